@@ -1,0 +1,219 @@
+#include "cli/cli.h"
+
+#include "codec/radiodocument.h"
+#include "files/documentfile.h"
+
+#include <QFileInfo>
+
+#include <functional>
+#include <map>
+
+namespace Cli {
+
+namespace {
+
+struct Verb {
+    QString synopsis;
+    QString help;
+    int argumentCount;
+    std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
+};
+
+const QString kProgram = QStringLiteral("radioprog-cli");
+
+bool isHelp(const QString &argument)
+{
+    return argument == QStringLiteral("--help") || argument == QStringLiteral("-h");
+}
+
+// Loads a document the way a freshly started editor would open it.
+bool loadInput(const QString &path, RadioDocument &document, QTextStream &err)
+{
+    if (DocumentFile::formatOf(path) == DocumentFile::Format::Unknown) {
+        err << kProgram << ": " << path << ": unknown file type; use a .dat or .json file\n";
+        return false;
+    }
+    document = RadioDocument::startup();
+    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
+    if (!outcome.ok()) {
+        err << kProgram << ": " << path << ": " << outcome.message << "\n";
+        return false;
+    }
+    return true;
+}
+
+int convert(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    const QString &in = args.at(0);
+    const QString &out = args.at(1);
+    if (DocumentFile::formatOf(out) == DocumentFile::Format::Unknown) {
+        err << kProgram << ": " << out << ": unknown file type; use a .dat or .json file\n";
+        return UsageError;
+    }
+    RadioDocument document;
+    if (DocumentFile::formatOf(in) == DocumentFile::Format::Unknown) {
+        loadInput(in, document, err);
+        return UsageError;
+    }
+    if (!loadInput(in, document, err))
+        return FileError;
+    const DocumentFile::Outcome saved = DocumentFile::save(out, document);
+    if (!saved.ok()) {
+        err << kProgram << ": " << out << ": " << saved.message << "\n";
+        return FileError;
+    }
+    return Success;
+}
+
+QString withoutTrailingBlanks(QString line)
+{
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
+// Prints rows as columns padded to their widest text; the first column is right-aligned.
+void printTable(const QList<QStringList> &rows, QTextStream &out)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c)
+                widths << 0;
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    for (const QStringList &row : rows) {
+        QString line = QStringLiteral("  ");
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            line += c == 0 ? row[c].rightJustified(widths[c]) : QStringLiteral("  ") + row[c].leftJustified(widths[c]);
+        }
+        out << withoutTrailingBlanks(line) << "\n";
+    }
+}
+
+template<typename Field, int N>
+void printFields(const QString &title, const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(Field),
+                 QTextStream &out)
+{
+    out << "\n" << title << "\n";
+    qsizetype width = 0;
+    for (int i = 0; i < N; ++i)
+        width = std::max(width, info(static_cast<Field>(i)).label.trimmed().size());
+    for (int i = 0; i < N; ++i) {
+        const auto f = static_cast<Field>(i);
+        out << withoutTrailingBlanks(QStringLiteral("  ") + info(f).label.trimmed().leftJustified(width) +
+                                     QStringLiteral("  ") + texts[f])
+            << "\n";
+    }
+}
+
+int show(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    RadioDocument document;
+    if (DocumentFile::formatOf(args.at(0)) == DocumentFile::Format::Unknown) {
+        loadInput(args.at(0), document, err);
+        return UsageError;
+    }
+    if (!loadInput(args.at(0), document, err))
+        return FileError;
+
+    out << "Channels\n";
+    QList<QStringList> rows;
+    QStringList header;
+    for (int c = 0; c < kChannelColumnCount; ++c)
+        header << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).label.trimmed();
+    rows << header;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (!document.channels.hasContent(row))
+            continue;
+        QStringList cells;
+        for (int c = 0; c < kChannelColumnCount; ++c)
+            cells << document.channels.text(row, static_cast<ChannelColumn>(c));
+        rows << cells;
+    }
+    if (rows.size() == 1)
+        out << "  (no channel in use)\n";
+    else
+        printTable(rows, out);
+
+    printFields(QStringLiteral("Function options"), document.functionOptions, &OptionLists::functionOption, out);
+    printFields(QStringLiteral("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField, out);
+    out << "\nDual audio groups\n";
+    for (int g = 0; g < kDualToneGroupCount; ++g)
+        out << withoutTrailingBlanks(
+                   QStringLiteral("  group%1: %2").arg(g + 1).arg(document.dualToneGroups[static_cast<size_t>(g)]))
+            << "\n";
+    return Success;
+}
+
+const std::map<QString, Verb> &verbs()
+{
+    static const std::map<QString, Verb> table = {
+        {QStringLiteral("convert"),
+         {QStringLiteral("convert IN OUT"),
+          QStringLiteral("Converts a document between the .dat data file and the JSON document, chosen by\n"
+                         "the extensions (.dat to .json, .json to .dat, or the same format again).\n"
+                         "A .dat file is decoded onto the start-up document, as a freshly started\n"
+                         "radioprog would open it. OUT is replaced only by a complete file."),
+          2, convert}},
+        {QStringLiteral("show"),
+         {QStringLiteral("show IN"),
+          QStringLiteral("Prints the channels in use of a .dat or .json file as a table, then the\n"
+                         "function options, the frequency mode and the dual audio groups."),
+          1, show}},
+    };
+    return table;
+}
+
+void printUsage(QTextStream &stream)
+{
+    stream << "Usage: " << kProgram << " VERB [ARGUMENTS]\n\nVerbs:\n";
+    for (const auto &[name, verb] : verbs())
+        stream << "  " << verb.synopsis << "\n";
+    stream << "\nRun '" << kProgram << " VERB --help' for the details of a verb.\n"
+           << "Exit status: 0 success, 2 usage error, 3 a file that is refused, unreadable or invalid.\n";
+}
+
+} // namespace
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const auto finish = [&](int code) {
+        out.flush();
+        err.flush();
+        return code;
+    };
+    if (arguments.isEmpty()) {
+        printUsage(err);
+        return finish(UsageError);
+    }
+    const QString &name = arguments.first();
+    if (isHelp(name) || name == QStringLiteral("help")) {
+        printUsage(out);
+        return finish(Success);
+    }
+    if (name == QStringLiteral("--version")) {
+        out << kProgram << " " << RADIOPROG_VERSION << "\n";
+        return finish(Success);
+    }
+    const auto it = verbs().find(name);
+    if (it == verbs().end()) {
+        err << kProgram << ": unknown verb '" << name << "'\n\n";
+        printUsage(err);
+        return finish(UsageError);
+    }
+    const Verb &verb = it->second;
+    const QStringList rest = arguments.mid(1);
+    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+        out << "Usage: " << kProgram << " " << verb.synopsis << "\n\n" << verb.help << "\n";
+        return finish(Success);
+    }
+    if (rest.size() != verb.argumentCount) {
+        err << "Usage: " << kProgram << " " << verb.synopsis << "\n";
+        return finish(UsageError);
+    }
+    return finish(verb.run(rest, out, err));
+}
+
+} // namespace Cli

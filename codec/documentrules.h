@@ -1,0 +1,31 @@
+#pragma once
+
+#include "codec/optionlists.h"
+
+#include <QChar>
+#include <QString>
+
+// Which texts each field of the document can hold: what the editor lets a user type or choose,
+// and what the decoders put there from a radio or a file. Input from outside (files, paste) is
+// checked against these before it reaches the document.
+namespace DocumentRules {
+
+inline constexpr int kDtmfMaxLength = 7;
+
+// DTMF receivers' 4-bit order: "1".."9" are 1..9, "0" 10, "*" 11, "#" 12, "A".."C" 13..15, "D" 0.
+// -1 for a character outside the alphabet.
+int dtmfDigitCode(QChar c);
+QChar dtmfCharacter(int code); // the reverse; a null QChar outside 0..15
+
+// 0 to 7 characters of 0-9, A-D, "*", "#" (upper case).
+bool isDtmfCode(const QString &code);
+
+// A frequency text the editor can hold: digits and points of at most nine characters (what the
+// key filter lets through), or a longer text as the decoder renders it ("12345.67891").
+bool isFrequencyText(const QString &text);
+
+bool channelCellAccepts(ChannelColumn column, const QString &text);
+bool functionOptionAccepts(FunctionOption option, const QString &text);
+bool frequencyModeAccepts(FrequencyModeField field, const QString &text);
+
+} // namespace DocumentRules

@@ -1,0 +1,198 @@
+#include "codec/dupin.h"
+
+#include "codec/blockmap.h"
+#include "codec/documentrules.h"
+#include "codec/frequencytext.h"
+#include "codec/hextext.h"
+#include "codec/tonetable.h"
+
+namespace Dupin {
+
+namespace {
+
+using HexText::field;
+
+const QString kNotSetByte = QStringLiteral("FF");
+const QString kNoFrequency = QStringLiteral("FFFFFFFF");
+const QString kOffTone = QStringLiteral("FFFF");
+
+// 1-based character position of data byte k in a record text.
+constexpr int bytePosition(int k)
+{
+    return BlockMap::kHeadDigits + 1 + 2 * k;
+}
+
+QString byteText(const QString &shuju, int k)
+{
+    return field(shuju, bytePosition(k), 2);
+}
+
+QString frequencyText(const QString &digits)
+{
+    if (digits == kNoFrequency)
+        return {};
+    return Frequency::textOf(static_cast<quint32>(HexText::leadingValue(digits)));
+}
+
+// Selects by code: "not set" keeps the current text, a listed code its entry, anything else the
+// first entry.
+void selectByCode(const FieldInfo &info, const QString &code, const QString &notSet, QString &target)
+{
+    if (code == notSet)
+        return;
+    const qsizetype pos = info.codes.indexOf(code);
+    target = info.entries.at(pos < 0 ? 0 : pos);
+}
+
+QString signalingText(QChar digit)
+{
+    const int n = digit.unicode() - u'0';
+    const QStringList &choices = OptionLists::signalingChoices();
+    return n >= 0 && n < choices.size() ? choices.at(n) : QString();
+}
+
+QString silentModeText(QChar digit)
+{
+    const int n = digit.unicode() - u'0';
+    const QStringList &modes = OptionLists::silentModes();
+    return n >= 0 && n < modes.size() ? modes.at(n) : QString();
+}
+
+// Frequency-mode tone: off and unknown codes select "0FF", the first entry.
+QString frequencyModeTone(const QString &code)
+{
+    const QStringList &tones = ToneTable::entries();
+    if (code == kOffTone)
+        return tones.first();
+    const QString text = code.size() == 4 ? DecodeTone(code, QString()) : QString();
+    return tones.contains(text) ? text : tones.first();
+}
+
+// Channel block layout, 1-based character positions in the record text.
+constexpr int kRxPos = bytePosition(0), kTxPos = bytePosition(4), kDecodePos = bytePosition(8),
+              kEncodePos = bytePosition(10), kFlagsPos = bytePosition(12), kSignalingPos = bytePosition(13),
+              kEndStartPos = bytePosition(14);
+
+} // namespace
+
+void jtable(const QString &shuju, int row, ChannelTable &table)
+{
+    if (shuju.size() != BlockMap::kRecordLength)
+        return;
+    using C = ChannelColumn;
+    const QString rx = field(shuju, kRxPos, 8);
+    const QString tx = field(shuju, kTxPos, 8);
+    // An empty channel shows empty tone cells, a channel in use shows "0FF" for off.
+    const QString offText = (rx != kNoFrequency || tx != kNoFrequency) ? QStringLiteral("0FF") : QString();
+
+    std::array<QString, kChannelColumnCount> cells;
+    auto cell = [&cells](C c) -> QString & { return cells[static_cast<size_t>(c)]; };
+    cell(C::Receive) = frequencyText(rx);
+    cell(C::Transmit) = frequencyText(tx);
+    cell(C::Decode) = DecodeTone(field(shuju, kDecodePos, 4), offText);
+    cell(C::Encode) = DecodeTone(field(shuju, kEncodePos, 4), offText);
+
+    const QString flags = field(shuju, kFlagsPos, 2);
+    if (flags != kNotSetByte) {
+        const auto v = HexText::leadingValue(flags);
+        cell(C::Bandwidth) = (v & 0x01) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
+        cell(C::Power) = (v & 0x02) ? QStringLiteral("High") : QStringLiteral("Low");
+        cell(C::Scan) = (v & 0x04) ? QStringLiteral("ON") : QStringLiteral("OFF");
+        cell(C::BusyLockout) = (v & 0x08) ? QStringLiteral("OFF") : QStringLiteral("ON");
+    }
+
+    const QString signaling = field(shuju, kSignalingPos, 2); // receive signalling, silent mode
+    const QString endStart = field(shuju, kEndStartPos, 2);    // end signalling, start signalling
+    cell(C::SilentMode) = silentModeText(signaling[1]);
+    cell(C::RxSignaling) = signalingText(signaling[0]);
+    cell(C::TxStartSignaling) = signalingText(endStart[1]);
+    cell(C::TxEndSignaling) = signalingText(endStart[0]);
+
+    for (int c = 1; c < kChannelColumnCount; ++c)
+        table.setText(row, static_cast<C>(c), cells[static_cast<size_t>(c)]);
+}
+
+QString sy(const QString &group)
+{
+    QString code;
+    // Byte 0 is the count; the characters follow in bytes 1..7.
+    for (int k = 1; k < 8; ++k) {
+        const QString digits = group.mid(2 * k, 2);
+        if (digits.size() < 2)
+            break;
+        // Only 00..0F are characters; the "FF" padding and anything else add nothing.
+        if (digits[0] != QLatin1Char('0') || !HexText::isUpperHex(digits.toUpper()))
+            continue;
+        code += DocumentRules::dtmfCharacter(static_cast<int>(HexText::leadingValue(digits)));
+    }
+    return code;
+}
+
+void shuangyin(const QString &shuju, DualToneGroups &groups)
+{
+    const QString head = field(shuju, 1, BlockMap::kHeadDigits);
+    for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
+        if (head != BlockMap::writeHead(index))
+            continue;
+        const auto first = static_cast<size_t>(2 * (index - BlockMap::DualTone12));
+        groups[first] = sy(field(shuju, bytePosition(0), 16));
+        groups[first + 1] = sy(field(shuju, bytePosition(8), 16));
+        return;
+    }
+}
+
+void kexuanmodel(const QString &shuju, FunctionOptions &options)
+{
+    for (int k = 0; k < kFunctionOptionCount; ++k) {
+        const auto option = static_cast<FunctionOption>(k);
+        const FieldInfo &info = OptionLists::functionOption(option);
+        const QString code = byteText(shuju, k);
+        if (option == FunctionOption::ChannelNumber) {
+            // Read as a number: 00..7F are channel numbers 1..128, anything else keeps the choice.
+            const auto v = HexText::leadingValue(code);
+            if (v < static_cast<quint64>(info.entries.size()))
+                options[option] = info.entries.at(static_cast<qsizetype>(v));
+            continue;
+        }
+        selectByCode(info, code, kNotSetByte, options[option]);
+    }
+}
+
+void pinlvmodel(const QString &shuju, FrequencyModeSettings &settings)
+{
+    using F = FrequencyModeField;
+    settings[F::Frequency] = frequencyText(field(shuju, bytePosition(0), 8));
+    settings[F::RxTone] = frequencyModeTone(field(shuju, bytePosition(4), 4));
+    settings[F::TxTone] = frequencyModeTone(field(shuju, bytePosition(6), 4));
+    int k = 8;
+    for (F f = F::Bandwidth; f <= F::OffsetDirection; f = static_cast<F>(static_cast<int>(f) + 1), ++k)
+        selectByCode(OptionLists::frequencyModeField(f), byteText(shuju, k), kNotSetByte, settings[f]);
+}
+
+void fashe(const QString &shuju, FrequencyModeSettings &settings)
+{
+    using F = FrequencyModeField;
+    settings[F::Offset] = frequencyText(field(shuju, bytePosition(0), 8));
+    selectByCode(OptionLists::frequencyModeField(F::Step), field(shuju, bytePosition(4), 4), kOffTone,
+                 settings[F::Step]);
+}
+
+} // namespace Dupin
+
+void DistributeImage(const QStringList &records, RadioDocument &document)
+{
+    const int count = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
+    for (int i = 0; i < count; ++i) {
+        const QString &record = records.at(i);
+        if (i < BlockMap::kChannelBlockCount)
+            Dupin::jtable(record, i + 1, document.channels);
+        else if (i <= BlockMap::DualTone78)
+            Dupin::shuangyin(record, document.dualToneGroups);
+        else if (i == BlockMap::FunctionOptionsBlock)
+            Dupin::kexuanmodel(record, document.functionOptions);
+        else if (i == BlockMap::FrequencyModeBlock)
+            Dupin::pinlvmodel(record, document.frequencyMode);
+        else
+            Dupin::fashe(record, document.frequencyMode);
+    }
+}

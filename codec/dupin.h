@@ -1,0 +1,38 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+
+#include <QString>
+#include <QStringList>
+
+// Dupin ("read"): the decoders, from record texts (8-digit head + 32 data digits) to the document's
+// display texts. They accept any record: unknown codes give an empty text or a list's first entry,
+// and "not set" (all "F") leaves a list where it was.
+namespace Dupin {
+
+// jtable (channel table): one record onto row 1..128. A record that is not exactly 40 characters
+// leaves the row alone; otherwise all twelve cells are written.
+void jtable(const QString &shuju, int row, ChannelTable &table);
+
+// sy: one group's 16 digits to its code text; the count byte is not trusted.
+QString sy(const QString &group);
+
+// shuangyin (dual tone): a group-pair record onto the two groups its head names (0x0300..0x0330);
+// any other head changes nothing.
+void shuangyin(const QString &shuju, DualToneGroups &groups);
+
+// kexuanmodel (optional settings model): record 0x0340 onto the function options.
+void kexuanmodel(const QString &shuju, FunctionOptions &options);
+
+// pinlvmodel (frequency mode): record 0x03E0 onto the frequency, tones and one-byte settings.
+void pinlvmodel(const QString &shuju, FrequencyModeSettings &settings);
+
+// fashe (transmit): record 0x03F0 onto the offset and the step.
+void fashe(const QString &shuju, FrequencyModeSettings &settings);
+
+} // namespace Dupin
+
+// Hands the records of an image, in block order, to their decoders: channels, the four group
+// pairs, the function options, then the two frequency-mode blocks. Fewer than 135 records leave
+// the sections without one as they are; records beyond 135 are ignored.
+void DistributeImage(const QStringList &records, RadioDocument &document);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Every list the editor offers, in list order, with the texts of its labels and headers. The codecs,
+// the data files, the CLI and (later) the widgets all read these tables; nothing else spells them.
+
+// Columns of the channel grid. Column 0 is the fixed channel number.
+enum class ChannelColumn {
+    Number = 0,
+    Receive,
+    Transmit,
+    Decode,
+    Encode,
+    Bandwidth,
+    Power,
+    Scan,
+    BusyLockout,
+    SilentMode,
+    RxSignaling,
+    TxStartSignaling,
+    TxEndSignaling,
+};
+inline constexpr int kChannelColumnCount = 13;
+inline constexpr int kChannelCount = 128;
+
+// One field of the document: a typed frequency text when entries is empty, otherwise a drop-down
+// list whose text must be one of entries.
+struct FieldInfo {
+    QString control;     // the control's name in the main window ("Combo12", "Text1", "Combo22")
+    QString label;       // label or column header exactly as shown
+    QString jsonKey;     // key in the JSON document
+    QStringList entries; // list order; the codecs select by position
+    QStringList codes;   // radio byte(s) for each entry, as hex text; empty where a codec computes them
+    QString startupText; // what the control shows when the program starts
+
+    bool isList() const { return !entries.isEmpty(); }
+};
+
+// Function options (`Combo1`..`Combo9`), block 0x0340.
+enum class FunctionOption {
+    Mode = 0,
+    ChannelNumber,
+    Voice,
+    Backlight,
+    BacklightColor,
+    SendTimeout,
+    Companding,
+    Scrambling,
+    NoiseLevel,
+};
+inline constexpr int kFunctionOptionCount = 9;
+
+// Frequency-mode settings (`Text1`, `Combo10`..`Combo19`, `Text2`, `Combo20`), blocks 0x03E0/0x03F0.
+enum class FrequencyModeField {
+    Frequency = 0,
+    RxTone,
+    TxTone,
+    Bandwidth,
+    Power,
+    BusyLockout,
+    SilentMode,
+    RxSignaling,
+    TxStartSignaling,
+    TxEndSignaling,
+    OffsetDirection,
+    Offset,
+    Step,
+};
+inline constexpr int kFrequencyModeFieldCount = 13;
+
+inline constexpr int kDualToneGroupCount = 8;
+
+namespace OptionLists {
+
+const QStringList &silentModes();     // "QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and ..."
+const QStringList &signalingChoices(); // "OFF", "Dual audio group 1" .. "Dual audio group 8"
+
+const FieldInfo &channelColumn(ChannelColumn column);
+const FieldInfo &functionOption(FunctionOption option);
+const FieldInfo &frequencyModeField(FrequencyModeField field);
+
+// The channel defaults filled into columns 3 to 8 when a frequency is committed into a row.
+const std::array<QString, kChannelColumnCount> &channelDefaults();
+
+} // namespace OptionLists

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "codec/optionlists.h"
+
+#include <QString>
+
+#include <array>
+
+// Display texts of a fixed set of fields, indexed by their enum.
+template<typename Field, int N>
+struct FieldTexts {
+    std::array<QString, N> texts;
+
+    QString &operator[](Field f) { return texts[static_cast<size_t>(f)]; }
+    const QString &operator[](Field f) const { return texts[static_cast<size_t>(f)]; }
+    bool operator==(const FieldTexts &) const = default;
+};
+
+// The channel grid's texts: rows 1..128 are channels 1..128, columns 1..12 their fields. Column 0
+// (the channel number) and row 0 (the headers) are fixed and not stored.
+class ChannelTable {
+public:
+    // Text of a cell; column 0 gives the channel number.
+    QString text(int row, ChannelColumn column) const;
+    void setText(int row, ChannelColumn column, const QString &text);
+
+    // A row with neither a receive nor a transmit frequency is a channel not in use.
+    bool isInUse(int row) const;
+    // A row with any text in columns 1..12.
+    bool hasContent(int row) const;
+
+    bool operator==(const ChannelTable &) const = default;
+
+private:
+    std::array<std::array<QString, kChannelColumnCount - 1>, kChannelCount> m_cells;
+};
+
+using FunctionOptions = FieldTexts<FunctionOption, kFunctionOptionCount>;
+using FrequencyModeSettings = FieldTexts<FrequencyModeField, kFrequencyModeFieldCount>;
+
+// The eight dual-tone (DTMF) group codes; index 0 is group 1. "" is an empty group.
+using DualToneGroups = std::array<QString, kDualToneGroupCount>;
+
+// One whole editor content: what a radio holds and a data file keeps.
+struct RadioDocument {
+    ChannelTable channels;
+    FunctionOptions functionOptions;
+    FrequencyModeSettings frequencyMode;
+    DualToneGroups dualToneGroups;
+
+    // The editor right after the program starts: empty channels, the panels on their defaults.
+    static RadioDocument startup();
+    // The editor after New: empty channels, every list on its first entry, both texts empty.
+    static RadioDocument cleared();
+
+    bool operator==(const RadioDocument &) const = default;
+};

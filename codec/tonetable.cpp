@@ -1,0 +1,95 @@
+#include "codec/tonetable.h"
+
+#include "codec/hextext.h"
+
+namespace {
+
+const QString kOffCode = QStringLiteral("FFFF");
+
+constexpr int kCtcssTenths[ToneTable::kCtcssCount] = {
+    670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000,
+    1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567,
+    1622, 1679, 1738, 1799, 1862, 1928, 2035, 2107, 2181, 2257, 2336, 2418, 2503};
+
+// DCS codes as their three octal digits.
+constexpr const char *kDcsCodes[ToneTable::kDcsCount] = {
+    "023", "025", "026", "031", "032", "043", "047", "051", "054", "065", "071", "072", "073", "074",
+    "114", "115", "116", "125", "131", "132", "134", "143", "152", "155", "156", "162", "165", "172",
+    "174", "205", "223", "226", "243", "244", "245", "251", "261", "263", "265", "271", "306", "311",
+    "315", "331", "343", "346", "351", "364", "365", "371", "411", "412", "413", "423", "431", "432",
+    "445", "464", "465", "466", "503", "506", "516", "532", "546", "565", "606", "612", "624", "627",
+    "631", "632", "654", "662", "664", "703", "712", "723", "731", "732", "734", "743", "754"};
+
+QStringList buildEntries()
+{
+    QStringList list;
+    list.reserve(ToneTable::kEntryCount);
+    list << QStringLiteral("0FF");
+    for (int tenths : kCtcssTenths)
+        list << QStringLiteral("%1.%2HZ").arg(tenths / 10).arg(tenths % 10);
+    for (const char *code : kDcsCodes)
+        list << QStringLiteral("D%1N").arg(QLatin1String(code));
+    for (const char *code : kDcsCodes)
+        list << QStringLiteral("D%1I").arg(QLatin1String(code));
+    return list;
+}
+
+// The length rule of the radio's code: which characters of the text make the four digits.
+QString codeByLength(const QString &text)
+{
+    switch (text.size()) {
+    case 5: // DCS: "D023N" / "D023I"
+        return (text[4] == QLatin1Char('N') ? QStringLiteral("8") : QStringLiteral("C")) + text.mid(1, 3);
+    case 6: // CTCSS below 100 Hz: "67.0HZ"
+        return QStringLiteral("0") + text.mid(0, 2) + text[3];
+    case 7: // CTCSS from 100 Hz: "100.0HZ"
+        return text.mid(0, 3) + text[4];
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+namespace ToneTable {
+
+const QStringList &entries()
+{
+    static const QStringList list = buildEntries();
+    return list;
+}
+
+} // namespace ToneTable
+
+bool hasToneCode(const QString &text)
+{
+    if (text.isEmpty() || text.size() == 3)
+        return text.isEmpty() || text == QStringLiteral("0FF") || text == QStringLiteral("OFF");
+    const QString code = codeByLength(text);
+    return HexText::isUpperHex(code) && code != kOffCode && DecodeTone(code, QString()) == text;
+}
+
+QString EncodeTone(const QString &text)
+{
+    if (text.isEmpty() || text.size() == 3 || !hasToneCode(text))
+        return kOffCode;
+    return codeByLength(text);
+}
+
+QString DecodeTone(const QString &code, const QString &offText)
+{
+    if (code == kOffCode)
+        return offText;
+    if (code.isEmpty())
+        return {};
+    const QChar top = code[0];
+    if (top == QLatin1Char('0'))
+        return code.mid(1, 2) + QLatin1Char('.') + code.mid(3, 1) + QStringLiteral("HZ");
+    if (top == QLatin1Char('1') || top == QLatin1Char('2'))
+        return code.mid(0, 3) + QLatin1Char('.') + code.mid(3, 1) + QStringLiteral("HZ");
+    if (top == QLatin1Char('8'))
+        return QLatin1Char('D') + code.mid(1, 3) + QLatin1Char('N');
+    if (top == QLatin1Char('C'))
+        return QLatin1Char('D') + code.mid(1, 3) + QLatin1Char('I');
+    return {};
+}

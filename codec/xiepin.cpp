@@ -1,0 +1,229 @@
+#include "codec/xiepin.h"
+
+#include "codec/blockmap.h"
+#include "codec/documentrules.h"
+#include "codec/frequencytext.h"
+#include "codec/hextext.h"
+#include "codec/tonetable.h"
+
+namespace Xiepin {
+
+namespace {
+
+const QString kNotSetByte = QStringLiteral("FF");
+const QChar kNotSetDigit = QLatin1Char('F');
+
+// Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
+Result frequencyDigits(const QString &text, const QString &where, bool leadingNumber)
+{
+    if (text.isEmpty())
+        return {HexText::number(Frequency::kNone, 8), {}};
+    const Frequency::Count count = leadingNumber ? Frequency::leadingCountOf(text) : Frequency::countOf(text);
+    switch (count.status) {
+    case Frequency::Count::Ok:
+        return {HexText::number(count.value, 8), {}};
+    case Frequency::Count::NotANumber:
+        return {{}, QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where, text)};
+    case Frequency::Count::TooLarge:
+        break;
+    }
+    return {{},
+            QStringLiteral("%1: \"%2\" is too large; the radio stores at most %3 MHz.")
+                .arg(where, text, Frequency::shortestMHz(Frequency::kMaxCount))};
+}
+
+// A list field's code for its text; "" and texts outside the list are not set.
+QString listCode(const FieldInfo &info, const QString &text, int digits)
+{
+    const qsizetype pos = info.entries.indexOf(text);
+    if (text.isEmpty() || pos < 0)
+        return QString(digits, kNotSetDigit);
+    return info.codes.at(pos);
+}
+
+// Index of text in the list, or -1 for "" and texts outside it.
+int position(const QStringList &entries, const QString &text)
+{
+    return text.isEmpty() ? -1 : static_cast<int>(entries.indexOf(text));
+}
+
+// Flag bit of a channel's two-state column: 1 for `one`, 0 for `zero`, -1 when not set.
+int flagBit(const QString &text, const char *one, const char *zero)
+{
+    if (text == QLatin1String(one))
+        return 1;
+    if (text == QLatin1String(zero))
+        return 0;
+    return -1;
+}
+
+QChar nibble(int value)
+{
+    return value < 0 ? kNotSetDigit : HexText::number(static_cast<quint64>(value), 1).at(0);
+}
+
+QString joined(const QStringList &pieces)
+{
+    return pieces.join(BlockMap::kSeparator);
+}
+
+// Channel block, byte by byte.
+constexpr int kFlagWide = 0x01;
+constexpr int kFlagHigh = 0x02;
+constexpr int kFlagScan = 0x04;
+constexpr int kFlagBusyLockoutOff = 0x08; // set means busy lockout is off
+
+} // namespace
+
+Result channel(const ChannelTable &table, int row)
+{
+    auto cell = [&](ChannelColumn c) { return table.text(row, c); };
+    auto where = [&](ChannelColumn c) {
+        return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
+    };
+
+    const Result rx = frequencyDigits(cell(ChannelColumn::Receive), where(ChannelColumn::Receive), false);
+    if (!rx.ok())
+        return rx;
+    const Result tx = frequencyDigits(cell(ChannelColumn::Transmit), where(ChannelColumn::Transmit), false);
+    if (!tx.ok())
+        return tx;
+
+    const int wide = flagBit(cell(ChannelColumn::Bandwidth), "Wide", "Narrow");
+    const int high = flagBit(cell(ChannelColumn::Power), "High", "Low");
+    const int scan = flagBit(cell(ChannelColumn::Scan), "ON", "OFF");
+    const int lockoutOff = flagBit(cell(ChannelColumn::BusyLockout), "OFF", "ON");
+    QString flags = kNotSetByte;
+    if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
+        const int value = (wide ? kFlagWide : 0) | (high ? kFlagHigh : 0) | (scan ? kFlagScan : 0) |
+                          (lockoutOff ? kFlagBusyLockoutOff : 0);
+        flags = HexText::number(static_cast<quint64>(value), 2);
+    }
+
+    const QStringList &signaling = OptionLists::signalingChoices();
+    QString data = rx.text + tx.text;
+    data += EncodeTone(cell(ChannelColumn::Decode));
+    data += EncodeTone(cell(ChannelColumn::Encode));
+    data += flags;
+    // Byte 13: receive signalling, silent mode. Byte 14: end signalling, start signalling.
+    data += nibble(position(signaling, cell(ChannelColumn::RxSignaling)));
+    data += nibble(position(OptionLists::silentModes(), cell(ChannelColumn::SilentMode)));
+    data += nibble(position(signaling, cell(ChannelColumn::TxEndSignaling)));
+    data += nibble(position(signaling, cell(ChannelColumn::TxStartSignaling)));
+    data += kNotSetByte; // byte 15, reserved
+    return {data, {}};
+}
+
+Result jtable(const ChannelTable &table)
+{
+    QStringList blocks;
+    blocks.reserve(kChannelCount);
+    for (int row = 1; row <= kChannelCount; ++row) {
+        const Result r = channel(table, row);
+        if (!r.ok())
+            return r;
+        blocks << r.text;
+    }
+    return {joined(blocks), {}};
+}
+
+QString sy(const QString &code)
+{
+    QString codes;
+    int count = 0;
+    for (QChar c : code) {
+        const int value = DocumentRules::dtmfDigitCode(c);
+        if (value < 0 || count == DocumentRules::kDtmfMaxLength)
+            continue;
+        codes += HexText::number(static_cast<quint64>(value), 2);
+        ++count;
+    }
+    if (count == 0)
+        return QString(16, kNotSetDigit);
+    QString group = HexText::number(static_cast<quint64>(count), 2) + codes;
+    return group.leftJustified(16, kNotSetDigit);
+}
+
+Result shuangyin(const DualToneGroups &groups)
+{
+    QStringList blocks;
+    for (int g = 0; g < kDualToneGroupCount; g += 2) {
+        for (int n : {g, g + 1}) {
+            if (!DocumentRules::isDtmfCode(groups[static_cast<size_t>(n)])) {
+                return {{},
+                        QStringLiteral("Dual audio group %1: \"%2\" is not a dual-tone code (at most 7 of "
+                                       "0-9, A, B, C, D, * and #).")
+                            .arg(n + 1)
+                            .arg(groups[static_cast<size_t>(n)])};
+            }
+        }
+        blocks << sy(groups[static_cast<size_t>(g)]) + sy(groups[static_cast<size_t>(g + 1)]);
+    }
+    return {joined(blocks), {}};
+}
+
+QString kexuang(const FunctionOptions &options)
+{
+    QString data;
+    for (int i = 0; i < kFunctionOptionCount; ++i) {
+        const auto f = static_cast<FunctionOption>(i);
+        data += listCode(OptionLists::functionOption(f), options[f], 2);
+    }
+    return data.leftJustified(BlockMap::kDataDigits, kNotSetDigit);
+}
+
+Result pinlvmodel(const FrequencyModeSettings &settings)
+{
+    using F = FrequencyModeField;
+    auto where = [](F f) {
+        return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
+    };
+    const Result frequency = frequencyDigits(settings[F::Frequency], where(F::Frequency), false);
+    if (!frequency.ok())
+        return frequency;
+    // The offset reads its leading number, as the radio's own software always did.
+    const Result offset = frequencyDigits(settings[F::Offset], where(F::Offset), true);
+    if (!offset.ok())
+        return offset;
+
+    QString first = frequency.text;
+    for (F tone : {F::RxTone, F::TxTone}) {
+        // Only the list's own entries are stored; anything else is off.
+        const QString &text = settings[tone];
+        first += ToneTable::entries().contains(text) ? EncodeTone(text) : QStringLiteral("FFFF");
+    }
+    for (F f = F::Bandwidth; f <= F::OffsetDirection; f = static_cast<F>(static_cast<int>(f) + 1))
+        first += listCode(OptionLists::frequencyModeField(f), settings[f], 2);
+
+    QString second = offset.text + listCode(OptionLists::frequencyModeField(F::Step), settings[F::Step], 4);
+    second = second.leftJustified(BlockMap::kDataDigits, kNotSetDigit);
+    return {first + BlockMap::kSeparator + second, {}};
+}
+
+Result xiepin_shuju(const RadioDocument &document)
+{
+    const Result channels = jtable(document.channels);
+    if (!channels.ok())
+        return channels;
+    const Result groups = shuangyin(document.dualToneGroups);
+    if (!groups.ok())
+        return groups;
+    const Result frequencyMode = pinlvmodel(document.frequencyMode);
+    if (!frequencyMode.ok())
+        return frequencyMode;
+
+    const QStringList pieces = joined({channels.text, groups.text, kexuang(document.functionOptions),
+                                       frequencyMode.text})
+                                   .split(BlockMap::kSeparator);
+    Q_ASSERT(pieces.size() == BlockMap::kBlockCount);
+    QString image;
+    image.reserve(BlockMap::kImageTextLength);
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            image += BlockMap::kSeparator;
+        image += BlockMap::writeHead(i) + pieces.at(i);
+    }
+    return {image, {}};
+}
+
+} // namespace Xiepin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The .dat data file: the image text (135 records joined by ",") and CR LF, 5536 bytes of ASCII.
+namespace DatFile {
+
+inline constexpr qsizetype kFileSize = 5536;
+inline constexpr char kFirstHead[] = "57040010"; // channel 1's head: all that opening checks
+
+// The message for a file that is not a data file.
+QString contentErrorMessage(); // "文件内容出错!"
+
+// The file's bytes for a document; empty with *error set when the document cannot be stored.
+QByteArray encode(const RadioDocument &document, QString *error);
+
+// Applies a file's bytes onto document as opening it does: refuses a text shorter than 8
+// characters or not starting with channel 1's head (the document is untouched then), otherwise
+// hands the pieces between "," to the decoders. Returns the refusal message, or "".
+QString apply(const QByteArray &bytes, RadioDocument &document);
+
+} // namespace DatFile

@@ -1,0 +1,280 @@
+#include "files/jsondocument.h"
+
+#include "codec/documentrules.h"
+#include "codec/frequencytext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace JsonDocument {
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kChannelsKey = QStringLiteral("channels");
+const QString kFunctionOptionsKey = QStringLiteral("function_options");
+const QString kFrequencyModeKey = QStringLiteral("frequency_mode");
+const QString kDtmfGroupsKey = QStringLiteral("dtmf_groups");
+
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+QString member(const QString &key, const QString &value)
+{
+    return quoted(key) + QStringLiteral(": ") + quoted(value);
+}
+
+template<typename Field, int N>
+QString fieldsObject(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(Field))
+{
+    QStringList lines;
+    for (int i = 0; i < N; ++i) {
+        const auto f = static_cast<Field>(i);
+        lines << QStringLiteral("    ") + member(info(f).jsonKey, texts[f]);
+    }
+    return QStringLiteral("{\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  }");
+}
+
+// --- reading ---------------------------------------------------------------------------------
+
+// Why a value was refused, with a hint for the classic mix-ups of "0FF" (zero) and "OFF" (letter O).
+QString refusal(const QString &where, const QJsonValue &value, const QStringList &entries = {})
+{
+    if (!value.isString())
+        return QStringLiteral("%1: the value must be a text in quotes.").arg(where);
+    const QString text = value.toString();
+    QString message = QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, text);
+    for (const QString &entry : entries) {
+        if (entry.compare(text, Qt::CaseInsensitive) == 0 ||
+            (text == QStringLiteral("OFF") && entry == QStringLiteral("0FF")) ||
+            (text == QStringLiteral("0FF") && entry == QStringLiteral("OFF"))) {
+            message += QStringLiteral(" Did you mean \"%1\"?").arg(entry);
+            break;
+        }
+    }
+    return message;
+}
+
+QString unknownKeys(const QJsonObject &object, const QStringList &known, const QString &where)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!known.contains(it.key()))
+            return QStringLiteral("%1: unknown key \"%2\".").arg(where, it.key());
+    }
+    return {};
+}
+
+// Reads the subset of fields present in object into texts. Frequencies are completed first.
+template<typename Field, int N>
+QString readFields(const QJsonObject &object, const QString &where, const FieldInfo &(*info)(Field),
+                   bool (*accepts)(Field, const QString &), FieldTexts<Field, N> &texts)
+{
+    QStringList known;
+    for (int i = 0; i < N; ++i)
+        known << info(static_cast<Field>(i)).jsonKey;
+    if (const QString e = unknownKeys(object, known, where); !e.isEmpty())
+        return e;
+    for (int i = 0; i < N; ++i) {
+        const auto f = static_cast<Field>(i);
+        const FieldInfo &fi = info(f);
+        if (!object.contains(fi.jsonKey))
+            continue;
+        const QJsonValue value = object.value(fi.jsonKey);
+        const QString place = QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey);
+        if (!value.isString())
+            return refusal(place, value);
+        QString text = value.toString();
+        if (!fi.isList())
+            text = NormalizeFrequencyText(text);
+        if (!accepts(f, text))
+            return refusal(place, value, fi.entries);
+        texts[f] = text;
+    }
+    return {};
+}
+
+QString readChannels(const QJsonValue &value, ChannelTable &table)
+{
+    if (!value.isArray())
+        return QStringLiteral("\"channels\" must be a list of channels.");
+    QStringList known;
+    for (int c = 0; c < kChannelColumnCount; ++c)
+        known << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).jsonKey;
+    QSet<int> seen;
+    const QJsonArray channels = value.toArray();
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const QString entry = QStringLiteral("Channel entry %1").arg(i + 1);
+        if (!channels.at(i).isObject())
+            return QStringLiteral("%1 must be an object.").arg(entry);
+        const QJsonObject object = channels.at(i).toObject();
+        const QJsonValue number = object.value(QStringLiteral("channel"));
+        const double n = number.toDouble(-1);
+        if (!number.isDouble() || n != static_cast<int>(n) || n < 1 || n > kChannelCount) {
+            return QStringLiteral("%1: \"channel\" must be a channel number from 1 to %2.")
+                .arg(entry)
+                .arg(kChannelCount);
+        }
+        const int row = static_cast<int>(n);
+        if (seen.contains(row))
+            return QStringLiteral("Channel %1 is listed twice.").arg(row);
+        seen.insert(row);
+        const QString where = QStringLiteral("Channel %1").arg(row);
+        if (const QString e = unknownKeys(object, known, where); !e.isEmpty())
+            return e;
+        for (int c = 1; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            const FieldInfo &fi = OptionLists::channelColumn(column);
+            if (!object.contains(fi.jsonKey))
+                continue;
+            const QJsonValue v = object.value(fi.jsonKey);
+            const QString place = QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey);
+            if (!v.isString())
+                return refusal(place, v);
+            QString text = v.toString();
+            if (!fi.isList())
+                text = NormalizeFrequencyText(text);
+            if (!DocumentRules::channelCellAccepts(column, text))
+                return refusal(place, v, fi.entries);
+            table.setText(row, column, text);
+        }
+    }
+    return {};
+}
+
+QString readGroups(const QJsonValue &value, DualToneGroups &groups)
+{
+    if (!value.isArray() || value.toArray().size() > kDualToneGroupCount)
+        return QStringLiteral("\"dtmf_groups\" must be a list of at most %1 codes.").arg(kDualToneGroupCount);
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString where = QStringLiteral("Dual audio group %1").arg(i + 1);
+        if (!array.at(i).isString())
+            return refusal(where, array.at(i));
+        const QString code = array.at(i).toString();
+        if (!DocumentRules::isDtmfCode(code)) {
+            return QStringLiteral("%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
+                .arg(where, code);
+        }
+        groups[static_cast<size_t>(i)] = code;
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray write(const RadioDocument &document)
+{
+    QString out;
+    out += QStringLiteral("{\n  \"format\": \"%1\",\n  \"version\": %2,\n  \"channels\": [\n")
+               .arg(QLatin1String(kFormat))
+               .arg(kVersion);
+    QStringList channels;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        QStringList members{QStringLiteral("\"channel\": %1").arg(row)};
+        for (int c = 1; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            members << member(OptionLists::channelColumn(column).jsonKey, document.channels.text(row, column));
+        }
+        channels << QStringLiteral("    { ") + members.join(QStringLiteral(", ")) + QStringLiteral(" }");
+    }
+    out += channels.join(QStringLiteral(",\n")) + QStringLiteral("\n  ],\n");
+    out += QStringLiteral("  \"function_options\": ") +
+           fieldsObject(document.functionOptions, &OptionLists::functionOption) + QStringLiteral(",\n");
+    out += QStringLiteral("  \"frequency_mode\": ") +
+           fieldsObject(document.frequencyMode, &OptionLists::frequencyModeField) + QStringLiteral(",\n");
+    QStringList groups;
+    for (const QString &code : document.dualToneGroups)
+        groups << quoted(code);
+    out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) + QStringLiteral(" ]\n}\n");
+    return out.toUtf8();
+}
+
+QString read(const QByteArray &json, RadioDocument &document)
+{
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return QStringLiteral("Not a JSON document: %1 at character %2.")
+            .arg(parseError.errorString())
+            .arg(parseError.offset);
+    }
+    if (!parsed.isObject())
+        return QStringLiteral("Not a radioprog document: the top level must be an object.");
+    const QJsonObject root = parsed.object();
+    if (const QString e = unknownKeys(root,
+                                      {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey,
+                                       kFrequencyModeKey, kDtmfGroupsKey},
+                                      QStringLiteral("Document"));
+        !e.isEmpty())
+        return e;
+    if (root.contains(kFormatKey) && root.value(kFormatKey).toString() != QLatin1String(kFormat))
+        return QStringLiteral("Not a radioprog document: \"format\" must be \"%1\".").arg(QLatin1String(kFormat));
+    if (root.contains(kVersionKey) && root.value(kVersionKey).toDouble(-1) != kVersion) {
+        return QStringLiteral("This document has version %1; this radioprog reads version %2.")
+            .arg(root.value(kVersionKey).toVariant().toString())
+            .arg(kVersion);
+    }
+
+    // Everything is read into a copy, so that a refusal half-way changes nothing.
+    RadioDocument result = document;
+    if (root.contains(kChannelsKey)) {
+        if (const QString e = readChannels(root.value(kChannelsKey), result.channels); !e.isEmpty())
+            return e;
+    }
+    if (root.contains(kFunctionOptionsKey)) {
+        if (!root.value(kFunctionOptionsKey).isObject())
+            return QStringLiteral("\"function_options\" must be an object.");
+        const QString e = readFields(root.value(kFunctionOptionsKey).toObject(), QStringLiteral("Function options"),
+                                     &OptionLists::functionOption, &DocumentRules::functionOptionAccepts,
+                                     result.functionOptions);
+        if (!e.isEmpty())
+            return e;
+    }
+    if (root.contains(kFrequencyModeKey)) {
+        if (!root.value(kFrequencyModeKey).isObject())
+            return QStringLiteral("\"frequency_mode\" must be an object.");
+        const QString e = readFields(root.value(kFrequencyModeKey).toObject(), QStringLiteral("Frequency mode"),
+                                     &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts,
+                                     result.frequencyMode);
+        if (!e.isEmpty())
+            return e;
+    }
+    if (root.contains(kDtmfGroupsKey)) {
+        if (const QString e = readGroups(root.value(kDtmfGroupsKey), result.dualToneGroups); !e.isEmpty())
+            return e;
+    }
+    document = result;
+    return {};
+}
+
+} // namespace JsonDocument

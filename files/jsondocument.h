@@ -1,0 +1,23 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The JSON document: the display texts of every field, UTF-8, one channel a line, for people and
+// scripts. Writing lists all 128 channels and every key. Reading accepts any subset: what is missing
+// keeps its current value.
+namespace JsonDocument {
+
+inline constexpr char kFormat[] = "radioprog-document";
+inline constexpr int kVersion = 1;
+
+QByteArray write(const RadioDocument &document);
+
+// Applies a JSON document onto document. Frequencies are completed as typed input is; a text that
+// the editor could not hold is refused with a message naming where it is. On any refusal the
+// document is untouched and the message is returned; "" on success.
+QString read(const QByteArray &json, RadioDocument &document);
+
+} // namespace JsonDocument
