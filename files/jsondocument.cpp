@@ -123,6 +123,19 @@ QString readFields(const QJsonObject &object, const QString &where, const FieldI
     return {};
 }
 
+// A settings object under key, when the document has one.
+template<typename Field, int N>
+QString readSection(const QJsonObject &root, const QString &key, const QString &where,
+                    const FieldInfo &(*info)(Field), bool (*accepts)(Field, const QString &),
+                    FieldTexts<Field, N> &texts)
+{
+    if (!root.contains(key))
+        return {};
+    if (!root.value(key).isObject())
+        return QStringLiteral("\"%1\" must be an object.").arg(key);
+    return readFields(root.value(key).toObject(), where, info, accepts, texts);
+}
+
 QString readChannels(const QJsonValue &value, ChannelTable &table)
 {
     if (!value.isArray())
@@ -251,24 +264,16 @@ QString read(const QByteArray &json, RadioDocument &document)
         if (const QString e = readChannels(root.value(kChannelsKey), result.channels); !e.isEmpty())
             return e;
     }
-    if (root.contains(kFunctionOptionsKey)) {
-        if (!root.value(kFunctionOptionsKey).isObject())
-            return QStringLiteral("\"function_options\" must be an object.");
-        const QString e = readFields(root.value(kFunctionOptionsKey).toObject(), QStringLiteral("Function options"),
-                                     &OptionLists::functionOption, &DocumentRules::functionOptionAccepts,
-                                     result.functionOptions);
-        if (!e.isEmpty())
-            return e;
-    }
-    if (root.contains(kFrequencyModeKey)) {
-        if (!root.value(kFrequencyModeKey).isObject())
-            return QStringLiteral("\"frequency_mode\" must be an object.");
-        const QString e = readFields(root.value(kFrequencyModeKey).toObject(), QStringLiteral("Frequency mode"),
-                                     &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts,
-                                     result.frequencyMode);
-        if (!e.isEmpty())
-            return e;
-    }
+    if (const QString e = readSection(root, kFunctionOptionsKey, QStringLiteral("Function options"),
+                                      &OptionLists::functionOption, &DocumentRules::functionOptionAccepts,
+                                      result.functionOptions);
+        !e.isEmpty())
+        return e;
+    if (const QString e = readSection(root, kFrequencyModeKey, QStringLiteral("Frequency mode"),
+                                      &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts,
+                                      result.frequencyMode);
+        !e.isEmpty())
+        return e;
     if (root.contains(kDtmfGroupsKey)) {
         if (const QString e = readGroups(root.value(kDtmfGroupsKey), result.dualToneGroups); !e.isEmpty())
             return e;
