@@ -1,0 +1,55 @@
+// How long the whole-image conversions take: every Save, Open, Read and Write runs one of them.
+#include "codec/dupin.h"
+#include "codec/xiepin.h"
+#include "files/datfile.h"
+#include "files/jsondocument.h"
+
+#include <QTest>
+
+namespace {
+
+RadioDocument fullDocument()
+{
+    RadioDocument doc = RadioDocument::startup();
+    for (int row = 1; row <= kChannelCount; ++row) {
+        doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("43%1.12500").arg(row % 10));
+        doc.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("44%1.12500").arg(row % 10));
+        for (int c = 3; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            const QStringList &entries = OptionLists::channelColumn(column).entries;
+            doc.channels.setText(row, column, entries.at(row % entries.size()));
+        }
+    }
+    return doc;
+}
+
+} // namespace
+
+class BenchCodec : public QObject {
+    Q_OBJECT
+private slots:
+    void encodeImage()
+    {
+        const RadioDocument doc = fullDocument();
+        QBENCHMARK { QVERIFY(Xiepin::xiepin_shuju(doc).ok()); }
+    }
+    void decodeImage()
+    {
+        const QStringList records = Xiepin::xiepin_shuju(fullDocument()).text.split(QLatin1Char(','));
+        QBENCHMARK {
+            RadioDocument doc = RadioDocument::startup();
+            DistributeImage(records, doc);
+        }
+    }
+    void jsonRoundTrip()
+    {
+        const RadioDocument doc = fullDocument();
+        QBENCHMARK {
+            RadioDocument back = RadioDocument::startup();
+            QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchCodec)
+#include "bench_codec.moc"
