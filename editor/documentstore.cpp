@@ -1,0 +1,124 @@
+#include "editor/documentstore.h"
+
+#include "codec/frequencytext.h"
+
+#include <QUndoCommand>
+
+// One step: the document before and after. A document is a few thousand implicitly shared texts,
+// so a step costs little and undo always restores exactly what was there.
+class DocumentChange : public QUndoCommand {
+public:
+    DocumentChange(DocumentStore *store, RadioDocument before, RadioDocument after, const QString &text)
+        : QUndoCommand(text), m_store(store), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_store->apply(m_before); }
+    void redo() override { m_store->apply(m_after); }
+
+private:
+    DocumentStore *m_store;
+    RadioDocument m_before;
+    RadioDocument m_after;
+};
+
+DocumentStore::DocumentStore(QObject *parent) : QObject(parent)
+{
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+DocumentStore::~DocumentStore()
+{
+    // The commands point back at this store; drop them before the members go.
+    m_undoStack.clear();
+}
+
+void DocumentStore::apply(const RadioDocument &document)
+{
+    const RadioDocument before = m_document;
+    m_document = document;
+    int first = 0;
+    int last = 0;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        for (int c = 1; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            if (before.channels.text(row, column) != document.channels.text(row, column)) {
+                first = first == 0 ? row : first;
+                last = row;
+                break;
+            }
+        }
+    }
+    if (first > 0)
+        emit channelsChanged(first, last);
+    if (before.functionOptions != document.functionOptions)
+        emit functionOptionsChanged();
+    if (before.frequencyMode != document.frequencyMode)
+        emit frequencyModeChanged();
+    if (before.dualToneGroups != document.dualToneGroups)
+        emit dualToneGroupsChanged();
+}
+
+void DocumentStore::change(const RadioDocument &after, const QString &stepText)
+{
+    if (after == m_document)
+        return;
+    m_undoStack.push(new DocumentChange(this, m_document, after, stepText));
+}
+
+void DocumentStore::setChannelText(int row, ChannelColumn column, const QString &text)
+{
+    RadioDocument after = m_document;
+    after.channels.setText(row, column, text);
+    change(after, tr("Edit channel %1, %2").arg(row).arg(OptionLists::channelColumn(column).label.trimmed()));
+}
+
+void DocumentStore::commitFrequency(int row, ChannelColumn column, const QString &typed)
+{
+    RadioDocument after = m_document;
+    const QString text = NormalizeFrequencyText(typed);
+    after.channels.setText(row, column, text);
+    bool filled = false;
+    if (!text.isEmpty()) {
+        // Only empty cells get a default: a tone or option already chosen is the user's.
+        const auto &defaults = OptionLists::channelDefaults();
+        for (int c = static_cast<int>(ChannelColumn::Decode); c <= static_cast<int>(ChannelColumn::BusyLockout);
+             ++c) {
+            const auto col = static_cast<ChannelColumn>(c);
+            if (after.channels.text(row, col).isEmpty()) {
+                after.channels.setText(row, col, defaults[static_cast<size_t>(c)]);
+                filled = true;
+            }
+        }
+    }
+    const QString label = OptionLists::channelColumn(column).label;
+    change(after, filled ? tr("Enter channel %1, %2 (with defaults)").arg(row).arg(label)
+                         : tr("Edit channel %1, %2").arg(row).arg(label));
+}
+
+void DocumentStore::setFunctionOption(FunctionOption option, const QString &text)
+{
+    RadioDocument after = m_document;
+    after.functionOptions[option] = text;
+    change(after, tr("Set %1").arg(OptionLists::functionOption(option).label.trimmed()));
+}
+
+void DocumentStore::setFrequencyModeField(FrequencyModeField field, const QString &text)
+{
+    RadioDocument after = m_document;
+    after.frequencyMode[field] = text;
+    change(after, tr("Set %1").arg(OptionLists::frequencyModeField(field).label.trimmed()));
+}
+
+void DocumentStore::setDualToneGroups(const DualToneGroups &groups)
+{
+    RadioDocument after = m_document;
+    after.dualToneGroups = groups;
+    change(after, tr("Edit dual audio groups"));
+}
+
+void DocumentStore::replaceDocument(const RadioDocument &document, const QString &stepText)
+{
+    emit aboutToReplace();
+    // Always a step, even when nothing differs: New, Open and Read are things the user did.
+    m_undoStack.push(new DocumentChange(this, m_document, document, stepText));
+}
