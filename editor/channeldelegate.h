@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// The grid's cell editors: a frequency box (Text3/Text4) for columns 1 and 2, a drop-down list
+// (Combo22..Combo31) for columns 3 to 12. A list writes only when the user chooses an entry, and
+// passes the arrow keys on to the grid, so that moving through the grid never changes a value.
+class ChannelDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ChannelDelegate(QAbstractItemView *view);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    QAbstractItemView *m_view;
+};

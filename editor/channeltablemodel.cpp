@@ -1,0 +1,80 @@
+#include "editor/channeltablemodel.h"
+
+#include "editor/documentstore.h"
+
+ChannelTableModel::ChannelTableModel(DocumentStore *store, QObject *parent)
+    : QAbstractTableModel(parent), m_store(store)
+{
+    connect(store, &DocumentStore::channelsChanged, this, [this](int firstRow, int lastRow) {
+        emit dataChanged(index(firstRow - 1, 1), index(lastRow - 1, kChannelColumnCount - 1));
+    });
+}
+
+int ChannelTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kChannelCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kChannelColumnCount;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ChannelColumn column = columnOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_store->document().channels.text(channelOf(index), column);
+    case Qt::TextAlignmentRole:
+        return column == ChannelColumn::Number ? QVariant(Qt::AlignCenter)
+                                               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case ChoicesRole:
+        return OptionLists::channelColumn(column).entries;
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kChannelColumnCount)
+        return OptionLists::channelColumn(static_cast<ChannelColumn>(section)).label;
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return {};
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const ChannelColumn column = columnOf(index);
+    if (column == ChannelColumn::Number)
+        return base;
+    // A channel without any frequency offers no drop-down list.
+    if (!isFrequencyColumn(column) && !m_store->document().channels.isInUse(channelOf(index)))
+        return base;
+    return base | Qt::ItemIsEditable;
+}
+
+bool ChannelTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const ChannelColumn column = columnOf(index);
+    const QString text = value.toString();
+    if (isFrequencyColumn(column)) {
+        m_store->commitFrequency(channelOf(index), column, text);
+        return true;
+    }
+    if (!OptionLists::channelColumn(column).entries.contains(text))
+        return false;
+    m_store->setChannelText(channelOf(index), column, text);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "codec/optionlists.h"
+
+#include <QAbstractTableModel>
+
+class DocumentStore;
+
+// The channel grid (MSHFlexGrid1) over the store's ChannelTable: 128 rows, 13 columns, the header
+// texts exactly as the radio software shows them. Edits go through setData, which applies the
+// editing rules and lets the store record them as undo steps.
+class ChannelTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        ChoicesRole = Qt::UserRole + 1, // QStringList: the drop-down entries of a list column
+    };
+
+    explicit ChannelTableModel(DocumentStore *store, QObject *parent = nullptr);
+
+    static ChannelColumn columnOf(const QModelIndex &index) { return static_cast<ChannelColumn>(index.column()); }
+    static bool isFrequencyColumn(ChannelColumn c) { return c == ChannelColumn::Receive || c == ChannelColumn::Transmit; }
+    // Channel row (1..128) of a model row.
+    static int channelOf(const QModelIndex &index) { return index.row() + 1; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Columns 1 and 2: the typed text, completed, with the defaults for empty option cells.
+    // Columns 3 to 12: one of the column's entries exactly, and only in a channel in use.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+private:
+    DocumentStore *m_store;
+};

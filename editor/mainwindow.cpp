@@ -1,0 +1,318 @@
+#include "editor/mainwindow.h"
+
+#include "editor/channelgrid.h"
+#include "editor/documentstore.h"
+#include "editor/promptdialog.h"
+#include "editor/transferdialog.h"
+#include "files/atomicfile.h"
+#include "files/datfile.h"
+#include "link/serialports.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("提示");
+// The two filters differ by a blank, as they always have.
+const QString kOpenFilter = QStringLiteral("Batch Files (*.dat)");
+const QString kSaveFilter = QStringLiteral("Batch Files(*.dat)");
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new DocumentStore(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("%1[*]").arg(QApplication::applicationName()));
+    connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
+
+    // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
+    // its rows, no cell editor is open, then the ports are listed.
+    createPages();
+    createActions();
+    refreshPorts();
+    resize(1180, 680);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createPages()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+
+    auto *portRow = new QHBoxLayout;
+    auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
+    portLabel->setObjectName(QStringLiteral("Label31"));
+    m_ports = new QComboBox(central);
+    m_ports->setObjectName(QStringLiteral("Combo21"));
+    // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
+    m_ports->setEditable(true);
+    m_ports->setInsertPolicy(QComboBox::NoInsert);
+    m_ports->setMinimumContentsLength(18);
+    m_ports->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    portLabel->setBuddy(m_ports);
+    portRow->addWidget(portLabel);
+    portRow->addWidget(m_ports);
+    portRow->addStretch();
+    layout->addLayout(portRow);
+
+    m_pages = new QTabWidget(central);
+    m_pages->setObjectName(QStringLiteral("SSTab1"));
+    m_grid = new ChannelGrid(m_store, m_pages);
+    m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
+    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Function option"));
+    m_pages->addTab(new QWidget(m_pages), QStringLiteral(" Dual audio group"));
+    layout->addWidget(m_pages);
+    setCentralWidget(central);
+}
+
+void MainWindow::createActions()
+{
+    QStyle *s = style();
+    auto action = [this](const QString &text, const QString &name) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(name);
+        return a;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    file->setObjectName(QStringLiteral("wenjian"));
+    QAction *newAction = action(QStringLiteral("New"), QStringLiteral("new"));
+    newAction->setShortcut(QKeySequence::New);
+    QAction *openAction = action(QStringLiteral("Open"), QStringLiteral("open"));
+    openAction->setShortcut(QKeySequence::Open);
+    QAction *saveAction = action(QStringLiteral("Save"), QStringLiteral("save"));
+    saveAction->setShortcut(QKeySequence::Save);
+    QAction *exitAction = action(QStringLiteral("Exit"), QStringLiteral("exit"));
+    connect(newAction, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(openAction, &QAction::triggered, this, &MainWindow::open);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    file->addActions({newAction, openAction, saveAction});
+    file->addSeparator();
+    file->addAction(exitAction);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("bianji"));
+    QAction *undo = m_store->undoStack()->createUndoAction(this, QStringLiteral("Undo"));
+    undo->setShortcuts({QKeySequence::Undo});
+    QAction *redo = m_store->undoStack()->createRedoAction(this, QStringLiteral("Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addActions({undo, redo});
+    edit->addSeparator();
+    QAction *readAction = action(QStringLiteral("Read"), QStringLiteral("du"));
+    readAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction *writeAction = action(QStringLiteral("Write"), QStringLiteral("xie"));
+    writeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(readAction, &QAction::triggered, this, &MainWindow::read);
+    connect(writeAction, &QAction::triggered, this, &MainWindow::write);
+    edit->addActions({readAction, writeAction});
+    edit->addSeparator();
+    const QStringList pageItems = {QStringLiteral("Channel editor"), QStringLiteral("Function option"),
+                                   QStringLiteral("Dual audio group")};
+    const QStringList pageNames = {QStringLiteral("xindao_bianji"), QStringLiteral("gongneng_xuxiang"),
+                                   QStringLiteral("shuangyin_pinzu")};
+    for (int page = 0; page < pageItems.size(); ++page) {
+        QAction *a = action(pageItems[page], pageNames[page]);
+        connect(a, &QAction::triggered, this, [this, page] { m_pages->setCurrentIndex(page); });
+        edit->addAction(a);
+    }
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->setObjectName(QStringLiteral("helpmenu"));
+    for (const auto &[text, name] : {std::pair{"Help", "help"}, {"About", "about"}, {"Remarks", "beizhu"}}) {
+        QAction *a = action(QLatin1String(text), QLatin1String(name));
+        a->setEnabled(false); // comes with the access features
+        help->addAction(a);
+    }
+    QAction *exitMenu = menuBar()->addAction(QStringLiteral("Exit(&X)"));
+    exitMenu->setObjectName(QStringLiteral("exit_menu"));
+    connect(exitMenu, &QAction::triggered, this, &QWidget::close);
+
+    // The toolbar, in its fixed order, each button known by its key.
+    QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct Button {
+        const char *key;
+        const char *text;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {"new", "New", QStyle::SP_FileIcon},
+        {"open", "Open", QStyle::SP_DialogOpenButton},
+        {"save", "Save", QStyle::SP_DialogSaveButton},
+        {"du", "Read", QStyle::SP_ArrowDown},
+        {"xie", "Write", QStyle::SP_ArrowUp},
+        {"help", "Help", QStyle::SP_DialogHelpButton},
+        {"kai", "On", QStyle::SP_DialogYesButton},
+        {"guan", "OFF", QStyle::SP_DialogNoButton},
+        {"xiugaimima", "Password", QStyle::SP_DialogResetButton},
+    };
+    for (const Button &b : buttons) {
+        auto *a = new QAction(s->standardIcon(b.icon), QLatin1String(b.text), toolbar);
+        a->setObjectName(QStringLiteral("toolbar_%1").arg(QLatin1String(b.key)));
+        a->setData(QLatin1String(b.key));
+        toolbar->addAction(a);
+        m_toolbarActions << a;
+    }
+    toolbarAction(QStringLiteral("help"))->setEnabled(false);       // comes with the access features
+    toolbarAction(QStringLiteral("xiugaimima"))->setEnabled(false); // likewise
+    connect(toolbar, &QToolBar::actionTriggered, this,
+            [this](QAction *a) { dispatchToolbarKey(a->data().toString()); });
+}
+
+QAction *MainWindow::toolbarAction(const QString &key) const
+{
+    for (QAction *a : m_toolbarActions) {
+        if (a->data().toString() == key)
+            return a;
+    }
+    return nullptr;
+}
+
+void MainWindow::dispatchToolbarKey(const QString &key)
+{
+    if (key == QStringLiteral("new"))
+        newDocument();
+    else if (key == QStringLiteral("open"))
+        open();
+    else if (key == QStringLiteral("save"))
+        save();
+    else if (key == QStringLiteral("du"))
+        read();
+    else if (key == QStringLiteral("xie"))
+        write();
+    else if (key == QStringLiteral("kai"))
+        flagWrite(QStringLiteral("00"));
+    else if (key == QStringLiteral("guan"))
+        flagWrite(QStringLiteral("01"));
+    // "help" and "xiugaimima" arrive with the access features.
+}
+
+QString MainWindow::selectedPort() const
+{
+    return m_ports->currentText().trimmed();
+}
+
+void MainWindow::refreshPorts()
+{
+    const QString typed = m_ports->currentText();
+    m_ports->clear();
+    m_ports->addItems(SerialPorts::available());
+    m_ports->setCurrentIndex(m_ports->count() > 0 ? 0 : -1);
+    if (m_ports->count() == 0)
+        m_ports->setEditText(typed);
+}
+
+void MainWindow::commitEditors()
+{
+    m_grid->commitOpenEditor();
+    // A panel text box commits when it loses the focus.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+void MainWindow::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::newDocument()
+{
+    m_store->replaceDocument(RadioDocument::cleared(), tr("New"));
+}
+
+void MainWindow::open()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath, kOpenFilter);
+    if (path.isEmpty())
+        return;
+    m_lastPath = path;
+    openFile(path);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(path, &bytes, &error)) {
+        showMessage(error);
+        return false;
+    }
+    RadioDocument document = m_store->document();
+    const QString refusal = DatFile::apply(bytes, document);
+    if (!refusal.isEmpty()) {
+        showMessage(refusal);
+        return false;
+    }
+    m_store->replaceDocument(document, tr("Open %1").arg(QFileInfo(path).fileName()));
+    m_store->markSaved();
+    return true;
+}
+
+bool MainWindow::save()
+{
+    commitEditors();
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), m_lastPath, kSaveFilter);
+    if (path.isEmpty())
+        return false;
+    m_lastPath = path;
+    return saveFile(path);
+}
+
+bool MainWindow::saveFile(const QString &path)
+{
+    commitEditors();
+    QString error;
+    const QByteArray bytes = DatFile::encode(m_store->document(), &error);
+    if (error.isEmpty())
+        error = writeFileAtomically(path, bytes);
+    if (!error.isEmpty()) {
+        showMessage(error);
+        return false;
+    }
+    m_store->markSaved();
+    return true;
+}
+
+void MainWindow::read()
+{
+    TransferDialog dialog(TransferDialog::Kind::Read, this);
+    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
+        PromptDialog(tr("Reading a radio is not available in this version yet."), &dialog).exec();
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
+void MainWindow::write()
+{
+    commitEditors();
+    TransferDialog dialog(TransferDialog::Kind::Write, this);
+    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
+        PromptDialog(tr("Writing a radio is not available in this version yet."), &dialog).exec();
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
+void MainWindow::flagWrite(const QString &value)
+{
+    Q_UNUSED(value);
+    PromptDialog(tr("The on/off flag write is not available in this version yet."), this).exec();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ChannelGrid;
+class DocumentStore;
+class QAction;
+class QComboBox;
+class QTabWidget;
+
+// The main window (Form1): menus, the toolbar, the port selector and the three pages. Every
+// command of the program starts here.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Page { ChannelPage = 0, FunctionPage = 1, DualAudioGroupPage = 2 };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    DocumentStore *store() const { return m_store; }
+    ChannelGrid *grid() const { return m_grid; }
+    QComboBox *portSelector() const { return m_ports; }
+    QTabWidget *pages() const { return m_pages; }
+    // The toolbar button with this key ("new", "open", ..., "xiugaimima").
+    QAction *toolbarAction(const QString &key) const;
+
+    // The port the user chose or typed, "" when there is none.
+    QString selectedPort() const;
+    // Lists the ports the system reports, in natural order, the first one selected.
+    void refreshPorts();
+
+    // The file commands without their dialogs. Each returns true when it did its work; a refusal
+    // or failure has been shown to the user.
+    bool openFile(const QString &path);
+    bool saveFile(const QString &path);
+    void newDocument();
+
+public slots:
+    void dispatchToolbarKey(const QString &key);
+    void open();
+    bool save();
+    void read();
+    void write();
+
+private:
+    void createActions();
+    void createPages();
+    void flagWrite(const QString &value);
+    void showMessage(const QString &text);
+    void commitEditors();
+
+    DocumentStore *m_store;
+    ChannelGrid *m_grid = nullptr;
+    QComboBox *m_ports = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QList<QAction *> m_toolbarActions;
+    QString m_lastPath; // the file dialogs start where the last one ended
+};

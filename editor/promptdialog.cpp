@@ -1,0 +1,32 @@
+#include "editor/promptdialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString PromptDialog::portInUseText()
+{
+    return QStringLiteral("The port is already in use, please select again!");
+}
+
+PromptDialog::PromptDialog(const QString &text, QWidget *parent) : QDialog(parent), m_label(new QLabel(text, this))
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Prompt"));
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setMinimumWidth(280);
+    auto *sure = new QPushButton(QStringLiteral("Sure"), this);
+    sure->setObjectName(QStringLiteral("Command1"));
+    sure->setDefault(true);
+    connect(sure, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(sure, 0, Qt::AlignCenter);
+}
+
+QString PromptDialog::text() const
+{
+    return m_label->text();
+}
