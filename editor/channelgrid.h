@@ -14,6 +14,8 @@ public:
 
     ChannelTableModel *channelModel() const { return m_model; }
 
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
     // Writes what an open editor holds (Save does this first), keeping the editor open.
     void commitOpenEditor();
     // Closes an open editor without writing it.
