@@ -1,6 +1,7 @@
 #include "editor/mainwindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -10,5 +11,8 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
+    // For the start-up benchmark: leave as soon as the window is up.
+    if (qEnvironmentVariableIsSet("RADIOPROG_QUIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -28,8 +28,11 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     for (int c = 0; c < kChannelColumnCount; ++c) {
         const FieldInfo &info = OptionLists::channelColumn(static_cast<ChannelColumn>(c));
         int width = metrics.horizontalAdvance(info.label);
-        for (const QString &entry : info.entries)
-            width = std::max(width, fontMetrics().horizontalAdvance(entry) + 36); // room for the arrow
+        // Measuring the longest entry is enough; measuring all 206 tones costs start-up time.
+        const auto longest = std::max_element(info.entries.begin(), info.entries.end(),
+                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        if (longest != info.entries.end())
+            width = std::max(width, fontMetrics().horizontalAdvance(*longest) + 36); // room for the arrow
         if (ChannelTableModel::isFrequencyColumn(static_cast<ChannelColumn>(c)))
             width = std::max(width, fontMetrics().horizontalAdvance(QStringLiteral("000.000000")));
         setColumnWidth(c, width + 16);
