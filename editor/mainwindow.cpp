@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new Docum
     createPages();
     createActions();
     refreshPorts();
+    m_grid->setFocus(); // the grid, not the port box, takes the keys at start
     resize(1180, 680);
 }
 

@@ -1,0 +1,83 @@
+// Renders the windows offscreen into PNG files, for the README and for looking at the layout.
+// Usage: radioprog-screenshots OUTPUT_FOLDER
+#include "editor/documentstore.h"
+#include "editor/mainwindow.h"
+#include "editor/transferdialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+#include <cstdio>
+
+namespace {
+
+// A small channel plan, so that the grid shows what a dealer would see.
+RadioDocument demoDocument()
+{
+    RadioDocument doc = RadioDocument::startup();
+    struct Row {
+        const char *rx, *tx, *decode, *encode, *bandwidth, *power, *scan, *lockout, *silent, *rxSig;
+    };
+    const Row rows[] = {
+        {"438.50000", "438.50000", "0FF", "0FF", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
+        {"439.12500", "431.52500", "67.0HZ", "67.0HZ", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
+        {"446.00625", "446.00625", "D023N", "D023N", "Narrow", "Low", "ON", "ON", "QT/DQT", "OFF"},
+        {"446.01875", "446.01875", "0FF", "100.0HZ", "Narrow", "Low", "OFF", "OFF", "QT/DQT and Receives signaling",
+         "Dual audio group 1"},
+        {"145.50000", "145.50000", "0FF", "0FF", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
+    };
+    int row = 1;
+    for (const Row &r : rows) {
+        const char *texts[] = {r.rx, r.tx, r.decode, r.encode, r.bandwidth, r.power, r.scan, r.lockout, r.silent, r.rxSig,
+                               "OFF", "OFF"};
+        for (int c = 1; c < kChannelColumnCount; ++c)
+            doc.channels.setText(row, static_cast<ChannelColumn>(c), QLatin1String(texts[c - 1]));
+        ++row;
+    }
+    doc.dualToneGroups[0] = QStringLiteral("123");
+    doc.dualToneGroups[1] = QStringLiteral("*#0A");
+    return doc;
+}
+
+bool save(QWidget *widget, const QDir &dir, const QString &name)
+{
+    widget->show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(name);
+    const bool ok = widget->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("radioprog"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: radioprog-screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    dir.mkpath(QStringLiteral("."));
+
+    bool ok = true;
+    MainWindow window;
+    window.resize(1180, 680);
+    window.store()->replaceDocument(demoDocument(), QStringLiteral("Demo"));
+    window.store()->markSaved();
+    const char *pageFiles[] = {"main-channels.png", "main-function-options.png", "main-dual-audio-groups.png"};
+    for (int page = 0; page < window.pages()->count(); ++page) {
+        window.pages()->setCurrentIndex(page);
+        ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;
+    }
+    window.hide();
+
+    TransferDialog read(TransferDialog::Kind::Read);
+    ok = save(&read, dir, QStringLiteral("form3-read.png")) && ok;
+    TransferDialog write(TransferDialog::Kind::Write);
+    ok = save(&write, dir, QStringLiteral("form4-write.png")) && ok;
+    return ok ? 0 : 1;
+}
