@@ -1,0 +1,45 @@
+#include "files/backups.h"
+
+#include "files/atomicfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Backups {
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups");
+}
+
+QStringList list(const QString &folder)
+{
+    const QDir dir(folder);
+    // The names start with the time, so that the name order is the time order.
+    const QStringList names = dir.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList paths;
+    for (const QString &name : names)
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QString keep(const QString &imageText, const QString &what, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString path = QDir(folder).filePath(QStringLiteral("%1-%2.dat").arg(stamp, what));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
+    if (!writeFileAtomically(path, imageText.toLatin1() + "\r\n").isEmpty())
+        return {};
+    const QStringList all = list(folder);
+    for (qsizetype i = kKept; i < all.size(); ++i)
+        QFile::remove(all.at(i));
+    return path;
+}
+
+} // namespace Backups

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every image read from a radio and every image written to one is kept as a timestamped .dat
+// file, the newest 50, so that a bad write can be undone by writing the backup back.
+namespace Backups {
+
+inline constexpr int kKept = 50;
+
+// The user's data folder's "backups" folder.
+QString defaultFolder();
+
+// Writes the image (135 records joined by ",") as "<time>-<what>.dat" into folder and removes
+// the oldest beyond kKept. Returns the file's path, or "" when it could not be written.
+QString keep(const QString &imageText, const QString &what, const QString &folder = defaultFolder());
+
+// The backups in folder, newest first.
+QStringList list(const QString &folder = defaultFolder());
+
+} // namespace Backups

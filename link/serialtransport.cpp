@@ -1,0 +1,106 @@
+#include "link/serialtransport.h"
+
+#include "link/linktiming.h"
+
+SerialTransport::SerialTransport()
+{
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                     [this](QSerialPort::SerialPortError error) { onError(error); });
+}
+
+SerialTransport::~SerialTransport()
+{
+    close();
+}
+
+Transport::OpenStatus SerialTransport::open(const QString &portName)
+{
+    close();
+    m_failed = false;
+    m_error.clear();
+    m_buffer.clear();
+    m_port.setPortName(portName);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_error = m_port.errorString();
+        // A port held by another program shows up as a lock or permission failure.
+        const bool inUse = m_port.error() == QSerialPort::PermissionError;
+        m_port.clearError();
+        return inUse ? OpenStatus::InUse : OpenStatus::Failed;
+    }
+    // 9600 baud, no parity, 8 data bits, 1 stop bit; nothing else is set.
+    const bool ok = m_port.setBaudRate(LinkTiming::kBaudRate) && m_port.setDataBits(QSerialPort::Data8) &&
+                    m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop);
+    if (!ok) {
+        m_error = m_port.errorString();
+        m_port.close();
+        return OpenStatus::Failed;
+    }
+    return OpenStatus::Opened;
+}
+
+void SerialTransport::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool SerialTransport::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+void SerialTransport::onError(QSerialPort::SerialPortError error)
+{
+    // A pulled USB cable. The port is closed as soon as the blocking call that saw it returns
+    // (closing inside the port's own signal would pull the notifier from under it), so that no
+    // storm of further errors follows.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError) {
+        if (!m_failed)
+            m_error = m_port.errorString();
+        m_failed = true;
+    }
+}
+
+bool SerialTransport::lineIsUsable()
+{
+    if (m_failed && m_port.isOpen())
+        m_port.close();
+    return !m_failed && m_port.isOpen();
+}
+
+bool SerialTransport::send(const QByteArray &bytes)
+{
+    if (!lineIsUsable() || m_port.write(bytes) != bytes.size())
+        return false;
+    // The bytes need their line time to leave; allow that and a generous margin.
+    const int timeout = LinkTiming::lineTimeMs(bytes.size()) + LinkTiming::kSendMarginMs;
+    while (lineIsUsable() && m_port.bytesToWrite() > 0) {
+        if (!m_port.waitForBytesWritten(timeout))
+            break;
+    }
+    return lineIsUsable() && m_port.bytesToWrite() == 0;
+}
+
+QByteArray SerialTransport::receive(qsizetype count, QDeadlineTimer deadline)
+{
+    if (lineIsUsable())
+        m_buffer += m_port.readAll();
+    while (m_buffer.size() < count && lineIsUsable() && !deadline.hasExpired()) {
+        const qint64 remaining = deadline.remainingTime();
+        if (m_port.waitForReadyRead(static_cast<int>(std::max<qint64>(remaining, 1))))
+            m_buffer += m_port.readAll();
+    }
+    lineIsUsable();
+    QByteArray out;
+    out.swap(m_buffer);
+    return out;
+}
+
+void SerialTransport::clear()
+{
+    m_buffer.clear();
+    if (lineIsUsable()) {
+        m_port.clear(QSerialPort::Input);
+        m_port.readAll();
+    }
+}

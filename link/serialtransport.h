@@ -1,0 +1,32 @@
+#pragma once
+
+#include "link/transport.h"
+
+#include <QSerialPort>
+
+// Transport over QSerialPort, used from the thread that created it (a transfer's worker thread,
+// or the command line's main thread): blocking waits, each with a deadline.
+class SerialTransport : public Transport {
+public:
+    SerialTransport();
+    ~SerialTransport() override;
+
+    OpenStatus open(const QString &portName) override;
+    void close() override;
+    bool isOpen() const override;
+    bool send(const QByteArray &bytes) override;
+    QByteArray receive(qsizetype count, QDeadlineTimer deadline) override;
+    void clear() override;
+    bool hasFailed() const override { return m_failed; }
+    QString errorString() const override { return m_error; }
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+    // Closes the port once it has failed; true while it can still be used.
+    bool lineIsUsable();
+
+    QSerialPort m_port;
+    QByteArray m_buffer; // received, not yet taken
+    bool m_failed = false;
+    QString m_error;
+};

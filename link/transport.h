@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
+
+// The byte pipe to the radio. The protocol talks to this only, so that it runs the same over a
+// serial port, a pseudo-terminal or a fake in a test. Every read has a deadline.
+class Transport {
+public:
+    enum class OpenStatus { Opened, InUse, Failed };
+
+    virtual ~Transport() = default;
+
+    // Opens the port by name with 9600 baud, no parity, 8 data bits, 1 stop bit.
+    virtual OpenStatus open(const QString &portName) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // Sends bytes and waits until they have left; false when the line failed.
+    virtual bool send(const QByteArray &bytes) = 0;
+    // Returns the received bytes once at least `count` are there or the deadline has passed
+    // (then possibly fewer, or none). Bytes beyond `count` that have already arrived are
+    // returned too, so that a long answer is seen.
+    virtual QByteArray receive(qsizetype count, QDeadlineTimer deadline) = 0;
+    // Drops whatever has been received and not yet taken.
+    virtual void clear() = 0;
+
+    // True once the line has failed (a pulled cable): the port is closed by then.
+    virtual bool hasFailed() const = 0;
+    virtual QString errorString() const = 0;
+};
