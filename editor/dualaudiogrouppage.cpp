@@ -1,0 +1,59 @@
+#include "editor/dualaudiogrouppage.h"
+
+#include "editor/documentstore.h"
+#include "editor/dualaudiogroupdialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DualAudioGroupPage::DualAudioGroupPage(DocumentStore *store, QWidget *parent)
+    : QWidget(parent), m_store(store)
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    auto *grid = new QGridLayout(frame);
+    // Room for the longest code, so an empty group still shows as a field and a full one fits.
+    const int codeWidth = fontMetrics().horizontalAdvance(QStringLiteral("#######")) * 2;
+    for (int n = 1; n <= kDualToneGroupCount; ++n) {
+        // pinzuN: "group code N"; the codes are edited only in the dialog, but can be copied here.
+        auto *code = new QLabel(frame);
+        code->setObjectName(QStringLiteral("pinzu%1").arg(n));
+        code->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        code->setMinimumWidth(codeWidth);
+        code->setMargin(3);
+        code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(new QLabel(dualAudioGroupCaption(n), frame), n - 1, 0);
+        grid->addWidget(code, n - 1, 1);
+        m_codes[static_cast<size_t>(n - 1)] = code;
+    }
+    auto *button = new QPushButton(QStringLiteral("Dual audio group"), frame);
+    button->setObjectName(QStringLiteral("Command1"));
+    grid->setRowMinimumHeight(kDualToneGroupCount, fontMetrics().height()); // air above the button
+    grid->addWidget(button, kDualToneGroupCount + 1, 0, 1, 2, Qt::AlignRight);
+    connect(button, &QPushButton::clicked, this, &DualAudioGroupPage::openDialog);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 0, Qt::AlignLeft);
+    layout->addStretch();
+
+    connect(store, &DocumentStore::dualToneGroupsChanged, this, &DualAudioGroupPage::showStore);
+    showStore();
+}
+
+DualAudioGroupDialog *DualAudioGroupPage::openDialog()
+{
+    auto *dialog = new DualAudioGroupDialog(m_store, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void DualAudioGroupPage::showStore()
+{
+    const DualToneGroups &groups = m_store->document().dualToneGroups;
+    for (size_t i = 0; i < groups.size(); ++i)
+        m_codes[i]->setText(groups[i]);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "codec/optionlists.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <array>
+
+class DocumentStore;
+class FrequencyEdit;
+class QComboBox;
+
+// The function options (Frame2 "Optional mode"): nine drop-down lists, Combo1..Combo9. They mirror
+// the store; choosing an entry writes exactly that entry's text through the store.
+class FunctionOptionsPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit FunctionOptionsPanel(DocumentStore *store, QWidget *parent = nullptr);
+
+    QComboBox *comboBox(FunctionOption option) const { return m_boxes.at(static_cast<size_t>(option)); }
+
+private:
+    void showStore();
+
+    DocumentStore *m_store;
+    std::array<QComboBox *, kFunctionOptionCount> m_boxes{};
+};
+
+// The frequency (VFO) mode (Frame3 "Frequency mode"): the receive frequency Text1, the offset Text2,
+// and eleven drop-down lists, Combo10..Combo20. The two text boxes complete their text on Enter and
+// when they lose the focus, and only then write it through the store.
+class FrequencyModePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit FrequencyModePanel(DocumentStore *store, QWidget *parent = nullptr);
+
+    // The drop-down list of a list field; nullptr for the two frequency texts.
+    QComboBox *comboBox(FrequencyModeField field) const { return m_boxes.at(static_cast<size_t>(field)); }
+    // Text1 for FrequencyModeField::Frequency, Text2 for FrequencyModeField::Offset; else nullptr.
+    FrequencyEdit *frequencyEdit(FrequencyModeField field) const;
+
+    // Completes and stores what is typed in Text1 and Text2. Commands that read the whole document
+    // (Save, Write) call this first, in case the focus is still in one of the boxes.
+    void commitEdits();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void commit(FrequencyModeField field);
+    void showStore();
+
+    // The main window owns both the store and this panel and may drop the store first; a box that
+    // loses the focus while the window is torn down must not write into a store that is gone.
+    QPointer<DocumentStore> m_store;
+    std::array<QComboBox *, kFrequencyModeFieldCount> m_boxes{};
+    FrequencyEdit *m_receive = nullptr; // Text1
+    FrequencyEdit *m_offset = nullptr;  // Text2
+};
+
+// The "Function option" page: Frame2 beside Frame3, as one widget for the main window's tab.
+class FunctionOptionPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FunctionOptionPage(DocumentStore *store, QWidget *parent = nullptr);
+
+    FunctionOptionsPanel *functionOptions() const { return m_functionOptions; }
+    FrequencyModePanel *frequencyMode() const { return m_frequencyMode; }
+    void commitEdits();
+
+private:
+    FunctionOptionsPanel *m_functionOptions;
+    FrequencyModePanel *m_frequencyMode;
+};

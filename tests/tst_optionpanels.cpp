@@ -1,0 +1,532 @@
+// The "Function option" page as a user drives it: real keys and clicks, the store as the record.
+#include "editor/documentstore.h"
+#include "editor/frequencyedit.h"
+#include "editor/optionpanels.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTestEventList>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using F = FrequencyModeField;
+
+Q_DECLARE_METATYPE(RadioDocument)
+
+namespace {
+
+// How a frequency box is left after typing.
+enum class Commit { Enter, Tab, ClickElsewhere, None };
+
+// The page in a window beside another text box to click into, as the user sees it.
+struct Fixture {
+    DocumentStore store;
+    QWidget window;
+    FunctionOptionPage *page = new FunctionOptionPage(&store, &window);
+    QLineEdit *elsewhere = new QLineEdit(&window);
+
+    Fixture()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(page);
+        layout->addWidget(elsewhere);
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    template<typename T = QWidget> T *control(const QString &name) { return window.findChild<T *>(name); }
+
+    FrequencyEdit *box(F field) { return page->frequencyMode()->frequencyEdit(field); }
+    QString stored(F field) const { return store.document().frequencyMode[field]; }
+    int steps() { return store.undoStack()->count(); }
+
+    void focus(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+        QTRY_VERIFY(w->hasFocus());
+    }
+
+    void leave(QWidget *w, Commit how)
+    {
+        switch (how) {
+        case Commit::Enter:
+            QTest::keyClick(w, Qt::Key_Return);
+            break;
+        case Commit::Tab:
+            QTest::keyClick(w, Qt::Key_Tab);
+            break;
+        case Commit::ClickElsewhere:
+            focus(elsewhere);
+            break;
+        case Commit::None:
+            break;
+        }
+    }
+
+    // The label standing for a control (its buddy), which the user reads beside it.
+    QLabel *labelOf(QWidget *control)
+    {
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->buddy() == control)
+                return label;
+        }
+        return nullptr;
+    }
+};
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+QStringList l(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *t : texts)
+        out << QString::fromLatin1(t);
+    return out;
+}
+
+// Clears a box the way a user does: select everything, Backspace.
+QTestEventList cleared()
+{
+    QTestEventList events;
+    events.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    events.addKeyClick(Qt::Key_Backspace);
+    return events;
+}
+
+QTestEventList typed(const QString &keys, QTestEventList events = {})
+{
+    events.addKeyClicks(keys);
+    return events;
+}
+
+} // namespace
+
+class TestOptionPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void framesCarryTheirCaptions();
+    void startupControls_data();
+    void startupControls();
+    void unitsStandRightOfTheFrequencyBoxes();
+    void enteredFrequency_data();
+    void enteredFrequency();
+    void choosingAnEntryWritesTheStore_data();
+    void choosingAnEntryWritesTheStore();
+    void storeChangesUpdateEveryControl_data();
+    void storeChangesUpdateEveryControl();
+    void replacingDropsHalfTypedText();
+    void commitEditsStoresWhatIsTyped();
+    void undoShowsThePreviousFrequency();
+};
+
+void TestOptionPanels::framesCarryTheirCaptions()
+{
+    Fixture f;
+    auto *frame2 = f.control<QGroupBox>(QStringLiteral("Frame2"));
+    auto *frame3 = f.control<QGroupBox>(QStringLiteral("Frame3"));
+    QVERIFY(frame2 && frame3);
+    QCOMPARE(frame2->title(), QStringLiteral("Optional mode"));
+    QCOMPARE(frame3->title(), QStringLiteral("Frequency mode"));
+    // Every control sits in its own frame.
+    for (int n = 1; n <= 9; ++n)
+        QVERIFY(frame2->isAncestorOf(f.control(QStringLiteral("Combo%1").arg(n))));
+    for (int n = 10; n <= 20; ++n)
+        QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Combo%1").arg(n))));
+    QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Text1"))));
+    QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Text2"))));
+}
+
+void TestOptionPanels::startupControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    // All entries in order; for the two tone lists the leading ones, and their count.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("count");
+
+    const QStringList offOn = l({"OFF", "ON"});
+    const QStringList signaling =
+        l({"OFF", "Dual audio group 1", "Dual audio group 2", "Dual audio group 3", "Dual audio group 4",
+           "Dual audio group 5", "Dual audio group 6", "Dual audio group 7", "Dual audio group 8"});
+    const QStringList tones = l({"0FF", "67.0HZ", "69.3HZ", "71.9HZ"});
+    auto list = [](const char *control, const char *label, const char *text, int index,
+                   const QStringList &entries, int count = -1) {
+        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(label)
+                               << QString::fromLatin1(text) << index << entries
+                               << (count < 0 ? int(entries.size()) : count);
+    };
+    list("Combo1", "Optional mode :", "Channel mode", 0, l({"Channel mode", "Frequency mode"}));
+    list("Combo2", "Channel number:", "1", 0, numbers(1, 128));
+    list("Combo3", "Voice switch:", "ON", 1, offOn);
+    list("Combo4", "Background light switch:", "ON", 1, l({"OFF", "ON", "Automatic"}));
+    list("Combo5", "Background light color:", "Highlight", 2, l({"Dark", "Bright", "Highlight"}));
+    list("Combo6", "Send timeout:", "120", 4,
+         l({"OFF", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"}));
+    // The original caption starts with a line break; the text the user reads is the rest.
+    list("Combo7", "Companding switch:", "OFF", 0, offOn);
+    list("Combo8", "Scrambling switch:", "OFF", 0, offOn);
+    list("Combo9", "Noise level:", "2", 2, numbers(0, 9));
+    list("Text1", "Receive mode:", "", -1, {});
+    list("Combo10", "Receiving sub audio:", "0FF", 0, tones, 206);
+    list("Combo11", "Emission sub audio:", "0FF", 0, tones, 206);
+    list("Combo12", "Wide Narrow:", "Wide", 1, l({"Narrow", "Wide"}));
+    list("Combo13", "Power:", "High", 1, l({"Low", "High"}));
+    list("Combo14", "Busy lockout:", "OFF", 0, offOn);
+    list("Combo15", "Silent mode:", "QT/DQT", 0,
+         l({"QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and Receives signaling"}));
+    list("Combo16", "Receives signaling:", "OFF", 0, signaling);
+    list("Combo17", "Transmitter start signaling:", "OFF", 0, signaling);
+    list("Combo18", "Transmitter end signaling:", "OFF", 0, signaling);
+    list("Combo19", "Difference frequency direction:", "OFF", 0, l({"OFF", "Plus", "Reduction"}));
+    list("Text2", "Difference frequency Frequency:", "10.000000", -1, {});
+    list("Combo20", "Step frequency:", "25K", 3, l({"5K", "10K", "12.5K", "25K", "50K"}));
+}
+
+void TestOptionPanels::startupControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(QStringList, entries);
+    QFETCH(int, count);
+
+    Fixture f;
+    QWidget *w = f.control(control);
+    QVERIFY2(w, qPrintable(control));
+    QLabel *caption = f.labelOf(w);
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), label);
+    QVERIFY(caption->geometry().right() < w->geometry().left()); // the label stands to its left
+
+    if (auto *box = qobject_cast<QComboBox *>(w)) {
+        QVERIFY(!box->isEditable()); // only the entries can be chosen
+        QCOMPARE(box->count(), count);
+        QStringList items;
+        for (int i = 0; i < entries.size(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, entries);
+        QCOMPARE(box->currentIndex(), index);
+        QCOMPARE(box->currentText(), text);
+    } else {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), text);
+    }
+}
+
+void TestOptionPanels::unitsStandRightOfTheFrequencyBoxes()
+{
+    Fixture f;
+    const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
+    for (const char *name : {"Text1", "Text2"}) {
+        QWidget *box = f.control(QString::fromLatin1(name));
+        const QRect r = box->geometry();
+        const bool found = std::any_of(labels.begin(), labels.end(), [&](QLabel *label) {
+            const QRect g = label->geometry();
+            return label->text() == QStringLiteral("MHZ") && g.left() > r.right() && g.top() < r.bottom() &&
+                   g.bottom() > r.top();
+        });
+        QVERIFY2(found, name);
+    }
+}
+
+void TestOptionPanels::enteredFrequency_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("shown");     // the box after the keys, before it is left
+    QTest::addColumn<int>("commit");        // Commit
+    QTest::addColumn<QString>("completed"); // the box afterwards
+    QTest::addColumn<QString>("stored");    // the store afterwards
+    QTest::addColumn<int>("steps");         // undo steps made
+    QTest::addColumn<QString>("clipboard"); // for the rows that paste with Ctrl+V
+
+    const int rx = int(F::Frequency);
+    const int offset = int(F::Offset);
+    auto row = [](const char *name, int field, const QTestEventList &events, const char *shown, Commit commit,
+                  const char *completed, int steps, const char *stored = nullptr,
+                  const char *clipboard = "") {
+        QTest::newRow(name) << field << events << QString::fromLatin1(shown) << int(commit)
+                            << QString::fromLatin1(completed)
+                            << QString::fromLatin1(stored ? stored : completed) << steps
+                            << QString::fromLatin1(clipboard);
+    };
+
+    row("Text2: 12, Enter", offset, typed(QStringLiteral("12"), cleared()), "12", Commit::Enter, "12.000000",
+        1);
+    row("Text2 refuses a first 0", offset, typed(QStringLiteral("05"), cleared()), "5", Commit::Enter,
+        "5.0000000", 1);
+    row("Text2 refuses a first point", offset, typed(QStringLiteral(".5"), cleared()), "5", Commit::Enter,
+        "5.0000000", 1);
+    row("Text2 takes 0 and point later", offset, typed(QStringLiteral("10.5"), cleared()), "10.5",
+        Commit::Enter, "10.500000", 1);
+    row("Text1 takes a first 0", rx, typed(QStringLiteral("0.5")), "0.5", Commit::Enter, "0.5000000", 1);
+    row("Text1 takes a first point", rx, typed(QStringLiteral(".5")), ".5", Commit::Enter, ".50000000", 1);
+    row("Text1: 438.5, click elsewhere", rx, typed(QStringLiteral("438.5")), "438.5", Commit::ClickElsewhere,
+        "438.50000", 1);
+    row("Text1: 438.5, Tab", rx, typed(QStringLiteral("438.5")), "438.5", Commit::Tab, "438.50000", 1);
+    row("tenth character refused", rx, typed(QStringLiteral("438.500001")), "438.50000", Commit::Enter,
+        "438.50000", 1);
+    row("letters, minus, comma, blank refused", rx, typed(QStringLiteral("4a3-5, F")), "435", Commit::Enter,
+        "435.00000", 1);
+    row("eight digits get a point", rx, typed(QStringLiteral("43512500")), "43512500", Commit::Enter,
+        "43512500.", 1);
+
+    // With nine characters only Backspace works, even over a selection.
+    QTestEventList selectAndType;
+    selectAndType.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    selectAndType.addKeyClicks(QStringLiteral("5"));
+    row("nine characters: selection does not help", offset, selectAndType, "10.000000", Commit::Enter,
+        "10.000000", 0);
+    QTestEventList backspaceAtNine;
+    backspaceAtNine.addKeyClick(Qt::Key_End);
+    backspaceAtNine.addKeyClick(Qt::Key_Backspace);
+    backspaceAtNine.addKeyClicks(QStringLiteral("5"));
+    row("nine characters: Backspace works", offset, backspaceAtNine, "10.000005", Commit::Enter, "10.000005",
+        1);
+
+    // Editing keys are not typed characters: Home, Delete and the arrows move and delete as usual.
+    QTestEventList editing = typed(QStringLiteral("435"));
+    editing.addKeyClick(Qt::Key_Home);
+    editing.addKeyClick(Qt::Key_Delete);
+    editing.addKeyClick(Qt::Key_Right);
+    editing.addKeyClicks(QStringLiteral("9"));
+    row("Home, Delete, arrows", rx, editing, "395", Commit::Enter, "395.00000", 1);
+
+    row("emptied box stays empty", offset, cleared(), "", Commit::Enter, "", 1);
+    row("unchanged text makes no step", offset, {}, "10.000000", Commit::ClickElsewhere, "10.000000", 0);
+    row("nothing is stored before the box is left", rx, typed(QStringLiteral("145")), "145", Commit::None,
+        "145", 0, "");
+
+    // Pasted text bypasses the key filter: it is held to digits and points, and checked when stored.
+    QTestEventList paste = cleared();
+    paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    row("paste a frequency", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438.5");
+    row("paste with letters refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5MHz");
+    row("paste with a line break refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5\n");
+    // More digits than a frequency has: the box goes back to what is stored when it is left.
+    row("paste too long for a frequency", rx, paste, "1234567890", Commit::Enter, "", 0, nullptr,
+        "1234567890");
+    // Only typing is held to a leading digit in Text2; a pasted offset is completed like any other.
+    row("paste into Text2 below 1 MHz", offset, paste, "0.6", Commit::Enter, "0.6000000", 1, nullptr, "0.6");
+}
+
+void TestOptionPanels::enteredFrequency()
+{
+    QFETCH(int, field);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, shown);
+    QFETCH(int, commit);
+    QFETCH(QString, completed);
+    QFETCH(QString, stored);
+    QFETCH(int, steps);
+    QFETCH(QString, clipboard);
+
+    Fixture f;
+    QApplication::clipboard()->setText(clipboard);
+    const auto which = static_cast<F>(field);
+    FrequencyEdit *box = f.box(which);
+    f.focus(box);
+    events.simulate(box);
+    QCOMPARE(box->text(), shown);
+
+    f.leave(box, static_cast<Commit>(commit));
+    QCOMPARE(box->text(), completed);
+    QCOMPARE(f.stored(which), stored);
+    QCOMPARE(f.steps(), steps);
+}
+
+void TestOptionPanels::choosingAnEntryWritesTheStore_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QTestEventList>("keys"); // chosen by keyboard
+    QTest::addColumn<QString>("pick");        // or picked from the open list with the mouse
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("steps");
+
+    QTestEventList up;
+    up.addKeyClick(Qt::Key_Up);
+    QTestEventList end;
+    end.addKeyClick(Qt::Key_End);
+    QTest::newRow("Combo12 Up: Narrow")
+        << QStringLiteral("Combo12") << up << QString() << QStringLiteral("Narrow") << 1;
+    QTest::newRow("Combo20 End: 50K")
+        << QStringLiteral("Combo20") << end << QString() << QStringLiteral("50K") << 1;
+    QTest::newRow("Combo1 picked") << QStringLiteral("Combo1") << QTestEventList()
+                                   << QStringLiteral("Frequency mode") << QStringLiteral("Frequency mode")
+                                   << 1;
+    QTest::newRow("Combo10 picked far down") << QStringLiteral("Combo10") << QTestEventList()
+                                             << QStringLiteral("D754I") << QStringLiteral("D754I") << 1;
+    QTest::newRow("Combo15 two blanks")
+        << QStringLiteral("Combo15") << QTestEventList() << QStringLiteral("QT/DQT or  Receives signaling")
+        << QStringLiteral("QT/DQT or  Receives signaling") << 1;
+    QTest::newRow("Combo3 picked as it was")
+        << QStringLiteral("Combo3") << QTestEventList() << QStringLiteral("ON") << QStringLiteral("ON") << 0;
+}
+
+void TestOptionPanels::choosingAnEntryWritesTheStore()
+{
+    QFETCH(QString, control);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, pick);
+    QFETCH(QString, chosen);
+    QFETCH(int, steps);
+
+    Fixture f;
+    auto *box = f.control<QComboBox>(control);
+    QVERIFY(box);
+    if (pick.isEmpty()) {
+        box->setFocus();
+        keys.simulate(box);
+    } else {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView *view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex index = view->model()->index(box->findText(pick), 0);
+        view->scrollTo(index);
+        // The open list ignores a release that comes too soon after the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+    QCOMPARE(box->currentText(), chosen);
+    QString stored;
+    for (int i = 0; i < kFunctionOptionCount; ++i) {
+        const auto option = static_cast<FunctionOption>(i);
+        if (f.page->functionOptions()->comboBox(option) == box)
+            stored = f.store.document().functionOptions[option];
+    }
+    for (int i = 0; i < kFrequencyModeFieldCount; ++i) {
+        const auto field = static_cast<F>(i);
+        if (f.page->frequencyMode()->comboBox(field) == box)
+            stored = f.store.document().frequencyMode[field];
+    }
+    QCOMPARE(stored, chosen);
+    QCOMPARE(f.steps(), steps);
+}
+
+void TestOptionPanels::storeChangesUpdateEveryControl_data()
+{
+    QTest::addColumn<RadioDocument>("document");
+
+    QTest::newRow("New: first entries, empty texts") << RadioDocument::cleared();
+
+    RadioDocument read = RadioDocument::startup();
+    read.functionOptions[FunctionOption::Mode] = QStringLiteral("Frequency mode");
+    read.functionOptions[FunctionOption::ChannelNumber] = QStringLiteral("128");
+    read.functionOptions[FunctionOption::NoiseLevel] = QString(); // no entry: nothing selected
+    read.frequencyMode[F::Frequency] = QStringLiteral("145.50000");
+    read.frequencyMode[F::RxTone] = QStringLiteral("D754I");
+    read.frequencyMode[F::SilentMode] = QStringLiteral("QT/DQT and Receives signaling");
+    read.frequencyMode[F::TxEndSignaling] = QStringLiteral("Dual audio group 8");
+    read.frequencyMode[F::Offset] = QStringLiteral("0.6000000");
+    read.frequencyMode[F::Step] = QStringLiteral("5K");
+    QTest::newRow("read from a radio") << read;
+}
+
+void TestOptionPanels::storeChangesUpdateEveryControl()
+{
+    QFETCH(RadioDocument, document);
+
+    Fixture f;
+    // A half-made choice in a box must not survive either.
+    f.focus(f.box(F::Frequency));
+    QTest::keyClicks(f.box(F::Frequency), QStringLiteral("433"));
+    f.store.replaceDocument(document, QStringLiteral("Open"));
+
+    auto expectShown = [&](QWidget *w, const QString &text) {
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            QCOMPARE(box->currentIndex(), box->findText(text)); // -1 for the empty text
+            QCOMPARE(box->currentText(), text);
+        } else {
+            QCOMPARE(qobject_cast<QLineEdit *>(w)->text(), text);
+        }
+    };
+    for (int i = 0; i < kFunctionOptionCount; ++i) {
+        const auto option = static_cast<FunctionOption>(i);
+        expectShown(f.page->functionOptions()->comboBox(option), document.functionOptions[option]);
+    }
+    FrequencyModePanel *panel = f.page->frequencyMode();
+    for (int i = 0; i < kFrequencyModeFieldCount; ++i) {
+        const auto field = static_cast<F>(i);
+        QWidget *w = panel->comboBox(field) ? static_cast<QWidget *>(panel->comboBox(field))
+                                            : panel->frequencyEdit(field);
+        expectShown(w, document.frequencyMode[field]);
+    }
+
+    // Showing the store's change wrote nothing back, and leaving the box now adds nothing.
+    f.focus(f.elsewhere);
+    QCOMPARE(f.steps(), 1);
+    QCOMPARE(f.store.document(), document);
+
+    // Undo comes back through the same path.
+    f.store.undoStack()->undo();
+    QCOMPARE(f.page->functionOptions()->comboBox(FunctionOption::BacklightColor)->currentText(),
+             QStringLiteral("Highlight"));
+    QCOMPARE(f.box(F::Offset)->text(), QStringLiteral("10.000000"));
+    QCOMPARE(f.box(F::Frequency)->text(), QString());
+}
+
+void TestOptionPanels::replacingDropsHalfTypedText()
+{
+    // The new document holds the same frequency-mode texts, so only aboutToReplace tells the box.
+    Fixture f;
+    FrequencyEdit *box = f.box(F::Frequency);
+    f.focus(box);
+    QTest::keyClicks(box, QStringLiteral("145"));
+    RadioDocument opened = RadioDocument::startup();
+    opened.dualToneGroups[0] = QStringLiteral("123");
+    f.store.replaceDocument(opened, QStringLiteral("Open"));
+    QCOMPARE(box->text(), QString());
+    f.leave(box, Commit::ClickElsewhere);
+    QCOMPARE(f.stored(F::Frequency), QString());
+    QCOMPARE(f.steps(), 1);
+}
+
+void TestOptionPanels::commitEditsStoresWhatIsTyped()
+{
+    Fixture f;
+    f.focus(f.box(F::Offset));
+    cleared().simulate(f.box(F::Offset));
+    QTest::keyClicks(f.box(F::Offset), QStringLiteral("5"));
+    f.page->commitEdits(); // Save while the focus is still in the box
+    QCOMPARE(f.stored(F::Offset), QStringLiteral("5.0000000"));
+    QCOMPARE(f.box(F::Offset)->text(), QStringLiteral("5.0000000"));
+}
+
+void TestOptionPanels::undoShowsThePreviousFrequency()
+{
+    Fixture f;
+    FrequencyEdit *box = f.box(F::Frequency);
+    f.focus(box);
+    QTest::keyClicks(box, QStringLiteral("145"));
+    f.leave(box, Commit::Enter);
+    cleared().simulate(box);
+    QTest::keyClicks(box, QStringLiteral("433.1"));
+    f.leave(box, Commit::Enter);
+    QCOMPARE(f.steps(), 2);
+    f.store.undoStack()->undo();
+    QCOMPARE(box->text(), QStringLiteral("145.00000"));
+    f.store.undoStack()->undo();
+    QCOMPARE(box->text(), QString());
+}
+
+QTEST_MAIN(TestOptionPanels)
+#include "tst_optionpanels.moc"
