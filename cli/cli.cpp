@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/linkverbs.h"
 #include "codec/radiodocument.h"
 #include "files/documentfile.h"
 
@@ -15,7 +16,7 @@ namespace {
 struct Verb {
     QString synopsis;
     QString help;
-    int argumentCount;
+    int argumentCount; // -1: the verb checks its own arguments
     std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
 };
 
@@ -162,6 +163,25 @@ const std::map<QString, Verb> &verbs()
           QStringLiteral("Prints the channels in use of a .dat or .json file as a table, then the\n"
                          "function options, the frequency mode and the dual audio groups."),
           1, show}},
+        {QStringLiteral("ports"),
+         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."), 0,
+          LinkVerbs::ports}},
+        {QStringLiteral("read"),
+         {QStringLiteral("read --port PORT OUT [--pacing fixed] [--delay-ms N]"),
+          QStringLiteral("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"
+                         "block arrived whole; the image is also kept in the backups folder.\n"
+                         "--pacing fixed waits 70 ms after every frame, as the radio's original software\n"
+                         "did; --delay-ms adds a pause between frames for slow cables."),
+          -1, LinkVerbs::read}},
+        {QStringLiteral("write"),
+         {QStringLiteral("write --port PORT IN [--no-verify] [--pacing fixed] [--delay-ms N]"),
+          QStringLiteral("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
+                         "compares (--no-verify skips that). The image is kept in the backups folder."),
+          -1, LinkVerbs::write}},
+        {QStringLiteral("flag"),
+         {QStringLiteral("flag on|off --port PORT"),
+          QStringLiteral("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."), -1,
+          LinkVerbs::flag}},
     };
     return table;
 }
@@ -172,7 +192,8 @@ void printUsage(QTextStream &stream)
     for (const auto &[name, verb] : verbs())
         stream << "  " << verb.synopsis << "\n";
     stream << "\nRun '" << kProgram << " VERB --help' for the details of a verb.\n"
-           << "Exit status: 0 success, 2 usage error, 3 a file that is refused, unreadable or invalid.\n";
+           << "Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,\n"
+           << "unreadable or invalid.\n";
 }
 
 } // namespace
@@ -209,7 +230,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << "Usage: " << kProgram << " " << verb.synopsis << "\n\n" << verb.help << "\n";
         return finish(Success);
     }
-    if (rest.size() != verb.argumentCount) {
+    if (verb.argumentCount >= 0 && rest.size() != verb.argumentCount) {
         err << "Usage: " << kProgram << " " << verb.synopsis << "\n";
         return finish(UsageError);
     }

@@ -50,8 +50,15 @@ bool isFrequencyText(const QString &text)
     }
     if (text.size() <= Frequency::kTextLength)
         return true;
+    // The decoder renders any 32-bit count, the "none" value in lower case included; storing it
+    // again is refused later, with a message.
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0 || text.indexOf(QLatin1Char('.'), point + 1) >= 0 || point > 5)
+        return false;
     const Frequency::Count count = Frequency::countOf(text);
-    return count.ok() && Frequency::textOf(count.value) == text;
+    if (count.ok())
+        return Frequency::textOf(count.value) == text;
+    return count.status == Frequency::Count::TooLarge && text == Frequency::textOf(Frequency::kNone);
 }
 
 bool channelCellAccepts(ChannelColumn column, const QString &text)
@@ -64,10 +71,9 @@ bool channelCellAccepts(ChannelColumn column, const QString &text)
         return isFrequencyText(text);
     case ChannelColumn::Decode:
     case ChannelColumn::Encode:
-        // Besides the list, whatever tone a radio reports ("67.5HZ") stays in the cell; "OFF" with
-        // the letter O never does.
-        return text.isEmpty() || ToneTable::entries().contains(text) ||
-               (text != QStringLiteral("OFF") && hasToneCode(text));
+        // Besides the list, whatever tone a radio or a file reports ("67.5HZ") stays in the cell;
+        // "OFF" with the letter O never does.
+        return text.isEmpty() || ToneTable::entries().contains(text) || isDecodedToneText(text);
     default:
         return listAccepts(OptionLists::channelColumn(column), text);
     }

@@ -69,6 +69,12 @@ bool hasToneCode(const QString &text)
     return HexText::isUpperHex(code) && code != kOffCode && DecodeTone(code, QString()) == text;
 }
 
+bool isDecodedToneText(const QString &text)
+{
+    const QString code = codeByLength(text);
+    return code.size() == 4 && code != kOffCode && DecodeTone(code, QString()) == text;
+}
+
 QString EncodeTone(const QString &text)
 {
     if (text.isEmpty() || text.size() == 3 || !hasToneCode(text))

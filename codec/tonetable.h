@@ -25,6 +25,11 @@ QString EncodeTone(const QString &text);
 // admits the list entries and every text DecodeTone can make, such as "67.5HZ" read from a radio.
 bool hasToneCode(const QString &text);
 
+// True for every text DecodeTone can make from some four characters, even from a foreign file's
+// non-hexadecimal ones ("1G0.0HZ"): such a text can stand in a channel cell. Only those whose
+// code is hexadecimal (hasToneCode) can be stored again.
+bool isDecodedToneText(const QString &text);
+
 // 4-digit code to its text; "FFFF" gives offText (the caller's choice). The digits are not checked
 // against the list: 0675 gives "67.5HZ". A top digit other than 0, 1, 2, 8 or C gives "".
 QString DecodeTone(const QString &code, const QString &offText);

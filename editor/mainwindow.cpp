@@ -4,9 +4,14 @@
 #include "editor/documentstore.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
+#include "codec/blockmap.h"
+#include "codec/dupin.h"
+#include "codec/xiepin.h"
 #include "files/atomicfile.h"
+#include "files/backups.h"
 #include "files/datfile.h"
 #include "link/serialports.h"
+#include "link/transferworker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +22,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -291,12 +298,61 @@ bool MainWindow::saveFile(const QString &path)
     return true;
 }
 
+void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done)
+{
+    auto *thread = new QThread(this);
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &TransferWorker::run);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (dialog) {
+        dialog->setBusy(true);
+        connect(worker, &TransferWorker::progress, dialog, &TransferDialog::setProgress);
+        // Cancelling only raises a flag the worker looks at between blocks.
+        connect(dialog, &TransferDialog::cancelRequested, worker, [worker] { worker->cancel(); },
+                Qt::DirectConnection);
+    }
+    connect(worker, &TransferWorker::finished, this,
+            [thread, dialog, done](const LinkResult &result, const QStringList &records) {
+                thread->quit();
+                thread->wait();
+                if (dialog)
+                    dialog->setBusy(false);
+                done(result, records);
+            });
+    thread->start();
+}
+
+LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
+{
+    LinkOptions options;
+    options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
+    options.verifyWrite = dialog.verifyAfterWriting();
+    return options;
+}
+
 void MainWindow::read()
 {
     TransferDialog dialog(TransferDialog::Kind::Read, this);
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
-        PromptDialog(tr("Reading a radio is not available in this version yet."), &dialog).exec();
-        dialog.reject();
+        auto *worker = new TransferWorker(TransferWorker::Kind::Read, selectedPort(), linkOptions(dialog));
+        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &records) {
+            if (result.status == LinkResult::PortInUse) {
+                PromptDialog(result.message, &dialog).exec(); // the user may pick another port
+                return;
+            }
+            if (!result.ok()) {
+                PromptDialog(result.message, &dialog).exec();
+                dialog.reject();
+                return;
+            }
+            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"));
+            RadioDocument document = m_store->document();
+            DistributeImage(records, document);
+            m_store->replaceDocument(document, tr("Read from radio"));
+            m_store->markSaved();
+            dialog.accept();
+        });
     });
     dialog.exec();
 }
@@ -306,14 +362,42 @@ void MainWindow::write()
     commitEditors();
     TransferDialog dialog(TransferDialog::Kind::Write, this);
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
-        PromptDialog(tr("Writing a radio is not available in this version yet."), &dialog).exec();
-        dialog.reject();
+        const Xiepin::Result image = Xiepin::xiepin_shuju(m_store->document());
+        if (!image.ok()) {
+            showMessage(image.error); // nothing is sent
+            dialog.reject();
+            return;
+        }
+        Backups::keep(image.text, QStringLiteral("write"));
+        auto *worker = new TransferWorker(TransferWorker::Kind::Write, selectedPort(), linkOptions(dialog));
+        worker->setImageText(image.text);
+        runTransfer(worker, &dialog, [&dialog](const LinkResult &result, const QStringList &) {
+            if (result.status == LinkResult::PortInUse) {
+                PromptDialog(result.message, &dialog).exec();
+                return;
+            }
+            if (!result.ok())
+                PromptDialog(result.message, &dialog).exec();
+            result.ok() ? dialog.accept() : dialog.reject();
+        });
     });
     dialog.exec();
 }
 
 void MainWindow::flagWrite(const QString &value)
 {
-    Q_UNUSED(value);
-    PromptDialog(tr("The on/off flag write is not available in this version yet."), this).exec();
+    QAction *on = toolbarAction(QStringLiteral("kai"));
+    QAction *off = toolbarAction(QStringLiteral("guan"));
+    on->setEnabled(false);
+    off->setEnabled(false);
+    auto *worker = new TransferWorker(TransferWorker::Kind::Flag, selectedPort(), LinkOptions{});
+    worker->setFlagValue(static_cast<quint8>(value.toUInt(nullptr, 16)));
+    runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const QStringList &) {
+        on->setEnabled(true);
+        off->setEnabled(true);
+        if (!result.ok())
+            PromptDialog(result.message, this).exec();
+        else
+            statusBar()->showMessage(tr("The flag was written."), 5000);
+    });
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "link/radiolink.h"
+
 #include <QMainWindow>
+
+#include <functional>
 
 class ChannelGrid;
 class DocumentStore;
 class QAction;
 class QComboBox;
 class QTabWidget;
+class TransferDialog;
+class TransferWorker;
 
 // The main window (Form1): menus, the toolbar, the port selector and the three pages. Every
 // command of the program starts here.
@@ -47,6 +53,10 @@ private:
     void createActions();
     void createPages();
     void flagWrite(const QString &value);
+    using TransferDone = std::function<void(const LinkResult &, const QStringList &)>;
+    // Runs the worker in a thread of its own; done runs here when it has finished.
+    void runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done);
+    LinkOptions linkOptions(const TransferDialog &dialog) const;
     void showMessage(const QString &text);
     void commitEditors();
 

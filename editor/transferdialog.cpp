@@ -2,14 +2,23 @@
 
 #include "codec/blockmap.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
+
+namespace {
+const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
+const QString kVerifyKey = QStringLiteral("link/verifyAfterWriting");
+} // namespace
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_progress(new QProgressBar(this)),
+      m_compatible(new QCheckBox(QStringLiteral("Compatible timing"), this)),
       m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
@@ -24,16 +33,83 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("Command2"));
     m_sure->setDefault(true);
 
-    connect(m_sure, &QPushButton::clicked, this, &TransferDialog::sureClicked);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const QSettings settings;
+    m_compatible->setToolTip(QStringLiteral("Waits 70 ms after every frame, for a radio or cable that needs the "
+                                            "original rhythm. Slower."));
+    m_compatible->setChecked(settings.value(kCompatibleKey, false).toBool());
+    if (!read) {
+        m_verify = new QCheckBox(QStringLiteral("Verify after writing"), this);
+        m_verify->setToolTip(QStringLiteral("Reads the radio back after writing and compares every block."));
+        m_verify->setChecked(settings.value(kVerifyKey, true).toBool());
+    }
+
+    connect(m_sure, &QPushButton::clicked, this, [this] {
+        QSettings s;
+        s.setValue(kCompatibleKey, m_compatible->isChecked());
+        if (m_verify)
+            s.setValue(kVerifyKey, m_verify->isChecked());
+        emit sureClicked();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &TransferDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_sure);
     buttons->addWidget(m_cancel);
+    auto *options = new QHBoxLayout;
+    if (m_verify)
+        options->addWidget(m_verify);
+    options->addWidget(m_compatible);
+    options->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_question);
+    layout->addLayout(options);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
-    setMinimumWidth(360);
+    setMinimumWidth(380);
+}
+
+bool TransferDialog::verifyAfterWriting() const
+{
+    return m_verify && m_verify->isChecked();
+}
+
+bool TransferDialog::compatibleTiming() const
+{
+    return m_compatible->isChecked();
+}
+
+void TransferDialog::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_sure->setEnabled(!busy);
+    m_compatible->setEnabled(!busy);
+    if (m_verify)
+        m_verify->setEnabled(!busy);
+}
+
+void TransferDialog::setProgress(int done, int total)
+{
+    m_progress->setMaximum(total);
+    m_progress->setValue(done);
+}
+
+void TransferDialog::reject()
+{
+    // A running transfer is asked to stop; the dialog closes when it has.
+    if (m_busy) {
+        emit cancelRequested();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TransferDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_busy) {
+        event->ignore();
+        emit cancelRequested();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The read and write confirmations (Form3, Form4): a question, a progress bar for the transfer,
-// "Sure" and "Cancel". The transfer itself is the link's business; the dialog reports "Sure".
+// The read and write confirmations (Form3, Form4): a question, the options of the transfer, a
+// progress bar, "Sure" and "Cancel". While a transfer runs, "Cancel" and the close box ask it to
+// stop at the next block; the dialog closes when the transfer has ended.
 class TransferDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,13 +22,31 @@ public:
     QPushButton *sureButton() const { return m_sure; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+    bool verifyAfterWriting() const; // Form4 only; on by default
+    bool compatibleTiming() const;   // the fixed 70 ms rhythm of the radio's original software
+
+    // While busy, "Sure" and the options are disabled and closing means cancelling.
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
+    void setProgress(int done, int total);
+
+    // While busy, asks the transfer to stop instead of closing.
+    void reject() override;
+
 signals:
     void sureClicked();
+    void cancelRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Kind m_kind;
+    bool m_busy = false;
     QLabel *m_question;
     QProgressBar *m_progress;
+    QCheckBox *m_verify = nullptr;
+    QCheckBox *m_compatible;
     QPushButton *m_sure;
     QPushButton *m_cancel;
 };

@@ -1,0 +1,209 @@
+#include "cli/linkverbs.h"
+
+#include "cli/cli.h"
+#include "codec/dupin.h"
+#include "codec/xiepin.h"
+#include "files/backups.h"
+#include "files/documentfile.h"
+#include "link/radiolink.h"
+#include "link/serialports.h"
+#include "link/serialtransport.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Cli::LinkVerbs {
+
+namespace {
+
+const QString kProgram = QStringLiteral("radioprog-cli");
+QString g_backupFolder;
+
+QString backupFolder()
+{
+    return g_backupFolder.isEmpty() ? Backups::defaultFolder() : g_backupFolder;
+}
+
+// The options every link verb shares, and what is left over.
+struct LinkArguments {
+    QString port;
+    LinkOptions options;
+    QStringList positional;
+};
+
+bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        auto value = [&](QString *target) {
+            if (i + 1 >= args.size()) {
+                err << kProgram << ": " << a << " needs a value\n";
+                return false;
+            }
+            *target = args.at(++i);
+            return true;
+        };
+        if (a == QStringLiteral("--port")) {
+            if (!value(&parsed.port))
+                return false;
+        } else if (a == QStringLiteral("--pacing")) {
+            QString pacing;
+            if (!value(&pacing))
+                return false;
+            if (pacing == QStringLiteral("fixed")) {
+                parsed.options.pacing = Pacing::Fixed;
+            } else if (pacing == QStringLiteral("adaptive")) {
+                parsed.options.pacing = Pacing::Adaptive;
+            } else {
+                err << kProgram << ": --pacing takes 'fixed' or 'adaptive'\n";
+                return false;
+            }
+        } else if (a == QStringLiteral("--delay-ms")) {
+            QString ms;
+            if (!value(&ms))
+                return false;
+            bool ok = false;
+            parsed.options.extraDelayMs = ms.toInt(&ok);
+            if (!ok || parsed.options.extraDelayMs < 0 || parsed.options.extraDelayMs > 10000) {
+                err << kProgram << ": --delay-ms takes a number of milliseconds from 0 to 10000\n";
+                return false;
+            }
+        } else if (a == QStringLiteral("--no-verify")) {
+            parsed.options.verifyWrite = false;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            err << kProgram << ": unknown option " << a << "\n";
+            return false;
+        } else {
+            parsed.positional << a;
+        }
+    }
+    if (parsed.port.isEmpty()) {
+        err << kProgram << ": --port PORT is required (see 'radioprog-cli ports')\n";
+        return false;
+    }
+    return true;
+}
+
+// A progress bar on standard error, when a person is watching it.
+RadioLink::Progress progressBar(const QString &what)
+{
+    if (!isatty(STDERR_FILENO))
+        return {};
+    return [what](int done, int total) {
+        constexpr int kWidth = 40;
+        const int filled = total > 0 ? done * kWidth / total : 0;
+        std::fprintf(stderr, "\r%s [%s%s] %3d/%d", qPrintable(what), QByteArray(filled, '#').constData(),
+                     QByteArray(kWidth - filled, ' ').constData(), done, total);
+        if (done == total)
+            std::fprintf(stderr, "\n");
+        std::fflush(stderr);
+    };
+}
+
+int linkFailure(const LinkResult &result, QTextStream &err)
+{
+    err << kProgram << ": " << result.message << "\n";
+    return LinkError;
+}
+
+} // namespace
+
+void setBackupFolder(const QString &folder)
+{
+    g_backupFolder = folder;
+}
+
+int ports(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (!args.isEmpty()) {
+        err << "Usage: " << kProgram << " ports\n";
+        return UsageError;
+    }
+    for (const QString &name : SerialPorts::available())
+        out << name << "\n";
+    return Success;
+}
+
+int read(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    LinkArguments parsed;
+    if (!parse(args, parsed, err))
+        return UsageError;
+    if (parsed.positional.size() != 1) {
+        err << "Usage: " << kProgram << " read --port PORT OUT\n";
+        return UsageError;
+    }
+    const QString &outPath = parsed.positional.first();
+    if (DocumentFile::formatOf(outPath) == DocumentFile::Format::Unknown) {
+        err << kProgram << ": " << outPath << ": unknown file type; use a .dat or .json file\n";
+        return UsageError;
+    }
+    SerialTransport transport;
+    RadioLink link(transport, parsed.options);
+    link.setProgress(progressBar(QStringLiteral("Reading")));
+    QStringList records;
+    const LinkResult result = link.readImage(parsed.port, &records);
+    if (!result.ok())
+        return linkFailure(result, err);
+    Backups::keep(records.join(QLatin1Char(',')), QStringLiteral("read"), backupFolder());
+    RadioDocument document = RadioDocument::startup();
+    DistributeImage(records, document);
+    const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
+    if (!saved.ok()) {
+        err << kProgram << ": " << outPath << ": " << saved.message << "\n";
+        return FileError;
+    }
+    return Success;
+}
+
+int write(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    LinkArguments parsed;
+    if (!parse(args, parsed, err))
+        return UsageError;
+    if (parsed.positional.size() != 1) {
+        err << "Usage: " << kProgram << " write --port PORT IN [--no-verify]\n";
+        return UsageError;
+    }
+    const QString &inPath = parsed.positional.first();
+    if (DocumentFile::formatOf(inPath) == DocumentFile::Format::Unknown) {
+        err << kProgram << ": " << inPath << ": unknown file type; use a .dat or .json file\n";
+        return UsageError;
+    }
+    RadioDocument document = RadioDocument::startup();
+    if (const DocumentFile::Outcome loaded = DocumentFile::load(inPath, document); !loaded.ok()) {
+        err << kProgram << ": " << inPath << ": " << loaded.message << "\n";
+        return FileError;
+    }
+    const Xiepin::Result image = Xiepin::xiepin_shuju(document);
+    if (!image.ok()) {
+        err << kProgram << ": " << inPath << ": " << image.error << "\n";
+        return FileError;
+    }
+    Backups::keep(image.text, QStringLiteral("write"), backupFolder());
+    SerialTransport transport;
+    RadioLink link(transport, parsed.options);
+    link.setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
+                                                            : QStringLiteral("Writing")));
+    const LinkResult result = link.writeImage(parsed.port, image.text);
+    return result.ok() ? Success : linkFailure(result, err);
+}
+
+int flag(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    LinkArguments parsed;
+    if (!parse(args, parsed, err))
+        return UsageError;
+    const QStringList &p = parsed.positional;
+    if (p.size() != 1 || (p.first() != QStringLiteral("on") && p.first() != QStringLiteral("off"))) {
+        err << "Usage: " << kProgram << " flag on|off --port PORT\n";
+        return UsageError;
+    }
+    SerialTransport transport;
+    RadioLink link(transport, parsed.options);
+    // "On" writes 0x00, "OFF" writes 0x01.
+    const LinkResult result = link.writeFlag(parsed.port, p.first() == QStringLiteral("on") ? 0x00 : 0x01);
+    return result.ok() ? Success : linkFailure(result, err);
+}
+
+} // namespace Cli::LinkVerbs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The verbs that talk to a radio: ports, read, write, flag.
+namespace Cli::LinkVerbs {
+
+int ports(const QStringList &args, QTextStream &out, QTextStream &err);
+int read(const QStringList &args, QTextStream &out, QTextStream &err);
+int write(const QStringList &args, QTextStream &out, QTextStream &err);
+int flag(const QStringList &args, QTextStream &out, QTextStream &err);
+
+// Where read and written images are kept; tests point it elsewhere.
+void setBackupFolder(const QString &folder);
+
+} // namespace Cli::LinkVerbs
