@@ -1,6 +1,7 @@
 // Renders the windows offscreen into PNG files, for the README and for looking at the layout.
 // Usage: radioprog-screenshots OUTPUT_FOLDER
 #include "editor/documentstore.h"
+#include "editor/dualaudiogroupdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/transferdialog.h"
 
@@ -74,6 +75,9 @@ int main(int argc, char *argv[])
         ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;
     }
     window.hide();
+
+    DualAudioGroupDialog groups(window.store());
+    ok = save(&groups, dir, QStringLiteral("form2-dual-audio-group.png")) && ok;
 
     TransferDialog read(TransferDialog::Kind::Read);
     ok = save(&read, dir, QStringLiteral("form3-read.png")) && ok;

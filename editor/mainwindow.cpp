@@ -2,6 +2,8 @@
 
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
+#include "editor/dualaudiogrouppage.h"
+#include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "codec/blockmap.h"
@@ -80,8 +82,20 @@ void MainWindow::createPages()
     m_pages->setObjectName(QStringLiteral("SSTab1"));
     m_grid = new ChannelGrid(m_store, m_pages);
     m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Function option"));
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral(" Dual audio group"));
+    // The two settings pages are built the first time they are shown: they mirror the store, and
+    // their 200-entry lists would otherwise lengthen every start.
+    const auto lazyPage = [this](const QString &title, std::function<QWidget *(QWidget *)> build) {
+        auto *holder = new QWidget(m_pages);
+        auto *holderLayout = new QVBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        const int index = m_pages->addTab(holder, title);
+        connect(m_pages, &QTabWidget::currentChanged, holder, [holder, holderLayout, index, build](int current) {
+            if (current == index && holderLayout->isEmpty())
+                holderLayout->addWidget(build(holder));
+        });
+    };
+    lazyPage(QStringLiteral("Function option"), [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
+    lazyPage(QStringLiteral(" Dual audio group"), [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
     layout->addWidget(m_pages);
     setCentralWidget(central);
 }

@@ -19,8 +19,6 @@ class TransferWorker;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    enum Page { ChannelPage = 0, FunctionPage = 1, DualAudioGroupPage = 2 };
-
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
