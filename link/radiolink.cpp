@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <chrono>
+
 namespace {
 
 // The transfer wake text "SETPST01" as the radio's bytes.
@@ -148,8 +150,8 @@ QByteArray RadioLink::exchange(const QByteArray &frame, qsizetype answerBytes)
     }
     QByteArray answer = m_transport.receive(answerBytes, exchangeDeadline(0, answerBytes));
     if (answer.size() == answerBytes) {
-        // A byte more would follow straight on; give it two byte times to show itself.
-        answer += m_transport.receive(1, QDeadlineTimer(LinkTiming::lineTimeMs(2)));
+        // A byte more would follow straight on; give it a byte and a half to show itself.
+        answer += m_transport.receive(1, QDeadlineTimer(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2)));
     }
     return answer;
 }

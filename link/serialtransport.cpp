@@ -83,8 +83,12 @@ bool SerialTransport::send(const QByteArray &bytes)
 
 QByteArray SerialTransport::receive(qsizetype count, QDeadlineTimer deadline)
 {
-    if (lineIsUsable())
+    // Without an event loop the port only fills its buffer inside a wait: poll once first, so that
+    // what has already arrived is seen even when the deadline has passed.
+    if (lineIsUsable()) {
+        m_port.waitForReadyRead(0);
         m_buffer += m_port.readAll();
+    }
     while (m_buffer.size() < count && lineIsUsable() && !deadline.hasExpired()) {
         const qint64 remaining = deadline.remainingTime();
         if (m_port.waitForReadyRead(static_cast<int>(std::max<qint64>(remaining, 1))))

@@ -1,0 +1,139 @@
+// Transfer times against the simulated radio at 9600 baud, beside the same transfers paced the
+// old way (70 ms after every frame) and beside the line-time floor; and the longest stall of the
+// user-interface thread while a transfer runs in its worker.
+// Usage: bench_link            (offscreen; about a minute)
+#include "codec/radiodocument.h"
+#include "codec/xiepin.h"
+#include "editor/transferdialog.h"
+#include "link/linktiming.h"
+#include "link/radiolink.h"
+#include "link/serialtransport.h"
+#include "link/transferworker.h"
+#include "sim/ptyradioserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBlocks = 135;
+constexpr double kThinkMs = SimulatedRadio::kDefaultThinkMs;
+
+double byteMs(double bytes)
+{
+    return bytes * SimulatedRadio::kByteMs;
+}
+
+// What the line and the radio need at the least: every byte's line time and the radio's think
+// time before each answer.
+double readFloorMs()
+{
+    return byteMs(8 + 1) + kThinkMs + kBlocks * (byteMs(4 + 20) + kThinkMs);
+}
+double writeFloorMs()
+{
+    return byteMs(8 + 1) + kThinkMs + kBlocks * (byteMs(20 + 1) + kThinkMs);
+}
+
+QString image()
+{
+    RadioDocument doc = RadioDocument::startup();
+    for (int row = 1; row <= kChannelCount; ++row)
+        doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
+    return Xiepin::xiepin_shuju(doc).text;
+}
+
+template<typename F>
+double timeMs(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+double transfer(PtyRadioServer &server, bool write, LinkOptions options)
+{
+    SerialTransport transport;
+    RadioLink link(transport, options);
+    QStringList records;
+    const QString text = image();
+    LinkResult result;
+    const double ms = timeMs([&] {
+        result = write ? link.writeImage(server.devicePath(), text) : link.readImage(server.devicePath(), &records);
+    });
+    if (!result.ok())
+        std::printf("  (failed: %s)\n", qPrintable(result.message));
+    return ms;
+}
+
+void row(const char *what, double adaptive, double fixed, double floor)
+{
+    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive, fixed,
+                floor, adaptive / floor);
+}
+
+// Runs a read in a worker thread behind a shown dialog and measures the longest gap between
+// ticks of a 5 ms timer on this thread.
+double longestStallMs(PtyRadioServer &server)
+{
+    TransferDialog dialog(TransferDialog::Kind::Read);
+    dialog.show();
+    QCoreApplication::processEvents(); // the first paint is not the transfer's doing
+    auto *worker = new TransferWorker(TransferWorker::Kind::Read, server.devicePath(), LinkOptions{});
+    QThread thread;
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, worker, &TransferWorker::run);
+    QObject::connect(worker, &TransferWorker::progress, &dialog, &TransferDialog::setProgress);
+    QObject::connect(worker, &TransferWorker::finished, &thread, &QThread::quit);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QElapsedTimer clock;
+    double last = 0;
+    double worst = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        worst = std::max(worst, now - last - 5);
+        last = now;
+    });
+    clock.start();
+    probe.start();
+    thread.start();
+    while (!thread.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    thread.wait();
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PtyRadioServer server{SimulatedRadio{}};
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "cannot start the simulated radio: %s\n", qPrintable(error));
+        return 1;
+    }
+    const LinkOptions adaptive{Pacing::Adaptive, 0, false};
+    const LinkOptions fixed{Pacing::Fixed, 0, false};
+    const LinkOptions verified{Pacing::Adaptive, 0, true};
+    const LinkOptions fixedVerified{Pacing::Fixed, 0, true};
+
+    std::printf("9600 baud, radio think time %.0f ms\n", kThinkMs);
+    row("read", transfer(server, false, adaptive), transfer(server, false, fixed), readFloorMs());
+    row("write", transfer(server, true, adaptive), transfer(server, true, fixed), writeFloorMs());
+    row("write + verify", transfer(server, true, verified), transfer(server, true, fixedVerified),
+        writeFloorMs() + readFloorMs());
+    std::printf("longest user-interface stall during a read: %.1f ms\n", longestStallMs(server));
+    server.stop();
+    return 0;
+}
