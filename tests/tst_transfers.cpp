@@ -1,0 +1,190 @@
+// Read, write and the flag write from the main window, against the simulated radio on a
+// pseudo-terminal: the dialogs, the prompts, and what reaches the editor and the radio.
+#include "codec/blockmap.h"
+#include "codec/hextext.h"
+#include "codec/xiepin.h"
+#include "editor/documentstore.h"
+#include "editor/mainwindow.h"
+#include "editor/promptdialog.h"
+#include "editor/transferdialog.h"
+#include "sim/ptyradioserver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+
+// Answers the modal windows as a user would: "Sure" in the confirmation (once), and reads and
+// closes every prompt.
+class ModalAnswerer {
+public:
+    ModalAnswerer()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start();
+    }
+    QStringList prompts;
+    bool cancelAfterPrompt = false; // close the confirmation after the first prompt
+
+private:
+    void step()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *prompt = qobject_cast<PromptDialog *>(modal)) {
+            prompts << prompt->text();
+            prompt->accept();
+            return;
+        }
+        if (auto *dialog = qobject_cast<TransferDialog *>(modal)) {
+            if (!m_pressed) {
+                m_pressed = true;
+                dialog->sureButton()->click();
+            } else if (cancelAfterPrompt && !prompts.isEmpty() && !dialog->isBusy()) {
+                dialog->reject();
+            }
+        }
+    }
+    QTimer m_timer;
+    bool m_pressed = false;
+};
+
+SimulatedRadio radioWithChannels()
+{
+    RadioDocument doc = RadioDocument::startup();
+    doc.channels.setText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
+    doc.channels.setText(1, ChannelColumn::Transmit, QStringLiteral("430.10000"));
+    doc.dualToneGroups[4] = QStringLiteral("999");
+    SimulatedRadio radio(SimulatedRadio::Timing::fast());
+    const QStringList records = Xiepin::xiepin_shuju(doc).text.split(QLatin1Char(','));
+    for (int i = 0; i < records.size(); ++i)
+        radio.setMemory(BlockMap::address(i), HexText::toBytes(records.at(i).mid(BlockMap::kHeadDigits)));
+    return radio;
+}
+
+} // namespace
+
+class TestTransfers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void readFillsTheEditor()
+    {
+        PtyRadioServer server(radioWithChannels());
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        w.read();
+        QVERIFY(answerer.prompts.isEmpty());
+        const RadioDocument &doc = w.store()->document();
+        QCOMPARE(doc.channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
+        QCOMPARE(doc.channels.text(1, ChannelColumn::Decode), QStringLiteral("0FF"));
+        QCOMPARE(doc.dualToneGroups[4], QStringLiteral("999"));
+        QVERIFY(!w.store()->isModified());
+        QCOMPARE(w.store()->undoStack()->undoText(), QStringLiteral("Read from radio"));
+    }
+
+    void failedReadChangesNothing_data()
+    {
+        QTest::addColumn<SimulatedRadio::Faults>("faults");
+        SimulatedRadio::Faults f;
+        f.noWakeAnswer = true;
+        QTest::newRow("silent radio") << f;
+        f = {};
+        f.silentAfter = 100;
+        QTest::newRow("stops half-way") << f;
+        f = {};
+        f.hangUpAfter = 50;
+        QTest::newRow("cable pulled") << f;
+    }
+    void failedReadChangesNothing()
+    {
+        QFETCH(SimulatedRadio::Faults, faults);
+        SimulatedRadio radio = radioWithChannels();
+        radio.setFaults(faults);
+        PtyRadioServer server(radio);
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        w.read();
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Read frequency abnormal!")});
+        QVERIFY(w.store()->document() == RadioDocument::startup());
+        QCOMPARE(w.store()->undoStack()->count(), 0);
+    }
+
+    void portInUseKeepsTheDialog()
+    {
+        PtyRadioServer server(radioWithChannels());
+        QVERIFY(server.start());
+        QSerialPort holder(server.devicePath());
+        if (!holder.open(QIODevice::ReadWrite))
+            QSKIP("cannot hold the port open");
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        answerer.cancelAfterPrompt = true;
+        w.read();
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("The port is already in use, please select again!")});
+        QVERIFY(w.store()->document() == RadioDocument::startup());
+        QCOMPARE(server.bytesToRadio(), QByteArray()); // no byte reached the radio
+    }
+
+    void writeStoresTheEditor()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        MainWindow w;
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        w.write();
+        QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        // 145.5 MHz is 14550000 counts of 10 Hz.
+        QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
+        QVERIFY(w.store()->document() == doc); // writing changes nothing in the editor
+    }
+
+    void writeRefusesWhatCannotBeStored()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        MainWindow w;
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(3, ChannelColumn::Receive, QStringLiteral("."));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        w.portSelector()->setEditText(server.devicePath());
+        // The refusal is a message box, not a prompt: close it too.
+        QTimer closer;
+        QString message;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                box && !qobject_cast<TransferDialog *>(box)) {
+                message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))
+                              ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text()
+                              : QString();
+                box->reject();
+            }
+        });
+        closer.start(10);
+        ModalAnswerer answerer;
+        w.write();
+        QVERIFY(message.contains(QStringLiteral("Channel 3")));
+        QCOMPARE(server.bytesToRadio(), QByteArray()); // nothing was sent
+    }
+};
+
+QTEST_MAIN(TestTransfers)
+#include "tst_transfers.moc"
