@@ -22,6 +22,8 @@ constexpr char kAck = 0x06;
 constexpr qsizetype kRequestBytes = 4;
 constexpr qsizetype kFrameBytes = 4 + BlockMap::kBlockBytes; // head + data
 constexpr qsizetype kAckBytes = 1;
+constexpr int kUnansweredWritesToStopWaiting = 3;
+constexpr int kQuietRadioMarginMs = 5;
 
 // Deadline for an exchange: the frame and the answer on the line, and a margin for the radio.
 QDeadlineTimer exchangeDeadline(qsizetype sent, qsizetype expected)
@@ -148,7 +150,7 @@ QByteArray RadioLink::exchange(const QByteArray &frame, qsizetype answerBytes)
         sleepMs(LinkTiming::kPaceMs);
         return m_transport.receive(0, QDeadlineTimer(0));
     }
-    QByteArray answer = m_transport.receive(answerBytes, exchangeDeadline(0, answerBytes));
+    QByteArray answer = m_transport.receive(answerBytes, exchangeDeadline(frame.size(), answerBytes));
     if (answer.size() == answerBytes) {
         // A byte more would follow straight on; give it a byte and a half to show itself.
         answer += m_transport.receive(1, QDeadlineTimer(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2)));
@@ -184,12 +186,15 @@ bool RadioLink::writeBlock(const QByteArray &frame)
     if (!m_transport.send(frame))
         return false;
     if (m_writesAnswered) {
-        const QByteArray answer = m_transport.receive(kAckBytes, exchangeDeadline(0, kAckBytes));
-        // A radio that keeps quiet after a write is not waited for again; the read-back checks it.
-        if (answer.isEmpty())
+        const QByteArray answer = m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes));
+        // A radio that keeps quiet after writes is not waited for any more; the read-back checks
+        // it. One late answer on a busy machine is not enough to decide that.
+        m_unansweredWrites = answer.isEmpty() ? m_unansweredWrites + 1 : 0;
+        if (m_unansweredWrites >= kUnansweredWritesToStopWaiting)
             m_writesAnswered = false;
     } else {
-        sleepMs(LinkTiming::lineTimeMs(kAckBytes) + 2);
+        // The frame still has to go down the line, and the radio to take it in.
+        sleepMs(LinkTiming::lineTimeMs(frame.size() + kAckBytes) + kQuietRadioMarginMs);
     }
     return !m_transport.hasFailed();
 }
@@ -232,6 +237,7 @@ LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
     const int total = BlockMap::kBlockCount * (m_options.verifyWrite ? 2 : 1);
     report(0, total);
     m_writesAnswered = true;
+    m_unansweredWrites = 0;
     for (int index = 0; index < BlockMap::kBlockCount; ++index) {
         if (cancelled()) {
             m_transport.close();

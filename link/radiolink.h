@@ -83,5 +83,6 @@ private:
     LinkOptions m_options;
     Progress m_progress;
     const std::atomic_bool *m_cancel = nullptr;
-    bool m_writesAnswered = true; // learnt on the first write: a radio that never acknowledges writes
+    bool m_writesAnswered = true; // false for a radio found never to acknowledge writes
+    int m_unansweredWrites = 0;   // in a row
 };
