@@ -14,6 +14,7 @@
 #include "files/datfile.h"
 #include "link/serialports.h"
 #include "link/transferworker.h"
+#include "sim/virtualradio.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -230,14 +231,33 @@ QString MainWindow::selectedPort() const
     return m_ports->currentText().trimmed();
 }
 
+QString MainWindow::portToOpen()
+{
+    const QString port = selectedPort();
+    if (port != VirtualRadio::portLabel())
+        return port;
+    // The virtual radio starts the first time it is used and lives as long as the window.
+    if (!m_virtualRadio)
+        m_virtualRadio = std::make_unique<VirtualRadio>();
+    QString error;
+    const QString device = m_virtualRadio->devicePath(&error);
+    if (device.isEmpty())
+        showMessage(tr("The virtual radio could not start: %1").arg(error));
+    return device;
+}
+
+void MainWindow::keepVirtualRadio()
+{
+    if (m_virtualRadio)
+        m_virtualRadio->save();
+}
+
 void MainWindow::refreshPorts()
 {
-    const QString typed = m_ports->currentText();
     m_ports->clear();
     m_ports->addItems(SerialPorts::available());
-    m_ports->setCurrentIndex(m_ports->count() > 0 ? 0 : -1);
-    if (m_ports->count() == 0)
-        m_ports->setEditText(typed);
+    m_ports->addItem(VirtualRadio::portLabel()); // a radio in this program, for trying without a cable
+    m_ports->setCurrentIndex(0);
 }
 
 void MainWindow::commitEditors()
@@ -327,9 +347,10 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
                 Qt::DirectConnection);
     }
     connect(worker, &TransferWorker::finished, this,
-            [thread, dialog, done](const LinkResult &result, const QStringList &records) {
+            [this, thread, dialog, done](const LinkResult &result, const QStringList &records) {
                 thread->quit();
                 thread->wait();
+                keepVirtualRadio();
                 if (dialog)
                     dialog->setBusy(false);
                 done(result, records);
@@ -349,7 +370,7 @@ void MainWindow::read()
 {
     TransferDialog dialog(TransferDialog::Kind::Read, this);
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
-        auto *worker = new TransferWorker(TransferWorker::Kind::Read, selectedPort(), linkOptions(dialog));
+        auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &records) {
             if (result.status == LinkResult::PortInUse) {
                 PromptDialog(result.message, &dialog).exec(); // the user may pick another port
@@ -383,7 +404,7 @@ void MainWindow::write()
             return;
         }
         Backups::keep(image.text, QStringLiteral("write"));
-        auto *worker = new TransferWorker(TransferWorker::Kind::Write, selectedPort(), linkOptions(dialog));
+        auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
         worker->setImageText(image.text);
         runTransfer(worker, &dialog, [&dialog](const LinkResult &result, const QStringList &) {
             if (result.status == LinkResult::PortInUse) {
@@ -404,7 +425,7 @@ void MainWindow::flagWrite(const QString &value)
     QAction *off = toolbarAction(QStringLiteral("guan"));
     on->setEnabled(false);
     off->setEnabled(false);
-    auto *worker = new TransferWorker(TransferWorker::Kind::Flag, selectedPort(), LinkOptions{});
+    auto *worker = new TransferWorker(TransferWorker::Kind::Flag, portToOpen(), LinkOptions{});
     worker->setFlagValue(static_cast<quint8>(value.toUInt(nullptr, 16)));
     runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const QStringList &) {
         on->setEnabled(true);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class ChannelGrid;
 class DocumentStore;
@@ -13,6 +14,7 @@ class QComboBox;
 class QTabWidget;
 class TransferDialog;
 class TransferWorker;
+class VirtualRadio;
 
 // The main window (Form1): menus, the toolbar, the port selector and the three pages. Every
 // command of the program starts here.
@@ -31,6 +33,8 @@ public:
 
     // The port the user chose or typed, "" when there is none.
     QString selectedPort() const;
+    // The device a command opens: the selected port, or the virtual radio's pseudo-terminal.
+    QString portToOpen();
     // Lists the ports the system reports, in natural order, the first one selected.
     void refreshPorts();
 
@@ -63,5 +67,8 @@ private:
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
     QList<QAction *> m_toolbarActions;
+    void keepVirtualRadio();
+
+    std::unique_ptr<VirtualRadio> m_virtualRadio;
     QString m_lastPath; // the file dialogs start where the last one ended
 };

@@ -8,8 +8,10 @@
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "sim/ptyradioserver.h"
+#include "sim/virtualradio.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSerialPort>
@@ -155,6 +157,32 @@ private slots:
         // 145.5 MHz is 14550000 counts of 10 Hz.
         QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
         QVERIFY(w.store()->document() == doc); // writing changes nothing in the editor
+    }
+
+    void virtualRadioKeepsWhatWasWritten()
+    {
+        QFile::remove(VirtualRadio::defaultMemoryFile());
+        RadioDocument doc = RadioDocument::startup();
+        doc.channels.setText(9, ChannelColumn::Receive, QStringLiteral("433.92500"));
+        doc.channels.setText(9, ChannelColumn::Decode, QStringLiteral("0FF"));
+        doc.channels.setText(9, ChannelColumn::Encode, QStringLiteral("0FF"));
+        {
+            MainWindow w;
+            const int virtualEntry = w.portSelector()->findText(VirtualRadio::portLabel());
+            QCOMPARE(virtualEntry, w.portSelector()->count() - 1); // at the end of the list
+            w.portSelector()->setCurrentIndex(virtualEntry);
+            w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+            ModalAnswerer answerer;
+            w.write();
+            QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        }
+        // Another start of the program reads the same channels back.
+        MainWindow w;
+        w.portSelector()->setCurrentIndex(w.portSelector()->findText(VirtualRadio::portLabel()));
+        ModalAnswerer answerer;
+        w.read();
+        QVERIFY(answerer.prompts.isEmpty());
+        QVERIFY(w.store()->document() == doc);
     }
 
     void writeRefusesWhatCannotBeStored()

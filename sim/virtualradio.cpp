@@ -1,0 +1,52 @@
+#include "sim/virtualradio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString VirtualRadio::portLabel()
+{
+    return QStringLiteral("Virtual radio");
+}
+
+QString VirtualRadio::defaultMemoryFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/virtual-radio.dat");
+}
+
+VirtualRadio::VirtualRadio(const QString &memoryFile) : m_memoryFile(memoryFile) {}
+
+VirtualRadio::~VirtualRadio()
+{
+    if (m_server) {
+        save();
+        m_server->stop();
+    }
+}
+
+QString VirtualRadio::devicePath(QString *error)
+{
+    if (!m_server) {
+        SimulatedRadio radio;
+        if (QFileInfo::exists(m_memoryFile))
+            radio.loadDatFile(m_memoryFile); // a damaged file leaves an erased radio
+        auto server = std::make_unique<PtyRadioServer>(radio);
+        QString why;
+        if (!server->start(&why)) {
+            if (error)
+                *error = why;
+            return {};
+        }
+        m_server = std::move(server);
+    }
+    return m_server->devicePath();
+}
+
+void VirtualRadio::save()
+{
+    if (!m_server)
+        return;
+    QDir().mkpath(QFileInfo(m_memoryFile).absolutePath());
+    m_server->withRadio([this](SimulatedRadio &radio) { return radio.saveDatFile(m_memoryFile); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sim/ptyradioserver.h"
+
+#include <QString>
+#include <memory>
+
+// The "Virtual radio" of the port list: the simulated radio served in this process behind a
+// pseudo-terminal, so that every command runs through the real serial-port code without a cable.
+// Its memory lives in a .dat file, so that a write followed by a read, even after a restart, shows
+// the same channels.
+class VirtualRadio {
+public:
+    static QString portLabel(); // "Virtual radio", the entry at the end of the port list
+    static QString defaultMemoryFile();
+
+    explicit VirtualRadio(const QString &memoryFile = defaultMemoryFile());
+    ~VirtualRadio();
+
+    // Starts the radio when needed and returns the device to open; "" with *error when the
+    // pseudo-terminal could not be had.
+    QString devicePath(QString *error = nullptr);
+    // Keeps the memory in its file; after every command that may have changed it.
+    void save();
+
+    PtyRadioServer *server() { return m_server.get(); }
+
+private:
+    QString m_memoryFile;
+    std::unique_ptr<PtyRadioServer> m_server;
+};
