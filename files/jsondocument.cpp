@@ -152,7 +152,7 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
         const QJsonObject object = channels.at(i).toObject();
         const QJsonValue number = object.value(QStringLiteral("channel"));
         const double n = number.toDouble(-1);
-        if (!number.isDouble() || n != static_cast<int>(n) || n < 1 || n > kChannelCount) {
+        if (!number.isDouble() || n < 1 || n > kChannelCount || n != static_cast<int>(n)) {
             return QStringLiteral("%1: \"channel\" must be a channel number from 1 to %2.")
                 .arg(entry)
                 .arg(kChannelCount);
