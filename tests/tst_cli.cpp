@@ -1,0 +1,438 @@
+// radioprog-cli: arguments and exit status, conversions between the two formats, the show table,
+// and an output file that is never left half-written. Most cases run Cli::run in this process;
+// the last two run the real executable.
+
+#include "cli/cli.h"
+#include "documentfixtures.h"
+#include "files/datfile.h"
+#include "files/jsondocument.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fixtures;
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+RunResult runInProcess(const QStringList &arguments)
+{
+    RunResult result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.code = Cli::run(arguments, out, err);
+    return result;
+}
+
+RunResult runExecutable(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(RADIOPROG_CLI_PATH), arguments);
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.code = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// "%d" in each argument stands for the test's folder.
+QStringList inFolder(const QStringList &arguments, const QString &folder)
+{
+    QStringList out;
+    for (const QString &a : arguments)
+        out << QString(a).replace(QStringLiteral("%d"), folder);
+    return out;
+}
+
+QByteArray richFile()
+{
+    QString error;
+    return DatFile::encode(richDocument(), &error);
+}
+
+QStringList list(std::initializer_list<const char *> items)
+{
+    QStringList out;
+    for (const char *item : items)
+        out << QString::fromUtf8(item);
+    return out;
+}
+
+// Two channels in use, three groups: small enough to spell the whole show output out.
+const QByteArray kShowFixture = R"({"channels": [
+  {"channel": 2, "rx": "438.5", "tx": "438.5", "decode": "0FF", "encode": "67.0HZ", "bandwidth": "Wide",
+   "power": "High", "scan": "ON", "busy_lockout": "OFF", "silent_mode": "QT/DQT", "rx_signaling": "OFF",
+   "tx_start_signaling": "Dual audio group 1", "tx_end_signaling": "OFF"},
+  {"channel": 100, "rx": "145", "scan": "OFF"}],
+ "dtmf_groups": ["123", "", "*#"]})";
+
+const QString kShowOutput = QStringLiteral(
+    R"(Channels
+  Channel  Receiving frequency  Transmitting frequency  CT/DCS Decode  CT/DCS Code  Wide Narrow  Powe  Scanning  Busy lockout  Silent mode  Receives signaling  Transmitter start signaling  Transmitter end signaling
+        2  438.50000            438.50000               0FF            67.0HZ       Wide         High  ON        OFF           QT/DQT       OFF                 Dual audio group 1           OFF
+      100  145.00000                                                                                   OFF
+
+Function options
+  Optional mode :           Channel mode
+  Channel number:           1
+  Voice switch:             ON
+  Background light switch:  ON
+  Background light color:   Highlight
+  Send timeout:             120
+  Companding switch:        OFF
+  Scrambling switch:        OFF
+  Noise level:              2
+
+Frequency mode
+  Receive mode:
+  Receiving sub audio:             0FF
+  Emission sub audio:              0FF
+  Wide Narrow:                     Wide
+  Power:                           High
+  Busy lockout:                    OFF
+  Silent mode:                     QT/DQT
+  Receives signaling:              OFF
+  Transmitter start signaling:     OFF
+  Transmitter end signaling:       OFF
+  Difference frequency direction:  OFF
+  Difference frequency Frequency:  10.000000
+  Step frequency:                  25K
+
+Dual audio groups
+  group1: 123
+  group2:
+  group3: *#
+  group4:
+  group5:
+  group6:
+  group7:
+  group8:
+)");
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arguments_data();
+    void arguments();
+    void convert_data();
+    void convert();
+    void convertFailureKeepsOutput_data();
+    void convertFailureKeepsOutput();
+    void show();
+    void executableRoundTrip();
+    void executableFailures_data();
+    void executableFailures();
+};
+
+void TestCli::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("outFragments"); // none: nothing on stdout
+    QTest::addColumn<QStringList>("errFragments"); // none: nothing on stderr
+
+    const QStringList none;
+    const QString version = QStringLiteral("radioprog-cli %1\n").arg(QLatin1String(RADIOPROG_VERSION));
+    QTest::newRow("nothing") << none << 2 << none << list({"Usage: radioprog-cli VERB"});
+    QTest::newRow("--help") << list({"--help"}) << 0 << list({"convert IN OUT", "show IN", "Exit status"})
+                            << none;
+    QTest::newRow("-h") << list({"-h"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
+    QTest::newRow("help") << list({"help"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
+    QTest::newRow("--version") << list({"--version"}) << 0 << QStringList{version} << none;
+    QTest::newRow("unknown verb") << list({"frobnicate", "a.dat"}) << 2 << none
+                                  << list({"unknown verb 'frobnicate'", "Usage: radioprog-cli VERB"});
+    QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
+                                    << list({"Usage: radioprog-cli convert IN OUT\n", "OUT is replaced only"})
+                                    << none;
+    QTest::newRow("convert with files and -h") << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
+                                               << list({"Usage: radioprog-cli convert IN OUT\n"}) << none;
+    QTest::newRow("show --help") << list({"show", "--help"}) << 0
+                                 << list({"Usage: radioprog-cli show IN\n", "as a table"}) << none;
+    QTest::newRow("convert nothing") << list({"convert"}) << 2 << none
+                                     << list({"Usage: radioprog-cli convert IN OUT\n"});
+    QTest::newRow("convert one file")
+        << list({"convert", "%d/good.dat"}) << 2 << none << list({"Usage: radioprog-cli convert IN OUT\n"});
+    QTest::newRow("convert three files") << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2
+                                         << none << list({"Usage: radioprog-cli convert IN OUT\n"});
+    QTest::newRow("show nothing") << list({"show"}) << 2 << none << list({"Usage: radioprog-cli show IN\n"});
+    QTest::newRow("show two files") << list({"show", "%d/good.dat", "%d/good.json"}) << 2 << none
+                                    << list({"Usage: radioprog-cli show IN\n"});
+    QTest::newRow("unknown input type") << list({"convert", "%d/good.txt", "%d/out.dat"}) << 2 << none
+                                        << list({"%d/good.txt: unknown file type"});
+    QTest::newRow("unknown output type") << list({"convert", "%d/good.dat", "%d/out.txt"}) << 2 << none
+                                         << list({"%d/out.txt: unknown file type"});
+    QTest::newRow("output without extension")
+        << list({"convert", "%d/good.dat", "%d/out"}) << 2 << none << list({"%d/out: unknown file type"});
+    QTest::newRow("show unknown type")
+        << list({"show", "%d/good.txt"}) << 2 << none << list({"%d/good.txt: unknown file type"});
+    QTest::newRow("missing input") << list({"convert", "%d/missing.dat", "%d/out.json"}) << 3 << none
+                                   << list({"radioprog-cli: %d/missing.dat: "});
+    QTest::newRow("show missing") << list({"show", "%d/missing.json"}) << 3 << none
+                                  << list({"radioprog-cli: %d/missing.json: "});
+    QTest::newRow("input is a folder") << list({"convert", "%d/folder.dat", "%d/out.json"}) << 3 << none
+                                       << list({"%d/folder.dat: ", "folder"});
+    QTest::newRow("upper-case extensions")
+        << list({"convert", "%d/GOOD.DAT", "%d/out.JSON"}) << 0 << none << none;
+    QTest::newRow("dat to json") << list({"convert", "%d/good.dat", "%d/out.json"}) << 0 << none << none;
+}
+
+void TestCli::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QStringList, outFragments);
+    QFETCH(QStringList, errFragments);
+
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("good.dat")), startupFile()));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("GOOD.DAT")), startupFile()));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("good.txt")), startupFile()));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("good.json")), "{}"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const RunResult result = runInProcess(inFolder(arguments, dir.path()));
+    QCOMPARE(result.code, code);
+    for (auto [stream, fragments] :
+         {std::pair{result.out, outFragments}, std::pair{result.err, errFragments}}) {
+        if (fragments.isEmpty())
+            QCOMPARE(stream, QString());
+        for (const QString &fragment : inFolder(fragments, dir.path()))
+            QVERIFY2(stream.contains(fragment), qPrintable(stream));
+    }
+    // Only a successful conversion writes a file.
+    const QStringList after = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (code != 0 || arguments.value(0) != QStringLiteral("convert") || outFragments.size() > 0)
+        QCOMPARE(after, before);
+    else
+        QCOMPARE(after.size(), before.size() + 1);
+}
+
+void TestCli::convert_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray richJson = JsonDocument::write(richDocument());
+    QTest::newRow("dat to json") << QStringLiteral("a.dat") << richFile() << QStringLiteral("b.json")
+                                 << richJson;
+    QTest::newRow("json to dat") << QStringLiteral("a.json") << richJson << QStringLiteral("b.dat")
+                                 << richFile();
+    QTest::newRow("dat to dat") << QStringLiteral("a.dat") << richFile() << QStringLiteral("b.dat")
+                                << richFile();
+    QTest::newRow("json to json") << QStringLiteral("a.json") << richJson << QStringLiteral("b.json")
+                                  << richJson;
+
+    // A .dat file decodes onto the start-up document, as in a freshly started program.
+    QTest::newRow("dat of a head alone")
+        << QStringLiteral("a.dat") << QByteArray("57040010") << QStringLiteral("b.json")
+        << JsonDocument::write(RadioDocument::startup());
+    RadioDocument threeRows = RadioDocument::startup();
+    for (int row = 1; row <= 3; ++row)
+        setRow(threeRows.channels, row, rowOf(richDocument().channels, row));
+    QTest::newRow("dat of three records")
+        << QStringLiteral("a.dat") << recordsOf(richFile()).mid(0, 3).join(QLatin1Char(',')).toLatin1()
+        << QStringLiteral("b.json") << JsonDocument::write(threeRows);
+
+    // So does a JSON subset; what it does not name keeps its start-up value.
+    QTest::newRow("empty JSON") << QStringLiteral("a.json") << QByteArray("{}") << QStringLiteral("b.dat")
+                                << startupFile();
+    QStringList oneFrequency = startupRecords();
+    oneFrequency[0] = QStringLiteral("57040010029D1910FFFFFFFFFFFFFFFFFFFFFFFF");
+    QStringList groupAndOption = startupRecords();
+    groupAndOption[129] = QStringLiteral("57031010FFFFFFFFFFFFFFFF0100FFFFFFFFFFFF");
+    groupAndOption[132] = QStringLiteral("57034010010001010204000009FFFFFFFFFFFFFF");
+    QTest::newRow("JSON with one frequency")
+        << QStringLiteral("a.json") << QByteArray(R"({"channels": [{"channel": 1, "rx": "438.5"}]})")
+        << QStringLiteral("b.dat") << fileOf(oneFrequency);
+    QTest::newRow("JSON with a group and an option")
+        << QStringLiteral("a.json")
+        << QByteArray(R"({"dtmf_groups": ["", "", "", "D"], "function_options": {"noise_level": "9"}})")
+        << QStringLiteral("b.dat") << fileOf(groupAndOption);
+    // 45 MHz is stored by its value, 4500000 = 0x0044AA20, not as 450 MHz.
+    QStringList fortyFive = startupRecords();
+    fortyFive[133] = QStringLiteral("5703E0100044AA20FFFFFFFF0101010000000000");
+    QTest::newRow("JSON frequency below 100 MHz")
+        << QStringLiteral("a.json") << QByteArray(R"({"frequency_mode": {"frequency": "45"}})")
+        << QStringLiteral("b.dat") << fileOf(fortyFive);
+}
+
+void TestCli::convert()
+{
+    QFETCH(QString, in);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(in), input));
+    const RunResult result = runInProcess({QStringLiteral("convert"), dir.filePath(in), dir.filePath(out)});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.code, 0);
+    QCOMPARE(readAll(dir.filePath(out)), expected);
+}
+
+void TestCli::convertFailureKeepsOutput_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("errFragments");
+
+    const QStringList contentError{QStringLiteral("文件内容出错!")};
+    QTest::newRow("dat of seven bytes")
+        << QStringLiteral("a.dat") << QByteArray("5704001") << QStringLiteral("b.json") << contentError;
+    QTest::newRow("dat with a read head") << QStringLiteral("a.dat") << QByteArray("52" + richFile().mid(2))
+                                          << QStringLiteral("b.dat") << contentError;
+    QTest::newRow("empty dat") << QStringLiteral("a.dat") << QByteArray() << QStringLiteral("b.json")
+                               << contentError;
+    QTest::newRow("JSON syntax") << QStringLiteral("a.json") << QByteArray(R"({"channels": [)")
+                                 << QStringLiteral("b.dat") << list({"Not a JSON document"});
+    QTest::newRow("JSON value") << QStringLiteral("a.json")
+                                << QByteArray(R"({"channels": [{"channel": 6, "scan": "0FF"}]})")
+                                << QStringLiteral("b.json") << list({"Channel 6", "scan"});
+    QTest::newRow("JSON that cannot be stored")
+        << QStringLiteral("a.json") << QByteArray(R"({"channels": [{"channel": 7, "rx": "1.2.3"}]})")
+        << QStringLiteral("b.dat") << list({"Channel 7", "1.2.30000"});
+    QTest::newRow("output folder missing")
+        << QStringLiteral("a.dat") << richFile() << QStringLiteral("none/b.json") << list({"none/b.json"});
+    QTest::newRow("output is a folder")
+        << QStringLiteral("a.dat") << richFile() << QStringLiteral("folder.json") << list({"folder.json"});
+}
+
+void TestCli::convertFailureKeepsOutput()
+{
+    QFETCH(QString, in);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QStringList, errFragments);
+
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(in), input));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.json")));
+    const QString output = dir.filePath(out);
+    const bool outputIsFile = !out.contains(QLatin1Char('/')) && out != QStringLiteral("folder.json");
+    if (outputIsFile)
+        QVERIFY(writeAll(output, "the old file"));
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const RunResult result = runInProcess({QStringLiteral("convert"), dir.filePath(in), output});
+    QCOMPARE(result.code, 3);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith(QStringLiteral("radioprog-cli: ")), qPrintable(result.err));
+    for (const QString &fragment : errFragments)
+        QVERIFY2(result.err.contains(fragment), qPrintable(result.err));
+    if (outputIsFile)
+        QCOMPARE(readAll(output), QByteArray("the old file"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+void TestCli::show()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.json"));
+    QVERIFY(writeAll(path, kShowFixture));
+    RunResult result = runInProcess({QStringLiteral("show"), path});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, kShowOutput);
+
+    // A document without channels says so instead of printing an empty table.
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("empty.dat")), startupFile()));
+    result = runInProcess({QStringLiteral("show"), dir.filePath(QStringLiteral("empty.dat"))});
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.out.startsWith(QStringLiteral("Channels\n  (no channel in use)\n\nFunction options\n")));
+}
+
+void TestCli::executableRoundTrip()
+{
+    QTemporaryDir dir;
+    const auto path = [&dir](const char *name) {
+        return dir.filePath(QLatin1String(name));
+    };
+    QVERIFY(writeAll(path("a.dat"), richFile()));
+
+    // .dat -> .json -> .dat gives the same bytes; so does the next .json.
+    for (const auto &[from, to] : {std::pair{"a.dat", "a.json"}, {"a.json", "b.dat"}, {"b.dat", "b.json"}}) {
+        const RunResult result = runExecutable({QStringLiteral("convert"), path(from), path(to)});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+    }
+    QCOMPARE(readAll(path("b.dat")), richFile());
+    QCOMPARE(readAll(path("b.json")), readAll(path("a.json")));
+    QCOMPARE(readAll(path("a.json")), JsonDocument::write(richDocument()));
+
+    // A hand-written JSON file becomes a whole data file.
+    QVERIFY(writeAll(path("hand.json"), R"({"channels": [{"channel": 1, "rx": "438.5"}]})"));
+    QCOMPARE(runExecutable({QStringLiteral("convert"), path("hand.json"), path("hand.dat")}).code, 0);
+    QStringList expected = startupRecords();
+    expected[0] = QStringLiteral("57040010029D1910FFFFFFFFFFFFFFFFFFFFFFFF");
+    QCOMPARE(readAll(path("hand.dat")), fileOf(expected));
+
+    // The executable prints what the verb prints.
+    QVERIFY(writeAll(path("two.json"), kShowFixture));
+    const RunResult shown = runExecutable({QStringLiteral("show"), path("two.json")});
+    QCOMPARE(shown.code, 0);
+    QCOMPARE(shown.out, kShowOutput);
+}
+
+void TestCli::executableFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("outFragment");
+    QTest::addColumn<QString>("errFragment");
+    QTest::newRow("unknown extension") << list({"convert", "%d/in.txt", "%d/kept.json"}) << 2 << QString()
+                                       << QStringLiteral("unknown file type");
+    QTest::newRow("missing file") << list({"convert", "%d/missing.dat", "%d/kept.json"}) << 3 << QString()
+                                  << QStringLiteral("%d/missing.dat");
+    QTest::newRow("refused file") << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
+                                  << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错!\n");
+    QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
+                                    << QStringLiteral("Usage: radioprog-cli convert IN OUT\n") << QString();
+    QTest::newRow("show --help") << list({"show", "--help"}) << 0
+                                 << QStringLiteral("Usage: radioprog-cli show IN\n") << QString();
+    QTest::newRow("no verb") << QStringList() << 2 << QString()
+                             << QStringLiteral("Usage: radioprog-cli VERB");
+}
+
+void TestCli::executableFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, outFragment);
+    QFETCH(QString, errFragment);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.txt")), startupFile()));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("short.dat")), "5704001"));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("kept.json")), "the old file"));
+
+    const RunResult result = runExecutable(inFolder(arguments, dir.path()));
+    QCOMPARE(result.code, code);
+    for (auto [stream, fragment] : {std::pair{result.out, outFragment}, std::pair{result.err, errFragment}}) {
+        if (fragment.isEmpty())
+            QCOMPARE(stream, QString());
+        else
+            QVERIFY2(stream.contains(QString(fragment).replace(QStringLiteral("%d"), dir.path())),
+                     qPrintable(stream));
+    }
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("kept.json"))), QByteArray("the old file"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,478 @@
+// The .dat data file: the exact bytes of a save, what opening takes from whole, short, long and
+// foreign files, and saving that never leaves a broken file behind.
+
+#include "documentfixtures.h"
+#include "files/datfile.h"
+#include "files/documentfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(RadioDocument)
+
+using namespace Fixtures;
+
+namespace {
+
+const QString kContentError = QStringLiteral("文件内容出错!");
+
+// A document with something in every channel and group that richDocument() does not have, so that
+// every record opened onto it shows whether it was taken.
+RadioDocument baseDocument()
+{
+    RadioDocument doc = RadioDocument::startup();
+    for (int row = 1; row <= kChannelCount; ++row) {
+        setRow(doc.channels, row,
+               {QStringLiteral("146.52000"), QStringLiteral("146.52000"), QStringLiteral("0FF"),
+                QStringLiteral("0FF"), QStringLiteral("Narrow"), QStringLiteral("Low"), QStringLiteral("OFF"),
+                QStringLiteral("ON"), QStringLiteral("QT/DQT"), QStringLiteral("OFF"), QStringLiteral("OFF"),
+                QStringLiteral("OFF")});
+    }
+    doc.dualToneGroups.fill(QStringLiteral("99"));
+    return doc;
+}
+
+QByteArray richFile()
+{
+    QString error;
+    const QByteArray bytes = DatFile::encode(richDocument(), &error);
+    Q_ASSERT(error.isEmpty());
+    return bytes;
+}
+
+// The records of richFile() from..to (inclusive) joined as a file body, without a line end.
+QByteArray richRecords(int from, int to)
+{
+    return recordsOf(richFile()).mid(from, to - from + 1).join(QLatin1Char(',')).toLatin1();
+}
+
+// doc with the given rows taken from richDocument().
+RadioDocument withRichRows(RadioDocument doc, QList<int> rows)
+{
+    const RadioDocument rich = richDocument();
+    for (int row : rows)
+        setRow(doc.channels, row, rowOf(rich.channels, row));
+    return doc;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> rows;
+    for (int r = first; r <= last; ++r)
+        rows << r;
+    return rows;
+}
+
+// Lowers the file size limit of this process for one scope, so that writes beyond it fail the
+// way they fail on a full disk (EFBIG instead of ENOSPC; SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TestDatFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveStartupDocument();
+    void saveRecords_data();
+    void saveRecords();
+    void saveAndOpenRoundTrip();
+    void openRefuses_data();
+    void openRefuses();
+    void openTakesWhatIsThere_data();
+    void openTakesWhatIsThere();
+    void openReadsOneCharacterPerByte();
+    void openLowercaseFile();
+    void saveRefusesUnstorableDocument_data();
+    void saveRefusesUnstorableDocument();
+    void saveNeverLeavesPartialFile_data();
+    void saveNeverLeavesPartialFile();
+};
+
+void TestDatFile::saveStartupDocument()
+{
+    QString error;
+    const QByteArray bytes = DatFile::encode(RadioDocument::startup(), &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(bytes.size(), 5536);
+    QCOMPARE(bytes, startupFile());
+    // Record i at byte 41 i, separators between them, the line end after the last.
+    QCOMPARE(bytes.left(8), QByteArray("57040010"));
+    QCOMPARE(bytes.mid(41 * 127, 8), QByteArray("570BF010"));
+    QCOMPARE(bytes.mid(41 * 128, 8), QByteArray("57030010"));
+    QCOMPARE(bytes.mid(41 * 134, 8), QByteArray("5703F010"));
+    for (int i = 1; i < 135; ++i)
+        QCOMPARE(bytes.at(41 * i - 1), ',');
+    QCOMPARE(bytes.right(2), QByteArray("\r\n"));
+    QCOMPARE(bytes.count(','), 134);
+
+    // The file on disk holds exactly these bytes, also in place of a longer file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.dat"));
+    QVERIFY(writeAll(path, QByteArray(10000, 'x')));
+    QVERIFY(DocumentFile::save(path, RadioDocument::startup()).ok());
+    QCOMPARE(readAll(path), startupFile());
+}
+
+void TestDatFile::saveRecords_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("record");
+    for (const auto &[index, record] : Fixtures::richRecords())
+        QTest::addRow("record %d", index) << index << record;
+}
+
+void TestDatFile::saveRecords()
+{
+    QFETCH(int, index);
+    QFETCH(QString, record);
+    const QByteArray bytes = richFile();
+    QCOMPARE(bytes.size(), 5536);
+    QCOMPARE(QString::fromLatin1(bytes.mid(41 * index, 40)), record);
+}
+
+void TestDatFile::saveAndOpenRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rich.dat"));
+    const RadioDocument rich = richDocument();
+    QVERIFY(DocumentFile::save(path, rich).ok());
+    QCOMPARE(readAll(path), richFile());
+
+    // A whole file sets every field, whatever the editor held before.
+    for (const RadioDocument &before : {RadioDocument::startup(), RadioDocument::cleared(), baseDocument()}) {
+        RadioDocument opened = before;
+        const DocumentFile::Outcome outcome = DocumentFile::load(path, opened);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        QVERIFY2(opened == rich, qPrintable(difference(opened, rich)));
+    }
+
+    RadioDocument opened = RadioDocument::startup();
+    QVERIFY(DocumentFile::load(path, opened).ok());
+    const QString again = dir.filePath(QStringLiteral("again.dat"));
+    QVERIFY(DocumentFile::save(again, opened).ok());
+    QCOMPARE(readAll(again), readAll(path));
+}
+
+void TestDatFile::openRefuses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = richFile();
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("seven bytes") << QByteArray("5704001");
+    QTest::newRow("seven bytes of a line end") << QByteArray("5704\r\n,");
+    QTest::newRow("read request head 52040010") << QByteArray("52" + whole.mid(2));
+    QTest::newRow("head of channel 2 first") << whole.mid(41);
+    QTest::newRow("letter O for zero") << QByteArray("57O40010" + whole.mid(8));
+    QTest::newRow("leading blank") << QByteArray(" " + whole);
+    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF" + whole);
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE"
+                                               "5\0"
+                                               "7\0"
+                                               "0\0"
+                                               "4\0"
+                                               "0\0"
+                                               "0\0"
+                                               "1\0"
+                                               "0\0",
+                                               18);
+}
+
+void TestDatFile::openRefuses()
+{
+    QFETCH(QByteArray, bytes);
+    RadioDocument doc = baseDocument();
+    QCOMPARE(DatFile::apply(bytes, doc), kContentError);
+    QVERIFY2(doc == baseDocument(), qPrintable(difference(doc, baseDocument())));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("foreign.dat"));
+    QVERIFY(writeAll(path, bytes));
+    const DocumentFile::Outcome outcome = DocumentFile::load(path, doc);
+    QCOMPARE(outcome.status, DocumentFile::Outcome::Refused);
+    QCOMPARE(outcome.message, kContentError);
+    QVERIFY(doc == baseDocument());
+}
+
+void TestDatFile::openTakesWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RadioDocument>("expected");
+
+    const RadioDocument base = baseDocument();
+    const RadioDocument rich = richDocument();
+    const QByteArray whole = richFile();
+    const QByteArray body = whole.chopped(2);
+    const QStringList records = recordsOf(whole);
+
+    QTest::newRow("head alone") << QByteArray("57040010") << base;
+    QTest::newRow("head and line end") << QByteArray("57040010\r\n") << base;
+    // The line end stays on the last piece: a lone channel record with it is 42 characters.
+    QTest::newRow("one record and line end") << QByteArray(richRecords(0, 0) + "\r\n") << base;
+    QTest::newRow("one record") << richRecords(0, 0) << withRichRows(base, {1});
+    QTest::newRow("three records") << richRecords(0, 2) << withRichRows(base, {1, 2, 3});
+    QTest::newRow("cut inside the third record")
+        << QByteArray(richRecords(0, 2).chopped(20)) << withRichRows(base, {1, 2});
+    QTest::newRow("one record too long")
+        << QByteArray(richRecords(0, 0) + "," + richRecords(1, 1) + "0," + richRecords(2, 2))
+        << withRichRows(base, {1, 3});
+    QTest::newRow("one record too short")
+        << QByteArray(richRecords(0, 0) + "," + richRecords(1, 1).chopped(1) + "," + richRecords(2, 2))
+        << withRichRows(base, {1, 3});
+
+    RadioDocument channelsAndGroups = withRichRows(base, range(1, 128));
+    channelsAndGroups.dualToneGroups = rich.dualToneGroups;
+    QTest::newRow("channels and groups") << richRecords(0, 131) << channelsAndGroups;
+
+    RadioDocument upToOptions = channelsAndGroups;
+    upToOptions.functionOptions = rich.functionOptions;
+    QTest::newRow("up to the function options") << richRecords(0, 132) << upToOptions;
+
+    // A frequency-mode record of its head alone reads as frequency 0 and the first entry of every
+    // list; the offset and step have no record and stay.
+    RadioDocument headOnly = upToOptions;
+    const QString off = QStringLiteral("OFF");
+    setTexts(headOnly.frequencyMode, {QStringLiteral("0.0000000"), QStringLiteral("0FF"),
+                                      QStringLiteral("0FF"), QStringLiteral("Narrow"), QStringLiteral("Low"),
+                                      off, QStringLiteral("QT/DQT"), off, off, off, off});
+    QTest::newRow("frequency-mode head alone") << QByteArray(richRecords(0, 132) + ",5703E010") << headOnly;
+
+    RadioDocument offsetHeadOnly = rich;
+    offsetHeadOnly.frequencyMode[FrequencyModeField::Offset] = QStringLiteral("0.0000000");
+    offsetHeadOnly.frequencyMode[FrequencyModeField::Step] = QStringLiteral("5K");
+    QTest::newRow("offset head alone") << QByteArray(richRecords(0, 133) + ",5703F010\r\n") << offsetHeadOnly;
+
+    QTest::newRow("whole file") << whole << rich;
+    QTest::newRow("no line end") << body << rich;
+    QTest::newRow("LF alone") << QByteArray(body + "\n") << rich;
+    QTest::newRow("two line ends") << QByteArray(whole + "\r\n") << rich;
+    // Whatever follows record 134 is never read, not even a second whole image.
+    QTest::newRow("records after the last") << QByteArray(body + "," + startupFile()) << rich;
+
+    // The group pair is chosen by the head, not by the place in the file.
+    QStringList swapped = records;
+    swapped.swapItemsAt(128, 131);
+    QTest::newRow("group records swapped") << fileOf(swapped) << rich;
+
+    QStringList foreignHead = records;
+    foreignHead[129].replace(0, 8, QStringLiteral("57034010"));
+    RadioDocument groupsKept = rich;
+    groupsKept.dualToneGroups[2] = base.dualToneGroups[2];
+    groupsKept.dualToneGroups[3] = base.dualToneGroups[3];
+    QTest::newRow("group record with a foreign head") << fileOf(foreignHead) << groupsKept;
+
+    // Opening does not look at channel heads: the fifth record fills row 5 whatever its head says.
+    QStringList wrongChannelHead = records;
+    wrongChannelHead[4].replace(0, 8, QStringLiteral("52FFFF99"));
+    QTest::newRow("channel record with a foreign head") << fileOf(wrongChannelHead) << rich;
+}
+
+void TestDatFile::openTakesWhatIsThere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(RadioDocument, expected);
+    RadioDocument doc = baseDocument();
+    QCOMPARE(DatFile::apply(bytes, doc), QString());
+    QVERIFY2(doc == expected, qPrintable(difference(doc, expected)));
+}
+
+void TestDatFile::openReadsOneCharacterPerByte()
+{
+    // Two-byte UTF-8 characters in the receive field: read as one character per byte the record
+    // stays 40 characters long, so the row is taken (tx, tones, flags, signalling all from it).
+    QByteArray record = richRecords(0, 0);
+    record.replace(8, 8, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+    RadioDocument doc = baseDocument();
+    QCOMPARE(DatFile::apply(record, doc), QString());
+    QCOMPARE(rowOf(doc.channels, 1).mid(1), rowOf(richDocument().channels, 1).mid(1));
+
+    // Every byte value, NUL included, anywhere after the head: taken without a crash, and the
+    // document it gives is either saved or refused with a message.
+    QByteArray everyByte("57040010");
+    for (int b = 0; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    everyByte += "," + richFile();
+    doc = baseDocument();
+    QCOMPARE(DatFile::apply(everyByte, doc), QString());
+    QString error;
+    const QByteArray saved = DatFile::encode(doc, &error);
+    QVERIFY(saved.size() == 5536 || (saved.isEmpty() && !error.isEmpty()));
+}
+
+void TestDatFile::openLowercaseFile()
+{
+    // A hand-edited file in lower case passes the check (the first head has no letters). The
+    // decoders compare "FF" and the codes exactly, so lower-case digits read as numbers or as
+    // codes without an entry.
+    RadioDocument doc = RadioDocument::startup();
+    QCOMPARE(DatFile::apply(richFile().toLower(), doc), QString());
+
+    const QString off = QStringLiteral("OFF");
+    QCOMPARE(rowOf(doc.channels, 1),
+             QStringList({QStringLiteral("438.50000"), QStringLiteral("438.50000"), QString(), QString(),
+                          QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"), off,
+                          QStringLiteral("QT/DQT"), off, off, off}));
+    // "ffffffff" is a number, not "no frequency"; "ff" flags are a value, not "not set".
+    QCOMPARE(rowOf(doc.channels, 100),
+             QStringList({QStringLiteral("42949.67295"), QStringLiteral("42949.67295"), QString(), QString(),
+                          QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"), off,
+                          QString(), QString(), QString(), QString()}));
+    QCOMPARE(doc.functionOptions[FunctionOption::ChannelNumber],
+             QStringLiteral("128"));                                                   // 7f read as a number
+    QCOMPARE(doc.functionOptions[FunctionOption::SendTimeout], QStringLiteral("OFF")); // "0a" is no code
+    QCOMPARE(doc.frequencyMode[FrequencyModeField::Frequency], QStringLiteral("438.50000"));
+    QCOMPARE(doc.frequencyMode[FrequencyModeField::RxTone], QStringLiteral("0FF")); // "c754" is no code
+    QCOMPARE(doc.frequencyMode[FrequencyModeField::TxTone], QStringLiteral("250.3HZ"));
+    QCOMPARE(doc.frequencyMode[FrequencyModeField::Offset], QStringLiteral("0.6000000"));
+    QCOMPARE(doc.frequencyMode[FrequencyModeField::Step], QStringLiteral("5K")); // "04e2" is no code
+
+    // 42949.67295 MHz is the count 0xFFFFFFFF, which means "no frequency": such a document is not
+    // saved rather than saved as something else.
+    QString error;
+    QVERIFY(DatFile::encode(doc, &error).isEmpty());
+    // Channel 2 is the first with an erased frequency field (its transmit frequency).
+    QVERIFY2(error.contains(QStringLiteral("Channel 2")) &&
+                 error.contains(QStringLiteral("Transmitting frequency")),
+             qPrintable(error));
+}
+
+void TestDatFile::saveRefusesUnstorableDocument_data()
+{
+    QTest::addColumn<RadioDocument>("document");
+    QTest::addColumn<QStringList>("fragments");
+
+    auto withCell = [](int row, ChannelColumn column, const char *text) {
+        RadioDocument doc = richDocument();
+        doc.channels.setText(row, column, QString::fromLatin1(text));
+        return doc;
+    };
+    auto withField = [](FrequencyModeField field, const char *text) {
+        RadioDocument doc = richDocument();
+        doc.frequencyMode[field] = QString::fromLatin1(text);
+        return doc;
+    };
+    auto withGroup = [](int group, const char *text) {
+        RadioDocument doc = richDocument();
+        doc.dualToneGroups[static_cast<size_t>(group - 1)] = QString::fromLatin1(text);
+        return doc;
+    };
+    QTest::newRow("two points") << withCell(7, ChannelColumn::Receive, "1.2.30000")
+                                << QStringList{QStringLiteral("Channel 7"),
+                                               QStringLiteral("Receiving frequency"),
+                                               QStringLiteral("1.2.30000")};
+    QTest::newRow("lone point") << withCell(9, ChannelColumn::Transmit, ".")
+                                << QStringList{QStringLiteral("Channel 9"),
+                                               QStringLiteral("Transmitting frequency")};
+    QTest::newRow("count 0xFFFFFFFF")
+        << withCell(128, ChannelColumn::Receive, "42949.67295")
+        << QStringList{QStringLiteral("Channel 128"), QStringLiteral("too large")};
+    QTest::newRow("nine digits") << withCell(2, ChannelColumn::Transmit, "123456789")
+                                 << QStringList{QStringLiteral("Channel 2"), QStringLiteral("too large")};
+    QTest::newRow("frequency mode") << withField(FrequencyModeField::Frequency, "4..5")
+                                    << QStringList{QStringLiteral("Frequency mode"),
+                                                   QStringLiteral("Receive mode:")};
+    QTest::newRow("offset too large")
+        << withField(FrequencyModeField::Offset, "42949.67295")
+        << QStringList{QStringLiteral("Frequency mode"), QStringLiteral("Difference frequency Frequency:")};
+    QTest::newRow("eight DTMF characters")
+        << withGroup(3, "12345678")
+        << QStringList{QStringLiteral("Dual audio group 3"), QStringLiteral("12345678")};
+    QTest::newRow("DTMF lower case") << withGroup(5, "12a")
+                                     << QStringList{QStringLiteral("Dual audio group 5"),
+                                                    QStringLiteral("12a")};
+}
+
+void TestDatFile::saveRefusesUnstorableDocument()
+{
+    QFETCH(RadioDocument, document);
+    QFETCH(QStringList, fragments);
+
+    QString error;
+    QCOMPARE(DatFile::encode(document, &error), QByteArray());
+    for (const QString &fragment : fragments)
+        QVERIFY2(error.contains(fragment), qPrintable(error));
+
+    // Refused before the file is touched: the old file stays as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.dat"));
+    QVERIFY(writeAll(path, startupFile()));
+    const DocumentFile::Outcome outcome = DocumentFile::save(path, document);
+    QCOMPARE(outcome.status, DocumentFile::Outcome::Refused);
+    QCOMPARE(outcome.message, error);
+    QCOMPARE(readAll(path), startupFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("kept.dat")});
+}
+
+void TestDatFile::saveNeverLeavesPartialFile_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("folder missing") << QStringLiteral("missing");
+    QTest::newRow("target is a folder") << QStringLiteral("folder");
+    QTest::newRow("disk full") << QStringLiteral("full");
+}
+
+void TestDatFile::saveNeverLeavesPartialFile()
+{
+    // The tests run as root, who writes into read-only folders; these failures hold for root too.
+    QFETCH(QString, situation);
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    const QString old = dir.filePath(QStringLiteral("old.dat"));
+    QVERIFY(writeAll(old, startupFile()));
+    const QStringList before = root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    DocumentFile::Outcome outcome;
+    QString target = old;
+    if (situation == QStringLiteral("missing")) {
+        target = dir.filePath(QStringLiteral("no/such/folder/new.dat"));
+        outcome = DocumentFile::save(target, richDocument());
+    } else if (situation == QStringLiteral("folder")) {
+        target = dir.filePath(QStringLiteral("folder.dat"));
+        QVERIFY(root.mkdir(QStringLiteral("folder.dat")));
+        QVERIFY(writeAll(target + QStringLiteral("/inside"), "kept"));
+        outcome = DocumentFile::save(target, richDocument());
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(readAll(target + QStringLiteral("/inside")), QByteArray("kept"));
+        QVERIFY(QDir(target).removeRecursively());
+    } else {
+        // Room for 1000 bytes: the 5536 bytes cannot all be written.
+        const FileSizeLimit limit(1000);
+        QVERIFY(limit.ok());
+        outcome = DocumentFile::save(old, richDocument());
+    }
+    QCOMPARE(outcome.status, DocumentFile::Outcome::Unwritable);
+    QVERIFY2(outcome.message.contains(target), qPrintable(outcome.message));
+    QCOMPARE(readAll(old), startupFile());
+    // No temporary file is left behind.
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+QTEST_GUILESS_MAIN(TestDatFile)
+#include "tst_datfile.moc"
