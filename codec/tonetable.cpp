@@ -71,6 +71,11 @@ bool hasToneCode(const QString &text)
 
 bool isDecodedToneText(const QString &text)
 {
+    // A file is read one character per byte, so nothing beyond Latin-1 ever comes out of it.
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
     const QString code = codeByLength(text);
     return code.size() == 4 && code != kOffCode && DecodeTone(code, QString()) == text;
 }
