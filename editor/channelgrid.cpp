@@ -1,20 +1,33 @@
 #include "editor/channelgrid.h"
 
 #include "editor/channeldelegate.h"
+#include "editor/channeledits.h"
 #include "editor/channeltablemodel.h"
 #include "editor/documentstore.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kMaxListedRefusals = 12;
+
+} // namespace
 
 ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
-    : QTableView(parent), m_model(new ChannelTableModel(store, this))
+    : QTableView(parent), m_store(store), m_model(new ChannelTableModel(store, this))
 {
     setObjectName(QStringLiteral("MSHFlexGrid1"));
     setModel(m_model);
     setItemDelegate(new ChannelDelegate(this));
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setAlternatingRowColors(true);
     setWordWrap(false);
@@ -38,6 +51,37 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
         setColumnWidth(c, width + 16);
     }
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
+
+    addEditAction(tr("Cu&t"), QKeySequence::Cut, &ChannelGrid::cut);
+    addEditAction(tr("&Copy"), QKeySequence::Copy, &ChannelGrid::copy);
+    addEditAction(tr("&Paste"), QKeySequence::Paste, &ChannelGrid::paste);
+    addEditAction(tr("Clear cells"), QKeySequence::Delete, &ChannelGrid::clearSelectedCells);
+    m_actions << nullptr; // a separator
+    addEditAction(tr("Insert channel"), QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelGrid::insertChannel);
+    addEditAction(tr("Delete channels"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &ChannelGrid::deleteChannels);
+    addEditAction(tr("Move channels up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &ChannelGrid::moveChannelsUp);
+    addEditAction(tr("Move channels down"), QKeySequence(Qt::CTRL | Qt::Key_Down), &ChannelGrid::moveChannelsDown);
+    addEditAction(tr("Clear channels"), QKeySequence(), &ChannelGrid::clearChannels);
+    // The list keeps a null for the separator; hand it out as a real separator action.
+    for (QAction *&a : m_actions) {
+        if (!a) {
+            a = new QAction(this);
+            a->setSeparator(true);
+        }
+    }
+}
+
+QAction *ChannelGrid::addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    // The keys work while the grid or one of its cell editors has the focus; a text box that
+    // has its own use for the key (Delete, Ctrl+C) keeps it.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    m_actions << action;
+    return action;
 }
 
 void ChannelGrid::commitOpenEditor()
@@ -54,4 +98,181 @@ void ChannelGrid::discardOpenEditor()
         return;
     if (QWidget *editor = indexWidget(currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // A click on a channel number selects the whole channel.
+    const auto flags = QTableView::selectionCommand(index, event);
+    if (index.isValid() && index.column() == 0 && flags != QItemSelectionModel::NoUpdate)
+        return flags | QItemSelectionModel::Rows;
+    return flags;
+}
+
+void ChannelGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addActions(m_actions);
+    menu.exec(event->globalPos());
+}
+
+ChannelGrid::Rows ChannelGrid::selectedChannels() const
+{
+    Rows rows;
+    const QModelIndexList indexes = selectionModel()->selectedIndexes();
+    if (indexes.isEmpty()) {
+        if (currentIndex().isValid())
+            rows.first = rows.last = currentIndex().row() + 1;
+        return rows;
+    }
+    rows.first = kChannelCount;
+    rows.last = 1;
+    for (const QModelIndex &index : indexes) {
+        rows.first = std::min(rows.first, index.row() + 1);
+        rows.last = std::max(rows.last, index.row() + 1);
+    }
+    return rows;
+}
+
+void ChannelGrid::selectChannels(int first, int last)
+{
+    const QModelIndex top = m_model->index(first - 1, 0);
+    selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(top, m_model->index(last - 1, kChannelColumnCount - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void ChannelGrid::copy()
+{
+    commitOpenEditor();
+    const QModelIndexList indexes = selectionModel()->selectedIndexes();
+    ChannelEdits::CellRange range;
+    if (indexes.isEmpty()) {
+        if (!currentIndex().isValid())
+            return;
+        range = {currentIndex().row() + 1, currentIndex().row() + 1, currentIndex().column(), currentIndex().column()};
+    } else {
+        range = {kChannelCount, 1, kChannelColumnCount - 1, 0};
+        for (const QModelIndex &index : indexes) {
+            range.firstRow = std::min(range.firstRow, index.row() + 1);
+            range.lastRow = std::max(range.lastRow, index.row() + 1);
+            range.firstColumn = std::min(range.firstColumn, index.column());
+            range.lastColumn = std::max(range.lastColumn, index.column());
+        }
+    }
+    // Whole channels go out with the column headers, as a spreadsheet expects.
+    const bool wholeRows = range.firstColumn == 0 && range.lastColumn == kChannelColumnCount - 1;
+    QApplication::clipboard()->setText(ChannelEdits::copyText(m_store->document().channels, range, wholeRows));
+}
+
+void ChannelGrid::cut()
+{
+    copy();
+    clearSelectedCells();
+}
+
+QStringList ChannelGrid::pasteText(const QString &text)
+{
+    commitOpenEditor();
+    QModelIndex at = currentIndex();
+    if (!at.isValid())
+        at = m_model->index(0, 1);
+    // With whole channels selected, a paste of whole channels starts at the number column.
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        at = m_model->index(rows.first().row(), 0);
+    const ChannelEdits::PasteResult result =
+        ChannelEdits::paste(m_store->document().channels, at.row() + 1, at.column(), text);
+    if (!result.ok())
+        return result.refusals;
+    discardOpenEditor();
+    m_store->changeChannels(result.table, tr("Paste %1 x %2 cells").arg(result.rows).arg(result.columns));
+    return {};
+}
+
+void ChannelGrid::paste()
+{
+    const QStringList refusals = pasteText(QApplication::clipboard()->text());
+    if (refusals.isEmpty())
+        return;
+    QStringList shown = refusals.mid(0, kMaxListedRefusals);
+    if (refusals.size() > kMaxListedRefusals)
+        shown << tr("... and %1 more").arg(refusals.size() - kMaxListedRefusals);
+    QMessageBox box(QMessageBox::Warning, tr("Paste"),
+                    tr("Nothing was pasted: these cells do not take the pasted text.\n\n%1").arg(shown.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void ChannelGrid::clearSelectedCells()
+{
+    discardOpenEditor();
+    ChannelTable table = m_store->document().channels;
+    const QModelIndexList indexes = selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : indexes) {
+        if (index.column() > 0)
+            table.setText(index.row() + 1, static_cast<ChannelColumn>(index.column()), QString());
+    }
+    if (indexes.isEmpty() && currentIndex().isValid() && currentIndex().column() > 0)
+        table.setText(currentIndex().row() + 1, static_cast<ChannelColumn>(currentIndex().column()), QString());
+    m_store->changeChannels(table, tr("Clear cells"));
+}
+
+void ChannelGrid::insertChannel()
+{
+    const Rows rows = selectedChannels();
+    if (rows.first == 0)
+        return;
+    ChannelTable table = m_store->document().channels;
+    if (!ChannelEdits::insertRow(table, rows.first)) {
+        QMessageBox box(QMessageBox::Warning, tr("Insert channel"),
+                        tr("Channel %1 is in use: inserting a channel would push it out of the table. "
+                           "Delete or clear channel %1 first.")
+                            .arg(kChannelCount),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    discardOpenEditor();
+    m_store->changeChannels(table, tr("Insert channel %1").arg(rows.first));
+    selectChannels(rows.first, rows.first);
+}
+
+void ChannelGrid::deleteChannels()
+{
+    const Rows rows = selectedChannels();
+    if (rows.first == 0)
+        return;
+    ChannelTable table = m_store->document().channels;
+    ChannelEdits::deleteRows(table, rows.first, rows.last);
+    discardOpenEditor();
+    m_store->changeChannels(table, rows.first == rows.last ? tr("Delete channel %1").arg(rows.first)
+                                                           : tr("Delete channels %1-%2").arg(rows.first).arg(rows.last));
+    selectChannels(rows.first, rows.first);
+}
+
+void ChannelGrid::moveChannels(int delta)
+{
+    const Rows rows = selectedChannels();
+    if (rows.first == 0)
+        return;
+    ChannelTable table = m_store->document().channels;
+    if (!ChannelEdits::moveRows(table, rows.first, rows.last, delta))
+        return;
+    discardOpenEditor();
+    const QString range = rows.first == rows.last ? QString::number(rows.first)
+                                                  : QStringLiteral("%1-%2").arg(rows.first).arg(rows.last);
+    m_store->changeChannels(table, delta < 0 ? tr("Move channels %1 up").arg(range) : tr("Move channels %1 down").arg(range));
+    selectChannels(rows.first + delta, rows.last + delta);
+}
+
+void ChannelGrid::clearChannels()
+{
+    const Rows rows = selectedChannels();
+    if (rows.first == 0)
+        return;
+    discardOpenEditor();
+    m_store->changeChannels(ChannelEdits::clearCells(m_store->document().channels,
+                                                     {rows.first, rows.last, 1, kChannelColumnCount - 1}),
+                            tr("Clear channels"));
 }

@@ -4,16 +4,18 @@
 
 class DocumentStore;
 class ChannelTableModel;
+class QAction;
 
 // The channel grid (MSHFlexGrid1): moving onto a cell, by mouse or keyboard, opens its editor at
 // once; a refill of the document drops an open editor instead of letting it write its old text.
+// Like a spreadsheet it copies and pastes tab-separated text and moves whole channels; every such
+// change is one undo step.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 public:
     explicit ChannelGrid(DocumentStore *store, QWidget *parent = nullptr);
 
     ChannelTableModel *channelModel() const { return m_model; }
-
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
 
     // Writes what an open editor holds (Save does this first), keeping the editor open.
@@ -21,6 +23,41 @@ public:
     // Closes an open editor without writing it.
     void discardOpenEditor();
 
+    // Copy, Cut, Paste, Delete, then the channel operations; for the Edit menu and the context menu.
+    QList<QAction *> editActions() const { return m_actions; }
+
+public slots:
+    void copy();
+    void cut();
+    // Pastes the clipboard's text at the current cell. Refused as a whole, with a message listing
+    // the refused cells, when any value is not one typed input could give.
+    void paste();
+    void clearSelectedCells();
+    void insertChannel();
+    void deleteChannels();
+    void moveChannelsUp() { moveChannels(-1); }
+    void moveChannelsDown() { moveChannels(+1); }
+    void clearChannels();
+
+    // The same without the clipboard or a message box; returns the refusals (empty on success).
+    QStringList pasteText(const QString &text);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
+    struct Rows {
+        int first = 0; // channel rows, 1..128; 0 when nothing is selected
+        int last = 0;
+    };
+    Rows selectedChannels() const;
+    void selectChannels(int first, int last);
+    void moveChannels(int delta);
+    QAction *addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)());
+
+    DocumentStore *m_store;
     ChannelTableModel *m_model;
+    QList<QAction *> m_actions;
 };

@@ -95,6 +95,13 @@ void DocumentStore::commitFrequency(int row, ChannelColumn column, const QString
                          : tr("Edit channel %1, %2").arg(row).arg(label));
 }
 
+void DocumentStore::changeChannels(const ChannelTable &after, const QString &stepText)
+{
+    RadioDocument document = m_document;
+    document.channels = after;
+    change(document, stepText);
+}
+
 void DocumentStore::setFunctionOption(FunctionOption option, const QString &text)
 {
     RadioDocument after = m_document;

@@ -23,6 +23,9 @@ public:
     // defaults, while cells that hold a setting keep it. One undo step.
     void commitFrequency(int row, ChannelColumn column, const QString &typed);
 
+    // A change of many cells at once (paste, clear, row operations) as one undo step.
+    void changeChannels(const ChannelTable &after, const QString &stepText);
+
     void setFunctionOption(FunctionOption option, const QString &text);
     void setFrequencyModeField(FrequencyModeField field, const QString &text);
     void setDualToneGroups(const DualToneGroups &groups);

@@ -135,6 +135,8 @@ void MainWindow::createActions()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addActions({undo, redo});
     edit->addSeparator();
+    edit->addActions(m_grid->editActions());
+    edit->addSeparator();
     QAction *readAction = action(QStringLiteral("Read"), QStringLiteral("du"));
     readAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QAction *writeAction = action(QStringLiteral("Write"), QStringLiteral("xie"));
