@@ -1,0 +1,229 @@
+// Copy, paste and the row operations on the channel table, and the same driven through the grid
+// with real keys; each is one undo step.
+#include "editor/channeledits.h"
+#include "editor/channelgrid.h"
+#include "editor/documentstore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+using C = ChannelColumn;
+using ChannelEdits::CellRange;
+
+// Channels 1..n with a frequency and a full set of options, so that moves and pastes show.
+ChannelTable filled(int n)
+{
+    ChannelTable t;
+    for (int row = 1; row <= n; ++row) {
+        t.setText(row, C::Receive, QStringLiteral("%1.00000").arg(400 + row));
+        t.setText(row, C::Transmit, QStringLiteral("%1.00000").arg(400 + row));
+        t.setText(row, C::Decode, QStringLiteral("0FF"));
+        t.setText(row, C::Encode, QStringLiteral("67.0HZ"));
+        t.setText(row, C::Bandwidth, QStringLiteral("Wide"));
+        t.setText(row, C::Power, QStringLiteral("Low"));
+        t.setText(row, C::Scan, QStringLiteral("ON"));
+        t.setText(row, C::BusyLockout, QStringLiteral("OFF"));
+        t.setText(row, C::SilentMode, QStringLiteral("QT/DQT"));
+        t.setText(row, C::RxSignaling, QStringLiteral("OFF"));
+        t.setText(row, C::TxStartSignaling, QStringLiteral("Dual audio group 2"));
+        t.setText(row, C::TxEndSignaling, QStringLiteral("OFF"));
+    }
+    return t;
+}
+
+QString rx(const ChannelTable &t, int row)
+{
+    return t.text(row, C::Receive);
+}
+
+} // namespace
+
+class TestChannelEdits : public QObject {
+    Q_OBJECT
+private slots:
+    void copyIsWhatTheGridShows()
+    {
+        const ChannelTable t = filled(3);
+        QCOMPARE(ChannelEdits::copyText(t, CellRange{2, 3, 1, 2}, false),
+                 QStringLiteral("402.00000\t402.00000\n403.00000\t403.00000\n"));
+        const QString rows = ChannelEdits::copyText(t, CellRange{1, 1, 0, kChannelColumnCount - 1}, true);
+        QVERIFY(rows.startsWith(QStringLiteral("Channel\tReceiving frequency\tTransmitting frequency\tCT/DCS Decode")));
+        QVERIFY(rows.contains(QStringLiteral("\tSilent mode\tReceives signaling"))); // no trailing blanks
+        QVERIFY(rows.endsWith(QStringLiteral("\n1\t401.00000\t401.00000\t0FF\t67.0HZ\tWide\tLow\tON\tOFF\tQT/DQT\tOFF\tDual audio group 2\tOFF\n")));
+    }
+
+    void copiedRowsPasteBackExactly()
+    {
+        const ChannelTable t = filled(4);
+        const QString text = ChannelEdits::copyText(t, CellRange{1, 4, 0, kChannelColumnCount - 1}, true);
+        const ChannelEdits::PasteResult r = ChannelEdits::paste(ChannelTable{}, 1, 0, text);
+        QVERIFY2(r.ok(), qPrintable(r.refusals.join(QLatin1Char('\n'))));
+        QVERIFY(r.table == t);
+        QCOMPARE(r.rows, 4); // the header line is not a row
+    }
+
+    void pasteFromASpreadsheet_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expectRow5"); // columns 1..8 of channel 5 afterwards
+        QTest::newRow("frequencies completed, defaults filled")
+            << 5 << 1 << QStringLiteral("435\t435.125\r\n")
+            << QStringList{QStringLiteral("435.00000"), QStringLiteral("435.12500"), QStringLiteral("0FF"),
+                           QStringLiteral("0FF"), QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                           QStringLiteral("OFF")};
+        QTest::newRow("settings kept over defaults")
+            << 5 << 1 << QStringLiteral("446.00625\t\tD023I\t\tNarrow")
+            << QStringList{QStringLiteral("446.00625"), QString(), QStringLiteral("D023I"), QStringLiteral("0FF"),
+                           QStringLiteral("Narrow"), QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")};
+        QTest::newRow("blanks around values trimmed")
+            << 5 << 1 << QStringLiteral(" 145.5 \t 145.5 ")
+            << QStringList{QStringLiteral("145.50000"), QStringLiteral("145.50000"), QStringLiteral("0FF"),
+                           QStringLiteral("0FF"), QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                           QStringLiteral("OFF")};
+    }
+    void pasteFromASpreadsheet()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expectRow5);
+        const ChannelEdits::PasteResult r = ChannelEdits::paste(ChannelTable{}, row, column, text);
+        QVERIFY2(r.ok(), qPrintable(r.refusals.join(QLatin1Char('\n'))));
+        QStringList got;
+        for (int c = 1; c <= 8; ++c)
+            got << r.table.text(5, static_cast<C>(c));
+        QCOMPARE(got, expectRow5);
+    }
+
+    void pasteRefusesAndAppliesNothing_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // a piece of the first refusal
+        QTest::newRow("letter O in a tone") << 2 << 3 << QStringLiteral("OFF") << QStringLiteral("Channel 2, CT/DCS Decode: \"OFF\" (the tone list has \"0FF\" with a zero)");
+        QTest::newRow("zero in a switch") << 2 << 7 << QStringLiteral("0FF") << QStringLiteral("Channel 2, Scanning: \"0FF\" (this list has \"OFF\"");
+        QTest::newRow("lower case") << 2 << 5 << QStringLiteral("wide") << QStringLiteral("Channel 2, Wide Narrow: \"wide\"");
+        QTest::newRow("ten characters") << 2 << 1 << QStringLiteral("438.500000") << QStringLiteral("Channel 2, Receiving frequency");
+        QTest::newRow("comma decimal") << 2 << 1 << QStringLiteral("438,5") << QStringLiteral("\"438,5\"");
+        QTest::newRow("past channel 128") << 127 << 1 << QStringLiteral("430\n431\n432") << QStringLiteral("Channel 129");
+        QTest::newRow("past the last column") << 2 << 12 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 13");
+        QTest::newRow("option in an unused channel") << 40 << 5 << QStringLiteral("Wide") << QStringLiteral("needs a receive or transmit frequency");
+    }
+    void pasteRefusesAndAppliesNothing()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        const ChannelTable before = filled(10);
+        // A good cell first, so that a half-applied paste would show.
+        const ChannelEdits::PasteResult r = ChannelEdits::paste(before, row, column - (column > 1 ? 1 : 0),
+                                                                (column > 1 ? QString() + QStringLiteral("\t") : QString()) + text);
+        QVERIFY(!r.ok());
+        QVERIFY2(r.refusals.first().contains(refusal), qPrintable(r.refusals.first()));
+        QVERIFY(r.table == before);
+    }
+
+    void rowOperationsAtTheEdges()
+    {
+        ChannelTable t = filled(3);
+        QVERIFY(ChannelEdits::insertRow(t, 1));
+        QCOMPARE(rx(t, 1), QString());
+        QCOMPARE(rx(t, 2), QStringLiteral("401.00000"));
+        QCOMPARE(rx(t, 4), QStringLiteral("403.00000"));
+
+        ChannelTable full = filled(kChannelCount);
+        const ChannelTable fullBefore = full;
+        QVERIFY(!ChannelEdits::insertRow(full, 5)); // channel 128 would fall off
+        QVERIFY(full == fullBefore);
+
+        ChannelEdits::deleteRows(full, 127, 128);
+        QCOMPARE(rx(full, 126), QStringLiteral("526.00000"));
+        QVERIFY(!full.hasContent(127) && !full.hasContent(128));
+        ChannelEdits::deleteRows(full, 1, 1);
+        QCOMPARE(rx(full, 1), QStringLiteral("402.00000"));
+        QVERIFY(!full.hasContent(126));
+
+        ChannelTable m = filled(4);
+        QVERIFY(!ChannelEdits::moveRows(m, 1, 2, -1)); // row 1 cannot go up
+        QVERIFY(ChannelEdits::moveRows(m, 2, 3, -1));
+        QCOMPARE((QStringList{rx(m, 1), rx(m, 2), rx(m, 3), rx(m, 4)}),
+                 (QStringList{QStringLiteral("402.00000"), QStringLiteral("403.00000"), QStringLiteral("401.00000"),
+                              QStringLiteral("404.00000")}));
+        QVERIFY(ChannelEdits::moveRows(m, 3, 3, +1));
+        QCOMPARE(rx(m, 4), QStringLiteral("401.00000"));
+        QVERIFY(ChannelEdits::moveRows(m, 127, 127, +1));
+        QVERIFY(!ChannelEdits::moveRows(m, 128, 128, +1));
+    }
+
+    // Through the grid, with keys: each operation one undo step, and undo restores it exactly.
+    void gridStepsUndoExactly_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("stepText");
+        QTest::newRow("move up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << QStringLiteral("Move channels 2-3 up");
+        QTest::newRow("move down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << QStringLiteral("Move channels 2-3 down");
+        QTest::newRow("delete channels") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << QStringLiteral("Delete channels 2-3");
+        QTest::newRow("insert channel") << int(Qt::Key_I) << int(Qt::ControlModifier) << QStringLiteral("Insert channel 2");
+        QTest::newRow("clear cells") << int(Qt::Key_Delete) << 0 << QStringLiteral("Clear cells");
+    }
+    void gridStepsUndoExactly()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, stepText);
+        DocumentStore store;
+        store.changeChannels(filled(5), QStringLiteral("fixture"));
+        ChannelGrid grid(&store);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const RadioDocument before = store.document();
+        // Select channels 2 and 3 by their numbers.
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid.visualRect(grid.model()->index(2, 0)).center());
+        QTest::keyClick(&grid, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(store.undoStack()->undoText(), stepText);
+        QVERIFY(!(store.document() == before));
+        store.undoStack()->undo();
+        QVERIFY(store.document() == before);
+        store.undoStack()->redo();
+        QVERIFY(!(store.document() == before));
+    }
+
+    void copyAndPasteWithKeys()
+    {
+        DocumentStore store;
+        store.changeChannels(filled(2), QStringLiteral("fixture"));
+        ChannelGrid grid(&store);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid.visualRect(grid.model()->index(1, 0)).center());
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Channel\t")));
+        // Paste the two channels at channel 10.
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(9, 0)).center());
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(store.document().channels.text(10, C::Encode), QStringLiteral("67.0HZ"));
+        QCOMPARE(store.document().channels.text(11, C::Receive), QStringLiteral("402.00000"));
+        QCOMPARE(store.undoStack()->undoText(), QStringLiteral("Paste 2 x 13 cells"));
+        // The classic slip, the letter O in a tone cell, is refused and changes nothing.
+        const RadioDocument before = store.document();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(9, 3)).center());
+        QCOMPARE(grid.pasteText(QStringLiteral("OFF")).size(), 1);
+        QVERIFY(store.document() == before);
+    }
+};
+
+QTEST_MAIN(TestChannelEdits)
+#include "tst_channeledits.moc"
