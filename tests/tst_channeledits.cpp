@@ -183,6 +183,7 @@ private slots:
         DocumentStore store;
         store.changeChannels(filled(5), QStringLiteral("fixture"));
         ChannelGrid grid(&store);
+        grid.resize(1600, 900);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         const RadioDocument before = store.document();
@@ -204,6 +205,7 @@ private slots:
         DocumentStore store;
         store.changeChannels(filled(2), QStringLiteral("fixture"));
         ChannelGrid grid(&store);
+        grid.resize(1600, 900);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
