@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 namespace {
 
@@ -102,8 +103,16 @@ void ChannelGrid::discardOpenEditor()
 
 QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
+    auto flags = QTableView::selectionCommand(index, event);
+    // A plain click selects at once: the view would wait for the release when the cell is already
+    // selected, but the cell's editor opens on the press and takes that release, which would leave
+    // a whole channel selected under a single-cell click (and Delete would clear all of it).
+    if (event && event->type() == QEvent::MouseButtonPress && index.isValid()) {
+        const auto modifiers = static_cast<const QMouseEvent *>(event)->modifiers();
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            flags = QItemSelectionModel::ClearAndSelect;
+    }
     // A click on a channel number selects the whole channel.
-    const auto flags = QTableView::selectionCommand(index, event);
     if (index.isValid() && index.column() == 0 && flags != QItemSelectionModel::NoUpdate)
         return flags | QItemSelectionModel::Rows;
     return flags;
@@ -174,13 +183,11 @@ void ChannelGrid::cut()
 QStringList ChannelGrid::pasteText(const QString &text)
 {
     commitOpenEditor();
+    // At the current cell; with channels picked by their numbers that is the number column, and
+    // whole channels pasted there land column for column.
     QModelIndex at = currentIndex();
     if (!at.isValid())
         at = m_model->index(0, 1);
-    // With whole channels selected, a paste of whole channels starts at the number column.
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        at = m_model->index(rows.first().row(), 0);
     const ChannelEdits::PasteResult result =
         ChannelEdits::paste(m_store->document().channels, at.row() + 1, at.column(), text);
     if (!result.ok())

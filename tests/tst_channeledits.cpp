@@ -222,6 +222,7 @@ private slots:
         // The classic slip, the letter O in a tone cell, is refused and changes nothing.
         const RadioDocument before = store.document();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(9, 3)).center());
+        QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 1); // the click selected just that cell
         QCOMPARE(grid.pasteText(QStringLiteral("OFF")).size(), 1);
         QVERIFY(store.document() == before);
     }
