@@ -7,7 +7,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("radioprog-cli"));
+    // The same data folder as the desktop program: backups land in one place.
+    QCoreApplication::setOrganizationName(QStringLiteral("radioprog"));
+    QCoreApplication::setApplicationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
