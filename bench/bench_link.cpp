@@ -78,13 +78,48 @@ void row(const char *what, double adaptive, double fixed, double floor)
                 floor, adaptive / floor);
 }
 
-// Runs a read in a worker thread behind a shown dialog and measures the longest gap between
-// ticks of a 5 ms timer on this thread.
-double longestStallMs(PtyRadioServer &server)
+struct Stalls {
+    double worst = 0;
+    double p99 = 0;
+};
+
+// Ticks a 5 ms timer on this thread while `running` says so and measures how late each tick is.
+template<typename Running>
+Stalls probe(Running &&running)
+{
+    QElapsedTimer clock;
+    double last = 0;
+    QList<double> lateness;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (last > 0)
+            lateness << std::max(0.0, now - last - 5);
+        last = now;
+    });
+    clock.start();
+    timer.start();
+    while (running())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::sort(lateness.begin(), lateness.end());
+    if (lateness.isEmpty())
+        return {};
+    return {lateness.last(), lateness.at(lateness.size() * 99 / 100)};
+}
+
+// A read in a worker thread behind a shown dialog, against the same probe with nothing running:
+// a shared virtual machine stalls an idle thread now and then, and that is not the program's doing.
+void stalls(PtyRadioServer &server)
 {
     TransferDialog dialog(TransferDialog::Kind::Read);
     dialog.show();
     QCoreApplication::processEvents(); // the first paint is not the transfer's doing
+    QElapsedTimer idle;
+    idle.start();
+    const Stalls quiet = probe([&] { return idle.elapsed() < 4000; });
+
     auto *worker = new TransferWorker(TransferWorker::Kind::Read, server.devicePath(), LinkOptions{});
     QThread thread;
     worker->moveToThread(&thread);
@@ -92,23 +127,12 @@ double longestStallMs(PtyRadioServer &server)
     QObject::connect(worker, &TransferWorker::progress, &dialog, &TransferDialog::setProgress);
     QObject::connect(worker, &TransferWorker::finished, &thread, &QThread::quit);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    QElapsedTimer clock;
-    double last = 0;
-    double worst = 0;
-    QTimer probe;
-    probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        worst = std::max(worst, now - last - 5);
-        last = now;
-    });
-    clock.start();
-    probe.start();
     thread.start();
-    while (!thread.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const Stalls busy = probe([&] { return !thread.isFinished(); });
     thread.wait();
-    return worst;
+    std::printf("user-interface thread, late 5 ms ticks: during a read worst %.1f ms, 99%% within %.1f ms;"
+                " idle worst %.1f ms, 99%% within %.1f ms\n",
+                busy.worst, busy.p99, quiet.worst, quiet.p99);
 }
 
 } // namespace
@@ -133,7 +157,7 @@ int main(int argc, char *argv[])
     row("write", transfer(server, true, adaptive), transfer(server, true, fixed), writeFloorMs());
     row("write + verify", transfer(server, true, verified), transfer(server, true, fixedVerified),
         writeFloorMs() + readFloorMs());
-    std::printf("longest user-interface stall during a read: %.1f ms\n", longestStallMs(server));
+    stalls(server);
     server.stop();
     return 0;
 }
