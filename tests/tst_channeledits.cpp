@@ -35,6 +35,31 @@ ChannelTable filled(int n)
     return t;
 }
 
+// A grid on a store holding channels 1..n, shown large enough to click every column.
+struct GridFixture {
+    DocumentStore store;
+    ChannelGrid grid{&store};
+
+    explicit GridFixture(int channels)
+    {
+        store.changeChannels(filled(channels), QStringLiteral("fixture"));
+        grid.resize(1600, 900);
+        grid.show();
+        (void)QTest::qWaitForWindowExposed(&grid);
+    }
+    void click(int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers,
+                          grid.visualRect(grid.model()->index(row - 1, column)).center());
+    }
+    // Channels first..last picked by their numbers, as a user does.
+    void selectChannels(int first, int last)
+    {
+        click(first, 0);
+        click(last, 0, Qt::ShiftModifier);
+    }
+};
+
 QString rx(const ChannelTable &t, int row)
 {
     return t.text(row, C::Receive);
@@ -180,18 +205,11 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, stepText);
-        DocumentStore store;
-        store.changeChannels(filled(5), QStringLiteral("fixture"));
-        ChannelGrid grid(&store);
-        grid.resize(1600, 900);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridFixture f(5);
+        DocumentStore &store = f.store;
         const RadioDocument before = store.document();
-        // Select channels 2 and 3 by their numbers.
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          grid.visualRect(grid.model()->index(2, 0)).center());
-        QTest::keyClick(&grid, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        f.selectChannels(2, 3);
+        QTest::keyClick(&f.grid, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
         QCOMPARE(store.undoStack()->undoText(), stepText);
         QVERIFY(!(store.document() == before));
         store.undoStack()->undo();
@@ -202,26 +220,21 @@ private slots:
 
     void copyAndPasteWithKeys()
     {
-        DocumentStore store;
-        store.changeChannels(filled(2), QStringLiteral("fixture"));
-        ChannelGrid grid(&store);
-        grid.resize(1600, 900);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          grid.visualRect(grid.model()->index(1, 0)).center());
+        GridFixture f(2);
+        DocumentStore &store = f.store;
+        ChannelGrid &grid = f.grid;
+        f.selectChannels(1, 2);
         QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Channel\t")));
         // Paste the two channels at channel 10.
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(9, 0)).center());
+        f.click(10, 0);
         QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(store.document().channels.text(10, C::Encode), QStringLiteral("67.0HZ"));
         QCOMPARE(store.document().channels.text(11, C::Receive), QStringLiteral("402.00000"));
         QCOMPARE(store.undoStack()->undoText(), QStringLiteral("Paste 2 x 13 cells"));
         // The classic slip, the letter O in a tone cell, is refused and changes nothing.
         const RadioDocument before = store.document();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(9, 3)).center());
+        f.click(10, 3);
         QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 1); // the click selected just that cell
         QCOMPARE(grid.pasteText(QStringLiteral("OFF")).size(), 1);
         QVERIFY(store.document() == before);

@@ -7,6 +7,8 @@
 #include "files/datfile.h"
 #include "files/jsondocument.h"
 
+#include "clirunner.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,21 +17,6 @@
 using namespace Fixtures;
 
 namespace {
-
-struct RunResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-RunResult runInProcess(const QStringList &arguments)
-{
-    RunResult result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = Cli::run(arguments, out, err);
-    return result;
-}
 
 RunResult runExecutable(const QStringList &arguments)
 {

@@ -1,5 +1,6 @@
 // radioprog-cli's link verbs against the simulated radio on a pseudo-terminal.
 #include "cli/cli.h"
+#include "clirunner.h"
 #include "cli/linkverbs.h"
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
@@ -12,21 +13,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = Cli::run(args, out, err);
-    return r;
-}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -59,12 +45,12 @@ private slots:
         json.write(R"({"channels":[{"channel":3,"rx":"145.5","tx":"145.5","decode":"0FF","encode":"0FF"}],
                        "dtmf_groups":["123"]})");
         json.close();
-        QCOMPARE(cli({QStringLiteral("convert"), json.fileName(), path(QStringLiteral("plan.dat"))}).code, 0);
+        QCOMPARE(runInProcess({QStringLiteral("convert"), json.fileName(), path(QStringLiteral("plan.dat"))}).code, 0);
 
-        const Run written = cli({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+        const RunResult written = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
                                  path(QStringLiteral("plan.dat"))});
         QVERIFY2(written.code == 0, qPrintable(written.err));
-        const Run read = cli({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(),
+        const RunResult read = runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(),
                               path(QStringLiteral("back.dat"))});
         QVERIFY2(read.code == 0, qPrintable(read.err));
         QCOMPARE(bytesOf(path(QStringLiteral("back.dat"))), bytesOf(path(QStringLiteral("plan.dat"))));
@@ -85,7 +71,7 @@ private slots:
         QFETCH(int, flag);
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
-        const Run r = cli({QStringLiteral("flag"), value, QStringLiteral("--port"), server.devicePath()});
+        const RunResult r = runInProcess({QStringLiteral("flag"), value, QStringLiteral("--port"), server.devicePath()});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(server.waitForBytesToRadio(8 + 5 + 1 + 8, 2000));
         QCOMPARE(int(server.flag()), flag);
@@ -98,7 +84,7 @@ private slots:
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
         QVERIFY(server.start());
         const QString out = path(QStringLiteral("never.json"));
-        const Run r = cli({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(), out});
+        const RunResult r = runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(), out});
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains(QStringLiteral("Read frequency abnormal!")));
         QVERIFY(!QFile::exists(out));
@@ -124,7 +110,7 @@ private slots:
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        QCOMPARE(cli(args).code, 2);
+        QCOMPARE(runInProcess(args).code, 2);
     }
 
     void writeRefusesABadFileBeforeTheRadio()
@@ -135,7 +121,7 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("52040010");
         bad.close();
-        const Run r = cli({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), bad.fileName()});
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), bad.fileName()});
         QCOMPARE(r.code, 3);
         QVERIFY(r.err.contains(QStringLiteral("文件内容出错!")));
         QCOMPARE(server.bytesToRadio(), QByteArray());
