@@ -1,5 +1,12 @@
 // Renders the windows offscreen into PNG files, for the README and for looking at the layout.
 // Usage: radioprog-screenshots OUTPUT_FOLDER
+#include "access/aboutwindow.h"
+#include "access/closedialog.h"
+#include "access/helpwindow.h"
+#include "access/imagefolder.h"
+#include "access/loginwindow.h"
+#include "access/passwordform.h"
+#include "access/remarksform.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
 #include "editor/mainwindow.h"
@@ -7,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -83,5 +92,24 @@ int main(int argc, char *argv[])
     ok = save(&read, dir, QStringLiteral("form3-read.png")) && ok;
     TransferDialog write(TransferDialog::Kind::Write);
     ok = save(&write, dir, QStringLiteral("form4-write.png")) && ok;
+
+    // The access windows over a fresh image folder: the default picture and company name.
+    QTemporaryDir scratch;
+    ImageFolder folder(scratch.filePath(QStringLiteral("image")));
+    folder.prepare();
+    LoginWindow login(folder);
+    login.passwordBox()->setText(QStringLiteral("1234"));
+    ok = save(&login, dir, QStringLiteral("form-login.png")) && ok;
+    PasswordForm password(folder);
+    password.oldPasswordBox()->setText(QStringLiteral("123456"));
+    ok = save(&password, dir, QStringLiteral("form-password.png")) && ok;
+    RemarksForm remarks(folder);
+    ok = save(&remarks, dir, QStringLiteral("form-beizhu-remarks.png")) && ok;
+    HelpWindow help;
+    ok = save(&help, dir, QStringLiteral("form5-help.png")) && ok;
+    AboutWindow about;
+    ok = save(&about, dir, QStringLiteral("form6-about.png")) && ok;
+    CloseDialog closing;
+    ok = save(&closing, dir, QStringLiteral("dialog-close.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "sim/virtualradio.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -122,7 +125,7 @@ void MainWindow::createActions()
     connect(newAction, &QAction::triggered, this, &MainWindow::newDocument);
     connect(openAction, &QAction::triggered, this, &MainWindow::open);
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
     file->addActions({newAction, openAction, saveAction});
     file->addSeparator();
     file->addAction(exitAction);
@@ -157,14 +160,16 @@ void MainWindow::createActions()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("helpmenu"));
-    for (const auto &[text, name] : {std::pair{"Help", "help"}, {"About", "about"}, {"Remarks", "beizhu"}}) {
+    for (const auto &[text, name, request] : {std::tuple{"Help", "help", &MainWindow::helpRequested},
+                                              {"About", "about", &MainWindow::aboutRequested},
+                                              {"Remarks", "beizhu", &MainWindow::remarksRequested}}) {
         QAction *a = action(QLatin1String(text), QLatin1String(name));
-        a->setEnabled(false); // comes with the access features
+        connect(a, &QAction::triggered, this, request);
         help->addAction(a);
     }
     QAction *exitMenu = menuBar()->addAction(QStringLiteral("Exit(&X)"));
     exitMenu->setObjectName(QStringLiteral("exit_menu"));
-    connect(exitMenu, &QAction::triggered, this, &QWidget::close);
+    connect(exitMenu, &QAction::triggered, this, &MainWindow::exitProgram);
 
     // The toolbar, in its fixed order, each button known by its key.
     QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
@@ -194,8 +199,6 @@ void MainWindow::createActions()
         toolbar->addAction(a);
         m_toolbarActions << a;
     }
-    toolbarAction(QStringLiteral("help"))->setEnabled(false);       // comes with the access features
-    toolbarAction(QStringLiteral("xiugaimima"))->setEnabled(false); // likewise
     connect(toolbar, &QToolBar::actionTriggered, this,
             [this](QAction *a) { dispatchToolbarKey(a->data().toString()); });
 }
@@ -221,11 +224,14 @@ void MainWindow::dispatchToolbarKey(const QString &key)
         read();
     else if (key == QStringLiteral("xie"))
         write();
+    else if (key == QStringLiteral("help"))
+        emit helpRequested();
     else if (key == QStringLiteral("kai"))
         flagWrite(QStringLiteral("00"));
     else if (key == QStringLiteral("guan"))
         flagWrite(QStringLiteral("01"));
-    // "help" and "xiugaimima" arrive with the access features.
+    else if (key == QStringLiteral("xiugaimima"))
+        emit passwordRequested();
 }
 
 QString MainWindow::selectedPort() const
@@ -279,6 +285,33 @@ void MainWindow::showMessage(const QString &text)
 void MainWindow::newDocument()
 {
     m_store->replaceDocument(RadioDocument::cleared(), tr("New"));
+    m_store->markSaved(); // a fresh plan holds nothing that could be lost
+}
+
+void MainWindow::setCaption(const QString &caption)
+{
+    // "[*]" in a title is Qt's mark placeholder; doubled, it shows as typed.
+    QString shown = caption;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(shown + QStringLiteral("[*]"));
+}
+
+void MainWindow::exitProgram()
+{
+    if (m_confirmExit && !m_confirmExit())
+        return;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A value still in a cell editor is an edit too; the guard must see it.
+    commitEditors();
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::open()

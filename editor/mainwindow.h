@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class ChannelGrid;
 class DocumentStore;
@@ -44,12 +45,33 @@ public:
     bool saveFile(const QString &path);
     void newDocument();
 
+    // The caption the login gives (the company name), shown as typed; the unsaved-changes mark
+    // still follows it.
+    void setCaption(const QString &caption);
+    // Hooks for the access layer, which builds on the editor and not the other way round. The Exit
+    // commands close only when confirmExit returns true; every close, the close box included, goes
+    // ahead only when closeGuard returns true. Unset hooks let the window close.
+    void setExitConfirmation(std::function<bool()> confirmExit) { m_confirmExit = std::move(confirmExit); }
+    void setCloseGuard(std::function<bool()> closeGuard) { m_closeGuard = std::move(closeGuard); }
+
 public slots:
     void dispatchToolbarKey(const QString &key);
     void open();
     bool save();
     void read();
     void write();
+    // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
+    void exitProgram();
+
+signals:
+    // The commands whose windows live in the access layer.
+    void helpRequested();     // the toolbar's and the Help menu's "Help"
+    void aboutRequested();    // Help menu "About"
+    void remarksRequested();  // Help menu "Remarks"
+    void passwordRequested(); // the toolbar's "Password"
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createActions();
@@ -71,4 +93,6 @@ private:
 
     std::unique_ptr<VirtualRadio> m_virtualRadio;
     QString m_lastPath; // the file dialogs start where the last one ended
+    std::function<bool()> m_confirmExit;
+    std::function<bool()> m_closeGuard;
 };

@@ -2,14 +2,13 @@
 // foreign files, and saving that never leaves a broken file behind.
 
 #include "documentfixtures.h"
+#include "filesizelimit.h"
 #include "files/datfile.h"
 #include "files/documentfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(RadioDocument)
 
@@ -65,33 +64,6 @@ QList<int> range(int first, int last)
         rows << r;
     return rows;
 }
-
-// Lowers the file size limit of this process for one scope, so that writes beyond it fail the
-// way they fail on a full disk (EFBIG instead of ENOSPC; SIGXFSZ is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 

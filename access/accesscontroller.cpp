@@ -1,0 +1,106 @@
+#include "access/accesscontroller.h"
+
+#include "access/aboutwindow.h"
+#include "access/accesswidgets.h"
+#include "access/closedialog.h"
+#include "access/helpwindow.h"
+#include "access/loginwindow.h"
+#include "access/passwordform.h"
+#include "access/remarksform.h"
+#include "editor/documentstore.h"
+#include "editor/mainwindow.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+
+QString unsavedChangesQuestion()
+{
+    return QStringLiteral("The channel plan has changes that are not saved.\nSave them before closing?");
+}
+
+AccessController::AccessController(const ImageFolder &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+
+AccessController::~AccessController()
+{
+    delete m_login.data();
+}
+
+LoginWindow *AccessController::loginWindow() const
+{
+    return m_login.data();
+}
+
+void AccessController::start()
+{
+    const ImageFolder::Preparation prepared = m_folder.prepare();
+    m_login = new LoginWindow(m_folder);
+    // Closed with the program, or by the user before the login; either way it is done with.
+    m_login->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_login, &LoginWindow::loggedIn, this, &AccessController::openMainWindow);
+    m_login->show();
+
+    QString notice;
+    if (prepared.passwordRestored) {
+        notice = QStringLiteral("The password file %1 was missing or empty. The password is the default again: %2")
+                     .arg(QDir::toNativeSeparators(m_folder.passwordFile()), ImageFolder::defaultPassword());
+    }
+    if (!prepared.error.isEmpty()) {
+        if (!notice.isEmpty())
+            notice += QStringLiteral("\n\n");
+        notice += prepared.error;
+    }
+    if (!notice.isEmpty())
+        showAccessMessage(m_login, notice);
+}
+
+void AccessController::openMainWindow()
+{
+    m_main = std::make_unique<MainWindow>();
+    MainWindow *main = m_main.get();
+    connect(main, &MainWindow::helpRequested, this, [main] { HelpWindow(main).exec(); });
+    connect(main, &MainWindow::aboutRequested, this, [main] { AboutWindow(main).exec(); });
+    connect(main, &MainWindow::remarksRequested, this, [this, main] { RemarksForm(m_folder, main).exec(); });
+    connect(main, &MainWindow::passwordRequested, this, [this, main] { PasswordForm(m_folder, main).exec(); });
+    main->setExitConfirmation([this] { return confirmExit(); });
+    main->setCloseGuard([this] { return mayClose(); });
+    main->show();
+    // The login window's caption is the company name it read when it opened.
+    main->setCaption(m_login ? m_login->companyName() : m_folder.companyName());
+}
+
+bool AccessController::confirmExit()
+{
+    // With unsaved changes the question about them, which can also go back, is the one asked.
+    if (m_main->store()->isModified())
+        return true;
+    return CloseDialog(m_main.get()).exec() == QDialog::Accepted;
+}
+
+bool AccessController::mayClose()
+{
+    if (m_main->store()->isModified()) {
+        QMessageBox box(QMessageBox::Warning, messageTitle(), unsavedChangesQuestion(), QMessageBox::NoButton,
+                        m_main.get());
+        box.setObjectName(QStringLiteral("unsavedChanges"));
+        QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+        QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        QPushButton *back = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        save->setObjectName(QStringLiteral("save"));
+        discard->setObjectName(QStringLiteral("discard"));
+        back->setObjectName(QStringLiteral("cancel"));
+        box.setDefaultButton(save);
+        box.setEscapeButton(back);
+        box.exec();
+        if (box.clickedButton() == save) {
+            // Closes only when the file was written; a cancelled or failed save keeps the window.
+            if (!m_main->save())
+                return false;
+        } else if (box.clickedButton() != discard) {
+            return false; // "Cancel", Escape or the box's close box: back to the editor
+        }
+    }
+    if (m_login)
+        m_login->close();
+    return true;
+}

@@ -1,0 +1,30 @@
+#include "access/closedialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CloseDialog::CloseDialog(QWidget *parent)
+    : QDialog(parent), m_sure(new QPushButton(QStringLiteral("Sure"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Message"));
+    m_sure->setObjectName(QStringLiteral("OKButton"));
+    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_sure->setDefault(true);
+    connect(m_sure, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *question = new QLabel(QStringLiteral("Do you want to close ?"), this);
+    question->setObjectName(QStringLiteral("Label1"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_sure);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(question);
+    layout->addLayout(buttons);
+    setMinimumWidth(280);
+}

@@ -1,0 +1,75 @@
+#include "access/passwordform.h"
+
+#include "access/accesswidgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
+    : QDialog(parent), m_folder(folder), m_old(new QLineEdit(this)), m_new(new QLineEdit(this)),
+      m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("form_password"));
+    // The radio software put two line breaks after this caption; a title bar cannot show them.
+    setWindowTitle(QStringLiteral("Modify password"));
+
+    m_old->setObjectName(QStringLiteral("txtUserName")); // the old password
+    m_new->setObjectName(QStringLiteral("txtPassword")); // the new password
+    makePasswordBox(m_old);
+    makePasswordBox(m_new);
+    m_sure->setObjectName(QStringLiteral("cmdOK"));
+    m_cancel->setObjectName(QStringLiteral("Command1")); // "Cancel"
+    m_sure->setDefault(true);
+    m_cancel->setAutoDefault(false);
+    connect(m_sure, &QPushButton::clicked, this, &PasswordForm::change);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *oldLabel = new QLabel(QStringLiteral("Old password::"), this);
+    oldLabel->setBuddy(m_old);
+    auto *newLabel = new QLabel(QStringLiteral("New password\n\n:"), this);
+    newLabel->setBuddy(m_new);
+    // The new password's caption runs over three lines; its box stands beside the first.
+    auto *grid = new QGridLayout;
+    grid->addWidget(oldLabel, 0, 0);
+    grid->addWidget(m_old, 0, 1);
+    grid->addWidget(newLabel, 1, 0, Qt::AlignTop);
+    grid->addWidget(m_new, 1, 1, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_sure);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setMinimumWidth(340);
+    m_old->setFocus();
+}
+
+void PasswordForm::change()
+{
+    if (m_old->text() != m_folder.password()) {
+        m_old->clear();
+        m_new->clear();
+        m_old->setFocus();
+        // This one box has always carried the program's title instead of "提示".
+        showAccessMessage(this, QStringLiteral("密码错误!"), applicationTitle());
+        return;
+    }
+    // An empty password file could never be matched at the next login.
+    if (m_new->text().isEmpty()) {
+        m_new->setFocus();
+        showAccessMessage(this, QStringLiteral("不能为空"));
+        return;
+    }
+    const QString error = m_folder.setPassword(m_new->text());
+    if (!error.isEmpty()) {
+        showAccessMessage(this, error);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,46 @@
+#include "access/remarksform.h"
+
+#include "access/accesswidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RemarksForm::RemarksForm(const ImageFolder &folder, QWidget *parent)
+    : QDialog(parent), m_folder(folder), m_name(new QLineEdit(this)), m_sure(new QPushButton(QStringLiteral("Sure"), this))
+{
+    setObjectName(QStringLiteral("form_beizhu"));
+    setWindowTitle(applicationTitle());
+    m_name->setObjectName(QStringLiteral("Text1")); // the company name
+    m_sure->setObjectName(QStringLiteral("Command1"));
+    m_sure->setDefault(true);
+    connect(m_sure, &QPushButton::clicked, this, &RemarksForm::store);
+
+    auto *label = new QLabel(QStringLiteral("Company Name:"), this);
+    label->setBuddy(m_name);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_name, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(m_sure, 0, Qt::AlignRight);
+    setMinimumWidth(360);
+}
+
+void RemarksForm::store()
+{
+    // Anything but nothing is taken as typed, blanks included.
+    const QString name = m_name->text();
+    if (name.isEmpty()) {
+        showAccessMessage(this, QStringLiteral("不能为空"));
+        return;
+    }
+    const QString error = m_folder.setCompanyName(name);
+    if (!error.isEmpty()) {
+        showAccessMessage(this, error);
+        return;
+    }
+    accept();
+}

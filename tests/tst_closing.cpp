@@ -1,0 +1,287 @@
+// Closing the program on every path, with and without unsaved changes, and the Help and About
+// windows the main window opens.
+#include "accessfixtures.h"
+#include "filesizelimit.h"
+
+#include "editor/documentstore.h"
+#include "files/datfile.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace AccessFixtures;
+
+namespace {
+
+const QString kCompany = QStringLiteral("Acme Radio");
+
+// "window:what" from a table row, as the answer a user gives.
+Answer answerFor(const QString &step, const QString &savePath)
+{
+    const QString window = step.section(QLatin1Char(':'), 0, 0);
+    const QString what = step.section(QLatin1Char(':'), 1);
+    if (window == QStringLiteral("QMessageBox"))
+        return okBox();
+    if (window == QStringLiteral("QFileDialog")) {
+        return {window, [what, savePath](QWidget *w) {
+                    auto *dialog = qobject_cast<QFileDialog *>(w);
+                    if (what == QStringLiteral("cancel")) {
+                        dialog->reject();
+                        return;
+                    }
+                    chooseFile(dialog, savePath);
+                }};
+    }
+    if (what == QStringLiteral("close box"))
+        return closeBoxOf(window);
+    return clickIn(window, what);
+}
+
+// The texts of a window's labels, line by line from the top, each line from the left.
+QList<QStringList> labelLines(QWidget *window)
+{
+    QList<QLabel *> labels = window->findChildren<QLabel *>();
+    const auto at = [window](QLabel *label) { return label->mapTo(window, QPoint(0, 0)); };
+    std::sort(labels.begin(), labels.end(), [&](QLabel *a, QLabel *b) {
+        return at(a).y() != at(b).y() ? at(a).y() < at(b).y() : at(a).x() < at(b).x();
+    });
+    QList<QStringList> lines;
+    int lastY = -1000;
+    for (QLabel *label : labels) {
+        if (!label->isVisible())
+            continue;
+        if (lines.isEmpty() || at(label).y() - lastY > 3)
+            lines.append(QStringList());
+        lines.last() << label->text();
+        lastY = at(label).y();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestClosing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(appTitle()); }
+
+    void closingPaths_data()
+    {
+        QTest::addColumn<QStringList>("before"); // what the user did in the editor first
+        QTest::addColumn<QString>("path");       // "Exit", "Exit(X)" or "close box"
+        QTest::addColumn<QStringList>("answers"); // to the windows that come up, in order
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        const QStringList nothing;
+        const QStringList edit{QStringLiteral("edit")};
+        const QString exitItem = QStringLiteral("Exit");
+        const QString exitX = QStringLiteral("Exit(X)");
+        const QString closeBox = QStringLiteral("close box");
+        const auto steps = [](std::initializer_list<const char *> list) {
+            QStringList result;
+            for (const char *s : list)
+                result << QString::fromUtf8(s);
+            return result;
+        };
+
+        // No unsaved changes: the Exit commands ask through Dialog, the close box does not ask.
+        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
+        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"Dialog:OKButton"}) << false << true << false;
+        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"Dialog:CancelButton"}) << false << false
+                                      << false;
+        QTest::newRow("Exit(X), Dialog's close box")
+            << nothing << exitX << steps({"Dialog:close box"}) << false << false << false;
+        QTest::newRow("close box") << nothing << closeBox << nothing << false << true << false;
+
+        // Unsaved changes: the question about them comes first, and instead of Dialog.
+        QTest::newRow("Exit, unsaved, Discard")
+            << edit << exitItem << steps({"unsavedChanges:discard"}) << false << true << false;
+        QTest::newRow("close box, unsaved, Discard")
+            << edit << closeBox << steps({"unsavedChanges:discard"}) << false << true << false;
+        QTest::newRow("Exit(X), unsaved, Save")
+            << edit << exitX << steps({"unsavedChanges:save", "QFileDialog:save"}) << false << true << true;
+        QTest::newRow("close box, unsaved, Save")
+            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:save"}) << false << true << true;
+        QTest::newRow("close box, unsaved, Cancel")
+            << edit << closeBox << steps({"unsavedChanges:cancel"}) << false << false << false;
+        QTest::newRow("Exit, unsaved, the question's close box")
+            << edit << exitItem << steps({"unsavedChanges:close box"}) << false << false << false;
+        QTest::newRow("close box, unsaved, Save, file dialog cancelled")
+            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << false << false;
+        QTest::newRow("Exit, unsaved, Save fails on a full disk")
+            << edit << exitItem << steps({"unsavedChanges:save", "QFileDialog:save", "QMessageBox:ok"}) << true
+            << false << false;
+
+        // The flag follows the document: undone, New, saved and opened plans have nothing unsaved.
+        QTest::newRow("close box, edit undone") << steps({"edit", "undo"}) << closeBox << nothing << false << true
+                                                << false;
+        QTest::newRow("Exit, edit then New")
+            << steps({"edit", "new"}) << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
+        QTest::newRow("close box, edit then saved") << steps({"edit", "save"}) << closeBox << nothing << false << true
+                                                    << false;
+        QTest::newRow("close box, edit then Open")
+            << steps({"edit", "save", "edit", "open"}) << closeBox << nothing << false << true << false;
+    }
+    void closingPaths()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, path);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, diskFull);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        Session s("Secret9", kCompany.toLatin1());
+        MainWindow *main = s.main;
+        QVERIFY(main);
+        QPointer<LoginWindow> login = s.access.loginWindow();
+        QVERIFY(login);
+        const QString plan = s.files.dir.filePath(QStringLiteral("plan.dat"));
+        const QString savedOnClosing = s.files.dir.filePath(QStringLiteral("closing.dat"));
+
+        for (const QString &step : before) {
+            if (step == QStringLiteral("edit"))
+                main->store()->setChannelText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
+            else if (step == QStringLiteral("undo"))
+                main->store()->undoStack()->undo();
+            else if (step == QStringLiteral("new"))
+                clickToolbar(main, QStringLiteral("new"));
+            else if (step == QStringLiteral("save"))
+                QVERIFY(main->saveFile(plan));
+            else if (step == QStringLiteral("open"))
+                QVERIFY(main->openFile(plan));
+        }
+        const bool modified = main->store()->isModified();
+        QCOMPARE(modified, before.endsWith(QStringLiteral("edit")));
+        // The caption carries the mark of unsaved changes.
+        QCOMPARE(shownTitle(main), modified ? kCompany + QLatin1Char('*') : kCompany);
+
+        QList<Answer> script;
+        QStringList expectedWindows;
+        for (const QString &step : answers) {
+            script << answerFor(step, savedOnClosing);
+            expectedWindows << step.section(QLatin1Char(':'), 0, 0);
+        }
+        const auto close = [&] {
+            if (path == QStringLiteral("Exit")) {
+                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+            } else if (path == QStringLiteral("Exit(X)")) {
+                // A top-level item of the menu bar, clicked there.
+                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QMenuBar *bar = main->menuBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+            } else {
+                pressCloseBox(main);
+            }
+        };
+        QList<Met> met;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (diskFull)
+                limit = std::make_unique<FileSizeLimit>(100);
+            met = answerModals(script, close);
+        }
+        QCOMPARE(namesOf(met), expectedWindows);
+        for (const Met &m : met) {
+            if (m.name == QStringLiteral("Dialog"))
+                QCOMPARE(m.title, QStringLiteral("Message"));
+            if (m.name == QStringLiteral("unsavedChanges"))
+                QCOMPARE(m.text, unsavedChangesQuestion());
+        }
+
+        QCOMPARE(!main->isVisible(), closes);
+        QCOMPARE(QFile::exists(savedOnClosing), written);
+        if (written) {
+            QCOMPARE(fileBytes(savedOnClosing).size(), DatFile::kFileSize);
+            QVERIFY(fileBytes(savedOnClosing).startsWith("57040010029D1910")); // channel 1 receives 438.50000
+        }
+        if (closes) {
+            // The hidden login window went with it: no window of the program is left.
+            QTRY_VERIFY(!login);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                QVERIFY2(!w->isVisible(), qPrintable(nameOf(w)));
+        } else {
+            QVERIFY(login);
+            QVERIFY(!login->isVisible());
+            QCOMPARE(main->store()->isModified(), modified);
+        }
+    }
+
+    void closingTheLoginWindowEndsTheProgram()
+    {
+        Folder f("Secret9", kCompany.toLatin1(), {});
+        AccessController access(f.folder);
+        access.start();
+        QPointer<LoginWindow> login = access.loginWindow();
+        QVERIFY(pressCloseBox(login));
+        QTRY_VERIFY(!login);
+        QVERIFY(!access.mainWindow());
+    }
+
+    void helpPage_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("toolbar Help") << QStringLiteral("toolbar");
+        QTest::newRow("Help menu Help") << QStringLiteral("menu");
+    }
+    void helpPage()
+    {
+        QFETCH(QString, from);
+        Session s("Secret9", kCompany.toLatin1());
+        MainWindow *main = s.main;
+        QVERIFY(main);
+        QList<QStringList> lines;
+        const QList<Met> met = answerModals({{QStringLiteral("Form5"), [&](QWidget *w) {
+                                                  lines = labelLines(w);
+                                                  pressCloseBox(w);
+                                              }}},
+                                            [&] {
+                                                if (from == QStringLiteral("toolbar"))
+                                                    clickToolbar(main, QStringLiteral("help"));
+                                                else
+                                                    main->findChild<QAction *>(QStringLiteral("help"))->trigger();
+                                            });
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form5")});
+        QCOMPARE(met[0].title, appTitle());
+        const QList<QStringList> expected{
+            {appTitle()},
+            {QStringLiteral("软件使用:"),
+             QStringLiteral("将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。")},
+            {QStringLiteral("数据录入完后可以保存到电脑上，并可以进行操作。")},
+            {QStringLiteral("在进行保存文件时，可以随便保存在电脑什么位置。")},
+            {QStringLiteral("软件使用过程中如遇到以下问题可采取相应措施:")},
+            {QStringLiteral("1.读写出现异常")},
+            {QStringLiteral("解决办法："), QStringLiteral("(1)检查是否使用正确的端口号")},
+            {QStringLiteral("(2)检查对讲机电源是否打开")},
+            {QStringLiteral("(3)检查对讲机连接线是否有松动")},
+            {QStringLiteral("2.读频注意事项"),
+             QStringLiteral("(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项")},
+        };
+        QCOMPARE(lines, expected);
+    }
+
+    void aboutPage()
+    {
+        Session s("Secret9", kCompany.toLatin1());
+        MainWindow *main = s.main;
+        QVERIFY(main);
+        QList<QStringList> lines;
+        const QList<Met> met = answerModals({{QStringLiteral("Form6"), [&](QWidget *w) {
+                                                  lines = labelLines(w);
+                                                  QTest::keyClick(w, Qt::Key_Escape);
+                                              }}},
+                                            [&] { main->findChild<QAction *>(QStringLiteral("about"))->trigger(); });
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form6")});
+        QCOMPARE(met[0].title, QStringLiteral("关于"));
+        const QList<QStringList> expected{{appTitle()},
+                                          {QStringLiteral("版本:") + QStringLiteral(RADIOPROG_VERSION)},
+                                          {QStringLiteral("时间:2026年")}};
+        QCOMPARE(lines, expected);
+    }
+};
+
+QTEST_MAIN(TestClosing)
+#include "tst_closing.moc"
