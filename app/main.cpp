@@ -1,7 +1,6 @@
 #include "access/accesscontroller.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +13,5 @@ int main(int argc, char *argv[])
     // The login window comes first; the main window follows the right password.
     AccessController access(ImageFolder::forThisProgram());
     access.start();
-    // For the start-up benchmark: leave as soon as the first window is up.
-    if (qEnvironmentVariableIsSet("RADIOPROG_QUIT_AFTER_SHOW"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

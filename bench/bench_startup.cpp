@@ -16,7 +16,6 @@ double runOnce(const QString &program)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RADIOPROG_QUIT_AFTER_SHOW"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
@@ -38,7 +37,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString radioprog = dir + QStringLiteral("/../app/radioprog");
+    const QString radioprog = dir + QStringLiteral("/mainwindow_start");
     const QString bare = dir + QStringLiteral("/bare_window");
     runOnce(radioprog); // warm the file cache
     runOnce(bare);
