@@ -5,6 +5,7 @@
 #include "editor/dualaudiogrouppage.h"
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
+#include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
 #include "codec/blockmap.h"
 #include "codec/dupin.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,6 +129,10 @@ void MainWindow::createActions()
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
     file->addActions({newAction, openAction, saveAction});
+    m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
+    m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
+    fillRecentFilesMenu();
     file->addSeparator();
     file->addAction(exitAction);
 
@@ -339,6 +345,7 @@ bool MainWindow::openFile(const QString &path)
     }
     m_store->replaceDocument(document, tr("Open %1").arg(QFileInfo(path).fileName()));
     m_store->markSaved();
+    RecentFiles().add(path);
     return true;
 }
 
@@ -364,7 +371,33 @@ bool MainWindow::saveFile(const QString &path)
         return false;
     }
     m_store->markSaved();
+    RecentFiles().add(path);
     return true;
+}
+
+void MainWindow::fillRecentFilesMenu()
+{
+    m_recentMenu->clear();
+    const QStringList paths = RecentFiles().paths();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        QAction *a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::openRecentFile(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentFiles().remove(path);
+        showMessage(tr("%1 is no longer there; it has been taken off the list of recent files.")
+                        .arg(QDir::toNativeSeparators(path)));
+        fillRecentFilesMenu();
+        return;
+    }
+    m_lastPath = path;
+    openFile(path);
 }
 
 void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done)

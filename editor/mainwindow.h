@@ -12,6 +12,7 @@ class ChannelGrid;
 class DocumentStore;
 class QAction;
 class QComboBox;
+class QMenu;
 class QTabWidget;
 class TransferDialog;
 class TransferWorker;
@@ -44,6 +45,8 @@ public:
     bool openFile(const QString &path);
     bool saveFile(const QString &path);
     void newDocument();
+    // Opens a file of the "Recent files" menu; one that has gone is taken off the list, with a word.
+    void openRecentFile(const QString &path);
 
     // The caption the login gives (the company name), shown as typed; the unsaved-changes mark
     // still follows it.
@@ -75,6 +78,7 @@ protected:
 
 private:
     void createActions();
+    void fillRecentFilesMenu();
     void createPages();
     void flagWrite(const QString &value);
     using TransferDone = std::function<void(const LinkResult &, const QStringList &)>;
@@ -92,6 +96,7 @@ private:
     void keepVirtualRadio();
 
     std::unique_ptr<VirtualRadio> m_virtualRadio;
+    QMenu *m_recentMenu = nullptr;
     QString m_lastPath; // the file dialogs start where the last one ended
     std::function<bool()> m_confirmExit;
     std::function<bool()> m_closeGuard;

@@ -2,13 +2,17 @@
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
+#include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
 #include "files/datfile.h"
 #include "link/serialports.h"
 
 #include <QComboBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -70,6 +74,33 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("radioprog-tests"));
+        QSettings().clear();
+    }
+
+    void recentFilesKeepTheLastEight()
+    {
+        QTemporaryDir dir;
+        MainWindow w;
+        QStringList saved;
+        for (int i = 0; i < 10; ++i) {
+            saved.prepend(QFileInfo(dir.filePath(QStringLiteral("plan%1.dat").arg(i))).absoluteFilePath());
+            QVERIFY(w.saveFile(saved.first()));
+        }
+        QCOMPARE(RecentFiles().paths(), saved.mid(0, RecentFiles::kMaxFiles));
+        QVERIFY(w.openFile(saved.at(5)));
+        QCOMPARE(RecentFiles().paths().first(), saved.at(5)); // opened files move to the top
+        QCOMPARE(RecentFiles().paths().size(), RecentFiles::kMaxFiles);
+
+        QFile::remove(saved.at(1));
+        const SeenModal seen = closeNextModal([&] { w.openRecentFile(saved.at(1)); });
+        QVERIFY(seen.text.contains(QStringLiteral("no longer there")));
+        QVERIFY(!RecentFiles().paths().contains(saved.at(1)));
+    }
+
     void toolbarHasNineButtonsInOrder()
     {
         MainWindow w;
