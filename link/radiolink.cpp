@@ -148,7 +148,9 @@ QByteArray RadioLink::exchange(const QByteArray &frame, qsizetype answerBytes)
         return {};
     if (m_options.pacing == Pacing::Fixed) {
         sleepMs(LinkTiming::kPaceMs);
-        return m_transport.receive(0, QDeadlineTimer(0));
+        // An answer still on its way after the fixed wait (a busy machine, a slow cable) gets one
+        // more wait of the same length before the block counts as failed.
+        return m_transport.receive(answerBytes, QDeadlineTimer(answerBytes > 0 ? LinkTiming::kPaceMs : 0));
     }
     QByteArray answer = m_transport.receive(answerBytes, exchangeDeadline(frame.size(), answerBytes));
     if (answer.size() == answerBytes) {
@@ -165,7 +167,7 @@ QByteArray RadioLink::readBlock(int index)
     QByteArray expectedHead = request;
     expectedHead[0] = static_cast<char>(BlockMap::kWriteCommand);
     for (int attempt = 0; attempt < LinkTiming::kBlockTries; ++attempt) {
-        if (attempt > 0 && m_options.pacing == Pacing::Adaptive)
+        if (attempt > 0)
             sleepMs(LinkTiming::kPaceMs); // let a confused radio finish talking before asking again
         const QByteArray answer = exchange(request, kFrameBytes);
         if (answer.size() == kFrameBytes && answer.startsWith(expectedHead))

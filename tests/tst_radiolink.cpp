@@ -8,6 +8,7 @@
 #include "link/serialtransport.h"
 #include "sim/ptyradioserver.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -285,6 +286,23 @@ private slots:
         QVERIFY(records.isEmpty());
         QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
         QVERIFY(!transport.isOpen());
+    }
+
+    // The original rhythm for radios that need it: a fixed 70 ms after every frame.
+    void fixedPacingReadsTheSame()
+    {
+        const SimulatedRadio radio = filledRadio();
+        Server s(radio);
+        SerialTransport transport;
+        RadioLink link(transport, LinkOptions{Pacing::Fixed, 0, false});
+        QStringList records;
+        QElapsedTimer clock;
+        clock.start();
+        const LinkResult result = link.readImage(s.port(), &records);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QVERIFY(clock.elapsed() >= BlockMap::kBlockCount * 70); // it really waited
+        QCOMPARE(records.at(128), expectedRecord(radio, 128));
+        QCOMPARE(records.last(), expectedRecord(radio, 134));
     }
 
     // One transfer at the real line speed, as a radio on a cable would pace it.
