@@ -177,7 +177,7 @@ void ChannelGrid::copy()
 void ChannelGrid::cut()
 {
     copy();
-    clearSelectedCells();
+    clearCells(tr("Cut"));
 }
 
 QStringList ChannelGrid::pasteText(const QString &text)
@@ -213,6 +213,11 @@ void ChannelGrid::paste()
 
 void ChannelGrid::clearSelectedCells()
 {
+    clearCells(tr("Clear cells"));
+}
+
+void ChannelGrid::clearCells(const QString &stepText)
+{
     discardOpenEditor();
     ChannelTable table = m_store->document().channels;
     const QModelIndexList indexes = selectionModel()->selectedIndexes();
@@ -222,7 +227,7 @@ void ChannelGrid::clearSelectedCells()
     }
     if (indexes.isEmpty() && currentIndex().isValid() && currentIndex().column() > 0)
         table.setText(currentIndex().row() + 1, static_cast<ChannelColumn>(currentIndex().column()), QString());
-    m_store->changeChannels(table, tr("Clear cells"));
+    m_store->changeChannels(table, stepText);
 }
 
 void ChannelGrid::insertChannel()

@@ -55,6 +55,7 @@ private:
     Rows selectedChannels() const;
     void selectChannels(int first, int last);
     void moveChannels(int delta);
+    void clearCells(const QString &stepText);
     QAction *addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)());
 
     DocumentStore *m_store;

@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("delete channels") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << QStringLiteral("Delete channels 2-3");
         QTest::newRow("insert channel") << int(Qt::Key_I) << int(Qt::ControlModifier) << QStringLiteral("Insert channel 2");
         QTest::newRow("clear cells") << int(Qt::Key_Delete) << 0 << QStringLiteral("Clear cells");
+        QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier) << QStringLiteral("Cut");
     }
     void gridStepsUndoExactly()
     {

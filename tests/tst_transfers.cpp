@@ -94,6 +94,8 @@ private slots:
         QCOMPARE(doc.dualToneGroups[4], QStringLiteral("999"));
         QVERIFY(!w.store()->isModified());
         QCOMPARE(w.store()->undoStack()->undoText(), QStringLiteral("Read from radio"));
+        w.store()->undoStack()->undo(); // undoing a read gives back exactly what was there
+        QVERIFY(w.store()->document() == RadioDocument::startup());
     }
 
     void failedReadChangesNothing_data()
