@@ -1,9 +1,10 @@
 // The yardstick for start-up time: a bare main window with a 128-row table, nothing else.
+#include "firstpaint.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     table->setModel(&model);
     window.setCentralWidget(table);
     window.resize(1180, 680);
+    quitOnFirstPaint(table->viewport());
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
-// Start-up time: from process start until the main window has been shown and the event loop ran
-// once, for radioprog beside a bare QMainWindow with a 128-row QTableView, taken in turns.
+// Start-up time: from process start until the main window's table has painted, for radioprog's
+// main window beside a bare QMainWindow with a 128-row QTableView, taken in turns.
 // Usage: bench_startup [RUNS]   (offscreen; prints the medians and their ratio)
 #include <QCoreApplication>
 #include <QElapsedTimer>

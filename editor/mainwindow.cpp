@@ -35,6 +35,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <future>
+
 #include <tuple>
 
 namespace {
@@ -54,9 +56,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new Docum
 
     // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
     // its rows, no cell editor is open, then the ports are listed.
+    // Asking the system for its ports walks every terminal device; let that run beside building
+    // the window. The list is still filled before the window shows.
+    auto ports = std::async(std::launch::async, &SerialPorts::available);
     createPages();
     createActions();
-    refreshPorts();
+    fillPorts(ports.get());
     m_grid->setFocus(); // the grid, not the port box, takes the keys at start
     resize(1180, 680);
 }
@@ -131,8 +136,8 @@ void MainWindow::createActions()
     file->addActions({newAction, openAction, saveAction});
     m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
+    // Filled when it opens: reading the settings at start-up would only delay the window.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
-    fillRecentFilesMenu();
     file->addSeparator();
     file->addAction(exitAction);
 
@@ -268,8 +273,13 @@ void MainWindow::keepVirtualRadio()
 
 void MainWindow::refreshPorts()
 {
+    fillPorts(SerialPorts::available());
+}
+
+void MainWindow::fillPorts(const QStringList &ports)
+{
     m_ports->clear();
-    m_ports->addItems(SerialPorts::available());
+    m_ports->addItems(ports);
     m_ports->addItem(VirtualRadio::portLabel()); // a radio in this program, for trying without a cable
     m_ports->setCurrentIndex(0);
 }
@@ -384,7 +394,8 @@ void MainWindow::fillRecentFilesMenu()
         QAction *a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
     }
-    m_recentMenu->setEnabled(!paths.isEmpty());
+    if (paths.isEmpty())
+        m_recentMenu->addAction(tr("(none yet)"))->setEnabled(false);
 }
 
 void MainWindow::openRecentFile(const QString &path)

@@ -78,6 +78,7 @@ protected:
 
 private:
     void createActions();
+    void fillPorts(const QStringList &ports);
     void fillRecentFilesMenu();
     void createPages();
     void flagWrite(const QString &value);
