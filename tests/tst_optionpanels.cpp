@@ -401,9 +401,13 @@ void TestOptionPanels::choosingAnEntryWritesTheStore()
         QTRY_VERIFY(view->isVisible());
         const QModelIndex index = view->model()->index(box->findText(pick), 0);
         view->scrollTo(index);
-        // The open list ignores a release that comes too soon after the click that opened it.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        // The open list ignores a release that comes too soon after the click that opened it; on a
+        // busy machine "too soon" can last longer than the double-click interval, so click again
+        // while the list is still open.
+        for (int attempt = 0; attempt < 10 && view->isVisible(); ++attempt) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        }
         QTRY_VERIFY(!view->isVisible());
     }
     QCOMPARE(box->currentText(), chosen);
