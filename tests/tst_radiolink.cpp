@@ -141,6 +141,7 @@ private slots:
         RadioLink link(transport);
         const LinkResult result = link.writeFlag(s.port(), 0x01);
         QCOMPARE(result.message, QStringLiteral("Abnormal!"));
+        QVERIFY(s.server.waitForBytesToRadio(8, 2000));
         QTest::qWait(50);
         QCOMPARE(s.server.bytesToRadio(), QByteArray::fromHex("7036401882896378")); // nothing more
         QCOMPARE(s.server.flag(), quint8(0xFF));
@@ -244,8 +245,9 @@ private slots:
         SerialTransport transport;
         RadioLink link(transport, LinkOptions{Pacing::Adaptive, 0, false});
         QVERIFY(link.writeImage(s.port(), richImage()).ok());
-        QTest::qWait(20);
         // No read-back: after the 135 frames nothing more went out.
+        QVERIFY(s.server.waitForBytesToRadio(8 + 135 * 20, 2000));
+        QTest::qWait(50);
         QCOMPARE(s.server.bytesToRadio().size(), 8 + 135 * 20);
     }
 
