@@ -6,6 +6,9 @@
 
 #include <QThread>
 
+#include <array>
+#include <deque>
+
 #include <chrono>
 
 namespace {
@@ -152,30 +155,88 @@ QByteArray RadioLink::exchange(const QByteArray &frame, qsizetype answerBytes)
         // more wait of the same length before the block counts as failed.
         return m_transport.receive(answerBytes, QDeadlineTimer(answerBytes > 0 ? LinkTiming::kPaceMs : 0));
     }
-    QByteArray answer = m_transport.receive(answerBytes, exchangeDeadline(frame.size(), answerBytes));
-    if (answer.size() == answerBytes) {
-        // A byte more would follow straight on; give it a byte and a half to show itself.
-        answer += m_transport.receive(1, QDeadlineTimer(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2)));
-    }
-    return answer;
+    return m_transport.receive(answerBytes, exchangeDeadline(frame.size(), answerBytes));
 }
 
-QByteArray RadioLink::readBlock(int index)
+QByteArray RadioLink::answerHead(int index)
 {
-    const QByteArray request = readRequest(index);
     // The answer echoes "W", the address and the length, then the 16 data bytes.
-    QByteArray expectedHead = request;
-    expectedHead[0] = static_cast<char>(BlockMap::kWriteCommand);
-    for (int attempt = 0; attempt < LinkTiming::kBlockTries; ++attempt) {
-        if (attempt > 0)
+    QByteArray head = readRequest(index);
+    head[0] = static_cast<char>(BlockMap::kWriteCommand);
+    return head;
+}
+
+bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal)
+{
+    // Every block is asked for as soon as the previous answer is whole. A byte too many after an
+    // answer (a long answer) then shows up ahead of the next answer, or is still waiting when the
+    // next request goes out; either way the previous block is asked for again. Only after the last
+    // block is there nothing to follow, so a straggler is waited for there.
+    QStringList received(BlockMap::kBlockCount);
+    std::array<int, BlockMap::kBlockCount> tries{};
+    std::deque<int> pending;
+    for (int index = 0; index < BlockMap::kBlockCount; ++index)
+        pending.push_back(index);
+    int whole = 0;
+    int previous = -1;
+    const auto previousWasLong = [&] {
+        if (previous < 0)
+            return;
+        if (!received[previous].isEmpty()) {
+            received[previous].clear();
+            --whole;
+        }
+        if (tries[static_cast<size_t>(previous)] < LinkTiming::kBlockTries)
+            pending.push_front(previous);
+    };
+    while (!pending.empty()) {
+        if (cancelled())
+            return false;
+        const int index = pending.front();
+        pending.pop_front();
+        int &tried = tries[static_cast<size_t>(index)];
+        if (tried > 0)
             sleepMs(LinkTiming::kPaceMs); // let a confused radio finish talking before asking again
-        const QByteArray answer = exchange(request, kFrameBytes);
-        if (answer.size() == kFrameBytes && answer.startsWith(expectedHead))
-            return answer;
+        ++tried;
+        const QByteArray request = readRequest(index);
+        const QByteArray head = answerHead(index);
+        QByteArray answer;
+        if (m_options.pacing == Pacing::Fixed) {
+            answer = exchange(request, kFrameBytes);
+        } else {
+            if (!m_transport.receive(0, QDeadlineTimer(0)).isEmpty())
+                previousWasLong();
+            if (!m_transport.send(request))
+                return false;
+            answer = m_transport.receive(kFrameBytes, exchangeDeadline(request.size(), kFrameBytes));
+            if (answer.size() > kFrameBytes && answer.right(kFrameBytes).startsWith(head)) {
+                previousWasLong();
+                answer = answer.right(kFrameBytes);
+            }
+        }
         if (m_transport.hasFailed())
-            return {};
+            return false;
+        previous = index;
+        if (answer.size() == kFrameBytes && answer.startsWith(head)) {
+            received[index] = HexText::fromBytes(answer);
+            ++whole;
+            report(progressBase + whole, progressTotal);
+        } else if (tried < LinkTiming::kBlockTries) {
+            pending.push_front(index);
+        } else if (stopOnFailure) {
+            return false;
+        }
+        if (pending.empty() && m_options.pacing == Pacing::Adaptive) {
+            const QDeadlineTimer straggler(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2));
+            if (!m_transport.receive(1, straggler).isEmpty())
+                previousWasLong();
+        }
+        pause();
     }
-    return {};
+    if (stopOnFailure && whole < BlockMap::kBlockCount)
+        return false;
+    *records = received;
+    return true;
 }
 
 bool RadioLink::writeBlock(const QByteArray &frame)
@@ -207,20 +268,14 @@ LinkResult RadioLink::readImage(const QString &port, QStringList *records)
         return opened;
     if (!wake())
         return fail(LinkMessages::readFailed());
-    QStringList received;
-    received.reserve(BlockMap::kBlockCount);
     report(0, BlockMap::kBlockCount);
-    for (int index = 0; index < BlockMap::kBlockCount; ++index) {
+    QStringList received;
+    if (!readBlocks(&received, true, 0, BlockMap::kBlockCount)) {
         if (cancelled()) {
             m_transport.close();
             return {LinkResult::Cancelled, LinkMessages::readCancelled()};
         }
-        const QByteArray answer = readBlock(index);
-        if (answer.isEmpty())
-            return fail(LinkMessages::readFailed());
-        received << HexText::fromBytes(answer);
-        report(index + 1, BlockMap::kBlockCount);
-        pause();
+        return fail(LinkMessages::readFailed());
     }
     m_transport.close();
     *records = received;
@@ -265,23 +320,22 @@ LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
         result.differingBlocks = -1;
         return result;
     }
-    int differing = 0;
-    for (int index = 0; index < BlockMap::kBlockCount; ++index) {
+    QStringList readBack;
+    if (!readBlocks(&readBack, false, BlockMap::kBlockCount, total)) {
         if (cancelled()) {
             m_transport.close();
             return {LinkResult::Cancelled, LinkMessages::writeCancelled()};
         }
-        const QByteArray answer = readBlock(index);
-        if (answer.isEmpty() && m_transport.hasFailed()) {
-            LinkResult result = fail(LinkMessages::verifyFailed(-1));
-            result.differingBlocks = -1;
-            return result;
-        }
-        // Compare the data: the answer's head is "W" + address + length, like the record's.
-        if (HexText::fromBytes(answer) != records.at(index))
+        LinkResult result = fail(LinkMessages::verifyFailed(-1));
+        result.differingBlocks = -1;
+        return result;
+    }
+    int differing = 0;
+    for (int index = 0; index < BlockMap::kBlockCount; ++index) {
+        // The answer's head is "W" + address + length, like the record's; a block that could not
+        // be read back counts as differing.
+        if (readBack.at(index) != records.at(index))
             ++differing;
-        report(BlockMap::kBlockCount + index + 1, total);
-        pause();
     }
     m_transport.close();
     if (differing > 0) {

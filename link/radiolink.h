@@ -71,8 +71,11 @@ private:
     LinkResult open(const QString &port, const QString &failure);
     LinkResult fail(const QString &message);
     bool wake();
-    // One block read with its retries; the 20-byte answer, or empty when the block failed.
-    QByteArray readBlock(int index);
+    // Reads the 135 blocks into records (40 digits each; "" for a block that never came whole).
+    // stopOnFailure: give up at the first block that fails its tries. False when the line failed,
+    // the transfer was cancelled, or (with stopOnFailure) a block failed.
+    bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal);
+    static QByteArray answerHead(int index);
     bool writeBlock(const QByteArray &frame);
     QByteArray exchange(const QByteArray &frame, qsizetype answerBytes);
     bool cancelled() const { return m_cancel && m_cancel->load(); }

@@ -173,6 +173,12 @@ private slots:
         f.addressFaultTimes = 2;
         QTest::newRow("21 bytes twice, then right") << f << true;
         f = {};
+        // The last block has no next answer to show its extra byte: it is waited for.
+        f.longAnswerAt = 0x03F0;
+        QTest::newRow("21 bytes from the last block, every time") << f << false;
+        f.addressFaultTimes = 1;
+        QTest::newRow("21 bytes from the last block once") << f << true;
+        f = {};
         f.wrongHeaderAt = 0x0340;
         QTest::newRow("wrong header, every time") << f << false;
         f.addressFaultTimes = 1;
