@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QStandardPaths>
@@ -123,6 +124,30 @@ private slots:
         ModalAnswerer answerer;
         w.read();
         QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Read frequency abnormal!")});
+        QVERIFY(w.store()->document() == RadioDocument::startup());
+        QCOMPARE(w.store()->undoStack()->count(), 0);
+    }
+
+    void cancelDuringARead()
+    {
+        PtyRadioServer server(SimulatedRadio{}); // at the real line speed, so there is time to cancel
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        QTimer canceller;
+        bool cancelled = false;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
+            if (dialog && !cancelled && dialog->isBusy() && dialog->progressBar()->value() >= 10) {
+                cancelled = true;
+                dialog->cancelButton()->click(); // asks the transfer to stop; the dialog stays until it has
+            }
+        });
+        canceller.start(5);
+        w.read();
+        QVERIFY(cancelled);
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Reading was cancelled; nothing was changed.")});
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
     }
