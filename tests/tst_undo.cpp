@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -39,6 +40,9 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
+    // Opening and saving record recent files: keep them out of the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void everyStepUndoesExactly_data()
     {
         QTest::addColumn<Step>("step");
