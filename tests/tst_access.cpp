@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -44,7 +45,11 @@ QStringList filesIn(const QString &path)
 class TestAccess : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(appTitle()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(appTitle());
+        QStandardPaths::setTestModeEnabled(true); // saved files go on the recent list: not the user's
+    }
 
     void folderLocation_data()
     {

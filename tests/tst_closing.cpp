@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QUndoStack>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -66,7 +67,11 @@ QList<QStringList> labelLines(QWidget *window)
 class TestClosing : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(appTitle()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(appTitle());
+        QStandardPaths::setTestModeEnabled(true); // saved files go on the recent list: not the user's
+    }
 
     void closingPaths_data()
     {
