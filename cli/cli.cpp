@@ -27,37 +27,15 @@ bool isHelp(const QString &argument)
     return argument == QStringLiteral("--help") || argument == QStringLiteral("-h");
 }
 
-// Loads a document the way a freshly started editor would open it.
-bool loadInput(const QString &path, RadioDocument &document, QTextStream &err)
-{
-    if (DocumentFile::formatOf(path) == DocumentFile::Format::Unknown) {
-        err << kProgram << ": " << path << ": unknown file type; use a .dat or .json file\n";
-        return false;
-    }
-    document = RadioDocument::startup();
-    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
-    if (!outcome.ok()) {
-        err << kProgram << ": " << path << ": " << outcome.message << "\n";
-        return false;
-    }
-    return true;
-}
-
 int convert(const QStringList &args, QTextStream &, QTextStream &err)
 {
     const QString &in = args.at(0);
     const QString &out = args.at(1);
-    if (DocumentFile::formatOf(out) == DocumentFile::Format::Unknown) {
-        err << kProgram << ": " << out << ": unknown file type; use a .dat or .json file\n";
+    if (!knownFileType(out, err))
         return UsageError;
-    }
     RadioDocument document;
-    if (DocumentFile::formatOf(in) == DocumentFile::Format::Unknown) {
-        loadInput(in, document, err);
-        return UsageError;
-    }
-    if (!loadInput(in, document, err))
-        return FileError;
+    if (const int loaded = loadDocument(in, document, err); loaded != Success)
+        return loaded;
     const DocumentFile::Outcome saved = DocumentFile::save(out, document);
     if (!saved.ok()) {
         err << kProgram << ": " << out << ": " << saved.message << "\n";
@@ -112,12 +90,8 @@ void printFields(const QString &title, const FieldTexts<Field, N> &texts, const 
 int show(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     RadioDocument document;
-    if (DocumentFile::formatOf(args.at(0)) == DocumentFile::Format::Unknown) {
-        loadInput(args.at(0), document, err);
-        return UsageError;
-    }
-    if (!loadInput(args.at(0), document, err))
-        return FileError;
+    if (const int loaded = loadDocument(args.at(0), document, err); loaded != Success)
+        return loaded;
 
     out << "Channels\n";
     QList<QStringList> rows;
@@ -197,6 +171,27 @@ void printUsage(QTextStream &stream)
 }
 
 } // namespace
+
+bool knownFileType(const QString &path, QTextStream &err)
+{
+    if (DocumentFile::formatOf(path) != DocumentFile::Format::Unknown)
+        return true;
+    err << kProgram << ": " << path << ": unknown file type; use a .dat or .json file\n";
+    return false;
+}
+
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err)
+{
+    if (!knownFileType(path, err))
+        return UsageError;
+    document = RadioDocument::startup();
+    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
+    if (!outcome.ok()) {
+        err << kProgram << ": " << path << ": " << outcome.message << "\n";
+        return FileError;
+    }
+    return Success;
+}
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/radiodocument.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,5 +13,12 @@ enum ExitCode { Success = 0, LinkError = 1, UsageError = 2, FileError = 3 };
 
 // arguments without the program name.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+// False, with the reason on err, when the file name's extension names no format (.dat or .json).
+bool knownFileType(const QString &path, QTextStream &err);
+// Loads path onto the start-up document, as a freshly started editor opens it. Returns Success,
+// UsageError for an unknown file type, or FileError for a file refused or unreadable (the message
+// on err).
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err);
 
 } // namespace Cli

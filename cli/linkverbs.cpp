@@ -134,10 +134,8 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
         return UsageError;
     }
     const QString &outPath = parsed.positional.first();
-    if (DocumentFile::formatOf(outPath) == DocumentFile::Format::Unknown) {
-        err << kProgram << ": " << outPath << ": unknown file type; use a .dat or .json file\n";
+    if (!knownFileType(outPath, err))
         return UsageError;
-    }
     SerialTransport transport;
     RadioLink link(transport, parsed.options);
     link.setProgress(progressBar(QStringLiteral("Reading")));
@@ -166,15 +164,9 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
         return UsageError;
     }
     const QString &inPath = parsed.positional.first();
-    if (DocumentFile::formatOf(inPath) == DocumentFile::Format::Unknown) {
-        err << kProgram << ": " << inPath << ": unknown file type; use a .dat or .json file\n";
-        return UsageError;
-    }
-    RadioDocument document = RadioDocument::startup();
-    if (const DocumentFile::Outcome loaded = DocumentFile::load(inPath, document); !loaded.ok()) {
-        err << kProgram << ": " << inPath << ": " << loaded.message << "\n";
-        return FileError;
-    }
+    RadioDocument document;
+    if (const int loaded = loadDocument(inPath, document, err); loaded != Success)
+        return loaded;
     const Xiepin::Result image = Xiepin::xiepin_shuju(document);
     if (!image.ok()) {
         err << kProgram << ": " << inPath << ": " << image.error << "\n";

@@ -144,18 +144,15 @@ bool RadioLink::wake()
     return !answer.isEmpty() && answer.at(0) == kAck;
 }
 
-QByteArray RadioLink::exchange(const QByteArray &frame, qsizetype answerBytes)
+QByteArray RadioLink::fixedExchange(const QByteArray &frame, qsizetype answerBytes)
 {
     m_transport.clear();
     if (!m_transport.send(frame))
         return {};
-    if (m_options.pacing == Pacing::Fixed) {
-        sleepMs(LinkTiming::kPaceMs);
-        // An answer still on its way after the fixed wait (a busy machine, a slow cable) gets one
-        // more wait of the same length before the block counts as failed.
-        return m_transport.receive(answerBytes, QDeadlineTimer(answerBytes > 0 ? LinkTiming::kPaceMs : 0));
-    }
-    return m_transport.receive(answerBytes, exchangeDeadline(frame.size(), answerBytes));
+    sleepMs(LinkTiming::kPaceMs);
+    // An answer still on its way after the fixed wait (a busy machine, a slow cable) gets one more
+    // wait of the same length before the block counts as failed.
+    return m_transport.receive(answerBytes, QDeadlineTimer(answerBytes > 0 ? LinkTiming::kPaceMs : 0));
 }
 
 QByteArray RadioLink::answerHead(int index)
@@ -202,7 +199,7 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         const QByteArray head = answerHead(index);
         QByteArray answer;
         if (m_options.pacing == Pacing::Fixed) {
-            answer = exchange(request, kFrameBytes);
+            answer = fixedExchange(request, kFrameBytes);
         } else {
             if (!m_transport.receive(0, QDeadlineTimer(0)).isEmpty())
                 previousWasLong();
@@ -242,7 +239,7 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
 bool RadioLink::writeBlock(const QByteArray &frame)
 {
     if (m_options.pacing == Pacing::Fixed) {
-        exchange(frame, 0); // the answer is taken and not looked at
+        fixedExchange(frame, 0); // the answer is taken and not looked at
         return !m_transport.hasFailed();
     }
     m_transport.clear();

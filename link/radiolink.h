@@ -77,7 +77,8 @@ private:
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal);
     static QByteArray answerHead(int index);
     bool writeBlock(const QByteArray &frame);
-    QByteArray exchange(const QByteArray &frame, qsizetype answerBytes);
+    // The original rhythm: send, wait 70 ms, take what has come.
+    QByteArray fixedExchange(const QByteArray &frame, qsizetype answerBytes);
     bool cancelled() const { return m_cancel && m_cancel->load(); }
     void pause();
     void report(int done, int total);
