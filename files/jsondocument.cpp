@@ -94,6 +94,19 @@ QString unknownKeys(const QJsonObject &object, const QStringList &known, const Q
     return {};
 }
 
+// One display text under the field's key: a text in quotes, completed when it is a frequency, and
+// one the field can hold. Returns the refusal, or "" with *text set.
+template<typename Accepts>
+QString readText(const QJsonValue &value, const QString &place, const FieldInfo &fi, Accepts accepts, QString *text)
+{
+    if (!value.isString())
+        return refusal(place, value);
+    *text = fi.isList() ? value.toString() : NormalizeFrequencyText(value.toString());
+    if (!accepts(*text))
+        return refusal(place, value, fi.entries);
+    return {};
+}
+
 // Reads the subset of fields present in object into texts. Frequencies are completed first.
 template<typename Field, int N>
 QString readFields(const QJsonObject &object, const QString &where, const FieldInfo &(*info)(Field),
@@ -109,15 +122,11 @@ QString readFields(const QJsonObject &object, const QString &where, const FieldI
         const FieldInfo &fi = info(f);
         if (!object.contains(fi.jsonKey))
             continue;
-        const QJsonValue value = object.value(fi.jsonKey);
-        const QString place = QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey);
-        if (!value.isString())
-            return refusal(place, value);
-        QString text = value.toString();
-        if (!fi.isList())
-            text = NormalizeFrequencyText(text);
-        if (!accepts(f, text))
-            return refusal(place, value, fi.entries);
+        QString text;
+        const QString e = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
+                                   [&](const QString &t) { return accepts(f, t); }, &text);
+        if (!e.isEmpty())
+            return e;
         texts[f] = text;
     }
     return {};
@@ -169,15 +178,12 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
             const FieldInfo &fi = OptionLists::channelColumn(column);
             if (!object.contains(fi.jsonKey))
                 continue;
-            const QJsonValue v = object.value(fi.jsonKey);
-            const QString place = QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey);
-            if (!v.isString())
-                return refusal(place, v);
-            QString text = v.toString();
-            if (!fi.isList())
-                text = NormalizeFrequencyText(text);
-            if (!DocumentRules::channelCellAccepts(column, text))
-                return refusal(place, v, fi.entries);
+            QString text;
+            const QString e = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
+                                       [&](const QString &t) { return DocumentRules::channelCellAccepts(column, t); },
+                                       &text);
+            if (!e.isEmpty())
+                return e;
             table.setText(row, column, text);
         }
     }
