@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <QStandardPaths>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -85,6 +87,14 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
 inline QString appTitle()
 {
     return QStringLiteral("radioprog");
+}
+
+// Before any test of the access windows: the application title they show, and settings and data
+// folders of the tests' own (saved files go on the recent list, which is not the user's).
+inline void prepareAccessTests()
+{
+    QCoreApplication::setApplicationName(appTitle());
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 // An image folder in a temporary folder holding the three files as given; a null byte array leaves

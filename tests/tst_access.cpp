@@ -10,7 +10,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -45,11 +44,7 @@ QStringList filesIn(const QString &path)
 class TestAccess : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(appTitle());
-        QStandardPaths::setTestModeEnabled(true); // saved files go on the recent list: not the user's
-    }
+    void initTestCase() { prepareAccessTests(); }
 
     void folderLocation_data()
     {

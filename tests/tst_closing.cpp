@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QUndoStack>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -67,11 +66,7 @@ QList<QStringList> labelLines(QWidget *window)
 class TestClosing : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(appTitle());
-        QStandardPaths::setTestModeEnabled(true); // saved files go on the recent list: not the user's
-    }
+    void initTestCase() { prepareAccessTests(); }
 
     void closingPaths_data()
     {
