@@ -1,12 +1,37 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+
+// What to do when the path to write is a symbolic link.
+enum class LinkPolicy {
+    Follow,  // write the file the link points to (a user's own link to a plan somewhere else)
+    Replace, // put a regular file in place of the link itself (folders a program owns, where a
+             // planted link must never redirect a write)
+};
+
+struct WriteOptions {
+    LinkPolicy links = LinkPolicy::Follow;
+    // Set on the new file before any byte is written; empty keeps what the file had (or the
+    // process's default for a new file).
+    QFileDevice::Permissions permissions = {};
+};
 
 // Writes data to path through a temporary file that replaces the target only when every byte was
 // written: a full disk or a pulled stick never leaves a truncated file in place of a good one.
-// Returns an empty text on success, otherwise what went wrong.
-QString writeFileAtomically(const QString &path, const QByteArray &data);
+// Only regular files are replaced: a device, FIFO, socket or folder at path (or behind a link
+// there) is refused and left as it was. Returns an empty text on success, otherwise what went wrong.
+QString writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options = {});
 
-// Reads a whole file; on failure returns false and says why in *error.
-bool readWholeFile(const QString &path, QByteArray *data, QString *error);
+// The default limit of readWholeFile: far above any file this program reads, far below what a
+// link to /dev/zero or a runaway log would pour into memory.
+inline constexpr qint64 kDefaultReadLimit = 16 * 1024 * 1024;
+
+// Reads a whole regular file of at most maxBytes; on failure returns false and says why in *error.
+// Folders, devices, FIFOs and sockets (also behind a link) are refused without being opened for
+// long: a FIFO never blocks the caller.
+bool readWholeFile(const QString &path, QByteArray *data, QString *error, qint64 maxBytes = kDefaultReadLimit);
+
+// A path for a message: native separators, control characters escaped, at most a readable length.
+QString displayPath(const QString &path);
