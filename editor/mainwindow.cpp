@@ -493,6 +493,7 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
 {
     const QString port = selectedPort();
     worker->setPortLabel(portLabel());
+    statusBar()->clearMessage(); // the account of an earlier command is not this one's
     auto *thread = new QThread(this);
     worker->moveToThread(thread);
     m_transfers.append({thread, worker});
