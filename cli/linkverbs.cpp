@@ -100,10 +100,31 @@ RadioLink::Progress progressBar(const QString &what)
     };
 }
 
-int linkFailure(const LinkResult &result, QTextStream &err)
+// Every line of a message on standard error, after the program's name.
+void tell(const QString &text, QTextStream &err)
 {
-    err << kProgram << ": " << result.message << "\n";
-    return LinkError;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        err << kProgram << ": " << line << "\n";
+}
+
+// The radio's message and its cause, or the account of what was done.
+int linkOutcome(const LinkResult &result, QTextStream &err)
+{
+    if (!result.warning.isEmpty())
+        tell(result.warning, err);
+    if (!result.ok()) {
+        tell(result.text(), err);
+        return LinkError;
+    }
+    tell(result.summary, err);
+    return Success;
+}
+
+QString keepBackup(const QString &imageText, const QString &what)
+{
+    QString error;
+    Backups::keep(imageText, what, backupFolder(), &error);
+    return error;
 }
 
 } // namespace
@@ -140,10 +161,10 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     RadioLink link(transport, parsed.options);
     link.setProgress(progressBar(QStringLiteral("Reading")));
     QStringList records;
-    const LinkResult result = link.readImage(parsed.port, &records);
+    LinkResult result = link.readImage(parsed.port, &records);
     if (!result.ok())
-        return linkFailure(result, err);
-    Backups::keep(records.join(QLatin1Char(',')), QStringLiteral("read"), backupFolder());
+        return linkOutcome(result, err);
+    result.warning = keepBackup(records.join(QLatin1Char(',')), QStringLiteral("read"));
     RadioDocument document = RadioDocument::startup();
     DistributeImage(records, document);
     const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
@@ -151,7 +172,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
         err << kProgram << ": " << outPath << ": " << saved.message << "\n";
         return FileError;
     }
-    return Success;
+    return linkOutcome(result, err);
 }
 
 int write(const QStringList &args, QTextStream &, QTextStream &err)
@@ -172,13 +193,12 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
         err << kProgram << ": " << inPath << ": " << image.error << "\n";
         return FileError;
     }
-    Backups::keep(image.text, QStringLiteral("write"), backupFolder());
     SerialTransport transport;
     RadioLink link(transport, parsed.options);
+    link.setBeforeWriting([&image] { return keepBackup(image.text, QStringLiteral("write")); });
     link.setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
                                                             : QStringLiteral("Writing")));
-    const LinkResult result = link.writeImage(parsed.port, image.text);
-    return result.ok() ? Success : linkFailure(result, err);
+    return linkOutcome(link.writeImage(parsed.port, image.text), err);
 }
 
 int flag(const QStringList &args, QTextStream &, QTextStream &err)
@@ -194,8 +214,7 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
     SerialTransport transport;
     RadioLink link(transport, parsed.options);
     // "On" writes 0x00, "OFF" writes 0x01.
-    const LinkResult result = link.writeFlag(parsed.port, p.first() == QStringLiteral("on") ? 0x00 : 0x01);
-    return result.ok() ? Success : linkFailure(result, err);
+    return linkOutcome(link.writeFlag(parsed.port, p.first() == QStringLiteral("on") ? 0x00 : 0x01), err);
 }
 
 } // namespace Cli::LinkVerbs

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -45,6 +46,21 @@ const QString kMessageTitle = QStringLiteral("提示");
 // The two filters differ by a blank, as they always have.
 const QString kOpenFilter = QStringLiteral("Batch Files (*.dat)");
 const QString kSaveFilter = QStringLiteral("Batch Files(*.dat)");
+const QString kLastPortKey = QStringLiteral("link/lastPort");
+
+// The port list looks for ports again each time it opens, so that a cable plugged in after the
+// start shows up.
+class PortSelector : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
 
 } // namespace
 
@@ -66,7 +82,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new Docum
     resize(1180, 680);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A command still running when the window goes (the program ending some other way) is let
+    // finish: its thread must not be destroyed under it.
+    for (const RunningTransfer &transfer : std::as_const(m_transfers)) {
+        transfer.worker->cancel();
+        transfer.thread->quit();
+        transfer.thread->wait();
+    }
+}
 
 void MainWindow::createPages()
 {
@@ -76,7 +101,9 @@ void MainWindow::createPages()
     auto *portRow = new QHBoxLayout;
     auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
     portLabel->setObjectName(QStringLiteral("Label31"));
-    m_ports = new QComboBox(central);
+    auto *ports = new PortSelector(central);
+    ports->beforePopup = [this] { refreshPorts(); };
+    m_ports = ports;
     m_ports->setObjectName(QStringLiteral("Combo21"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_ports->setEditable(true);
@@ -271,17 +298,58 @@ void MainWindow::keepVirtualRadio()
         m_virtualRadio->save();
 }
 
+QString MainWindow::portLabel() const
+{
+    const QString port = selectedPort();
+    if (port == VirtualRadio::portLabel())
+        return tr("%1 (simulated in this program, not a real radio)").arg(port);
+    return port;
+}
+
 void MainWindow::refreshPorts()
 {
-    fillPorts(SerialPorts::available());
+    fillPorts(m_portLister ? m_portLister() : SerialPorts::available());
 }
 
 void MainWindow::fillPorts(const QStringList &ports)
 {
+    QString choice = selectedPort(); // typed or picked, it stays
+    if (choice.isEmpty()) {
+        const QString last = QSettings().value(kLastPortKey).toString();
+        choice = ports.contains(last) ? last : ports.value(0);
+    }
     m_ports->clear();
     m_ports->addItems(ports);
-    m_ports->addItem(VirtualRadio::portLabel()); // a radio in this program, for trying without a cable
-    m_ports->setCurrentIndex(0);
+    // A radio in this program, for trying without a cable; never chosen for the user, so that a
+    // write meant for a radio does not end in it.
+    m_ports->addItem(VirtualRadio::portLabel());
+    const int index = m_ports->findText(choice);
+    m_ports->setCurrentIndex(index);
+    if (index < 0)
+        m_ports->setEditText(choice);
+}
+
+bool MainWindow::portChosen()
+{
+    if (!selectedPort().isEmpty())
+        return true;
+    const bool anyRealPort = m_ports->count() > 1; // the Virtual radio is always there
+    PromptDialog(anyRealPort ? LinkMessages::noPort()
+                             : tr("No serial port was found. Connect the programming cable, then open the port list "
+                                  "to look again; or choose \"%1\" in the port list to try the program without a "
+                                  "radio.")
+                                   .arg(VirtualRadio::portLabel()),
+                 this)
+        .exec();
+    return false;
+}
+
+void MainWindow::reportOutcome(const LinkResult &result)
+{
+    if (result.ok())
+        statusBar()->showMessage(result.summary);
+    if (!result.warning.isEmpty())
+        showMessage(result.warning);
 }
 
 void MainWindow::commitEditors()
@@ -321,6 +389,16 @@ void MainWindow::exitProgram()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A command on the radio is let finish first (a transfer stops at its next block): tearing its
+    // thread down under it would end the program on the spot. The close comes back when it has.
+    if (isTransferRunning()) {
+        event->ignore();
+        m_closeWhenIdle = true;
+        for (const RunningTransfer &transfer : std::as_const(m_transfers))
+            transfer.worker->cancel();
+        statusBar()->showMessage(tr("Closing once the command on the radio has finished..."));
+        return;
+    }
     // A value still in a cell editor is an edit too; the guard must see it.
     commitEditors();
     if (m_closeGuard && !m_closeGuard()) {
@@ -413,8 +491,12 @@ void MainWindow::openRecentFile(const QString &path)
 
 void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done)
 {
+    const QString port = selectedPort();
+    worker->setPortLabel(portLabel());
+    statusBar()->clearMessage(); // the account of an earlier command is not this one's
     auto *thread = new QThread(this);
     worker->moveToThread(thread);
+    m_transfers.append({thread, worker});
     connect(thread, &QThread::started, worker, &TransferWorker::run);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -426,13 +508,22 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
                 Qt::DirectConnection);
     }
     connect(worker, &TransferWorker::finished, this,
-            [this, thread, dialog, done](const LinkResult &result, const QStringList &records) {
+            [this, thread, dialog, done, port](const LinkResult &result, const QStringList &records) {
                 thread->quit();
                 thread->wait();
+                m_transfers.removeIf([thread](const RunningTransfer &t) { return t.thread == thread; });
                 keepVirtualRadio();
+                // The next start picks the cable's port again; a port that would not even open is
+                // not worth remembering.
+                if (port != VirtualRadio::portLabel() && result.portOpened())
+                    QSettings().setValue(kLastPortKey, port);
                 if (dialog)
                     dialog->setBusy(false);
                 done(result, records);
+                if (m_closeWhenIdle && m_transfers.isEmpty()) {
+                    m_closeWhenIdle = false;
+                    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+                }
             });
     thread->start();
 }
@@ -447,25 +538,30 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
 
 void MainWindow::read()
 {
+    if (!portChosen())
+        return;
     TransferDialog dialog(TransferDialog::Kind::Read, this);
+    dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
         auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
-        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &records) {
+        runTransfer(worker, &dialog, [this, &dialog](LinkResult result, const QStringList &records) {
             if (result.status == LinkResult::PortInUse) {
-                PromptDialog(result.message, &dialog).exec(); // the user may pick another port
+                PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
             }
             if (!result.ok()) {
-                PromptDialog(result.message, &dialog).exec();
+                PromptDialog(result.text(), &dialog).exec();
                 dialog.reject();
                 return;
             }
-            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"));
+            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"), Backups::defaultFolder(),
+                          &result.warning);
             RadioDocument document = m_store->document();
             DistributeImage(records, document);
             m_store->replaceDocument(document, tr("Read from radio"));
             m_store->markSaved();
             dialog.accept();
+            reportOutcome(result);
         });
     });
     dialog.exec();
@@ -474,7 +570,10 @@ void MainWindow::read()
 void MainWindow::write()
 {
     commitEditors();
+    if (!portChosen())
+        return;
     TransferDialog dialog(TransferDialog::Kind::Write, this);
+    dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
         const Xiepin::Result image = Xiepin::xiepin_shuju(m_store->document());
         if (!image.ok()) {
@@ -482,17 +581,23 @@ void MainWindow::write()
             dialog.reject();
             return;
         }
-        Backups::keep(image.text, QStringLiteral("write"));
         auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
         worker->setImageText(image.text);
-        runTransfer(worker, &dialog, [&dialog](const LinkResult &result, const QStringList &) {
+        // Kept from the worker's thread once the radio has answered, and only then.
+        worker->setBeforeWriting([text = image.text] {
+            QString error;
+            Backups::keep(text, QStringLiteral("write"), Backups::defaultFolder(), &error);
+            return error;
+        });
+        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &) {
             if (result.status == LinkResult::PortInUse) {
-                PromptDialog(result.message, &dialog).exec();
+                PromptDialog(result.text(), &dialog).exec();
                 return;
             }
             if (!result.ok())
-                PromptDialog(result.message, &dialog).exec();
+                PromptDialog(result.text(), &dialog).exec();
             result.ok() ? dialog.accept() : dialog.reject();
+            reportOutcome(result);
         });
     });
     dialog.exec();
@@ -500,6 +605,8 @@ void MainWindow::write()
 
 void MainWindow::flagWrite(const QString &value)
 {
+    if (!portChosen())
+        return;
     QAction *on = toolbarAction(QStringLiteral("kai"));
     QAction *off = toolbarAction(QStringLiteral("guan"));
     on->setEnabled(false);
@@ -510,8 +617,7 @@ void MainWindow::flagWrite(const QString &value)
         on->setEnabled(true);
         off->setEnabled(true);
         if (!result.ok())
-            PromptDialog(result.message, this).exec();
-        else
-            statusBar()->showMessage(tr("The flag was written."), 5000);
+            PromptDialog(result.text(), this).exec();
+        reportOutcome(result);
     });
 }

@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QTabWidget;
+class QThread;
 class TransferDialog;
 class TransferWorker;
 class VirtualRadio;
@@ -37,8 +38,16 @@ public:
     QString selectedPort() const;
     // The device a command opens: the selected port, or the virtual radio's pseudo-terminal.
     QString portToOpen();
-    // Lists the ports the system reports, in natural order, the first one selected.
+    // Lists the ports the system reports, in natural order, and the Virtual radio after them. The
+    // port chosen stays chosen; with none, the last real port used, else the first one; with no
+    // real port, nothing (the Virtual radio is only ever chosen by the user).
     void refreshPorts();
+    // Where refreshPorts() asks for the ports; the system's list unless a test gives its own.
+    void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
+    // The port as the dialogs and messages name it ("Virtual radio" says what it is).
+    QString portLabel() const;
+    // True while a command on the radio runs.
+    bool isTransferRunning() const { return !m_transfers.isEmpty(); }
 
     // The file commands without their dialogs. Each returns true when it did its work; a refusal
     // or failure has been shown to the user.
@@ -85,6 +94,10 @@ private:
     using TransferDone = std::function<void(const LinkResult &, const QStringList &)>;
     // Runs the worker in a thread of its own; done runs here when it has finished.
     void runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done);
+    // False, having said why, when no port is chosen.
+    bool portChosen();
+    // After a transfer: a warning in a message box, the account in the status bar.
+    void reportOutcome(const LinkResult &result);
     LinkOptions linkOptions(const TransferDialog &dialog) const;
     void showMessage(const QString &text);
     void commitEditors();
@@ -97,6 +110,13 @@ private:
     void keepVirtualRadio();
 
     std::unique_ptr<VirtualRadio> m_virtualRadio;
+    std::function<QStringList()> m_portLister;
+    struct RunningTransfer {
+        QThread *thread;
+        TransferWorker *worker;
+    };
+    QList<RunningTransfer> m_transfers;
+    bool m_closeWhenIdle = false; // a close waits for the running command
     QMenu *m_recentMenu = nullptr;
     QString m_lastPath; // the file dialogs start where the last one ended
     std::function<bool()> m_confirmExit;

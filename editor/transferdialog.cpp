@@ -17,7 +17,7 @@ const QString kVerifyKey = QStringLiteral("link/verifyAfterWriting");
 } // namespace
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_progress(new QProgressBar(this)),
+    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)), m_progress(new QProgressBar(this)),
       m_compatible(new QCheckBox(QStringLiteral("Compatible timing"), this)),
       m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
@@ -26,6 +26,8 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     setWindowTitle(read ? QStringLiteral("Read") : QStringLiteral("Write"));
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setText(read ? QStringLiteral("Do you want to Read?") : QStringLiteral("Do you want to Write?"));
+    m_port->setObjectName(QStringLiteral("portLabel"));
+    m_port->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setRange(0, BlockMap::kBlockCount);
     m_progress->setValue(0);
@@ -63,10 +65,21 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     options->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_question);
+    layout->addWidget(m_port);
     layout->addLayout(options);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
     setMinimumWidth(380);
+}
+
+void TransferDialog::setPort(const QString &label)
+{
+    m_port->setText(QStringLiteral("Port: %1").arg(label));
+}
+
+QString TransferDialog::portText() const
+{
+    return m_port->text();
 }
 
 bool TransferDialog::verifyAfterWriting() const

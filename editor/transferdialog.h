@@ -22,6 +22,10 @@ public:
     QPushButton *sureButton() const { return m_sure; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+    // Names the port the transfer will use.
+    void setPort(const QString &label);
+    QString portText() const;
+
     bool verifyAfterWriting() const; // Form4 only; on by default
     bool compatibleTiming() const;   // the fixed 70 ms rhythm of the radio's original software
 
@@ -44,6 +48,7 @@ private:
     Kind m_kind;
     bool m_busy = false;
     QLabel *m_question;
+    QLabel *m_port;
     QProgressBar *m_progress;
     QCheckBox *m_verify = nullptr;
     QCheckBox *m_compatible;

@@ -13,8 +13,10 @@ inline constexpr int kKept = 50;
 QString defaultFolder();
 
 // Writes the image (135 records joined by ",") as "<time>-<what>.dat" into folder and removes
-// the oldest beyond kKept. Returns the file's path, or "" when it could not be written.
-QString keep(const QString &imageText, const QString &what, const QString &folder = defaultFolder());
+// the oldest beyond kKept. Returns the file's path, or "" when it could not be written, and then
+// says why in *error.
+QString keep(const QString &imageText, const QString &what, const QString &folder = defaultFolder(),
+             QString *error = nullptr);
 
 // The backups in folder, newest first.
 QStringList list(const QString &folder = defaultFolder());

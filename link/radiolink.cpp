@@ -4,8 +4,6 @@
 #include "codec/hextext.h"
 #include "link/linktiming.h"
 
-#include <QThread>
-
 #include <array>
 #include <deque>
 
@@ -34,13 +32,41 @@ QDeadlineTimer exchangeDeadline(qsizetype sent, qsizetype expected)
     return QDeadlineTimer(LinkTiming::lineTimeMs(sent + expected) + LinkTiming::kPaceMs);
 }
 
-void sleepMs(int ms)
+LinkResult outcome(LinkResult::Status status, LinkResult::Cause cause, const QString &message)
 {
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    LinkResult result;
+    result.status = status;
+    result.cause = cause;
+    result.message = message;
+    return result;
+}
+
+QString seconds(qint64 ms)
+{
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
 }
 
 } // namespace
+
+bool LinkResult::portOpened() const
+{
+    switch (cause) {
+    case Cause::NoPort:
+    case Cause::NoSuchPort:
+    case Cause::PermissionDenied:
+    case Cause::InUse:
+    case Cause::PortError:
+    case Cause::BadImage:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString LinkResult::text() const
+{
+    return detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
+}
 
 namespace LinkMessages {
 QString portInUse()
@@ -71,13 +97,40 @@ QString writeCancelled()
 {
     return QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.");
 }
-QString verifyFailed(int differingBlocks)
+QString checkCancelled()
 {
-    if (differingBlocks < 0)
-        return QStringLiteral("Write frequency abnormal! The radio could not be read back to check the write.");
-    return QStringLiteral("Write frequency abnormal! %1 of %2 blocks differ from what was written.")
-        .arg(differingBlocks)
+    return QStringLiteral("All %1 blocks were written; the check was cancelled, so they were not compared.")
         .arg(BlockMap::kBlockCount);
+}
+QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText)
+{
+    switch (cause) {
+    case LinkResult::Cause::NoSuchPort:
+        return QStringLiteral("There is no port %1. Check the name, or plug in the programming cable and choose "
+                              "its port again.")
+            .arg(port);
+    case LinkResult::Cause::PermissionDenied:
+#ifdef Q_OS_LINUX
+        return QStringLiteral("Permission denied: this user may not open %1. Add yourself to the dialout group "
+                              "with \"sudo adduser $USER dialout\", then log out and in again.")
+            .arg(port);
+#else
+        return QStringLiteral("Permission denied: this user may not open %1. Ask the administrator for access "
+                              "to the port.")
+            .arg(port);
+#endif
+    case LinkResult::Cause::InUse:
+        return QStringLiteral("%1 is in use by another program. Close that program, or choose another port.")
+            .arg(port);
+    default:
+        return QStringLiteral("%1 could not be opened (%2).").arg(port, systemText);
+    }
+}
+QString noAnswer(const QString &port)
+{
+    return QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both ends and "
+                          "that the radio is switched on, then try again.")
+        .arg(port);
 }
 } // namespace LinkMessages
 
@@ -104,33 +157,93 @@ void RadioLink::pause()
     sleepMs(m_options.extraDelayMs);
 }
 
-LinkResult RadioLink::fail(const QString &message)
+LinkResult RadioLink::finish(LinkResult result)
 {
     m_transport.close();
-    return {LinkResult::Failed, message};
+    result.elapsedMs = m_clock->nowMs() - m_startMs;
+    return result;
+}
+
+LinkResult RadioLink::fail(const QString &message, LinkResult::Cause cause, const QString &detail)
+{
+    LinkResult result = outcome(LinkResult::Failed, cause, message);
+    result.detail = detail;
+    return finish(result);
+}
+
+LinkResult RadioLink::wakeFailure(WakeAnswer answer, const QString &message)
+{
+    switch (answer) {
+    case WakeAnswer::LineLost:
+        return lineLost(message, QString());
+    case WakeAnswer::Refused:
+        return fail(message, LinkResult::Cause::Refused,
+                    QStringLiteral("The radio on %1 answered, but did not accept the programming command. Switch "
+                                   "the radio off and on again, then try again.")
+                        .arg(portLabel()));
+    case WakeAnswer::Silent:
+    case WakeAnswer::Acknowledged:
+        break;
+    }
+    return fail(message, LinkResult::Cause::NoAnswer, LinkMessages::noAnswer(portLabel()));
+}
+
+LinkResult RadioLink::lineLost(const QString &message, const QString &what)
+{
+    const QString why = m_transport.errorString().isEmpty() ? QString()
+                                                             : QStringLiteral(" (%1)").arg(m_transport.errorString());
+    return fail(message, LinkResult::Cause::LineLost,
+                QStringLiteral("The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.")
+                    .arg(portLabel(), why, what.isEmpty() ? QString() : QLatin1Char(' ') + what));
 }
 
 LinkResult RadioLink::open(const QString &port, const QString &failure)
 {
-    if (port.trimmed().isEmpty())
-        return {LinkResult::Failed, LinkMessages::noPort()};
-    switch (m_transport.open(port.trimmed())) {
-    case Transport::OpenStatus::Opened:
-        return {};
+    m_startMs = m_clock->nowMs();
+    m_port = port.trimmed();
+    m_blocksFailure = BlocksFailure::None;
+    m_failedBlock = -1;
+    LinkResult result;
+    if (m_port.isEmpty()) {
+        result.status = LinkResult::Failed;
+        result.cause = LinkResult::Cause::NoPort;
+        result.message = LinkMessages::noPort();
+        return result;
+    }
+    const Transport::OpenStatus status = m_transport.open(m_port);
+    if (status == Transport::OpenStatus::Opened)
+        return result;
+    // A port that does not exist or will not open ends like a radio that does not answer, with the
+    // reason added; only a port in use keeps its own message.
+    result.status = LinkResult::Failed;
+    result.message = failure;
+    switch (status) {
+    case Transport::OpenStatus::NotFound:
+        result.cause = LinkResult::Cause::NoSuchPort;
+        break;
+    case Transport::OpenStatus::PermissionDenied:
+        result.cause = LinkResult::Cause::PermissionDenied;
+        break;
     case Transport::OpenStatus::InUse:
-        return {LinkResult::PortInUse, LinkMessages::portInUse()};
+        result.status = LinkResult::PortInUse;
+        result.cause = LinkResult::Cause::InUse;
+        result.message = LinkMessages::portInUse();
+        break;
+    case Transport::OpenStatus::Opened:
     case Transport::OpenStatus::Failed:
+        result.cause = LinkResult::Cause::PortError;
         break;
     }
-    // A port that does not exist or will not open ends like a radio that does not answer.
-    return {LinkResult::Failed, failure};
+    result.detail = LinkMessages::openFailure(result.cause, portLabel(), m_transport.errorString());
+    result.elapsedMs = m_clock->nowMs() - m_startMs;
+    return result;
 }
 
-bool RadioLink::wake()
+RadioLink::WakeAnswer RadioLink::wake()
 {
     m_transport.clear();
     if (!m_transport.send(kWakeBytes))
-        return false;
+        return WakeAnswer::LineLost;
     QByteArray answer;
     if (m_options.pacing == Pacing::Fixed) {
         for (int poll = 0; poll < LinkTiming::kWakePolls && answer.isEmpty(); ++poll) {
@@ -140,8 +253,12 @@ bool RadioLink::wake()
     } else {
         answer = m_transport.receive(1, QDeadlineTimer(LinkTiming::kWakePolls * LinkTiming::kPaceMs));
     }
+    if (m_transport.hasFailed())
+        return WakeAnswer::LineLost;
+    if (answer.isEmpty())
+        return WakeAnswer::Silent;
     // Only an acknowledgement as the very first byte counts: 0x15 then 0x06 is a refusal.
-    return !answer.isEmpty() && answer.at(0) == kAck;
+    return answer.at(0) == kAck ? WakeAnswer::Acknowledged : WakeAnswer::Refused;
 }
 
 QByteArray RadioLink::fixedExchange(const QByteArray &frame, qsizetype answerBytes)
@@ -171,6 +288,8 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
     // block is there nothing to follow, so a straggler is waited for there.
     QStringList received(BlockMap::kBlockCount);
     std::array<int, BlockMap::kBlockCount> tries{};
+    std::array<bool, BlockMap::kBlockCount> heard{}; // some answer came, whole or not
+    int silentInARow = 0;
     std::deque<int> pending;
     for (int index = 0; index < BlockMap::kBlockCount; ++index)
         pending.push_back(index);
@@ -203,25 +322,42 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         } else {
             if (!m_transport.receive(0, QDeadlineTimer(0)).isEmpty())
                 previousWasLong();
-            if (!m_transport.send(request))
+            if (!m_transport.send(request)) {
+                m_blocksFailure = BlocksFailure::LineLost;
                 return false;
+            }
             answer = m_transport.receive(kFrameBytes, exchangeDeadline(request.size(), kFrameBytes));
             if (answer.size() > kFrameBytes && answer.right(kFrameBytes).startsWith(head)) {
                 previousWasLong();
                 answer = answer.right(kFrameBytes);
             }
         }
-        if (m_transport.hasFailed())
+        if (m_transport.hasFailed()) {
+            m_blocksFailure = BlocksFailure::LineLost;
             return false;
+        }
         previous = index;
+        heard[static_cast<size_t>(index)] = heard[static_cast<size_t>(index)] || !answer.isEmpty();
         if (answer.size() == kFrameBytes && answer.startsWith(head)) {
             received[index] = HexText::fromBytes(answer);
             ++whole;
+            silentInARow = 0;
             report(progressBase + whole, progressTotal);
         } else if (tried < LinkTiming::kBlockTries) {
             pending.push_front(index);
-        } else if (stopOnFailure) {
-            return false;
+        } else {
+            m_failedBlock = index;
+            if (stopOnFailure) {
+                m_blocksFailure = BlocksFailure::BlockFailed;
+                return false;
+            }
+            // A radio that has stopped answering would otherwise be asked for every remaining
+            // block three times over, a minute of waiting for nothing.
+            silentInARow = heard[static_cast<size_t>(index)] ? 0 : silentInARow + 1;
+            if (silentInARow >= kSilentBlocksToGiveUp) {
+                m_blocksFailure = BlocksFailure::Silent;
+                return false;
+            }
         }
         if (pending.empty() && m_options.pacing == Pacing::Adaptive) {
             const QDeadlineTimer straggler(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2));
@@ -230,8 +366,11 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         }
         pause();
     }
-    if (stopOnFailure && whole < BlockMap::kBlockCount)
+    if (stopOnFailure && whole < BlockMap::kBlockCount) {
+        m_blocksFailure = BlocksFailure::BlockFailed;
+        m_failedBlock = static_cast<int>(received.indexOf(QString()));
         return false;
+    }
     *records = received;
     return true;
 }
@@ -263,69 +402,109 @@ LinkResult RadioLink::readImage(const QString &port, QStringList *records)
 {
     if (LinkResult opened = open(port, LinkMessages::readFailed()); !opened.ok())
         return opened;
-    if (!wake())
-        return fail(LinkMessages::readFailed());
+    if (const WakeAnswer answer = wake(); answer != WakeAnswer::Acknowledged)
+        return wakeFailure(answer, LinkMessages::readFailed());
     report(0, BlockMap::kBlockCount);
     QStringList received;
     if (!readBlocks(&received, true, 0, BlockMap::kBlockCount)) {
-        if (cancelled()) {
-            m_transport.close();
-            return {LinkResult::Cancelled, LinkMessages::readCancelled()};
-        }
-        return fail(LinkMessages::readFailed());
+        if (cancelled())
+            return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::readCancelled()));
+        if (m_blocksFailure == BlocksFailure::LineLost)
+            return lineLost(LinkMessages::readFailed(), QStringLiteral("Nothing was changed."));
+        return fail(LinkMessages::readFailed(), LinkResult::Cause::BlockFailed,
+                    QStringLiteral("Block %1 of %2 could not be read from %3: the radio stopped answering or its "
+                                   "answers were garbled. Check the cable and that the radio is switched on, "
+                                   "then read again. Nothing was changed.")
+                        .arg(m_failedBlock + 1)
+                        .arg(BlockMap::kBlockCount)
+                        .arg(portLabel()));
     }
-    m_transport.close();
     *records = received;
-    return {};
+    LinkResult result;
+    result.blocks = BlockMap::kBlockCount;
+    result = finish(result);
+    result.summary = QStringLiteral("Read %1 blocks from %2 in %3 s.")
+                         .arg(BlockMap::kBlockCount)
+                         .arg(portLabel(), seconds(result.elapsedMs));
+    return result;
 }
 
 LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
 {
     const QStringList records = imageText.split(BlockMap::kSeparator);
     if (records.size() != BlockMap::kBlockCount)
-        return {LinkResult::Failed, LinkMessages::writeFailed()};
+        return outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
     if (LinkResult opened = open(port, LinkMessages::writeFailed()); !opened.ok())
         return opened;
-    if (!wake())
-        return fail(LinkMessages::writeFailed());
+    if (const WakeAnswer answer = wake(); answer != WakeAnswer::Acknowledged)
+        return wakeFailure(answer, LinkMessages::writeFailed());
+    // The radio is there and listening: only now is this image about to be written.
+    QString warning;
+    if (m_beforeWriting)
+        warning = m_beforeWriting();
+    const auto withWarning = [&warning](LinkResult result) {
+        result.warning = warning;
+        return result;
+    };
     const int total = BlockMap::kBlockCount * (m_options.verifyWrite ? 2 : 1);
     report(0, total);
     m_writesAnswered = true;
     m_unansweredWrites = 0;
     for (int index = 0; index < BlockMap::kBlockCount; ++index) {
         if (cancelled()) {
-            m_transport.close();
-            return {LinkResult::Cancelled, LinkMessages::writeCancelled()};
+            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
+            result.blocks = index;
+            return withWarning(finish(result));
         }
-        if (!writeBlock(HexText::toBytes(records.at(index))))
-            return fail(LinkMessages::writeFailed());
+        if (!writeBlock(HexText::toBytes(records.at(index)))) {
+            LinkResult result = lineLost(LinkMessages::writeFailed(),
+                                         QStringLiteral("%1 of %2 blocks were written: the radio is partly written. "
+                                                        "Write it again.")
+                                             .arg(index)
+                                             .arg(BlockMap::kBlockCount));
+            result.blocks = index;
+            return withWarning(result);
+        }
         report(index + 1, total);
         pause();
     }
+    LinkResult written;
+    written.blocks = BlockMap::kBlockCount;
     if (!m_options.verifyWrite) {
-        m_transport.close();
-        return {};
+        written = finish(written);
+        written.summary = QStringLiteral("Wrote %1 blocks to %2 in %3 s (not checked).")
+                              .arg(BlockMap::kBlockCount)
+                              .arg(portLabel(), seconds(written.elapsedMs));
+        return withWarning(written);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
-    QDeadlineTimer settle(LinkTiming::kSettleMs);
-    bool awake = false;
-    while (!awake && !settle.hasExpired() && !m_transport.hasFailed())
-        awake = wake();
-    if (!awake) {
-        LinkResult result = fail(LinkMessages::verifyFailed(-1));
+    const auto notReadBack = [&](const QString &why) {
+        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
+                                 QStringLiteral("All %1 blocks were written, but %2, so none were compared. Check the "
+                                                "cable and that the radio is switched on, then read the radio to see "
+                                                "what it holds.")
+                                     .arg(BlockMap::kBlockCount)
+                                     .arg(why));
+        result.blocks = BlockMap::kBlockCount;
         result.differingBlocks = -1;
-        return result;
-    }
+        return withWarning(result);
+    };
+    const qint64 settleEndMs = m_clock->nowMs() + LinkTiming::kSettleMs;
+    WakeAnswer answer = WakeAnswer::Silent;
+    do {
+        answer = wake();
+    } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < settleEndMs);
+    if (answer != WakeAnswer::Acknowledged)
+        return notReadBack(QStringLiteral("the radio could not be read back to check them"));
     QStringList readBack;
     if (!readBlocks(&readBack, false, BlockMap::kBlockCount, total)) {
         if (cancelled()) {
-            m_transport.close();
-            return {LinkResult::Cancelled, LinkMessages::writeCancelled()};
+            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled());
+            result.blocks = BlockMap::kBlockCount;
+            return withWarning(finish(result));
         }
-        LinkResult result = fail(LinkMessages::verifyFailed(-1));
-        result.differingBlocks = -1;
-        return result;
+        return notReadBack(QStringLiteral("the radio stopped answering when it was read back to check them"));
     }
     int differing = 0;
     for (int index = 0; index < BlockMap::kBlockCount; ++index) {
@@ -334,13 +513,22 @@ LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
         if (readBack.at(index) != records.at(index))
             ++differing;
     }
-    m_transport.close();
     if (differing > 0) {
-        LinkResult result{LinkResult::Failed, LinkMessages::verifyFailed(differing)};
+        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
+                                 QStringLiteral("%1 of %2 blocks differ from what was written. Write again; if they "
+                                                "still differ, the radio does not keep what it is sent.")
+                                     .arg(differing)
+                                     .arg(BlockMap::kBlockCount));
+        result.blocks = BlockMap::kBlockCount;
         result.differingBlocks = differing;
-        return result;
+        return withWarning(result);
     }
-    return {};
+    written.checked = true;
+    written = finish(written);
+    written.summary = QStringLiteral("Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.")
+                          .arg(BlockMap::kBlockCount)
+                          .arg(portLabel(), seconds(written.elapsedMs));
+    return withWarning(written);
 }
 
 LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
@@ -352,9 +540,15 @@ LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
         const QByteArray answer = m_transport.receive(1, QDeadlineTimer(LinkTiming::kFlagWaitMs));
         return !required || !answer.isEmpty();
     };
+    const auto lost = [this] { return lineLost(LinkMessages::flagFailed(), QString()); };
     m_transport.clear();
-    if (!m_transport.send(kFlagWakeBytes) || !waitForAnswer(true))
-        return fail(LinkMessages::flagFailed());
+    if (!m_transport.send(kFlagWakeBytes))
+        return lost();
+    if (!waitForAnswer(true)) {
+        if (m_transport.hasFailed())
+            return lost();
+        return fail(LinkMessages::flagFailed(), LinkResult::Cause::NoAnswer, LinkMessages::noAnswer(portLabel()));
+    }
     QByteArray frame;
     frame.append(static_cast<char>(BlockMap::kWriteCommand));
     frame.append(static_cast<char>(kFlagAddress >> 8));
@@ -363,14 +557,18 @@ LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
     frame.append(static_cast<char>(value));
     m_transport.clear();
     if (!m_transport.send(frame))
-        return fail(LinkMessages::flagFailed());
+        return lost();
     waitForAnswer(false);
     m_transport.clear();
     if (!m_transport.send(QByteArray(1, kFlagEndByte)))
-        return fail(LinkMessages::flagFailed());
+        return lost();
     waitForAnswer(false);
     if (!m_transport.send(kFlagQuitBytes))
-        return fail(LinkMessages::flagFailed());
-    m_transport.close();
-    return {};
+        return lost();
+    LinkResult result = finish({});
+    result.summary = QStringLiteral("Wrote the on/off flag %1 (0x%2) to %3 in %4 s.")
+                         .arg(value == 0 ? QStringLiteral("On") : QStringLiteral("OFF"))
+                         .arg(value, 2, 16, QLatin1Char('0'))
+                         .arg(portLabel(), seconds(result.elapsedMs));
+    return result;
 }

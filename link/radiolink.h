@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/linkclock.h"
 #include "link/transport.h"
 
 #include <QString>
@@ -22,14 +23,42 @@ struct LinkOptions {
 // The outcome of a command on the link, with the message for the user.
 struct LinkResult {
     enum Status { Ok, PortInUse, Failed, Cancelled };
+    // Why a command did not succeed; each has its own advice in detail.
+    enum class Cause {
+        None,
+        NoPort,           // no port given
+        NoSuchPort,       // the device does not exist
+        PermissionDenied, // this user may not open it
+        InUse,            // another program holds it
+        PortError,        // the port would not open for another reason
+        NoAnswer,         // the radio did not answer the wake
+        Refused,          // the radio answered the wake with something else than its acknowledgement
+        BlockFailed,      // a block could not be read, even when asked again
+        LineLost,         // the line failed under the transfer (a pulled cable)
+        NotReadBack,      // every block written, but the radio could not be read back to check them
+        Differs,          // the read-back differs from what was written
+        Cancelled,
+        BadImage,         // the image to write is not 135 records
+    };
     Status status = Ok;
-    QString message;
-    int differingBlocks = 0; // after a write that was read back
+    Cause cause = Cause::None;
+    QString message; // the radio's own words ("Read frequency abnormal!", ...)
+    QString detail;  // the cause and what to do about it; "" when there is nothing to add
+    int differingBlocks = 0; // after a write that was read back; -1 when none could be compared
+    int blocks = 0;          // blocks read or written
+    bool checked = false;    // a write read back and found the same
+    qint64 elapsedMs = 0;
+    QString summary; // what a command that succeeded did: port, blocks, seconds
+    QString warning; // from the caller's step before the first block was written
 
     bool ok() const { return status == Ok; }
+    // False when the port itself could not be had: nothing reached any radio.
+    bool portOpened() const;
+    // The message, then the detail on a line of its own.
+    QString text() const;
 };
 
-// The radio's messages.
+// The radio's messages, and what the program adds to them.
 namespace LinkMessages {
 QString portInUse();     // "The port is already in use, please select again!"
 QString readFailed();    // "Read frequency abnormal!"
@@ -38,7 +67,10 @@ QString flagFailed();    // "Abnormal!"
 QString noPort();
 QString readCancelled();
 QString writeCancelled();
-QString verifyFailed(int differingBlocks);
+QString checkCancelled();
+// The advice for a port that would not open, by cause. systemText: the system's own words.
+QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText);
+QString noAnswer(const QString &port);
 } // namespace LinkMessages
 
 // The programming protocol, written once against Transport: open, wake, block exchanges, the flag
@@ -53,6 +85,15 @@ public:
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Checked between blocks; set from any thread to stop at the next block.
     void setCancelFlag(const std::atomic_bool *cancel) { m_cancel = cancel; }
+    // The port as the user knows it, for the messages; the port name given to a command otherwise.
+    void setPortLabel(const QString &label) { m_portLabel = label; }
+    // Runs once the radio has answered the wake of a write, before the first block goes out: the
+    // moment to keep a backup of what is about to be written, and not before (a port that does not
+    // open or a radio that does not answer writes nothing). A text it returns comes back as the
+    // result's warning; the write goes on.
+    void setBeforeWriting(std::function<QString()> beforeWriting) { m_beforeWriting = std::move(beforeWriting); }
+    // The clock the waits are timed by; the system's steady clock unless a test gives its own.
+    void setClock(LinkClock *clock) { m_clock = clock; }
 
     // Reads the 135 blocks. records receives them (head + data, 40 digits each) only when every
     // block arrived whole.
@@ -67,19 +108,32 @@ public:
     static QByteArray wakeBytes();
     static QByteArray readRequest(int index);
 
+    // Blocks of a read-back that may go unanswered in a row before the radio counts as gone.
+    static constexpr int kSilentBlocksToGiveUp = 3;
+
 private:
+    enum class WakeAnswer { Acknowledged, Silent, Refused, LineLost };
+    // Why readBlocks stopped short.
+    enum class BlocksFailure { None, LineLost, BlockFailed, Silent };
+
     LinkResult open(const QString &port, const QString &failure);
-    LinkResult fail(const QString &message);
-    bool wake();
+    LinkResult fail(const QString &message, LinkResult::Cause cause, const QString &detail);
+    LinkResult wakeFailure(WakeAnswer answer, const QString &message);
+    LinkResult lineLost(const QString &message, const QString &what);
+    LinkResult finish(LinkResult result);
+    QString portLabel() const { return m_portLabel.isEmpty() ? m_port : m_portLabel; }
+    WakeAnswer wake();
     // Reads the 135 blocks into records (40 digits each; "" for a block that never came whole).
-    // stopOnFailure: give up at the first block that fails its tries. False when the line failed,
-    // the transfer was cancelled, or (with stopOnFailure) a block failed.
+    // stopOnFailure: give up at the first block that fails its tries; otherwise give up only once
+    // kSilentBlocksToGiveUp blocks in a row got no answer at all. False when the line failed, the
+    // transfer was cancelled, or it gave up; m_blocksFailure says which.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal);
     static QByteArray answerHead(int index);
     bool writeBlock(const QByteArray &frame);
     // The original rhythm: send, wait 70 ms, take what has come.
     QByteArray fixedExchange(const QByteArray &frame, qsizetype answerBytes);
     bool cancelled() const { return m_cancel && m_cancel->load(); }
+    void sleepMs(int ms) { m_clock->sleep(ms); }
     void pause();
     void report(int done, int total);
 
@@ -87,6 +141,13 @@ private:
     LinkOptions m_options;
     Progress m_progress;
     const std::atomic_bool *m_cancel = nullptr;
+    QString m_portLabel;
+    QString m_port; // of the command running
+    std::function<QString()> m_beforeWriting;
+    LinkClock *m_clock = &LinkClock::system();
+    qint64 m_startMs = 0;
+    BlocksFailure m_blocksFailure = BlocksFailure::None;
+    int m_failedBlock = -1;
     bool m_writesAnswered = true; // false for a radio found never to acknowledge writes
     int m_unansweredWrites = 0;   // in a row
 };

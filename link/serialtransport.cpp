@@ -2,6 +2,42 @@
 
 #include "link/linktiming.h"
 
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Whether this user may read and write the device at all, whoever holds it.
+bool userMayUse(const QString &portName)
+{
+#ifdef Q_OS_UNIX
+    const QString path = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
+#else
+    Q_UNUSED(portName);
+    return true; // a port held by another program is refused as "access denied" there
+#endif
+}
+
+} // namespace
+
+Transport::OpenStatus SerialTransport::classifyOpenError(QSerialPort::SerialPortError error, bool userMayUse)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return OpenStatus::NotFound;
+    case QSerialPort::PermissionError:
+        // QSerialPort says "permission" both for a port another program has locked or holds
+        // exclusively, and for a device this user may not open (not in the dialout group).
+        return userMayUse ? OpenStatus::InUse : OpenStatus::PermissionDenied;
+    default:
+        return OpenStatus::Failed;
+    }
+}
+
 SerialTransport::SerialTransport()
 {
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
@@ -22,10 +58,9 @@ Transport::OpenStatus SerialTransport::open(const QString &portName)
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_error = m_port.errorString();
-        // A port held by another program shows up as a lock or permission failure.
-        const bool inUse = m_port.error() == QSerialPort::PermissionError;
+        const OpenStatus status = classifyOpenError(m_port.error(), userMayUse(portName));
         m_port.clearError();
-        return inUse ? OpenStatus::InUse : OpenStatus::Failed;
+        return status;
     }
     // 9600 baud, no parity, 8 data bits, 1 stop bit; nothing else is set.
     const bool ok = m_port.setBaudRate(LinkTiming::kBaudRate) && m_port.setDataBits(QSerialPort::Data8) &&

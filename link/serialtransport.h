@@ -20,6 +20,9 @@ public:
     bool hasFailed() const override { return m_failed; }
     QString errorString() const override { return m_error; }
 
+    // What a failed open means, from QSerialPort's error and whether this user may use the device.
+    static OpenStatus classifyOpenError(QSerialPort::SerialPortError error, bool userMayUse);
+
 private:
     void onError(QSerialPort::SerialPortError error);
     // Closes the port once it has failed; true while it can still be used.

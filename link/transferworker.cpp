@@ -14,6 +14,8 @@ void TransferWorker::run()
     SerialTransport transport;
     RadioLink link(transport, m_options);
     link.setCancelFlag(&m_cancel);
+    link.setPortLabel(m_portLabel);
+    link.setBeforeWriting(m_beforeWriting);
     link.setProgress([this](int done, int total) { emit progress(done, total); });
     LinkResult result;
     QStringList records;

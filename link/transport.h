@@ -8,7 +8,14 @@
 // serial port, a pseudo-terminal or a fake in a test. Every read has a deadline.
 class Transport {
 public:
-    enum class OpenStatus { Opened, InUse, Failed };
+    // Why a port did not open, so that the user can be told what to do about it.
+    enum class OpenStatus {
+        Opened,
+        NotFound,         // no such device
+        PermissionDenied, // this user may not open it
+        InUse,            // another program holds it
+        Failed,           // anything else; errorString() says what
+    };
 
     virtual ~Transport() = default;
 
@@ -28,5 +35,6 @@ public:
 
     // True once the line has failed (a pulled cable): the port is closed by then.
     virtual bool hasFailed() const = 0;
+    // The system's words for the last failure (of open, or of the line).
     virtual QString errorString() const = 0;
 };

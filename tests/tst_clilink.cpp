@@ -27,6 +27,18 @@ class TestCliLink : public QObject {
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // A data file of the start-up document, to write.
+    QString writtenPlan() const
+    {
+        const QString plan = path(QStringLiteral("startup.dat"));
+        if (!QFile::exists(plan)) {
+            QFile f(plan);
+            QString error;
+            if (f.open(QIODevice::WriteOnly))
+                f.write(DatFile::encode(RadioDocument::startup(), &error));
+        }
+        return plan;
+    }
 
 private slots:
     void initTestCase()
@@ -125,6 +137,99 @@ private slots:
         QCOMPARE(r.code, 3);
         QVERIFY(r.err.contains(QStringLiteral("文件内容出错!")));
         QCOMPARE(server.bytesToRadio(), QByteArray());
+    }
+
+    // A failure keeps the radio's words and adds the cause and the way out, each line after the
+    // program's name on standard error; a write that never reached a radio leaves no backup.
+    void linkFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<bool>("portExists");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("read, no such port")
+            << QStringLiteral("read") << false
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port %1. Check the "
+                              "name, or plug in the programming cable and choose its port again.\n");
+        QTest::newRow("write, silent radio")
+            << QStringLiteral("write") << true
+            << QStringLiteral("radioprog-cli: Write frequency abnormal!\nradioprog-cli: No answer from the radio on %1. "
+                              "Check that the cable is plugged in at both ends and that the radio is switched on, then "
+                              "try again.\n");
+        QTest::newRow("flag, silent radio")
+            << QStringLiteral("flag") << true
+            << QStringLiteral("radioprog-cli: Abnormal!\nradioprog-cli: No answer from the radio on %1. Check that the "
+                              "cable is plugged in at both ends and that the radio is switched on, then try again.\n");
+    }
+    void linkFailuresSayWhy()
+    {
+        QFETCH(QString, verb);
+        QFETCH(bool, portExists);
+        QFETCH(QString, expected);
+        SimulatedRadio::Faults deaf;
+        deaf.noWakeAnswer = true;
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), deaf));
+        QVERIFY(server.start());
+        const QString port = portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH4");
+        const QStringList backupsBefore = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")});
+        QStringList args{verb, QStringLiteral("--port"), port};
+        if (verb == QStringLiteral("flag"))
+            args << QStringLiteral("off");
+        else
+            args << (verb == QStringLiteral("read") ? path(QStringLiteral("never.dat")) : writtenPlan());
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, expected.arg(port));
+        QCOMPARE(QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")}), backupsBefore);
+    }
+
+    // A command that worked prints one line on standard error: what, where, how fast.
+    void successPrintsOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("read") << QStringList{QStringLiteral("read"), path(QStringLiteral("read.json"))}
+                              << QStringLiteral("radioprog-cli: Read 135 blocks from %1 in ") << QStringLiteral(" s.\n");
+        QTest::newRow("write") << QStringList{QStringLiteral("write"), writtenPlan()}
+                               << QStringLiteral("radioprog-cli: Wrote 135 blocks to %1 in ")
+                               << QStringLiteral(" s, checked: the radio holds what was written.\n");
+        QTest::newRow("write --no-verify") << QStringList{QStringLiteral("write"), QStringLiteral("--no-verify"), writtenPlan()}
+                                           << QStringLiteral("radioprog-cli: Wrote 135 blocks to %1 in ")
+                                           << QStringLiteral(" s (not checked).\n");
+        QTest::newRow("flag on") << QStringList{QStringLiteral("flag"), QStringLiteral("on")}
+                                 << QStringLiteral("radioprog-cli: Wrote the on/off flag On (0x00) to %1 in ")
+                                 << QStringLiteral(" s.\n");
+    }
+    void successPrintsOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const RunResult r = runInProcess(args << QStringLiteral("--port") << server.devicePath());
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.startsWith(start.arg(server.devicePath())) && r.err.endsWith(end), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    }
+
+    // The transfer goes on when its backup cannot be kept, and says so.
+    void backupFolderThatCannotBeMade()
+    {
+        const QString blocker = path(QStringLiteral("not-a-folder"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Cli::LinkVerbs::setBackupFolder(blocker);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()});
+        Cli::LinkVerbs::setBackupFolder(path(QStringLiteral("backups")));
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.startsWith(QStringLiteral("radioprog-cli: The backup of this image could not be kept: the folder "
+                                                 "%1 could not be made.\nradioprog-cli: Wrote 135 blocks")
+                                      .arg(blocker)),
+                 qPrintable(r.err));
     }
 };
 

@@ -279,10 +279,9 @@ private slots:
         QVERIFY(w.portSelector()->isEditable());
         w.portSelector()->setEditText(QStringLiteral("/dev/pts/7"));
         QCOMPARE(w.selectedPort(), QStringLiteral("/dev/pts/7"));
-        if (w.portSelector()->count() > 0) {
-            w.refreshPorts();
-            QCOMPARE(w.portSelector()->currentIndex(), 0);
-        }
+        // Looking for ports again keeps what was typed.
+        w.refreshPorts();
+        QCOMPARE(w.selectedPort(), QStringLiteral("/dev/pts/7"));
     }
 };
 

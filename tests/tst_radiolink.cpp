@@ -7,9 +7,14 @@
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
 #include "sim/ptyradioserver.h"
+#include "simulatedtransport.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSerialPort>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +47,51 @@ QString richImage()
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
     doc.dualToneGroups[0] = QStringLiteral("123");
     return Xiepin::xiepin_shuju(doc).text;
+}
+
+enum class Command { Read, Write, WriteUnchecked, Flag };
+
+// One command on a link, as the front ends run it.
+LinkResult run(RadioLink &link, Command command, const QString &port = QStringLiteral("COM9"))
+{
+    QStringList records;
+    switch (command) {
+    case Command::Read:
+        return link.readImage(port, &records);
+    case Command::Write:
+    case Command::WriteUnchecked:
+        return link.writeImage(port, richImage());
+    case Command::Flag:
+        return link.writeFlag(port, 0x01);
+    }
+    return {};
+}
+
+LinkOptions optionsFor(Command command)
+{
+    LinkOptions options;
+    options.verifyWrite = command != Command::WriteUnchecked;
+    return options;
+}
+
+// The simulated radio at the real line speed, on the test's clock.
+struct VirtualLine {
+    SimulatedRadio radio;
+    VirtualClock clock;
+    SimulatedTransport transport{radio, clock};
+    RadioLink link;
+    explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}), LinkOptions options = {})
+        : radio(r), link(transport, options)
+    {
+        link.setClock(&clock);
+    }
+};
+
+// The seconds an account of a transfer gives.
+double secondsIn(const QString &summary)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(" in (\\d+\\.\\d) s")).match(summary);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
 struct Server {
@@ -217,29 +267,34 @@ private slots:
     void writeFaults_data()
     {
         QTest::addColumn<Faults>("faults");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<QString>("detail");
         Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("no answer to the wake") << f << QStringLiteral("Write frequency abnormal!");
+        QTest::newRow("no answer to the wake") << f << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
         QTest::newRow("radio ignores writes")
-            << f << QStringLiteral("Write frequency abnormal! 132 of 135 blocks differ from what was written.");
+            << f << LinkResult::Cause::Differs << QStringLiteral("132 of 135 blocks differ from what was written.");
         f = {};
         f.hangUpAfter = 40;
-        QTest::newRow("line closed after block 40") << f << QStringLiteral("Write frequency abnormal!");
+        QTest::newRow("line closed after block 40")
+            << f << LinkResult::Cause::LineLost << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
     }
     void writeFaults()
     {
         QFETCH(Faults, faults);
-        QFETCH(QString, message);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(QString, detail);
         Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
         SerialTransport transport;
         RadioLink link(transport);
         const LinkResult result = link.writeImage(s.port(), richImage());
         QCOMPARE(result.status, LinkResult::Failed);
-        QCOMPARE(result.message, message);
+        QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
+        QCOMPARE(result.cause, cause);
+        QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
         QVERIFY(!transport.isOpen());
     }
 
@@ -265,6 +320,9 @@ private slots:
         const LinkResult missing = link.readImage(QStringLiteral("/dev/does-not-exist"), &records);
         QCOMPARE(missing.status, LinkResult::Failed);
         QCOMPARE(missing.message, QStringLiteral("Read frequency abnormal!"));
+        QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
+        QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
+                                                "the name, or plug in the programming cable and choose its port again."));
         const LinkResult none = link.readImage(QString(), &records);
         QCOMPARE(none.status, LinkResult::Failed);
         QVERIFY(records.isEmpty());
@@ -293,6 +351,7 @@ private slots:
         QCOMPARE(result.status, LinkResult::Cancelled);
         QVERIFY(records.isEmpty());
         QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
+        QCOMPARE(result.cause, LinkResult::Cause::Cancelled);
         QVERIFY(!transport.isOpen());
     }
 
@@ -326,6 +385,296 @@ private slots:
         const LinkResult read = link.readImage(s.port(), &records);
         QVERIFY2(read.ok(), qPrintable(read.message));
         QCOMPARE(records.join(QLatin1Char(',')), image);
+    }
+
+    // QSerialPort calls a port another program holds and a device this user may not open both a
+    // permission error; only the second is the user's to mend.
+    void classifiesOpenErrors_data()
+    {
+        QTest::addColumn<QSerialPort::SerialPortError>("error");
+        QTest::addColumn<bool>("userMayUse");
+        QTest::addColumn<Transport::OpenStatus>("status");
+        QTest::newRow("no such device") << QSerialPort::DeviceNotFoundError << true << Transport::OpenStatus::NotFound;
+        QTest::newRow("locked by another program") << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
+        QTest::newRow("not in the dialout group") << QSerialPort::PermissionError << false
+                                                  << Transport::OpenStatus::PermissionDenied;
+        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("gone while opening") << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
+    }
+    void classifiesOpenErrors()
+    {
+        QFETCH(QSerialPort::SerialPortError, error);
+        QFETCH(bool, userMayUse);
+        QFETCH(Transport::OpenStatus, status);
+        QCOMPARE(SerialTransport::classifyOpenError(error, userMayUse), status);
+    }
+
+    // Every way a port fails to open keeps the radio's own words and adds the cause and the way
+    // out; nothing reaches the line.
+    void openFailuresSayWhy_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Transport::OpenStatus>("open");
+        QTest::addColumn<LinkResult::Status>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("read, no such port")
+            << Command::Read << Transport::OpenStatus::NotFound << LinkResult::Failed
+            << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::NoSuchPort
+            << QStringLiteral("There is no port COM9. Check the name");
+        QTest::newRow("write, permission denied")
+            << Command::Write << Transport::OpenStatus::PermissionDenied << LinkResult::Failed
+            << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::PermissionDenied
+            << QStringLiteral("this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
+                              "$USER dialout\", then log out and in again.");
+        QTest::newRow("flag, in use")
+            << Command::Flag << Transport::OpenStatus::InUse << LinkResult::PortInUse
+            << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
+            << QStringLiteral("COM9 is in use by another program. Close that program, or choose another port.");
+        QTest::newRow("read, port in use")
+            << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
+            << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
+            << QStringLiteral("in use by another program");
+        QTest::newRow("flag, other failure")
+            << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed << QStringLiteral("Abnormal!")
+            << LinkResult::Cause::PortError << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
+    }
+    void openFailuresSayWhy()
+    {
+        QFETCH(Command, command);
+        QFETCH(Transport::OpenStatus, open);
+        QFETCH(LinkResult::Status, status);
+        QFETCH(QString, message);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(QString, advice);
+        VirtualLine line;
+        line.transport.openStatus = open;
+        line.transport.openError = QStringLiteral("Inappropriate ioctl for device");
+        const LinkResult result = run(line.link, command);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.cause, cause);
+        QVERIFY2(result.detail.contains(advice), qPrintable(result.detail));
+        QVERIFY(result.text().startsWith(message + QLatin1Char('\n')));
+        QVERIFY(!result.portOpened());
+        QCOMPARE(line.transport.sent(), QByteArray());
+    }
+
+    // A radio that does not answer, refuses, or goes away says so, after the radio's own words.
+    void radioFailuresSayWhy_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Faults>("faults");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<QString>("advice");
+        Faults f;
+        f.noWakeAnswer = true;
+        const QString noAnswer = QStringLiteral("No answer from the radio on COM9. Check that the cable is plugged in at "
+                                                "both ends and that the radio is switched on");
+        QTest::newRow("read, silent radio") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                            << LinkResult::Cause::NoAnswer << noAnswer;
+        QTest::newRow("write, silent radio") << Command::Write << f << QStringLiteral("Write frequency abnormal!")
+                                             << LinkResult::Cause::NoAnswer << noAnswer;
+        QTest::newRow("flag, silent radio") << Command::Flag << f << QStringLiteral("Abnormal!")
+                                            << LinkResult::Cause::NoAnswer << noAnswer;
+        f = {};
+        f.nakFirst = true;
+        QTest::newRow("read, refused") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                       << LinkResult::Cause::Refused << QStringLiteral("Switch the radio off and on");
+        f = {};
+        f.silentAfter = 60;
+        QTest::newRow("read, stops answering") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                               << LinkResult::Cause::BlockFailed
+                                               << QStringLiteral("Block 61 of 135 could not be read from COM9");
+        f = {};
+        f.hangUpAfter = 20;
+        QTest::newRow("read, line lost") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                         << LinkResult::Cause::LineLost
+                                         << QStringLiteral("The connection to COM9 was lost (Input/output error).");
+    }
+    void radioFailuresSayWhy()
+    {
+        QFETCH(Command, command);
+        QFETCH(Faults, faults);
+        QFETCH(QString, message);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(QString, advice);
+        SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
+        radio.setFaults(faults);
+        VirtualLine line(radio);
+        const LinkResult result = run(line.link, command);
+        QCOMPARE(result.status, LinkResult::Failed);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.cause, cause);
+        QVERIFY2(result.detail.contains(advice), qPrintable(result.detail));
+        QVERIFY(result.portOpened());
+        QVERIFY(!line.transport.isOpen());
+    }
+
+    // What a command that worked did: the port as the user knows it, the blocks, the seconds, and
+    // for a write whether it was checked.
+    void successSaysWhatWasDone_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<double>("minSeconds");
+        QTest::addColumn<double>("maxSeconds");
+        // 24 bytes a block at 9600 baud: 3.4 s for a read, twice that for a checked write.
+        QTest::newRow("read") << Command::Read << QStringLiteral("Read 135 blocks from Virtual radio in ")
+                              << QStringLiteral(" s.") << 3.0 << 5.0;
+        QTest::newRow("write, checked") << Command::Write << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
+                                        << QStringLiteral(" s, checked: the radio holds what was written.") << 6.0
+                                        << 10.0;
+        QTest::newRow("write, not checked")
+            << Command::WriteUnchecked << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
+            << QStringLiteral(" s (not checked).") << 2.5 << 5.0;
+        QTest::newRow("flag") << Command::Flag << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
+                              << QStringLiteral(" s.") << 0.0 << 0.5;
+    }
+    void successSaysWhatWasDone()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(double, minSeconds);
+        QFETCH(double, maxSeconds);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), optionsFor(command));
+        line.link.setPortLabel(QStringLiteral("Virtual radio"));
+        const LinkResult result = run(line.link, command);
+        QVERIFY2(result.ok(), qPrintable(result.text()));
+        QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end), qPrintable(result.summary));
+        const double seconds = secondsIn(result.summary);
+        QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(result.summary));
+        QCOMPARE(seconds, std::round(double(line.clock.nowMs()) / 100.0) / 10.0); // the time it took
+        QCOMPARE(result.checked, command == Command::Write);
+        QCOMPARE(result.blocks, command == Command::Flag ? 0 : 135);
+    }
+
+    // A radio that goes quiet after the write is given up within seconds, and the user is told
+    // that the write could not be checked, not that blocks differ.
+    void readBackGivesUpOnASilentRadio_data()
+    {
+        QTest::addColumn<int>("answeredBlocks"); // of the read-back, before the radio goes quiet
+        QTest::addColumn<bool>("wakeAnswered");
+        QTest::newRow("quiet from the first block") << 0 << true;
+        QTest::newRow("quiet after 60 blocks") << 60 << true;
+        QTest::newRow("quiet from the wake on") << 0 << false;
+    }
+    void readBackGivesUpOnASilentRadio()
+    {
+        QFETCH(int, answeredBlocks);
+        QFETCH(bool, wakeAnswered);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}));
+        const qsizetype writeBytes = 8 + 135 * 20;
+        double writtenAtMs = -1;
+        line.transport.afterSend = [&](const QByteArray &sent) {
+            if (writtenAtMs < 0 && sent.size() == writeBytes) {
+                writtenAtMs = line.clock.exactMs();
+                Faults quiet;
+                quiet.silentAfter = answeredBlocks; // counted from the read-back's wake
+                quiet.noWakeAnswer = !wakeAnswered;
+                line.radio.setFaults(quiet);
+            }
+        };
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.status, LinkResult::Failed);
+        QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
+        QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
+        QCOMPARE(result.differingBlocks, -1);
+        QCOMPARE(result.blocks, 135);
+        QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")), qPrintable(result.detail));
+        QVERIFY2(result.detail.contains(QStringLiteral("none were compared")), qPrintable(result.detail));
+        QVERIFY(!result.detail.contains(QStringLiteral("differ")));
+        // Within seconds of the last block: the answered blocks, then a few silent ones.
+        const double checkMs = line.clock.exactMs() - writtenAtMs;
+        QVERIFY2(checkMs < 3000 + answeredBlocks * 30, qPrintable(QString::number(checkMs)));
+        // The silent blocks asked for after the read-back's wake: a few, each tried three times.
+        const QByteArray readBack = line.transport.sent().mid(writeBytes);
+        const qsizetype requests = readBack.count(char(BlockMap::kReadCommand)); // "R" starts every request
+        if (wakeAnswered)
+            QCOMPARE(requests, qsizetype(answeredBlocks + RadioLink::kSilentBlocksToGiveUp * 3));
+        else
+            QCOMPARE(requests, qsizetype(0));
+        QVERIFY(!line.transport.isOpen());
+    }
+
+    // Cancel says how far the write got: partly written, or all written and the check cancelled.
+    void cancelSaysWhatWasWritten_data()
+    {
+        QTest::addColumn<int>("cancelAt"); // progress steps: 135 written, then 135 read back
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("written");
+        QTest::newRow("during the write") << 10 << LinkResult::Cause::Cancelled
+                                          << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
+                                          << 10;
+        QTest::newRow("during the check") << 150 << LinkResult::Cause::Cancelled
+                                          << QStringLiteral("All 135 blocks were written; the check was cancelled, so they were not compared.")
+                                          << 135;
+    }
+    void cancelSaysWhatWasWritten()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(QString, message);
+        QFETCH(int, written);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}));
+        std::atomic_bool cancel = false;
+        line.link.setCancelFlag(&cancel);
+        line.link.setProgress([&](int done, int) {
+            if (done == cancelAt)
+                cancel = true;
+        });
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.status, LinkResult::Cancelled);
+        QCOMPARE(result.cause, cause);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.blocks, written);
+        QVERIFY(!line.transport.isOpen());
+    }
+
+    // The image about to be written is kept only once the radio has answered the wake: a port
+    // that does not open or a radio that does not answer leave no backup of a write that never was.
+    void beforeWritingOnlyOnceTheRadioAnswered_data()
+    {
+        QTest::addColumn<Transport::OpenStatus>("open");
+        QTest::addColumn<Faults>("faults");
+        QTest::addColumn<bool>("called");
+        Faults f;
+        QTest::newRow("a radio that answers") << Transport::OpenStatus::Opened << f << true;
+        QTest::newRow("no such port") << Transport::OpenStatus::NotFound << f << false;
+        QTest::newRow("port in use") << Transport::OpenStatus::InUse << f << false;
+        f.noWakeAnswer = true;
+        QTest::newRow("a silent radio") << Transport::OpenStatus::Opened << f << false;
+        f = {};
+        f.nakFirst = true;
+        QTest::newRow("a radio that refuses") << Transport::OpenStatus::Opened << f << false;
+    }
+    void beforeWritingOnlyOnceTheRadioAnswered()
+    {
+        QFETCH(Transport::OpenStatus, open);
+        QFETCH(Faults, faults);
+        QFETCH(bool, called);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+        line.transport.openStatus = open;
+        QList<QByteArray> sentWhenCalled;
+        line.link.setBeforeWriting([&] {
+            sentWhenCalled << line.transport.sent();
+            return QStringLiteral("The backup of this image could not be kept.");
+        });
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(sentWhenCalled.size(), called ? 1 : 0);
+        if (called) {
+            QCOMPARE(sentWhenCalled.first(), RadioLink::wakeBytes()); // after the wake, before any block
+            QVERIFY2(result.ok(), qPrintable(result.text()));
+            QCOMPARE(result.warning, QStringLiteral("The backup of this image could not be kept.")); // the write went on
+        } else {
+            QVERIFY(!result.ok());
+            QVERIFY(result.warning.isEmpty());
+        }
     }
 };
 

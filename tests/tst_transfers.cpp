@@ -7,12 +7,17 @@
 #include "editor/mainwindow.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
+#include "files/backups.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
@@ -34,6 +39,8 @@ public:
         m_timer.start();
     }
     QStringList prompts;
+    QStringList messages;  // message boxes
+    QStringList portTexts; // what each confirmation said of its port
     bool cancelAfterPrompt = false; // close the confirmation after the first prompt
 
 private:
@@ -47,9 +54,15 @@ private:
             prompt->accept();
             return;
         }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            box->accept();
+            return;
+        }
         if (auto *dialog = qobject_cast<TransferDialog *>(modal)) {
             if (!m_pressed) {
                 m_pressed = true;
+                portTexts << dialog->portText();
                 dialog->sureButton()->click();
             } else if (cancelAfterPrompt && !prompts.isEmpty() && !dialog->isBusy()) {
                 dialog->reject();
@@ -59,6 +72,21 @@ private:
     QTimer m_timer;
     bool m_pressed = false;
 };
+
+// The backups of writes kept so far.
+QStringList writeBackups()
+{
+    return QDir(Backups::defaultFolder()).entryList({QStringLiteral("*-write*.dat")}, QDir::Files);
+}
+
+// A window with the given ports listed and none chosen yet, as at a start.
+void listPorts(MainWindow &w, const QStringList &ports)
+{
+    w.setPortLister([ports] { return ports; });
+    w.portSelector()->setCurrentIndex(-1);
+    w.portSelector()->setEditText(QString());
+    w.refreshPorts();
+}
 
 SimulatedRadio radioWithChannels()
 {
@@ -79,6 +107,7 @@ class TestTransfers : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QSettings().remove(QStringLiteral("link/lastPort")); }
 
     void readFillsTheEditor()
     {
@@ -102,28 +131,36 @@ private slots:
     void failedReadChangesNothing_data()
     {
         QTest::addColumn<SimulatedRadio::Faults>("faults");
+        QTest::addColumn<bool>("portExists");
+        QTest::addColumn<QString>("cause");
         SimulatedRadio::Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("silent radio") << f;
+        QTest::newRow("silent radio") << f << true << QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.");
         f = {};
         f.silentAfter = 100;
-        QTest::newRow("stops half-way") << f;
+        QTest::newRow("stops half-way") << f << true << QStringLiteral("Block 101 of 135 could not be read from %1");
         f = {};
         f.hangUpAfter = 50;
-        QTest::newRow("cable pulled") << f;
+        QTest::newRow("cable pulled") << f << true << QStringLiteral("The connection to %1 was lost");
+        QTest::newRow("no such port") << SimulatedRadio::Faults{} << false << QStringLiteral("There is no port %1. Check the name, or plug in the programming cable and choose its port again.");
     }
     void failedReadChangesNothing()
     {
         QFETCH(SimulatedRadio::Faults, faults);
+        QFETCH(bool, portExists);
+        QFETCH(QString, cause);
         SimulatedRadio radio = radioWithChannels();
         radio.setFaults(faults);
         PtyRadioServer server(radio);
         QVERIFY(server.start());
         MainWindow w;
-        w.portSelector()->setEditText(server.devicePath());
+        const QString port = portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH7");
+        w.portSelector()->setEditText(port);
         ModalAnswerer answerer;
         w.read();
-        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Read frequency abnormal!")});
+        QCOMPARE(answerer.prompts.size(), 1);
+        QVERIFY2(answerer.prompts.first().startsWith(QStringLiteral("Read frequency abnormal!\n") + cause.arg(port)),
+                 qPrintable(answerer.prompts.first()));
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
     }
@@ -164,7 +201,10 @@ private slots:
         ModalAnswerer answerer;
         answerer.cancelAfterPrompt = true;
         w.read();
-        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("The port is already in use, please select again!")});
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("The port is already in use, please select again!\n%1 is in "
+                                                              "use by another program. Close that program, or choose "
+                                                              "another port.")
+                                                   .arg(server.devicePath())});
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(server.bytesToRadio(), QByteArray()); // no byte reached the radio
     }
@@ -202,6 +242,11 @@ private slots:
             ModalAnswerer answerer;
             w.write();
             QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+            // Both the question and the account say that this was no real radio.
+            const QString simulated = QStringLiteral("Virtual radio (simulated in this program, not a real radio)");
+            QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + simulated});
+            QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") + simulated),
+                     qPrintable(w.statusBar()->currentMessage()));
         }
         // Another start of the program reads the same channels back.
         MainWindow w;
@@ -238,6 +283,235 @@ private slots:
         w.write();
         QVERIFY(message.contains(QStringLiteral("Channel 3")));
         QCOMPARE(server.bytesToRadio(), QByteArray()); // nothing was sent
+    }
+
+    // The Virtual radio is listed but never chosen for the user: with no real port nothing is
+    // chosen, and every command says so instead of talking to it.
+    void noRealPortChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Read") << QStringLiteral("du");
+        QTest::newRow("Write") << QStringLiteral("xie");
+        QTest::newRow("On") << QStringLiteral("kai");
+        QTest::newRow("OFF") << QStringLiteral("guan");
+    }
+    void noRealPortChoosesNothing()
+    {
+        QFETCH(QString, command);
+        QFile::remove(VirtualRadio::defaultMemoryFile());
+        MainWindow w;
+        listPorts(w, {});
+        QCOMPARE(w.portSelector()->count(), 1);
+        QCOMPARE(w.portSelector()->itemText(0), VirtualRadio::portLabel());
+        QCOMPARE(w.portSelector()->currentIndex(), -1);
+        QCOMPARE(w.selectedPort(), QString());
+        const QStringList backupsBefore = writeBackups();
+        ModalAnswerer answerer;
+        w.dispatchToolbarKey(command);
+        QVERIFY(answerer.portTexts.isEmpty()); // no confirmation was asked: nothing to confirm
+        QCOMPARE(answerer.prompts,
+                 QStringList{QStringLiteral("No serial port was found. Connect the programming cable, then open the "
+                                            "port list to look again; or choose \"Virtual radio\" in the port list to "
+                                            "try the program without a radio.")});
+        QVERIFY(!w.isTransferRunning());
+        QVERIFY(!QFile::exists(VirtualRadio::defaultMemoryFile())); // the Virtual radio never started
+        QCOMPARE(writeBackups(), backupsBefore);
+    }
+
+    void portChosenAtStart_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("chosen");
+        const QStringList two{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")};
+        QTest::newRow("the first port") << two << QString() << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("the last port used") << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("the last port used is gone") << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("no port") << QStringList{} << QStringLiteral("/dev/ttyUSB0") << QString();
+    }
+    void portChosenAtStart()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QString, remembered);
+        QFETCH(QString, chosen);
+        if (!remembered.isEmpty())
+            QSettings().setValue(QStringLiteral("link/lastPort"), remembered);
+        MainWindow w;
+        listPorts(w, ports);
+        QCOMPARE(w.selectedPort(), chosen);
+        QCOMPARE(w.portSelector()->itemText(w.portSelector()->count() - 1), VirtualRadio::portLabel());
+    }
+
+    // The port of the last transfer that reached a port is chosen at the next start; a port that
+    // would not open is not remembered.
+    void lastPortUsedIsRemembered()
+    {
+        PtyRadioServer server(radioWithChannels());
+        QVERIFY(server.start());
+        const QStringList ports{QStringLiteral("/dev/ttyNOSUCH3"), server.devicePath()};
+        {
+            MainWindow w;
+            listPorts(w, ports);
+            QCOMPARE(w.selectedPort(), ports.first());
+            w.portSelector()->setCurrentIndex(1);
+            ModalAnswerer answerer;
+            w.read();
+            QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        }
+        {
+            MainWindow w;
+            listPorts(w, ports);
+            QCOMPARE(w.selectedPort(), server.devicePath());
+            w.portSelector()->setCurrentIndex(0); // does not exist
+            ModalAnswerer answerer;
+            w.read();
+            QCOMPARE(answerer.prompts.size(), 1);
+        }
+        MainWindow w;
+        listPorts(w, ports);
+        QCOMPARE(w.selectedPort(), server.devicePath());
+    }
+
+    // Opening the list looks for ports again; what was chosen or typed stays.
+    void portListRefreshesWhenOpened()
+    {
+        MainWindow w;
+        QStringList ports{QStringLiteral("/dev/ttyS0")};
+        w.setPortLister([&ports] { return ports; });
+        listPorts(w, ports);
+        w.setPortLister([&ports] { return ports; });
+        w.portSelector()->setEditText(QStringLiteral("/dev/pts/9"));
+        ports << QStringLiteral("/dev/ttyUSB0"); // a cable plugged in
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.portSelector()->showPopup();
+        QCOMPARE(w.portSelector()->count(), 3);
+        QCOMPARE(w.portSelector()->itemText(1), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(w.portSelector()->itemText(2), VirtualRadio::portLabel());
+        QCOMPARE(w.selectedPort(), QStringLiteral("/dev/pts/9"));
+        w.portSelector()->hidePopup();
+    }
+
+    // After every command that worked, the status bar says what was done, where and how fast.
+    void successIsReported_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Read") << QStringLiteral("du") << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
+        QTest::newRow("Write") << QStringLiteral("xie") << QStringLiteral("Wrote 135 blocks to %1 in ")
+                               << QStringLiteral(" s, checked: the radio holds what was written.");
+        QTest::newRow("On") << QStringLiteral("kai") << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
+                            << QStringLiteral(" s.");
+        QTest::newRow("OFF") << QStringLiteral("guan") << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
+                             << QStringLiteral(" s.");
+    }
+    void successIsReported()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        PtyRadioServer server(radioWithChannels());
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        w.dispatchToolbarKey(command);
+        QTRY_VERIFY(!w.isTransferRunning());
+        QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        const QString shown = w.statusBar()->currentMessage();
+        QVERIFY2(shown.startsWith(start.arg(server.devicePath())) && shown.endsWith(end), qPrintable(shown));
+        if (command == QStringLiteral("du") || command == QStringLiteral("xie"))
+            QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + server.devicePath()});
+    }
+
+    // A write is backed up once the radio has answered, not before: a port that is not there or a
+    // radio that does not answer leave no backup of a write that never happened.
+    void writeBackupOnlyOnceTheRadioAnswered_data()
+    {
+        QTest::addColumn<bool>("portExists");
+        QTest::addColumn<bool>("radioAnswers");
+        QTest::addColumn<int>("backups");
+        QTest::newRow("a radio that answers") << true << true << 1;
+        QTest::newRow("a silent radio") << true << false << 0;
+        QTest::newRow("no such port") << false << true << 0;
+    }
+    void writeBackupOnlyOnceTheRadioAnswered()
+    {
+        QFETCH(bool, portExists);
+        QFETCH(bool, radioAnswers);
+        QFETCH(int, backups);
+        SimulatedRadio::Faults faults;
+        faults.noWakeAnswer = !radioAnswers;
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH5"));
+        const QStringList before = writeBackups();
+        ModalAnswerer answerer;
+        w.write();
+        QCOMPARE(writeBackups().size(), before.size() + backups);
+        QCOMPARE(answerer.prompts.size(), backups == 1 ? 0 : 1);
+    }
+
+    // A backups folder that cannot be made is reported; the write itself goes on.
+    void backupFolderThatCannotBeMade()
+    {
+        const QString folder = Backups::defaultFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        MainWindow w;
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        w.portSelector()->setEditText(server.devicePath());
+        ModalAnswerer answerer;
+        w.write();
+        QFile::remove(folder);
+        QCOMPARE(answerer.messages,
+                 QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
+                                 .arg(QDir::toNativeSeparators(folder))});
+        QVERIFY(answerer.prompts.isEmpty());
+        QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
+        QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("checked")));
+    }
+
+    // Closing while the On/OFF flag is being written waits for it; the window goes once it is done.
+    void closingWaitsForARunningCommand()
+    {
+        PtyRadioServer server(SimulatedRadio{}); // at the line's speed: the write takes a while
+        QVERIFY(server.start());
+        auto *w = new MainWindow;
+        w->portSelector()->setEditText(server.devicePath());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->dispatchToolbarKey(QStringLiteral("guan"));
+        QVERIFY(w->isTransferRunning());
+        QVERIFY(!w->close()); // not yet
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!w->isTransferRunning());
+        QCOMPARE(server.flag(), quint8(0x01));
+        delete w;
+    }
+
+    // A window destroyed with a command running (the program ended another way) waits for it
+    // instead of destroying its thread under it.
+    void destroyingWaitsForARunningCommand()
+    {
+        PtyRadioServer server(SimulatedRadio{});
+        QVERIFY(server.start());
+        auto *w = new MainWindow;
+        w->portSelector()->setEditText(server.devicePath());
+        w->dispatchToolbarKey(QStringLiteral("kai"));
+        QVERIFY(w->isTransferRunning());
+        delete w;
+        QCOMPARE(server.flag(), quint8(0x00));
     }
 };
 
