@@ -41,7 +41,11 @@ void AccessController::start()
     m_login->show();
 
     QString notice;
-    if (prepared.passwordRestored) {
+    if (prepared.passwordRestored && prepared.fromPreset) {
+        notice = QStringLiteral("The password file %1 was missing or empty. The password is the one preset in %2 again.")
+                     .arg(QDir::toNativeSeparators(m_folder.passwordFile()),
+                          QDir::toNativeSeparators(m_folder.presetPath()));
+    } else if (prepared.passwordRestored) {
         notice = QStringLiteral("The password file %1 was missing or empty. The password is the default again: %2")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()), ImageFolder::defaultPassword());
     }
