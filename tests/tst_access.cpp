@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -296,7 +297,11 @@ private slots:
             writeBytes(QDir(presetPath).filePath(QStringLiteral("2.txt")), presetName);
         if (!presetPicture.isNull())
             writeBytes(QDir(presetPath).filePath(QStringLiteral("1.jpg")), presetPicture);
+        // Installed where the user may not write; writable again at the end, so that it can go.
         QVERIFY(QFile::setPermissions(presetPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writableAgain = qScopeGuard([&] {
+            QFile::setPermissions(presetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
         if (!firstStart) {
             QVERIFY(QDir().mkpath(folder.path()));
             if (!ownPassword.isNull())
