@@ -58,6 +58,7 @@ QString modeOf(const QString &path)
 // What may stand at a file's name instead of a file that can be read; a marker in a table column
 // that otherwise holds the file's bytes.
 const QByteArray kPipe = QByteArrayLiteral("<pipe>");
+const QByteArray kHuge = QByteArrayLiteral("<huge>");
 
 // Puts at path something that is there but cannot be read as a file: "pipe", "folder", "huge" (a
 // sparse file of a gigabyte), "link loop" or "no permission". False when it cannot be made here.
@@ -728,18 +729,24 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QString>("message"); // a part of the message shown; "" for none
         const QSize stored(360, 240);
+        const QString none;
         QTest::newRow("a JPEG") << QStringLiteral("photo.jpg") << pictureBytes(QSize(200, 120), "JPG") << true
-                                << QSize(200, 120);
+                                << QSize(200, 120) << none;
         QTest::newRow("a PNG named .jpg") << QStringLiteral("other.jpg") << pictureBytes(QSize(120, 90), "PNG") << true
-                                          << QSize(120, 90);
+                                          << QSize(120, 90) << none;
         QTest::newRow("larger than the window: shown smaller, kept whole")
-            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180);
-        QTest::newRow("the stored picture itself") << QStringLiteral("stored") << QByteArray() << true << stored;
+            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180) << none;
+        QTest::newRow("the stored picture itself") << QStringLiteral("stored") << QByteArray() << true << stored << none;
         QTest::newRow("text named .jpg") << QStringLiteral("notes.jpg") << QByteArray("no picture here") << false
-                                         << stored;
-        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored;
-        QTest::newRow("cancelled") << QString() << QByteArray() << false << stored;
+                                         << stored << none;
+        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored << none;
+        QTest::newRow("cancelled") << QString() << QByteArray() << false << stored << none;
+        QTest::newRow("a pipe named .jpg") << QStringLiteral("pipe.jpg") << kPipe << false << stored
+                                           << QStringLiteral("pipe");
+        QTest::newRow("a gigabyte named .jpg") << QStringLiteral("huge.jpg") << kHuge << false << stored
+                                               << QStringLiteral("too large");
     }
     void choosingPicture()
     {
@@ -747,6 +754,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, taken);
         QFETCH(QSize, shown);
+        QFETCH(QString, message);
         Folder f(kSecret, "Acme Radio", {});
         QTemporaryDir elsewhere;
         const QByteArray before = pictureBytes(QSize(360, 240), "JPG", Qt::blue);
@@ -755,6 +763,9 @@ private slots:
         if (source == QStringLiteral("stored")) {
             path = f.folder.pictureFile();
             bytes = before;
+        } else if (bytes == kPipe || bytes == kHuge) {
+            path = elsewhere.filePath(source);
+            QVERIFY(plantUnreadable(path, bytes == kPipe ? QStringLiteral("pipe") : QStringLiteral("huge")));
         } else if (!source.isEmpty()) {
             path = elsewhere.filePath(source);
             writeBytes(path, bytes);
@@ -763,17 +774,24 @@ private slots:
         LoginWindow login(f.folder);
         login.show();
         QStringList filters;
-        const QList<Met> met = answerModals({{QStringLiteral("CommonDialog1"), [&](QWidget *w) {
-                                                  auto *dialog = qobject_cast<QFileDialog *>(w);
-                                                  filters = dialog->nameFilters();
-                                                  if (path.isEmpty()) {
-                                                      dialog->reject();
-                                                      return;
-                                                  }
-                                                  chooseFile(dialog, path);
-                                              }}},
-                                            [&] { click(login.imageButton()); });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("CommonDialog1")});
+        QList<Answer> script{{QStringLiteral("CommonDialog1"), [&](QWidget *w) {
+                                  auto *dialog = qobject_cast<QFileDialog *>(w);
+                                  filters = dialog->nameFilters();
+                                  if (path.isEmpty()) {
+                                      dialog->reject();
+                                      return;
+                                  }
+                                  chooseFile(dialog, path);
+                              }}};
+        if (!message.isEmpty())
+            script << okBox();
+        const QList<Met> met = answerModals(script, [&] { click(login.imageButton()); });
+        QCOMPARE(namesOf(met).constFirst(), QStringLiteral("CommonDialog1"));
+        QCOMPARE(messagesOf(met).size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QVERIFY2(met[1].text.contains(QDir::toNativeSeparators(path)), qPrintable(met[1].text));
+            QVERIFY2(met[1].text.contains(message), qPrintable(met[1].text));
+        }
         QCOMPARE(filters, QStringList{QStringLiteral("Batch Files (*.jpg)")});
         QCOMPARE(fileBytes(f.folder.pictureFile()), taken ? bytes : before);
         QCOMPARE(login.pictureLabel()->pixmap().size(), shown);
