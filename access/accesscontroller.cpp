@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 QString unsavedChangesQuestion()
 {
@@ -38,6 +39,10 @@ void AccessController::start()
     // Closed with the program, or by the user before the login; either way it is done with.
     m_login->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_login, &LoginWindow::loggedIn, this, &AccessController::openMainWindow);
+    // Placed before it is shown: a message at start-up is centred over the window it is about,
+    // not over wherever the window would have been before the window manager placed it.
+    m_login->adjustSize();
+    m_login->move(m_login->screen()->availableGeometry().center() - m_login->rect().center());
     m_login->show();
 
     QString notice;
