@@ -47,7 +47,8 @@ void AccessController::start()
 
     QString notice;
     if (prepared.passwordRestored && prepared.fromPreset) {
-        notice = QStringLiteral("The password file %1 was missing or empty. The password is the one preset in %2 again.")
+        notice = QStringLiteral(
+                     "The password file %1 was missing or empty. The password is the one preset in %2 again.")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()),
                           QDir::toNativeSeparators(m_folder.presetPath()));
     } else if (prepared.passwordRestored) {

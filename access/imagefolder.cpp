@@ -87,7 +87,10 @@ QString applicationTitle()
     return QGuiApplication::applicationDisplayName();
 }
 
-ImageFolder::ImageFolder(QString path, QString presetPath) : m_path(std::move(path)), m_presetPath(std::move(presetPath)) {}
+ImageFolder::ImageFolder(QString path, QString presetPath)
+    : m_path(std::move(path)), m_presetPath(std::move(presetPath))
+{
+}
 
 ImageFolder ImageFolder::locate(const QString &programFolder, const QString &dataFolder)
 {
@@ -131,7 +134,8 @@ QString ImageFolder::pictureFile() const
 
 QString ImageFolder::unreadablePassword(const QString &readError, bool presetFile) const
 {
-    const bool presetNext = !presetFile && readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
+    const bool presetNext =
+        !presetFile && readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
     return QStringLiteral("%1.\nThe password cannot be checked, so nobody can log in. Make it a readable "
                           "password file again, or delete it to start over with the %2 password.")
         .arg(readError, presetNext ? QStringLiteral("preset") : QStringLiteral("default"));
@@ -142,7 +146,8 @@ ImageFolder::Preparation ImageFolder::prepare()
     Preparation result;
     if (!QFileInfo(m_path).isDir()) {
         const QFileInfo folder(m_path);
-        if (!QDir().mkpath(folder.absolutePath()) || !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
+        if (!QDir().mkpath(folder.absolutePath()) ||
+            !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
             result.error = QStringLiteral("Cannot create the folder %1.").arg(displayPath(m_path));
             return result;
         }
@@ -184,7 +189,8 @@ QString ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usabl
     const StoredFile preset = readStored(presetFilePath(name), limit);
     if (preset.state == StoredFile::Unreadable)
         return preset.error; // and tried again at the next start
-    const QByteArray bytes = preset.state == StoredFile::Held && usable(preset.bytes) ? preset.bytes : fallback;
+    const QByteArray bytes =
+        preset.state == StoredFile::Held && usable(preset.bytes) ? preset.bytes : fallback;
     return bytes.isEmpty() ? QString() : writeFileAtomically(filePath(name), bytes, kFileWrite);
 }
 

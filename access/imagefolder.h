@@ -37,7 +37,7 @@ public:
     QString pictureFile() const;
 
     struct Preparation {
-        bool seeded = false;           // the folder was new and got its files (the preset's, else the defaults)
+        bool seeded = false; // the folder was new and got its files (the preset's, else the defaults)
         bool passwordRestored = false; // the password file was missing or empty and was set afresh
         bool fromPreset = false;       // ... to the preset's password rather than the default
         QString error;                 // what could not be made, read or written; "" when all went well

@@ -46,9 +46,10 @@ QStringList filesIn(const QString &path)
 QString modeOf(const QString &path)
 {
     const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
-    const QFileDevice::Permission bits[] = {QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
-                                            QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
-                                            QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
+    const QFileDevice::Permission bits[] = {
+        QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
+        QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
+        QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
     int mode = 0;
     for (const QFileDevice::Permission bit : bits)
         mode = (mode << 1) | (permissions.testFlag(bit) ? 1 : 0);
@@ -236,7 +237,7 @@ private slots:
     // preset password that cannot be read is never swapped for the default.
     void presetFolder_data()
     {
-        QTest::addColumn<bool>("firstStart");     // the data folder does not exist yet
+        QTest::addColumn<bool>("firstStart");        // the data folder does not exist yet
         QTest::addColumn<QByteArray>("ownPassword"); // the data folder's files (null: missing)
         QTest::addColumn<QByteArray>("ownName");
         QTest::addColumn<QByteArray>("presetPassword"); // the preset's files (null: missing)
@@ -254,23 +255,26 @@ private slots:
         const QSize drawn(360, 240);
         const QSize preset(90, 60);
         QTest::newRow("first start: the dealer's three files")
-            << true << none << none << dealer << dealerCo << photo << dealer << QStringLiteral("Dealer Co") << preset
-            << QString() << QStringLiteral("Dealer42");
+            << true << none << none << dealer << dealerCo << photo << dealer << QStringLiteral("Dealer Co")
+            << preset << QString() << QStringLiteral("Dealer42");
         QTest::newRow("first start: a preset password alone")
             << true << none << none << dealer << none << none << dealer << appTitle() << drawn << QString()
             << QStringLiteral("Dealer42");
         QTest::newRow("first start: empty preset password, text as picture")
-            << true << none << none << QByteArray("") << dealerCo << QByteArray("no picture") << QByteArray("123456")
-            << QStringLiteral("Dealer Co") << drawn << QString() << QStringLiteral("123456");
+            << true << none << none << QByteArray("") << dealerCo << QByteArray("no picture")
+            << QByteArray("123456") << QStringLiteral("Dealer Co") << drawn << QString()
+            << QStringLiteral("123456");
         QTest::newRow("first start: preset password is a pipe")
-            << true << none << none << kPipe << dealerCo << none << none << QStringLiteral("Dealer Co") << drawn
-            << QStringLiteral("cannot be checked") << QString();
+            << true << none << none << kPipe << dealerCo << none << none << QStringLiteral("Dealer Co")
+            << drawn << QStringLiteral("cannot be checked") << QString();
         QTest::newRow("later start: the user's own files win")
-            << false << QByteArray("Mine1") << QByteArray("My Co") << dealer << dealerCo << photo << QByteArray("Mine1")
-            << QStringLiteral("My Co") << preset << QString() << QStringLiteral("Mine1");
+            << false << QByteArray("Mine1") << QByteArray("My Co") << dealer << dealerCo << photo
+            << QByteArray("Mine1") << QStringLiteral("My Co") << preset << QString()
+            << QStringLiteral("Mine1");
         QTest::newRow("later start: a lost password comes back from the preset")
-            << false << none << QByteArray("My Co") << dealer << dealerCo << none << dealer << QStringLiteral("My Co")
-            << QSize(0, 0) << QStringLiteral("the one preset in") << QStringLiteral("Dealer42");
+            << false << none << QByteArray("My Co") << dealer << dealerCo << none << dealer
+            << QStringLiteral("My Co") << QSize(0, 0) << QStringLiteral("the one preset in")
+            << QStringLiteral("Dealer42");
     }
     void presetFolder()
     {
@@ -301,7 +305,8 @@ private slots:
         // Installed where the user may not write; writable again at the end, so that it can go.
         QVERIFY(QFile::setPermissions(presetPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto writableAgain = qScopeGuard([&] {
-            QFile::setPermissions(presetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(presetPath,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
         if (!firstStart) {
             QVERIFY(QDir().mkpath(folder.path()));
@@ -313,8 +318,8 @@ private slots:
         const QStringList presetBefore = filesIn(presetPath);
 
         AccessController access(folder);
-        const QList<Met> met =
-            answerModals(notice.isEmpty() ? QList<Answer>{} : QList<Answer>{okBox()}, [&] { access.start(); });
+        const QList<Met> met = answerModals(notice.isEmpty() ? QList<Answer>{} : QList<Answer>{okBox()},
+                                            [&] { access.start(); });
         if (notice.isEmpty()) {
             QCOMPARE(namesOf(met), QStringList());
         } else {
@@ -330,7 +335,8 @@ private slots:
 
         // The public default opens nothing that a preset or the user has set.
         if (login != QStringLiteral("123456")) {
-            const QList<Met> refused = answerModals({okBox()}, [&] { typeLogin(window, QStringLiteral("123456")); });
+            const QList<Met> refused =
+                answerModals({okBox()}, [&] { typeLogin(window, QStringLiteral("123456")); });
             QCOMPARE(namesOf(refused), QStringList{QStringLiteral("QMessageBox")});
             QVERIFY(!access.mainWindow());
         }
@@ -351,7 +357,8 @@ private slots:
         QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("folder");
         QTest::newRow("a gigabyte") << QStringLiteral("huge") << QStringLiteral("too large");
         QTest::newRow("a link to itself") << QStringLiteral("link loop") << QStringLiteral("symbolic links");
-        QTest::newRow("no permission") << QStringLiteral("no permission") << QStringLiteral("ermission denied");
+        QTest::newRow("no permission")
+            << QStringLiteral("no permission") << QStringLiteral("ermission denied");
     }
     void unreadablePasswordIsNeverReset()
     {
@@ -411,7 +418,8 @@ private slots:
         QTest::newRow("password change") << QStringLiteral("password") << kSecret;
         QTest::newRow("lost password put back") << QStringLiteral("start") << QByteArray("");
         QTest::newRow("company name") << QStringLiteral("company name") << QByteArray("Victim Co");
-        QTest::newRow("login picture") << QStringLiteral("login picture") << pictureBytes(QSize(64, 48), "PNG");
+        QTest::newRow("login picture")
+            << QStringLiteral("login picture") << pictureBytes(QSize(64, 48), "PNG");
     }
     void writesReplacePlantedLinks()
     {
@@ -462,11 +470,17 @@ private slots:
         } else if (what == QStringLiteral("login picture")) {
             auto *login = new LoginWindow(f.folder);
             window.reset(login);
-            script << Answer{QStringLiteral("CommonDialog1"), [photo](QWidget *w) { chooseFile(w, photo); }};
-            action = [login] { click(login->imageButton()); };
+            script << Answer{QStringLiteral("CommonDialog1"), [photo](QWidget *w) {
+                                 chooseFile(w, photo);
+                             }};
+            action = [login] {
+                click(login->imageButton());
+            };
         } else {
             script << okBox(); // the password was empty and is the default again
-            action = [&access] { access.start(); };
+            action = [&access] {
+                access.start();
+            };
         }
         if (window)
             window->show();
@@ -477,7 +491,8 @@ private slots:
         QCOMPARE(fileBytes(file), expected);
         if (file == f.folder.passwordFile())
             QCOMPARE(modeOf(file), QStringLiteral("0600"));
-        QCOMPARE(filesIn(elsewhere.path()), (QStringList{QStringLiteral("photo.jpg"), QStringLiteral("victim")}));
+        QCOMPARE(filesIn(elsewhere.path()),
+                 (QStringList{QStringLiteral("photo.jpg"), QStringLiteral("victim")}));
     }
 
     void loginComparesExactly_data()
@@ -602,8 +617,9 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         // As an earlier version left it: readable by everybody.
-        QVERIFY(QFile::setPermissions(s.files.folder.passwordFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(s.files.folder.passwordFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
         QString stars;
         QString oldAfter;
@@ -648,7 +664,8 @@ private slots:
         QCOMPARE(fileBytes(s.files.folder.passwordFile()), stored);
         QCOMPARE(filesIn(s.files.folder.path()), (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt")}));
         // A password written is private, also in place of a file that was readable by all.
-        QCOMPARE(modeOf(s.files.folder.passwordFile()), stored == kSecret ? QStringLiteral("0644") : QStringLiteral("0600"));
+        QCOMPARE(modeOf(s.files.folder.passwordFile()),
+                 stored == kSecret ? QStringLiteral("0644") : QStringLiteral("0600"));
 
         // The next start reads the file back: only what it holds opens the program.
         AccessController restarted(s.files.folder);
@@ -734,19 +751,23 @@ private slots:
         const QString none;
         QTest::newRow("a JPEG") << QStringLiteral("photo.jpg") << pictureBytes(QSize(200, 120), "JPG") << true
                                 << QSize(200, 120) << none;
-        QTest::newRow("a PNG named .jpg") << QStringLiteral("other.jpg") << pictureBytes(QSize(120, 90), "PNG") << true
-                                          << QSize(120, 90) << none;
+        QTest::newRow("a PNG named .jpg")
+            << QStringLiteral("other.jpg") << pictureBytes(QSize(120, 90), "PNG") << true << QSize(120, 90)
+            << none;
         QTest::newRow("larger than the window: shown smaller, kept whole")
-            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180) << none;
-        QTest::newRow("the stored picture itself") << QStringLiteral("stored") << QByteArray() << true << stored << none;
-        QTest::newRow("text named .jpg") << QStringLiteral("notes.jpg") << QByteArray("no picture here") << false
-                                         << stored << none;
-        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored << none;
+            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180)
+            << none;
+        QTest::newRow("the stored picture itself")
+            << QStringLiteral("stored") << QByteArray() << true << stored << none;
+        QTest::newRow("text named .jpg")
+            << QStringLiteral("notes.jpg") << QByteArray("no picture here") << false << stored << none;
+        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored
+                                    << none;
         QTest::newRow("cancelled") << QString() << QByteArray() << false << stored << none;
-        QTest::newRow("a pipe named .jpg") << QStringLiteral("pipe.jpg") << kPipe << false << stored
-                                           << QStringLiteral("pipe");
-        QTest::newRow("a gigabyte named .jpg") << QStringLiteral("huge.jpg") << kHuge << false << stored
-                                               << QStringLiteral("too large");
+        QTest::newRow("a pipe named .jpg")
+            << QStringLiteral("pipe.jpg") << kPipe << false << stored << QStringLiteral("pipe");
+        QTest::newRow("a gigabyte named .jpg")
+            << QStringLiteral("huge.jpg") << kHuge << false << stored << QStringLiteral("too large");
     }
     void choosingPicture()
     {
