@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 QString unsavedChangesQuestion()
 {
@@ -38,10 +39,19 @@ void AccessController::start()
     // Closed with the program, or by the user before the login; either way it is done with.
     m_login->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_login, &LoginWindow::loggedIn, this, &AccessController::openMainWindow);
+    // Placed before it is shown: a message at start-up is centred over the window it is about,
+    // not over wherever the window would have been before the window manager placed it.
+    m_login->adjustSize();
+    m_login->move(m_login->screen()->availableGeometry().center() - m_login->rect().center());
     m_login->show();
 
     QString notice;
-    if (prepared.passwordRestored) {
+    if (prepared.passwordRestored && prepared.fromPreset) {
+        notice = QStringLiteral(
+                     "The password file %1 was missing or empty. The password is the one preset in %2 again.")
+                     .arg(QDir::toNativeSeparators(m_folder.passwordFile()),
+                          QDir::toNativeSeparators(m_folder.presetPath()));
+    } else if (prepared.passwordRestored) {
         notice = QStringLiteral("The password file %1 was missing or empty. The password is the default again: %2")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()), ImageFolder::defaultPassword());
     }

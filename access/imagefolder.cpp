@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -18,12 +20,55 @@ constexpr char kPasswordFile[] = "1.txt";
 constexpr char kCompanyFile[] = "2.txt";
 constexpr char kPictureFile[] = "1.jpg";
 
-// Empty when the file is missing or unreadable: every caller treats those like an empty file.
-QByteArray bytesOf(const QString &path)
-{
+// The longest password or company name read: above anything a one-line box can hold (32767
+// characters of at most three bytes each), far below what a runaway file would pour into memory.
+constexpr qint64 kTextLimit = 128 * 1024;
+// A login picture may well be a photo straight from a camera.
+constexpr qint64 kPictureLimit = 32 * 1024 * 1024;
+
+// The password is nobody's business but the user's; a link planted at a file's name is replaced,
+// never written through, in all three.
+const WriteOptions kPasswordWrite{LinkPolicy::Replace, QFileDevice::ReadOwner | QFileDevice::WriteOwner};
+const WriteOptions kFileWrite{LinkPolicy::Replace, {}};
+constexpr QFileDevice::Permissions kFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A file of the folder as found: a missing or empty one may be set afresh, one that is there but
+// cannot be read must be left alone.
+struct StoredFile {
+    enum State { Missing, Empty, Held, Unreadable };
+    State state = Missing;
     QByteArray bytes;
-    QString error;
-    return readWholeFile(path, &bytes, &error) ? bytes : QByteArray();
+    QString error; // for Unreadable
+};
+
+StoredFile readStored(const QString &path, qint64 limit)
+{
+    StoredFile stored;
+    if (path.isEmpty())
+        return stored; // no preset folder
+    // Only a name that leads nowhere (a dangling link included) is missing; a folder on the way
+    // that may not be searched hides a file, it does not lose it.
+    std::error_code ignored;
+    if (std::filesystem::status(QFileInfo(path).filesystemFilePath(), ignored).type() ==
+        std::filesystem::file_type::not_found)
+        return stored;
+    if (!readWholeFile(path, &stored.bytes, &stored.error, limit)) {
+        stored.state = StoredFile::Unreadable;
+        return stored;
+    }
+    stored.state = stored.bytes.isEmpty() ? StoredFile::Empty : StoredFile::Held;
+    return stored;
+}
+
+bool isPicture(const QByteArray &bytes)
+{
+    return !QImage::fromData(bytes).isNull();
+}
+
+bool isAnything(const QByteArray &)
+{
+    return true;
 }
 
 void addError(QString *errors, const QString &error)
@@ -31,7 +76,7 @@ void addError(QString *errors, const QString &error)
     if (error.isEmpty())
         return;
     if (!errors->isEmpty())
-        errors->append(QLatin1Char('\n'));
+        errors->append(QStringLiteral("\n\n"));
     errors->append(error);
 }
 
@@ -42,25 +87,34 @@ QString applicationTitle()
     return QGuiApplication::applicationDisplayName();
 }
 
-ImageFolder::ImageFolder(QString path) : m_path(std::move(path)) {}
+ImageFolder::ImageFolder(QString path, QString presetPath)
+    : m_path(std::move(path)), m_presetPath(std::move(presetPath))
+{
+}
 
-QString ImageFolder::locate(const QString &programFolder, const QString &dataFolder)
+ImageFolder ImageFolder::locate(const QString &programFolder, const QString &dataFolder)
 {
     const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("image")));
     if (beside.isDir() && beside.isWritable())
-        return beside.absoluteFilePath();
-    return QDir(dataFolder).filePath(QStringLiteral("image"));
+        return ImageFolder(beside.absoluteFilePath());
+    return ImageFolder(QDir(dataFolder).filePath(QStringLiteral("image")),
+                       beside.isDir() ? beside.absoluteFilePath() : QString());
 }
 
 ImageFolder ImageFolder::forThisProgram()
 {
-    return ImageFolder(locate(QCoreApplication::applicationDirPath(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    return locate(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString ImageFolder::filePath(const char *name) const
 {
     return QDir(m_path).filePath(QLatin1String(name));
+}
+
+QString ImageFolder::presetFilePath(const char *name) const
+{
+    return m_presetPath.isEmpty() ? QString() : QDir(m_presetPath).filePath(QLatin1String(name));
 }
 
 QString ImageFolder::passwordFile() const
@@ -78,56 +132,117 @@ QString ImageFolder::pictureFile() const
     return filePath(kPictureFile);
 }
 
+QString ImageFolder::unreadablePassword(const QString &readError, bool presetFile) const
+{
+    const bool presetNext =
+        !presetFile && readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
+    return QStringLiteral("%1.\nThe password cannot be checked, so nobody can log in. Make it a readable "
+                          "password file again, or delete it to start over with the %2 password.")
+        .arg(readError, presetNext ? QStringLiteral("preset") : QStringLiteral("default"));
+}
+
 ImageFolder::Preparation ImageFolder::prepare()
 {
     Preparation result;
     if (!QFileInfo(m_path).isDir()) {
-        if (!QDir().mkpath(m_path)) {
-            result.error = QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(m_path));
+        const QFileInfo folder(m_path);
+        if (!QDir().mkpath(folder.absolutePath()) ||
+            !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
+            result.error = QStringLiteral("Cannot create the folder %1.").arg(displayPath(m_path));
             return result;
         }
-        // A first start: the folder gets everything a portable install would have shipped with.
+        // A first start: the folder gets the preset's files, or what a portable install ships with.
         result.seeded = true;
-        addError(&result.error, setPassword(defaultPassword()));
-        addError(&result.error, setCompanyName(applicationTitle()));
-        addError(&result.error, writeFileAtomically(pictureFile(), defaultLoginPicture()));
-        return result;
     }
+
     // A missing name or picture only looks plainer; a missing password would lock the user out, so
-    // it alone is put back.
-    if (bytesOf(passwordFile()).isEmpty()) {
-        result.passwordRestored = true;
-        addError(&result.error, setPassword(defaultPassword()));
+    // it is always put back. One that cannot be read is the user's still, and stays as it is.
+    const StoredFile password = readStored(passwordFile(), kTextLimit);
+    if (password.state == StoredFile::Unreadable) {
+        addError(&result.error, unreadablePassword(password.error, false));
+    } else if (password.state != StoredFile::Held) {
+        const StoredFile preset = readStored(presetFilePath(kPasswordFile), kTextLimit);
+        if (preset.state == StoredFile::Unreadable) {
+            // A dealer's password that cannot be read is never swapped for the one everybody knows.
+            addError(&result.error, unreadablePassword(preset.error, true));
+        } else {
+            result.fromPreset = preset.state == StoredFile::Held;
+            result.passwordRestored = !result.seeded;
+            const QByteArray bytes = result.fromPreset ? preset.bytes : defaultPassword().toLocal8Bit();
+            addError(&result.error, writeFileAtomically(passwordFile(), bytes, kPasswordWrite));
+        }
     }
+    const QByteArray noFallback;
+    addError(&result.error, seedFromPreset(kCompanyFile, kTextLimit, isAnything,
+                                           result.seeded ? applicationTitle().toLocal8Bit() : noFallback));
+    addError(&result.error, seedFromPreset(kPictureFile, kPictureLimit, isPicture,
+                                           result.seeded ? defaultLoginPicture() : noFallback));
     return result;
 }
 
-QString ImageFolder::password() const
+QString ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
+                                    const QByteArray &fallback)
 {
-    const QByteArray bytes = bytesOf(passwordFile());
-    return bytes.isEmpty() ? defaultPassword() : QString::fromLocal8Bit(bytes);
+    const StoredFile own = readStored(filePath(name), limit);
+    if (own.state == StoredFile::Held || own.state == StoredFile::Unreadable)
+        return {};
+    const StoredFile preset = readStored(presetFilePath(name), limit);
+    if (preset.state == StoredFile::Unreadable)
+        return preset.error; // and tried again at the next start
+    const QByteArray bytes =
+        preset.state == StoredFile::Held && usable(preset.bytes) ? preset.bytes : fallback;
+    return bytes.isEmpty() ? QString() : writeFileAtomically(filePath(name), bytes, kFileWrite);
+}
+
+bool ImageFolder::readPassword(QString *password, QString *error) const
+{
+    const StoredFile own = readStored(passwordFile(), kTextLimit);
+    const StoredFile preset = own.state == StoredFile::Missing || own.state == StoredFile::Empty
+                                  ? readStored(presetFilePath(kPasswordFile), kTextLimit)
+                                  : StoredFile{};
+    for (const StoredFile *stored : {&own, &preset}) {
+        if (stored->state == StoredFile::Unreadable) {
+            *error = unreadablePassword(stored->error, stored == &preset);
+            return false;
+        }
+        if (stored->state == StoredFile::Held) {
+            *password = QString::fromLocal8Bit(stored->bytes);
+            return true;
+        }
+    }
+    *password = defaultPassword();
+    return true;
 }
 
 QString ImageFolder::setPassword(const QString &password)
 {
-    return writeFileAtomically(passwordFile(), password.toLocal8Bit());
+    return writeFileAtomically(passwordFile(), password.toLocal8Bit(), kPasswordWrite);
 }
 
 QString ImageFolder::companyName() const
 {
-    const QByteArray bytes = bytesOf(companyNameFile());
-    return bytes.isEmpty() ? applicationTitle() : QString::fromLocal8Bit(bytes);
+    for (const QString &path : {companyNameFile(), presetFilePath(kCompanyFile)}) {
+        const StoredFile stored = readStored(path, kTextLimit);
+        if (stored.state == StoredFile::Held)
+            return QString::fromLocal8Bit(stored.bytes);
+    }
+    return applicationTitle();
 }
 
 QString ImageFolder::setCompanyName(const QString &name)
 {
-    return writeFileAtomically(companyNameFile(), name.toLocal8Bit());
+    return writeFileAtomically(companyNameFile(), name.toLocal8Bit(), kFileWrite);
 }
 
 QImage ImageFolder::picture() const
 {
     // By content, not by name: a PNG saved as 1.jpg still shows.
-    return QImage::fromData(bytesOf(pictureFile()));
+    for (const QString &path : {pictureFile(), presetFilePath(kPictureFile)}) {
+        const QImage image = QImage::fromData(readStored(path, kPictureLimit).bytes);
+        if (!image.isNull())
+            return image;
+    }
+    return {};
 }
 
 ImageFolder::PictureChange ImageFolder::setPicture(const QString &source, QString *error)
@@ -136,9 +251,14 @@ ImageFolder::PictureChange ImageFolder::setPicture(const QString &source, QStrin
     // replacement is copied onto itself instead of being lost.
     QByteArray bytes;
     QString readError;
-    if (!readWholeFile(source, &bytes, &readError) || QImage::fromData(bytes).isNull())
+    if (!readWholeFile(source, &bytes, &readError, kPictureLimit)) {
+        if (error)
+            *error = readError;
+        return PictureChange::Unreadable;
+    }
+    if (!isPicture(bytes))
         return PictureChange::NotAPicture;
-    const QString writeError = writeFileAtomically(pictureFile(), bytes);
+    const QString writeError = writeFileAtomically(pictureFile(), bytes, kFileWrite);
     if (!writeError.isEmpty()) {
         if (error)
             *error = writeError;

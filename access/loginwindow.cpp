@@ -75,14 +75,17 @@ void LoginWindow::showPicture(const QImage &image)
 void LoginWindow::login()
 {
     // Exact, case-sensitive, nothing trimmed; read afresh so a change made meanwhile counts.
-    if (m_password->text() == m_folder.password()) {
+    QString stored;
+    QString error;
+    const bool readable = m_folder.readPassword(&stored, &error);
+    if (readable && m_password->text() == stored) {
         hide();
         emit loggedIn();
         return;
     }
     m_password->clear();
     m_password->setFocus();
-    showAccessMessage(this, QStringLiteral("密码错误!"));
+    showAccessMessage(this, readable ? QStringLiteral("密码错误!") : error);
 }
 
 void LoginWindow::chooseImage()
@@ -102,6 +105,7 @@ void LoginWindow::chooseImage()
         break;
     case ImageFolder::PictureChange::NotAPicture:
         break; // as ever: a file that is no picture changes nothing, without a word
+    case ImageFolder::PictureChange::Unreadable:
     case ImageFolder::PictureChange::WriteFailed:
         showAccessMessage(this, error);
         break;

@@ -52,7 +52,13 @@ PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
 
 void PasswordForm::change()
 {
-    if (m_old->text() != m_folder.password()) {
+    QString stored;
+    QString readError;
+    if (!m_folder.readPassword(&stored, &readError)) {
+        showAccessMessage(this, readError); // the old password cannot be checked, so nothing changes
+        return;
+    }
+    if (m_old->text() != stored) {
         m_old->clear();
         m_new->clear();
         m_old->setFocus();

@@ -13,7 +13,6 @@
 
 namespace {
 const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
-const QString kVerifyKey = QStringLiteral("link/verifyAfterWriting");
 } // namespace
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
@@ -41,15 +40,16 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_compatible->setChecked(settings.value(kCompatibleKey, false).toBool());
     if (!read) {
         m_verify = new QCheckBox(QStringLiteral("Verify after writing"), this);
+        m_verify->setObjectName(QStringLiteral("verifyAfterWriting"));
         m_verify->setToolTip(QStringLiteral("Reads the radio back after writing and compares every block."));
-        m_verify->setChecked(settings.value(kVerifyKey, true).toBool());
+        // Ticked at every opening and never remembered: a check left off once must not quietly
+        // skip the check of every radio written afterwards.
+        m_verify->setChecked(true);
     }
 
     connect(m_sure, &QPushButton::clicked, this, [this] {
         QSettings s;
         s.setValue(kCompatibleKey, m_compatible->isChecked());
-        if (m_verify)
-            s.setValue(kVerifyKey, m_verify->isChecked());
         emit sureClicked();
     });
     connect(m_cancel, &QPushButton::clicked, this, &TransferDialog::reject);

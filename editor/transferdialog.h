@@ -26,7 +26,7 @@ public:
     void setPort(const QString &label);
     QString portText() const;
 
-    bool verifyAfterWriting() const; // Form4 only; on by default
+    bool verifyAfterWriting() const; // Form4 only; ticked at every opening
     bool compatibleTiming() const;   // the fixed 70 ms rhythm of the radio's original software
 
     // While busy, "Sure" and the options are disabled and closing means cancelling.

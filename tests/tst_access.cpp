@@ -10,8 +10,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace AccessFixtures;
 
@@ -39,6 +42,59 @@ QStringList filesIn(const QString &path)
     return QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The permission bits of path for owner, group and others, as "0600".
+QString modeOf(const QString &path)
+{
+    const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+    const QFileDevice::Permission bits[] = {
+        QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
+        QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
+        QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
+    int mode = 0;
+    for (const QFileDevice::Permission bit : bits)
+        mode = (mode << 1) | (permissions.testFlag(bit) ? 1 : 0);
+    return QStringLiteral("0%1").arg(mode, 3, 8, QLatin1Char('0'));
+}
+
+// What may stand at a file's name instead of a file that can be read; a marker in a table column
+// that otherwise holds the file's bytes.
+const QByteArray kPipe = QByteArrayLiteral("<pipe>");
+const QByteArray kHuge = QByteArrayLiteral("<huge>");
+
+// Puts at path something that is there but cannot be read as a file: "pipe", "folder", "huge" (a
+// sparse file of a gigabyte), "link loop" or "no permission". False when it cannot be made here.
+bool plantUnreadable(const QString &path, const QString &kind)
+{
+    if (kind == QStringLiteral("pipe"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QStringLiteral("folder"))
+        return QDir().mkdir(path);
+    if (kind == QStringLiteral("link loop"))
+        return QFile::link(path, path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == QStringLiteral("huge"))
+        return file.resize(qint64(1) << 30);
+    file.write("Secret9");
+    file.close();
+    // Root reads it all the same: the case cannot be made for it.
+    return file.setPermissions(QFileDevice::WriteOwner) && !QFileInfo(path).isReadable();
+}
+
+// What stands at path, without following a link: "file <bytes>", "link", "folder", "pipe", ...
+QString whatIsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link");
+    if (info.isDir())
+        return QStringLiteral("folder");
+    if (info.isFile())
+        return QStringLiteral("file of %1 bytes").arg(info.size());
+    return info.exists() ? QStringLiteral("something else") : QStringLiteral("nothing");
+}
+
 } // namespace
 
 class TestAccess : public QObject {
@@ -50,15 +106,18 @@ private slots:
     {
         QTest::addColumn<QString>("beside"); // what stands at <program folder>/image
         QTest::addColumn<bool>("usesBeside");
-        QTest::newRow("a folder: portable install") << QStringLiteral("folder") << true;
-        QTest::newRow("nothing: the data folder") << QStringLiteral("nothing") << false;
-        QTest::newRow("a file of that name") << QStringLiteral("file") << false;
-        QTest::newRow("a folder that cannot be written") << QStringLiteral("read-only folder") << false;
+        QTest::addColumn<bool>("besideIsPreset"); // the data folder is used, seeded from the one beside
+        QTest::newRow("a folder: portable install") << QStringLiteral("folder") << true << false;
+        QTest::newRow("nothing: the data folder") << QStringLiteral("nothing") << false << false;
+        QTest::newRow("a file of that name") << QStringLiteral("file") << false << false;
+        QTest::newRow("a folder that cannot be written: a preset")
+            << QStringLiteral("read-only folder") << false << true;
     }
     void folderLocation()
     {
         QFETCH(QString, beside);
         QFETCH(bool, usesBeside);
+        QFETCH(bool, besideIsPreset);
         QTemporaryDir root;
         const QString program = root.filePath(QStringLiteral("program"));
         const QString data = root.filePath(QStringLiteral("data"));
@@ -74,8 +133,9 @@ private slots:
                     QSKIP("this user may write anywhere (root)");
             }
         }
-        const QString chosen = ImageFolder::locate(program, data);
-        QCOMPARE(QDir::cleanPath(chosen), usesBeside ? image : data + QStringLiteral("/image"));
+        const ImageFolder chosen = ImageFolder::locate(program, data);
+        QCOMPARE(QDir::cleanPath(chosen.path()), usesBeside ? image : data + QStringLiteral("/image"));
+        QCOMPARE(QDir::cleanPath(chosen.presetPath()), besideIsPreset ? image : QString());
     }
 
     void firstStartSeedsTheFolder()
@@ -90,6 +150,9 @@ private slots:
         QCOMPARE(fileBytes(folder.companyNameFile()), appTitle().toLatin1());
         QVERIFY(fileBytes(folder.pictureFile()).startsWith("\xFF\xD8\xFF")); // a JPEG, as its name says
         QCOMPARE(folder.picture().size(), QSize(360, 240));
+        // The password is the user's alone, and so is the folder this program made for it.
+        QCOMPARE(modeOf(folder.path()), QStringLiteral("0700"));
+        QCOMPARE(modeOf(folder.passwordFile()), QStringLiteral("0600"));
 
         // What the user changed afterwards survives the next start.
         writeBytes(folder.companyNameFile(), "Acme Radio");
@@ -133,6 +196,8 @@ private slots:
         QTest::newRow("picture is a PNG called 1.jpg")
             << kSecret << acme.toLatin1() << pictureBytes(QSize(90, 60), "PNG") << false << acme << true << kSecretText;
         QTest::newRow("empty folder") << missing << missing << missing << true << appTitle() << false << byDefault;
+        QTest::newRow("company name far too long for one")
+            << kSecret << QByteArray(200 * 1024, 'A') << jpeg << false << appTitle() << true << kSecretText;
     }
     void damagedFolderNeverEndsTheProgram()
     {
@@ -165,6 +230,269 @@ private slots:
         typeLogin(login, loginWith);
         QVERIFY(access.mainWindow());
         QCOMPARE(shownTitle(access.mainWindow()), caption);
+    }
+
+    // A dealer's read-only preset folder stands in for the public defaults: it seeds a new data
+    // folder and fills in what is missing later, but never overrides the user's own files, and a
+    // preset password that cannot be read is never swapped for the default.
+    void presetFolder_data()
+    {
+        QTest::addColumn<bool>("firstStart");        // the data folder does not exist yet
+        QTest::addColumn<QByteArray>("ownPassword"); // the data folder's files (null: missing)
+        QTest::addColumn<QByteArray>("ownName");
+        QTest::addColumn<QByteArray>("presetPassword"); // the preset's files (null: missing)
+        QTest::addColumn<QByteArray>("presetName");
+        QTest::addColumn<QByteArray>("presetPicture");
+        QTest::addColumn<QByteArray>("storedPassword"); // the data folder's password file afterwards
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("notice"); // held by the start-up message; "" for none
+        QTest::addColumn<QString>("login");  // the password that opens; "" for none
+        const QByteArray none;
+        const QByteArray dealer("Dealer42");
+        const QByteArray dealerCo("Dealer Co");
+        const QByteArray photo = pictureBytes(QSize(90, 60), "JPG");
+        const QSize drawn(360, 240);
+        const QSize preset(90, 60);
+        QTest::newRow("first start: the dealer's three files")
+            << true << none << none << dealer << dealerCo << photo << dealer << QStringLiteral("Dealer Co")
+            << preset << QString() << QStringLiteral("Dealer42");
+        QTest::newRow("first start: a preset password alone")
+            << true << none << none << dealer << none << none << dealer << appTitle() << drawn << QString()
+            << QStringLiteral("Dealer42");
+        QTest::newRow("first start: empty preset password, text as picture")
+            << true << none << none << QByteArray("") << dealerCo << QByteArray("no picture")
+            << QByteArray("123456") << QStringLiteral("Dealer Co") << drawn << QString()
+            << QStringLiteral("123456");
+        QTest::newRow("first start: preset password is a pipe")
+            << true << none << none << kPipe << dealerCo << none << none << QStringLiteral("Dealer Co")
+            << drawn << QStringLiteral("cannot be checked") << QString();
+        QTest::newRow("later start: the user's own files win")
+            << false << QByteArray("Mine1") << QByteArray("My Co") << dealer << dealerCo << photo
+            << QByteArray("Mine1") << QStringLiteral("My Co") << preset << QString()
+            << QStringLiteral("Mine1");
+        QTest::newRow("later start: a lost password comes back from the preset")
+            << false << none << QByteArray("My Co") << dealer << dealerCo << none << dealer
+            << QStringLiteral("My Co") << QSize(0, 0) << QStringLiteral("the one preset in")
+            << QStringLiteral("Dealer42");
+    }
+    void presetFolder()
+    {
+        QFETCH(bool, firstStart);
+        QFETCH(QByteArray, ownPassword);
+        QFETCH(QByteArray, ownName);
+        QFETCH(QByteArray, presetPassword);
+        QFETCH(QByteArray, presetName);
+        QFETCH(QByteArray, presetPicture);
+        QFETCH(QByteArray, storedPassword);
+        QFETCH(QString, caption);
+        QFETCH(QSize, picture);
+        QFETCH(QString, notice);
+        QFETCH(QString, login);
+        QTemporaryDir root;
+        const QString presetPath = root.filePath(QStringLiteral("program/image"));
+        QVERIFY(QDir().mkpath(presetPath));
+        ImageFolder folder(root.filePath(QStringLiteral("data/image")), presetPath);
+        const QString presetPasswordFile = QDir(presetPath).filePath(QStringLiteral("1.txt"));
+        if (presetPassword == kPipe)
+            QVERIFY(plantUnreadable(presetPasswordFile, QStringLiteral("pipe")));
+        else if (!presetPassword.isNull())
+            writeBytes(presetPasswordFile, presetPassword);
+        if (!presetName.isNull())
+            writeBytes(QDir(presetPath).filePath(QStringLiteral("2.txt")), presetName);
+        if (!presetPicture.isNull())
+            writeBytes(QDir(presetPath).filePath(QStringLiteral("1.jpg")), presetPicture);
+        // Installed where the user may not write; writable again at the end, so that it can go.
+        QVERIFY(QFile::setPermissions(presetPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writableAgain = qScopeGuard([&] {
+            QFile::setPermissions(presetPath,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (!firstStart) {
+            QVERIFY(QDir().mkpath(folder.path()));
+            if (!ownPassword.isNull())
+                writeBytes(folder.passwordFile(), ownPassword);
+            if (!ownName.isNull())
+                writeBytes(folder.companyNameFile(), ownName);
+        }
+        const QStringList presetBefore = filesIn(presetPath);
+
+        AccessController access(folder);
+        const QList<Met> met = answerModals(notice.isEmpty() ? QList<Answer>{} : QList<Answer>{okBox()},
+                                            [&] { access.start(); });
+        if (notice.isEmpty()) {
+            QCOMPARE(namesOf(met), QStringList());
+        } else {
+            QCOMPARE(namesOf(met), QStringList{QStringLiteral("QMessageBox")});
+            QVERIFY2(met[0].text.contains(notice), qPrintable(met[0].text));
+        }
+        QCOMPARE(fileBytes(folder.passwordFile()), storedPassword);
+        QCOMPARE(QFileInfo::exists(folder.passwordFile()), !storedPassword.isNull());
+        QCOMPARE(filesIn(presetPath), presetBefore); // read, never written
+        LoginWindow *window = access.loginWindow();
+        QCOMPARE(shownTitle(window), caption);
+        QCOMPARE(window->pictureLabel()->pixmap().size(), picture);
+
+        // The public default opens nothing that a preset or the user has set.
+        if (login != QStringLiteral("123456")) {
+            const QList<Met> refused =
+                answerModals({okBox()}, [&] { typeLogin(window, QStringLiteral("123456")); });
+            QCOMPARE(namesOf(refused), QStringList{QStringLiteral("QMessageBox")});
+            QVERIFY(!access.mainWindow());
+        }
+        if (!login.isEmpty()) {
+            typeLogin(window, login);
+            QVERIFY(access.mainWindow());
+            QCOMPARE(shownTitle(access.mainWindow()), caption);
+        }
+    }
+
+    // A password file that is there but cannot be read is the user's still: start-up says so and
+    // leaves it alone, and nothing logs in, the default least of all. Deleting it is the way out.
+    void unreadablePasswordIsNeverReset_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // a part of the message
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("pipe");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("folder");
+        QTest::newRow("a gigabyte") << QStringLiteral("huge") << QStringLiteral("too large");
+        QTest::newRow("a link to itself") << QStringLiteral("link loop") << QStringLiteral("symbolic links");
+        QTest::newRow("no permission")
+            << QStringLiteral("no permission") << QStringLiteral("ermission denied");
+    }
+    void unreadablePasswordIsNeverReset()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Folder f({}, "Acme Radio", {});
+        const QString file = f.folder.passwordFile();
+        if (!plantUnreadable(file, kind))
+            QSKIP("this user may read any file (root)");
+        const QString planted = whatIsAt(file);
+
+        AccessController access(f.folder);
+        QList<Met> met = answerModals({okBox()}, [&] { access.start(); });
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("QMessageBox")});
+        const QString message = met[0].text;
+        QCOMPARE(met[0].title, kHint);
+        QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nobody can log in")), qPrintable(message));
+        QCOMPARE(whatIsAt(file), planted);
+
+        // The default opens nothing; the refusal says why, not that the password was wrong.
+        LoginWindow *login = access.loginWindow();
+        met = answerModals({okBox()}, [&] { typeLogin(login, QStringLiteral("123456")); });
+        QCOMPARE(messagesOf(met), QStringList{kHint + QLatin1Char('|') + message});
+        QVERIFY(!access.mainWindow());
+        QCOMPARE(login->passwordBox()->text(), QString());
+
+        // Nor can the password be changed over it.
+        PasswordForm form(f.folder);
+        form.show();
+        met = answerModals({okBox()}, [&] {
+            typeText(form.oldPasswordBox(), QStringLiteral("123456"));
+            typeText(form.newPasswordBox(), QStringLiteral("mine"));
+            click(form.sureButton());
+        });
+        QCOMPARE(messagesOf(met), QStringList{kHint + QLatin1Char('|') + message});
+        QVERIFY(form.isVisible());
+        QCOMPARE(whatIsAt(file), planted);
+
+        // Deleted, it is set afresh at the next start, as a lost one is.
+        QVERIFY(kind == QStringLiteral("folder") ? QDir(file).removeRecursively() : QFile::remove(file));
+        AccessController restarted(f.folder);
+        met = answerModals({okBox()}, [&] { restarted.start(); });
+        QVERIFY2(met.size() == 1 && met[0].text.contains(QStringLiteral("The password is the default again")),
+                 qPrintable(messagesOf(met).join(QLatin1Char('\n'))));
+        typeLogin(restarted.loginWindow(), QStringLiteral("123456"));
+        QVERIFY(restarted.mainWindow());
+    }
+
+    // A link planted at a file's name is replaced by the file written, never written through: the
+    // file it points to stays as it was.
+    void writesReplacePlantedLinks_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QByteArray>("victim"); // what the link points to holds
+        QTest::newRow("password change") << QStringLiteral("password") << kSecret;
+        QTest::newRow("lost password put back") << QStringLiteral("start") << QByteArray("");
+        QTest::newRow("company name") << QStringLiteral("company name") << QByteArray("Victim Co");
+        QTest::newRow("login picture")
+            << QStringLiteral("login picture") << pictureBytes(QSize(64, 48), "PNG");
+    }
+    void writesReplacePlantedLinks()
+    {
+        QFETCH(QString, what);
+        QFETCH(QByteArray, victim);
+        Folder f(kSecret, "Old Co", pictureBytes(QSize(32, 32), "PNG"));
+        QTemporaryDir elsewhere;
+        const QString victimFile = elsewhere.filePath(QStringLiteral("victim"));
+        writeBytes(victimFile, victim);
+        const QString photo = elsewhere.filePath(QStringLiteral("photo.jpg"));
+        const QByteArray photoBytes = pictureBytes(QSize(200, 120), "JPG");
+        writeBytes(photo, photoBytes);
+
+        QString file;
+        QByteArray expected;
+        std::unique_ptr<QWidget> window;
+        QList<Answer> script;
+        std::function<void()> action;
+        if (what == QStringLiteral("password") || what == QStringLiteral("start")) {
+            file = f.folder.passwordFile();
+            expected = what == QStringLiteral("start") ? QByteArray("123456") : QByteArray("n3w");
+        } else if (what == QStringLiteral("company name")) {
+            file = f.folder.companyNameFile();
+            expected = "New Co";
+        } else {
+            file = f.folder.pictureFile();
+            expected = photoBytes;
+        }
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(victimFile, file));
+
+        AccessController access(f.folder);
+        if (what == QStringLiteral("password")) {
+            auto *form = new PasswordForm(f.folder);
+            window.reset(form);
+            action = [form] {
+                typeText(form->oldPasswordBox(), kSecretText); // read through the link
+                typeText(form->newPasswordBox(), QStringLiteral("n3w"));
+                click(form->sureButton());
+            };
+        } else if (what == QStringLiteral("company name")) {
+            auto *form = new RemarksForm(f.folder);
+            window.reset(form);
+            action = [form] {
+                typeText(form->nameBox(), QStringLiteral("New Co"));
+                click(form->sureButton());
+            };
+        } else if (what == QStringLiteral("login picture")) {
+            auto *login = new LoginWindow(f.folder);
+            window.reset(login);
+            script << Answer{QStringLiteral("CommonDialog1"), [photo](QWidget *w) {
+                                 chooseFile(w, photo);
+                             }};
+            action = [login] {
+                click(login->imageButton());
+            };
+        } else {
+            script << okBox(); // the password was empty and is the default again
+            action = [&access] {
+                access.start();
+            };
+        }
+        if (window)
+            window->show();
+        const QList<Met> met = answerModals(script, action);
+        QCOMPARE(messagesOf(met).size(), what == QStringLiteral("start") ? 1 : 0);
+        QCOMPARE(fileBytes(victimFile), victim);
+        QCOMPARE(whatIsAt(file), QStringLiteral("file of %1 bytes").arg(expected.size()));
+        QCOMPARE(fileBytes(file), expected);
+        if (file == f.folder.passwordFile())
+            QCOMPARE(modeOf(file), QStringLiteral("0600"));
+        QCOMPARE(filesIn(elsewhere.path()),
+                 (QStringList{QStringLiteral("photo.jpg"), QStringLiteral("victim")}));
     }
 
     void loginComparesExactly_data()
@@ -288,6 +616,10 @@ private slots:
         Session s(kSecret, "Acme Radio");
         MainWindow *main = s.main;
         QVERIFY(main);
+        // As an earlier version left it: readable by everybody.
+        QVERIFY(QFile::setPermissions(s.files.folder.passwordFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
         QString stars;
         QString oldAfter;
@@ -331,6 +663,9 @@ private slots:
         }
         QCOMPARE(fileBytes(s.files.folder.passwordFile()), stored);
         QCOMPARE(filesIn(s.files.folder.path()), (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt")}));
+        // A password written is private, also in place of a file that was readable by all.
+        QCOMPARE(modeOf(s.files.folder.passwordFile()),
+                 stored == kSecret ? QStringLiteral("0644") : QStringLiteral("0600"));
 
         // The next start reads the file back: only what it holds opens the program.
         AccessController restarted(s.files.folder);
@@ -411,18 +746,28 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QString>("message"); // a part of the message shown; "" for none
         const QSize stored(360, 240);
+        const QString none;
         QTest::newRow("a JPEG") << QStringLiteral("photo.jpg") << pictureBytes(QSize(200, 120), "JPG") << true
-                                << QSize(200, 120);
-        QTest::newRow("a PNG named .jpg") << QStringLiteral("other.jpg") << pictureBytes(QSize(120, 90), "PNG") << true
-                                          << QSize(120, 90);
+                                << QSize(200, 120) << none;
+        QTest::newRow("a PNG named .jpg")
+            << QStringLiteral("other.jpg") << pictureBytes(QSize(120, 90), "PNG") << true << QSize(120, 90)
+            << none;
         QTest::newRow("larger than the window: shown smaller, kept whole")
-            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180);
-        QTest::newRow("the stored picture itself") << QStringLiteral("stored") << QByteArray() << true << stored;
-        QTest::newRow("text named .jpg") << QStringLiteral("notes.jpg") << QByteArray("no picture here") << false
-                                         << stored;
-        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored;
-        QTest::newRow("cancelled") << QString() << QByteArray() << false << stored;
+            << QStringLiteral("big.jpg") << pictureBytes(QSize(1200, 600), "JPG") << true << QSize(360, 180)
+            << none;
+        QTest::newRow("the stored picture itself")
+            << QStringLiteral("stored") << QByteArray() << true << stored << none;
+        QTest::newRow("text named .jpg")
+            << QStringLiteral("notes.jpg") << QByteArray("no picture here") << false << stored << none;
+        QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray("") << false << stored
+                                    << none;
+        QTest::newRow("cancelled") << QString() << QByteArray() << false << stored << none;
+        QTest::newRow("a pipe named .jpg")
+            << QStringLiteral("pipe.jpg") << kPipe << false << stored << QStringLiteral("pipe");
+        QTest::newRow("a gigabyte named .jpg")
+            << QStringLiteral("huge.jpg") << kHuge << false << stored << QStringLiteral("too large");
     }
     void choosingPicture()
     {
@@ -430,6 +775,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, taken);
         QFETCH(QSize, shown);
+        QFETCH(QString, message);
         Folder f(kSecret, "Acme Radio", {});
         QTemporaryDir elsewhere;
         const QByteArray before = pictureBytes(QSize(360, 240), "JPG", Qt::blue);
@@ -438,6 +784,9 @@ private slots:
         if (source == QStringLiteral("stored")) {
             path = f.folder.pictureFile();
             bytes = before;
+        } else if (bytes == kPipe || bytes == kHuge) {
+            path = elsewhere.filePath(source);
+            QVERIFY(plantUnreadable(path, bytes == kPipe ? QStringLiteral("pipe") : QStringLiteral("huge")));
         } else if (!source.isEmpty()) {
             path = elsewhere.filePath(source);
             writeBytes(path, bytes);
@@ -446,17 +795,24 @@ private slots:
         LoginWindow login(f.folder);
         login.show();
         QStringList filters;
-        const QList<Met> met = answerModals({{QStringLiteral("CommonDialog1"), [&](QWidget *w) {
-                                                  auto *dialog = qobject_cast<QFileDialog *>(w);
-                                                  filters = dialog->nameFilters();
-                                                  if (path.isEmpty()) {
-                                                      dialog->reject();
-                                                      return;
-                                                  }
-                                                  chooseFile(dialog, path);
-                                              }}},
-                                            [&] { click(login.imageButton()); });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("CommonDialog1")});
+        QList<Answer> script{{QStringLiteral("CommonDialog1"), [&](QWidget *w) {
+                                  auto *dialog = qobject_cast<QFileDialog *>(w);
+                                  filters = dialog->nameFilters();
+                                  if (path.isEmpty()) {
+                                      dialog->reject();
+                                      return;
+                                  }
+                                  chooseFile(dialog, path);
+                              }}};
+        if (!message.isEmpty())
+            script << okBox();
+        const QList<Met> met = answerModals(script, [&] { click(login.imageButton()); });
+        QCOMPARE(namesOf(met).constFirst(), QStringLiteral("CommonDialog1"));
+        QCOMPARE(messagesOf(met).size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QVERIFY2(met[1].text.contains(QDir::toNativeSeparators(path)), qPrintable(met[1].text));
+            QVERIFY2(met[1].text.contains(message), qPrintable(met[1].text));
+        }
         QCOMPARE(filters, QStringList{QStringLiteral("Batch Files (*.jpg)")});
         QCOMPARE(fileBytes(f.folder.pictureFile()), taken ? bytes : before);
         QCOMPARE(login.pictureLabel()->pixmap().size(), shown);

@@ -11,6 +11,7 @@
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +257,47 @@ private slots:
         w.read();
         QVERIFY(answerer.prompts.isEmpty());
         QVERIFY(w.store()->document() == doc);
+    }
+
+    // The check after writing is ticked at every opening of the Write dialog: neither unticking it
+    // for one write nor what an earlier version kept in the settings leaves it off for the next.
+    void verifyAfterWritingStartsTicked()
+    {
+        QSettings().setValue(QStringLiteral("link/verifyAfterWriting"), false);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        MainWindow w;
+        w.portSelector()->setEditText(server.devicePath());
+        QList<bool> tickedAtOpening;
+        QList<bool> verifiedAfterSure;
+        // Opens the Write dialog, notes the box, unticks it with the mouse, then presses Sure (or Cancel).
+        const auto writeUnticked = [&](bool sure) {
+            bool done = false;
+            QTimer user;
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
+                if (!dialog || done)
+                    return;
+                done = true;
+                auto *verify = dialog->findChild<QCheckBox *>(QStringLiteral("verifyAfterWriting"));
+                QVERIFY(verify);
+                QCOMPARE(verify->text(), QStringLiteral("Verify after writing"));
+                tickedAtOpening << verify->isChecked();
+                QTest::mouseClick(verify, Qt::LeftButton);
+                verifiedAfterSure << dialog->verifyAfterWriting();
+                QTest::mouseClick(sure ? dialog->sureButton() : dialog->cancelButton(), Qt::LeftButton);
+            });
+            user.start(10);
+            w.write();
+        };
+        writeUnticked(true);
+        writeUnticked(false);
+        QCOMPARE(tickedAtOpening, (QList<bool>{true, true}));
+        QCOMPARE(verifiedAfterSure, (QList<bool>{false, false}));
+        // The write went through without the check: the radio got frames to store, no read request.
+        const QByteArray toRadio = server.bytesToRadio();
+        QVERIFY(toRadio.contains(QByteArrayLiteral("W\x04\x00\x10")));
+        QVERIFY(!toRadio.contains(QByteArrayLiteral("R\x04\x00\x10")));
     }
 
     void writeRefusesWhatCannotBeStored()
