@@ -112,7 +112,7 @@ FrequencyModePanel::FrequencyModePanel(DocumentStore *store, QWidget *parent)
         edit->setObjectName(info.control);
         if (field == FrequencyModeField::Offset) {
             m_offset = edit;
-            edit->setRefuseLeadingZero(true);
+            edit->setZeroBeforeLeadingPoint(true);
         } else {
             m_receive = edit;
         }

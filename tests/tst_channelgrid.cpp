@@ -166,20 +166,22 @@ private slots:
         QVERIFY(!f.grid.isEditing()); // the channel column has no editor
     }
 
-    void frequencyBoxTakesOnlyNineCharacters()
+    void typingOverAFilledFrequency()
     {
+        // Entering a filled cell selects its text: the first digit typed replaces it, and the
+        // nine-character limit then holds for the new text.
         Fixture f;
         f.setRow(1, {QStringLiteral("435.12500")});
         f.click(1, C::Receive);
         QLineEdit *box = f.frequencyBox(1, C::Receive);
         QVERIFY(box);
         QVERIFY(box->hasFocus());
-        box->selectAll(); // even over a selection, only Backspace passes at nine characters
-        QTest::keyClick(box, Qt::Key_7);
-        QCOMPARE(box->text(), QStringLiteral("435.12500"));
-        box->end(false);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), QStringLiteral("435.1250"));
+        QCOMPARE(box->selectedText(), QStringLiteral("435.12500"));
+        QTest::keyClicks(box, QStringLiteral("446.006251"));
+        QCOMPARE(box->text(), QStringLiteral("446.00625"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(f.store, 1, C::Receive), QStringLiteral("446.00625"));
     }
 
     void listCellsNeedAFrequency()
