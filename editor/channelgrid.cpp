@@ -69,7 +69,7 @@ int listOverhead(QWidget *grid)
 
 // Column 0 once more, standing over the grid's left edge while the other columns scroll sideways.
 // It shares the grid's model and selection, so a click on a number there is a click on the grid's
-// number cell; the keys stay with the grid.
+// number cell; it takes no focus, so a click hands the keys to the grid beneath.
 class NumberColumn : public QTableView {
 public:
     explicit NumberColumn(QTableView *grid) : QTableView(grid), m_grid(grid)
@@ -100,11 +100,6 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
     {
         return channelSelection(QTableView::selectionCommand(index, event), index, event);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_grid->setFocus(Qt::MouseFocusReason); // Delete and Ctrl+C then act on the channels picked
-        QTableView::mousePressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent *event) override
     {

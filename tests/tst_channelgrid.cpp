@@ -466,6 +466,69 @@ private slots:
         QVERIFY(f.grid.verticalScrollBar()->value() > 0); // the notch went to the grid
     }
 
+    void channelNumbersStayInView()
+    {
+        Fixture f;
+        f.grid.resize(700, 400);
+        auto *numbers = f.grid.findChild<QTableView *>(QStringLiteral("ChannelNumbers"));
+        QVERIFY(numbers);
+        QCOMPARE(numbers->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Channel"));
+        QScrollBar *sideways = f.grid.horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        f.grid.verticalScrollBar()->setValue(40);
+        QCoreApplication::processEvents();
+
+        // Whatever the scroll, the number beside a row is that row's channel.
+        QVERIFY(numbers->isVisible());
+        QCOMPARE(numbers->geometry().left(), f.grid.viewport()->geometry().left());
+        for (int y : {5, 100, 300}) {
+            const QModelIndex cellThere = f.grid.indexAt(QPoint(f.grid.viewport()->width() - 5, y));
+            const QModelIndex numberThere = numbers->indexAt(QPoint(5, y));
+            QVERIFY(cellThere.isValid());
+            QCOMPARE(numberThere.column(), 0);
+            QCOMPARE(numberThere.row(), cellThere.row());
+            QCOMPARE(numberThere.data().toString(), QString::number(cellThere.row() + 1));
+        }
+
+        // A click on a number picks the whole channel, as on the grid's own number cell, and the
+        // grid stays scrolled where it was.
+        const int row = numbers->indexAt(QPoint(5, 100)).row();
+        QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, QPoint(5, 100));
+        QCOMPARE(f.grid.currentIndex(), f.grid.model()->index(row, 0));
+        QCOMPARE(f.grid.selectionModel()->selectedIndexes().size(), kChannelColumnCount);
+        QCOMPARE(sideways->value(), sideways->maximum());
+        QVERIFY(f.grid.hasFocus()); // so that Delete and Ctrl+C act on the channel
+
+        // A cell moved onto by the keys comes out from under the numbers.
+        f.grid.setCurrentIndex(f.grid.model()->index(row, int(C::BusyLockout)));
+        QVERIFY(f.grid.visualRect(f.grid.currentIndex()).left() >= numbers->width());
+    }
+
+    void columnsFitTheirTexts()
+    {
+        Fixture f;
+        const QFontMetrics cells = f.grid.fontMetrics();
+        const QFontMetrics headers = f.grid.horizontalHeader()->fontMetrics();
+        const int headerHeight = f.grid.horizontalHeader()->height();
+        const int headerMargins = 2 * f.grid.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int c = 0; c < kChannelColumnCount; ++c) {
+            const FieldInfo &info = OptionLists::channelColumn(static_cast<C>(c));
+            const int width = f.grid.columnWidth(c);
+            // Every entry is shown whole in its cell; the widest tone and frequency too.
+            for (const QString &entry : info.entries)
+                QVERIFY2(cells.horizontalAdvance(entry) + 8 <= width, qPrintable(entry));
+            if (ChannelTableModel::isFrequencyColumn(static_cast<C>(c)))
+                QVERIFY(cells.horizontalAdvance(QStringLiteral("435.12500")) + 8 <= width);
+            // The header text is whole: wrapped between words, at most two lines.
+            const QRect wrapped =
+                headers.boundingRect(QRect(0, 0, width - headerMargins, 1000), Qt::TextWordWrap, info.label);
+            QVERIFY2(wrapped.width() <= width - headerMargins && wrapped.height() <= 2 * headers.lineSpacing() &&
+                         wrapped.height() <= headerHeight,
+                     qPrintable(info.label));
+        }
+    }
+
     void arrowKeysMoveWithoutChangingLists()
     {
         Fixture f;
