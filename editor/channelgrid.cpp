@@ -63,7 +63,8 @@ int listOverhead(QWidget *grid)
     option.initFrom(&probe);
     option.editable = true;
     option.frame = true;
-    const QRect field = probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe);
+    const QRect field =
+        probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe);
     return probe.width() - field.width();
 }
 
@@ -92,12 +93,15 @@ public:
         horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setDefaultAlignment(grid->horizontalHeader()->defaultAlignment());
-        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(), &QAbstractSlider::setValue);
-        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
     }
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
     {
         return channelSelection(QTableView::selectionCommand(index, event), index, event);
     }
@@ -131,7 +135,8 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     // The header texts stay whole and wrap onto a second line, so that the columns can be as
     // narrow as their entries.
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
+                                            Qt::Alignment(Qt::TextWordWrap));
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
     // Sideways by pixels, so that a cell can be brought out exactly from under the number column.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -203,8 +208,8 @@ void ChannelGrid::sizeColumnsToContents()
         int content = 0;
         if (column == ChannelColumn::Number)
             content = cells.horizontalAdvance(QString::number(kChannelCount));
-        else if (ChannelTableModel::isFrequencyColumn(column))
-            content = cells.horizontalAdvance(QStringLiteral("000.00000")) + cellMargins; // the open box's own margins
+        else if (ChannelTableModel::isFrequencyColumn(column)) // and the open box's own margins
+            content = cells.horizontalAdvance(QStringLiteral("000.00000")) + cellMargins;
         for (const QString &entry : info.entries)
             content = std::max(content, cells.horizontalAdvance(entry) + overhead);
         const int width = std::max(content + cellMargins, twoLineWidth(info.label, headers) + headerMargins);
@@ -258,10 +263,12 @@ void ChannelGrid::placeNumberColumn()
         return;
     m_numbers->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     m_numbers->setColumnWidth(0, columnWidth(0));
-    m_numbers->setGeometry(frameWidth(), frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
+    m_numbers->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                           viewport()->height() + horizontalHeader()->height());
 }
 
-QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
 {
     return channelSelection(QTableView::selectionCommand(index, event), index, event);
 }

@@ -127,8 +127,9 @@ void ChoiceBox::showTypedMatch()
     const int named = m_typing ? entryNamedBy(m_entries, text) : currentIndex();
     // A typed text that names nothing shows in red: Enter will not store it.
     QPalette palette = lineEdit()->palette();
-    palette.setColor(QPalette::Text, m_typing && named < 0 && !text.isEmpty() ? QColor(Qt::red)
-                                                                              : this->palette().color(QPalette::Text));
+    palette.setColor(QPalette::Text, m_typing && named < 0 && !text.isEmpty()
+                                         ? QColor(Qt::red)
+                                         : this->palette().color(QPalette::Text));
     lineEdit()->setPalette(palette);
     if (!m_typing || !view()->isVisible())
         return;

@@ -98,8 +98,8 @@ struct Fixture {
     // to its parents while none takes it.
     static void wheel(QWidget *under, QPoint at, int delta)
     {
-        QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(under, &event); // as QTest does: sendEvent would make it a synthetic one
     }
@@ -333,8 +333,8 @@ private slots:
         QTest::addColumn<bool>("open"); // whether the cell's list is still open afterwards
         const int decode = int(C::Decode);
         const int encode = int(C::Encode);
-        auto row = [](const char *name, int column, std::initializer_list<const char *> keys, const char *stored,
-                      bool open) {
+        auto row = [](const char *name, int column, std::initializer_list<const char *> keys,
+                      const char *stored, bool open) {
             QTest::newRow(name) << column << strings(keys) << QString::fromLatin1(stored) << open;
         };
         row("D754N, Enter", decode, {"D754N", "<Enter>"}, "D754N", false);
@@ -359,8 +359,8 @@ private slots:
         QFETCH(bool, open);
         Fixture f;
         f.setRow(6, {QStringLiteral("438.50000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
-                     QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF"),
-                     QStringLiteral("QT/DQT"), QStringLiteral("OFF")});
+                     QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                     QStringLiteral("OFF"), QStringLiteral("QT/DQT"), QStringLiteral("OFF")});
         const auto at = static_cast<C>(column);
         const QString before = cell(f.store, 6, at);
         const int steps = f.store.undoStack()->count();
@@ -523,8 +523,8 @@ private slots:
             // The header text is whole: wrapped between words, at most two lines.
             const QRect wrapped =
                 headers.boundingRect(QRect(0, 0, width - headerMargins, 1000), Qt::TextWordWrap, info.label);
-            QVERIFY2(wrapped.width() <= width - headerMargins && wrapped.height() <= 2 * headers.lineSpacing() &&
-                         wrapped.height() <= headerHeight,
+            QVERIFY2(wrapped.width() <= width - headerMargins &&
+                         wrapped.height() <= 2 * headers.lineSpacing() && wrapped.height() <= headerHeight,
                      qPrintable(info.label));
         }
     }

@@ -283,11 +283,13 @@ void TestOptionPanels::enteredFrequency_data()
     QTestEventList pointOverAll;
     pointOverAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
     pointOverAll.addKeyClicks(QStringLiteral(".6"));
-    row("Text2: a point typed over the whole text", offset, pointOverAll, "0.6", Commit::Enter, "0.6000000", 1);
+    row("Text2: a point typed over the whole text", offset, pointOverAll, "0.6", Commit::Enter, "0.6000000",
+        1);
     QTestEventList pointWithNoRoom = typed(QStringLiteral("12345678"), cleared());
     pointWithNoRoom.addKeyClick(Qt::Key_Home);
     pointWithNoRoom.addKeyClicks(QStringLiteral("."));
-    row("Text2: no room for 0 and a point", offset, pointWithNoRoom, "12345678", Commit::Enter, "12345678.", 1);
+    row("Text2: no room for 0 and a point", offset, pointWithNoRoom, "12345678", Commit::Enter, "12345678.",
+        1);
     row("Text2 takes 0 and point later", offset, typed(QStringLiteral("10.5"), cleared()), "10.5",
         Commit::Enter, "10.500000", 1);
     row("Text1 takes a first 0", rx, typed(QStringLiteral("0.5")), "0.5", Commit::Enter, "0.5000000", 1);
@@ -312,12 +314,13 @@ void TestOptionPanels::enteredFrequency_data()
     overPart.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     overPart.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     overPart.addKeyClicks(QStringLiteral("123"));
-    row("nine characters: two selected make room for two", rx, overPart,
-        "438.50012", Commit::Enter, "438.50012", 1);
+    row("nine characters: two selected make room for two", rx, overPart, "438.50012", Commit::Enter,
+        "438.50012", 1);
     QTestEventList noSelection = typed(QStringLiteral("438.50000"));
     noSelection.addKeyClick(Qt::Key_Home);
     noSelection.addKeyClicks(QStringLiteral("1"));
-    row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000", 1);
+    row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000",
+        1);
     QTestEventList backspaceAtNine;
     backspaceAtNine.addKeyClick(Qt::Key_End);
     backspaceAtNine.addKeyClick(Qt::Key_Backspace);

@@ -5,8 +5,8 @@
 #include "editor/windowfit.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -29,7 +29,8 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("fitted");
         QTest::newRow("room enough") << QSize(1180, 680) << QRect(0, 0, 1920, 1040) << QSize(1180, 680);
-        QTest::newRow("laptop, task bar below") << QSize(1330, 760) << QRect(0, 0, 1366, 738) << QSize(1330, 690);
+        QTest::newRow("laptop, task bar below")
+            << QSize(1330, 760) << QRect(0, 0, 1366, 738) << QSize(1330, 690);
         QTest::newRow("1600x1000 at 150 %") << QSize(1180, 680) << QRect(0, 0, 1066, 666) << QSize(1050, 618);
         QTest::newRow("second screen, panel on the left")
             << QSize(1400, 700) << QRect(1986, 0, 1214, 1200) << QSize(1198, 700);
