@@ -25,7 +25,7 @@ int toneTenths(QString key)
 {
     if (key.endsWith(QLatin1String("hz")))
         key.chop(2);
-    static const QRegularExpression number(QStringLiteral("^(\\d{1,4})(?:\\.(\\d*))?$"));
+    static const QRegularExpression number(QStringLiteral("^([0-9]{1,4})(?:\\.([0-9]*))?$"));
     const QRegularExpressionMatch match = number.match(key.trimmed());
     if (!match.hasMatch())
         return -1;
