@@ -1,17 +1,14 @@
 #include "editor/channeldelegate.h"
 
 #include "editor/channeltablemodel.h"
+#include "editor/choicebox.h"
 #include "editor/frequencyedit.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
-
-// Set on a list once the user has chosen an entry: only then does it write.
-const char kChosen[] = "radioprogChosen";
 
 QString editorName(ChannelColumn column)
 {
@@ -51,17 +48,14 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         edit->setFrame(false);
         return edit;
     }
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(editorName(column));
-    combo->addItems(index.data(ChannelTableModel::ChoicesRole).toStringList());
-    combo->setMaxVisibleItems(20);
+    auto *box = new ChoiceBox(index.data(ChannelTableModel::ChoicesRole).toStringList(), parent);
+    box->setObjectName(editorName(column));
     auto *self = const_cast<ChannelDelegate *>(this);
-    connect(combo, &QComboBox::activated, self, [self, combo] {
-        combo->setProperty(kChosen, true);
-        emit self->commitData(combo);
-        emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+    connect(box, &ChoiceBox::chosen, self, [self, box] {
+        emit self->commitData(box);
+        emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
     });
-    return combo;
+    return box;
 }
 
 void ChannelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -71,11 +65,8 @@ void ChannelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
         edit->setText(text);
         return;
     }
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        // The list opens on the cell's own entry, none when the cell is empty.
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        combo->setProperty(kChosen, false);
-    }
+    if (auto *box = qobject_cast<ChoiceBox *>(editor))
+        box->showEntry(text); // the cell's own entry, none when the cell is empty
 }
 
 void ChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -84,8 +75,8 @@ void ChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, edit->text(), Qt::EditRole);
         return;
     }
-    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->property(kChosen).toBool())
-        model->setData(index, combo->currentText(), Qt::EditRole);
+    if (auto *box = qobject_cast<ChoiceBox *>(editor); box && box->chosenEntry() >= 0)
+        model->setData(index, box->itemText(box->chosenEntry()), Qt::EditRole);
 }
 
 void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -96,7 +87,8 @@ void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
 
 bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(object)) {
+    auto *box = qobject_cast<ChoiceBox *>(object);
+    if (event->type() == QEvent::KeyPress && box) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (isGridNavigationKey(key->key()) && !(key->modifiers() & Qt::AltModifier)) {
             // Moving on leaves the cell as it is; the grid opens the next cell's editor.
@@ -104,8 +96,16 @@ bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
             QCoreApplication::sendEvent(m_view, &copy);
             return true;
         }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
-            static_cast<QComboBox *>(object)->showPopup();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Typed text: the entry it names, or nothing. Otherwise Enter opens the list.
+            if (box->isTyping())
+                box->chooseTypedEntry();
+            else
+                box->showPopup();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space && !box->isTyping()) {
+            box->showPopup(); // no entry begins with a blank; within typed text it is one
             return true;
         }
     }

@@ -8,15 +8,113 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 namespace {
 
 constexpr int kMaxListedRefusals = 12;
+// How many channels the grid asks room for.
+constexpr int kChannelsShown = 20;
+
+QItemSelectionModel::SelectionFlags channelSelection(QItemSelectionModel::SelectionFlags flags,
+                                                     const QModelIndex &index, const QEvent *event)
+{
+    // A plain click selects at once: the view would wait for the release when the cell is already
+    // selected, but the cell's editor opens on the press and takes that release, which would leave
+    // a whole channel selected under a single-cell click (and Delete would clear all of it).
+    if (event && event->type() == QEvent::MouseButtonPress && index.isValid()) {
+        const auto modifiers = static_cast<const QMouseEvent *>(event)->modifiers();
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            flags = QItemSelectionModel::ClearAndSelect;
+    }
+    // A click on a channel number selects the whole channel.
+    if (index.isValid() && index.column() == 0 && flags != QItemSelectionModel::NoUpdate)
+        return flags | QItemSelectionModel::Rows;
+    return flags;
+}
+
+// The narrowest width in which a header text fits on two lines, broken between words.
+int twoLineWidth(const QString &text, const QFontMetrics &metrics)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '));
+    int best = metrics.horizontalAdvance(words.join(QLatin1Char(' ')));
+    for (int i = 1; i < words.size(); ++i) {
+        const int first = metrics.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' ')));
+        const int second = metrics.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')));
+        best = std::min(best, std::max(first, second));
+    }
+    return best;
+}
+
+// What an open list takes beside its text: the arrow and the frames around the line.
+int listOverhead(QWidget *grid)
+{
+    QComboBox probe(grid);
+    probe.setEditable(true);
+    probe.resize(200, probe.sizeHint().height());
+    QStyleOptionComboBox option;
+    option.initFrom(&probe);
+    option.editable = true;
+    option.frame = true;
+    const QRect field =
+        probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe);
+    return probe.width() - field.width();
+}
+
+// Column 0 once more, standing over the grid's left edge while the other columns scroll sideways.
+// It shares the grid's model and selection, so a click on a number there is a click on the grid's
+// number cell; it takes no focus, so a click hands the keys to the grid beneath.
+class NumberColumn : public QTableView {
+public:
+    explicit NumberColumn(QTableView *grid) : QTableView(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("ChannelNumbers"));
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+        for (int c = 1; c < model()->columnCount(); ++c)
+            setColumnHidden(c, true);
+        setFocusPolicy(Qt::NoFocus);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(grid->selectionMode());
+        setAlternatingRowColors(grid->alternatingRowColors());
+        setWordWrap(false);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setDefaultAlignment(grid->horizontalHeader()->defaultAlignment());
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+    }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        return channelSelection(QTableView::selectionCommand(index, event), index, event);
+    }
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        QContextMenuEvent copy(event->reason(), m_grid->viewport()->mapFromGlobal(event->globalPos()),
+                               event->globalPos(), event->modifiers());
+        QCoreApplication::sendEvent(m_grid->viewport(), &copy);
+    }
+
+private:
+    QTableView *m_grid;
+};
 
 } // namespace
 
@@ -35,22 +133,18 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     verticalHeader()->hide(); // column 0 carries the channel numbers
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Columns as wide as their headers (the blanks after "Silent mode" widen its column), and
-    // never narrower than their longest entry.
-    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
-    for (int c = 0; c < kChannelColumnCount; ++c) {
-        const FieldInfo &info = OptionLists::channelColumn(static_cast<ChannelColumn>(c));
-        int width = metrics.horizontalAdvance(info.label);
-        // Measuring the longest entry is enough; measuring all 206 tones costs start-up time.
-        const auto longest = std::max_element(info.entries.begin(), info.entries.end(),
-                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
-        if (longest != info.entries.end())
-            width = std::max(width, fontMetrics().horizontalAdvance(*longest) + 36); // room for the arrow
-        if (ChannelTableModel::isFrequencyColumn(static_cast<ChannelColumn>(c)))
-            width = std::max(width, fontMetrics().horizontalAdvance(QStringLiteral("000.000000")));
-        setColumnWidth(c, width + 16);
-    }
+    // The header texts stay whole and wrap onto a second line, so that the columns can be as
+    // narrow as their entries.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
+                                            Qt::Alignment(Qt::TextWordWrap));
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    // Sideways by pixels, so that a cell can be brought out exactly from under the number column.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    sizeColumnsToContents();
+    m_numbers = new NumberColumn(this);
+    m_numbers->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    viewport()->stackUnder(m_numbers);
+    placeNumberColumn();
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
 
     addEditAction(tr("Cu&t"), QKeySequence::Cut, &ChannelGrid::cut);
@@ -101,21 +195,82 @@ void ChannelGrid::discardOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+void ChannelGrid::sizeColumnsToContents()
 {
-    auto flags = QTableView::selectionCommand(index, event);
-    // A plain click selects at once: the view would wait for the release when the cell is already
-    // selected, but the cell's editor opens on the press and takes that release, which would leave
-    // a whole channel selected under a single-cell click (and Delete would clear all of it).
-    if (event && event->type() == QEvent::MouseButtonPress && index.isValid()) {
-        const auto modifiers = static_cast<const QMouseEvent *>(event)->modifiers();
-        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
-            flags = QItemSelectionModel::ClearAndSelect;
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics headers = horizontalHeader()->fontMetrics();
+    const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int overhead = listOverhead(this);
+    for (int c = 0; c < kChannelColumnCount; ++c) {
+        const auto column = static_cast<ChannelColumn>(c);
+        const FieldInfo &info = OptionLists::channelColumn(column);
+        int content = 0;
+        if (column == ChannelColumn::Number)
+            content = cells.horizontalAdvance(QString::number(kChannelCount));
+        else if (ChannelTableModel::isFrequencyColumn(column)) // and the open box's own margins
+            content = cells.horizontalAdvance(QStringLiteral("000.00000")) + cellMargins;
+        for (const QString &entry : info.entries)
+            content = std::max(content, cells.horizontalAdvance(entry) + overhead);
+        const int width = std::max(content + cellMargins, twoLineWidth(info.label, headers) + headerMargins);
+        setColumnWidth(c, width);
     }
-    // A click on a channel number selects the whole channel.
-    if (index.isValid() && index.column() == 0 && flags != QItemSelectionModel::NoUpdate)
-        return flags | QItemSelectionModel::Rows;
-    return flags;
+    horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);
+}
+
+QSize ChannelGrid::sizeHint() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int c = 0; c < kChannelColumnCount; ++c)
+        width += columnWidth(c);
+    const int height = 2 * frameWidth() + horizontalHeader()->minimumHeight() +
+                       kChannelsShown * verticalHeader()->defaultSectionSize() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {width, height};
+}
+
+void ChannelGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || !m_numbers)
+        return;
+    if (index.column() == 0) {
+        // The numbers stand still: picking a channel by its number only scrolls up or down.
+        horizontalScrollBar()->setValue(sideways);
+        return;
+    }
+    const int covered = m_numbers->width() - visualRect(index).left();
+    if (covered > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeNumberColumn();
+}
+
+void ChannelGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeNumberColumn();
+}
+
+void ChannelGrid::placeNumberColumn()
+{
+    if (!m_numbers)
+        return;
+    m_numbers->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_numbers->setColumnWidth(0, columnWidth(0));
+    m_numbers->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                           viewport()->height() + horizontalHeader()->height());
+}
+
+QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
+{
+    return channelSelection(QTableView::selectionCommand(index, event), index, event);
 }
 
 void ChannelGrid::contextMenuEvent(QContextMenuEvent *event)

@@ -9,7 +9,8 @@ class QAction;
 // The channel grid (MSHFlexGrid1): moving onto a cell, by mouse or keyboard, opens its editor at
 // once; a refill of the document drops an open editor instead of letting it write its old text.
 // Like a spreadsheet it copies and pastes tab-separated text and moves whole channels; every such
-// change is one undo step.
+// change is one undo step. The channel number column stands still while the grid scrolls sideways,
+// and the columns are as narrow as their texts allow, so that all of them fit a laptop screen.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 public:
@@ -25,6 +26,11 @@ public:
 
     // Copy, Cut, Paste, Delete, then the channel operations; for the Edit menu and the context menu.
     QList<QAction *> editActions() const { return m_actions; }
+
+    // Wide enough for every column side by side, and some twenty channels high.
+    QSize sizeHint() const override;
+    // Brings a cell into view, and out from under the standing number column.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 public slots:
     void copy();
@@ -46,6 +52,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
 
 private:
     struct Rows {
@@ -57,8 +65,11 @@ private:
     void moveChannels(int delta);
     void clearCells(const QString &stepText);
     QAction *addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)());
+    void sizeColumnsToContents();
+    void placeNumberColumn();
 
     DocumentStore *m_store;
     ChannelTableModel *m_model;
+    QTableView *m_numbers = nullptr; // column 0 again, laid over the grid's left edge
     QList<QAction *> m_actions;
 };

@@ -17,14 +17,25 @@ void FrequencyEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool isCharacter = typed.size() == 1 && typed[0].isPrint() &&
                              !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (isCharacter) {
-        const QChar key = typed[0];
-        const bool leadingZero = m_refuseLeadingZero && text().isEmpty() &&
-                                 (key == QLatin1Char('0') || key == QLatin1Char('.'));
-        if (leadingZero || !FrequencyKeyFilter(key, static_cast<int>(text().size()))) {
-            event->accept(); // refused: swallowed, so it does not start anything elsewhere
-            return;
-        }
+    if (!isCharacter) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The key replaces the selection: a filled box whose text is selected (as entering a grid
+    // cell leaves it) takes a new frequency typed over it.
+    const int keptLength = static_cast<int>(text().size() - selectedText().size());
+    const QChar key = typed[0];
+    const int insertAt = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (m_zeroBeforeLeadingPoint && key == QLatin1Char('.') && insertAt == 0) {
+        const QString zeroPoint = QStringLiteral("0.");
+        if (keptLength + zeroPoint.size() <= Frequency::kTextLength)
+            insert(zeroPoint);
+        event->accept();
+        return;
+    }
+    if (!FrequencyKeyFilter(key, keptLength)) {
+        event->accept(); // refused: swallowed, so it does not start anything elsewhere
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

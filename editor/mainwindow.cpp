@@ -7,6 +7,7 @@
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
+#include "editor/windowfit.h"
 #include "codec/blockmap.h"
 #include "codec/dupin.h"
 #include "codec/xiepin.h"
@@ -79,7 +80,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new Docum
     createActions();
     fillPorts(ports.get());
     m_grid->setFocus(); // the grid, not the port box, takes the keys at start
-    resize(1180, 680);
+    fitWindowToScreen(this, sizeHint().expandedTo(QSize(1180, 680)));
 }
 
 MainWindow::~MainWindow()

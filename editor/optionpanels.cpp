@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,7 +113,7 @@ FrequencyModePanel::FrequencyModePanel(DocumentStore *store, QWidget *parent)
         edit->setObjectName(info.control);
         if (field == FrequencyModeField::Offset) {
             m_offset = edit;
-            edit->setRefuseLeadingZero(true);
+            edit->setZeroBeforeLeadingPoint(true);
         } else {
             m_receive = edit;
         }
@@ -199,18 +200,27 @@ void FrequencyModePanel::showStore()
     }
 }
 
-FunctionOptionPage::FunctionOptionPage(DocumentStore *store, QWidget *parent)
-    : QWidget(parent), m_functionOptions(new FunctionOptionsPanel(store, this)),
-      m_frequencyMode(new FrequencyModePanel(store, this))
+FunctionOptionPage::FunctionOptionPage(DocumentStore *store, QWidget *parent) : QWidget(parent)
 {
     // Side by side, both frames as tall as the taller one, the spare room below and to the right.
+    // On a small or scaled screen the page scrolls rather than push the window off the screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    m_functionOptions = new FunctionOptionsPanel(store, content);
+    m_frequencyMode = new FrequencyModePanel(store, content);
     auto *row = new QHBoxLayout;
     row->addWidget(m_functionOptions);
     row->addWidget(m_frequencyMode);
     row->addStretch();
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content);
     layout->addLayout(row);
     layout->addStretch();
+    scroll->setWidget(content);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
 }
 
 void FunctionOptionPage::commitEdits()

@@ -69,6 +69,6 @@ public:
     void commitEdits();
 
 private:
-    FunctionOptionsPanel *m_functionOptions;
-    FrequencyModePanel *m_frequencyMode;
+    FunctionOptionsPanel *m_functionOptions = nullptr;
+    FrequencyModePanel *m_frequencyMode = nullptr;
 };

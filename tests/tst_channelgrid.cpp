@@ -1,13 +1,19 @@
 // The channel grid as a user drives it: real clicks and keys, the store as the record of truth.
+#include "codec/tonetable.h"
 #include "editor/channelgrid.h"
 #include "editor/channeltablemodel.h"
+#include "editor/choicebox.h"
 #include "editor/documentstore.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -58,6 +64,46 @@ struct Fixture {
         QCoreApplication::processEvents(); // the delegate commits on the next turn of the event loop
     }
 
+    // Where a key goes as a user presses it: into the open list, else into the focused widget.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
+
+    // Presses keys as a user does: "<Enter>", "<Esc>", "<Down>" and "<Backspace>" are those
+    // keys, anything else is typed character by character.
+    static void press(const QStringList &keys)
+    {
+        static const QHash<QString, Qt::Key> named = {{QStringLiteral("<Enter>"), Qt::Key_Return},
+                                                      {QStringLiteral("<Esc>"), Qt::Key_Escape},
+                                                      {QStringLiteral("<Down>"), Qt::Key_Down},
+                                                      {QStringLiteral("<Backspace>"), Qt::Key_Backspace}};
+        for (const QString &k : keys) {
+            if (named.contains(k)) {
+                QVERIFY(keyTarget());
+                QTest::keyClick(keyTarget(), named.value(k));
+                continue;
+            }
+            for (QChar c : k) {
+                QVERIFY(keyTarget());
+                QTest::keyClick(keyTarget(), c.toLatin1());
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // A wheel notch as the window system delivers it: to the widget under the pointer, passed on
+    // to its parents while none takes it.
+    static void wheel(QWidget *under, QPoint at, int delta)
+    {
+        QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(under, &event); // as QTest does: sendEvent would make it a synthetic one
+    }
+
     void setRow(int row, const QStringList &texts)
     {
         RadioDocument doc = store.document();
@@ -69,6 +115,14 @@ struct Fixture {
 
 const QStringList kDefaults = {QStringLiteral("0FF"), QStringLiteral("0FF"), QStringLiteral("Wide"),
                                QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")};
+
+QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *t : texts)
+        out << QString::fromLatin1(t);
+    return out;
+}
 
 QStringList optionCells(DocumentStore &store, int row)
 {
@@ -166,20 +220,22 @@ private slots:
         QVERIFY(!f.grid.isEditing()); // the channel column has no editor
     }
 
-    void frequencyBoxTakesOnlyNineCharacters()
+    void typingOverAFilledFrequency()
     {
+        // Entering a filled cell selects its text: the first digit typed replaces it, and the
+        // nine-character limit then holds for the new text.
         Fixture f;
         f.setRow(1, {QStringLiteral("435.12500")});
         f.click(1, C::Receive);
         QLineEdit *box = f.frequencyBox(1, C::Receive);
         QVERIFY(box);
         QVERIFY(box->hasFocus());
-        box->selectAll(); // even over a selection, only Backspace passes at nine characters
-        QTest::keyClick(box, Qt::Key_7);
-        QCOMPARE(box->text(), QStringLiteral("435.12500"));
-        box->end(false);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), QStringLiteral("435.1250"));
+        QCOMPARE(box->selectedText(), QStringLiteral("435.12500"));
+        QTest::keyClicks(box, QStringLiteral("446.006251"));
+        QCOMPARE(box->text(), QStringLiteral("446.00625"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(f.store, 1, C::Receive), QStringLiteral("446.00625"));
     }
 
     void listCellsNeedAFrequency()
@@ -220,6 +276,257 @@ private slots:
         emit combo->activated(position); // what a click on the entry in the open list does
         QCOMPARE(cell(f.store, 7, static_cast<C>(column)), entry);
         QTRY_VERIFY(!f.editor(7, static_cast<C>(column))); // and the list closes
+    }
+
+    void entryNamedByTheWholeText_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry"); // empty: the text names no entry
+        const int tone = int(C::Decode);
+        auto row = [](const char *name, int column, const char *typed, const char *entry) {
+            QTest::newRow(name) << column << QString::fromUtf8(typed) << QString::fromUtf8(entry);
+        };
+        row("DCS code", tone, "D754N", "D754N");
+        row("DCS code, lower case", tone, "d754i", "D754I");
+        row("DCS without polarity names neither", tone, "D754", "");
+        row("beginning of a DCS code", tone, "D7", "");
+        row("tone with its decimal", tone, "67.0", "67.0HZ");
+        row("tone without decimal", tone, "67", "67.0HZ");
+        row("tone of three digits", tone, "100", "100.0HZ");
+        row("tone 123, not 203.5", tone, "123", "123.0HZ");
+        row("tone with HZ", tone, "250.3hz", "250.3HZ");
+        row("tone with a blank before HZ", tone, "88.5 Hz", "88.5HZ");
+        row("tone with a trailing zero", tone, "118.80", "118.8HZ");
+        row("a digit names no tone", tone, "1", "");
+        row("no such tone", tone, "67.5", "");
+        row("hundredths name no tone", tone, "67.05", "");
+        row("off with a zero", tone, "0ff", "0FF");
+        row("off with the letter O", tone, "OFF", "0FF");
+        row("empty", tone, "", "");
+        row("bandwidth, lower case", int(C::Bandwidth), "narrow", "Narrow");
+        row("beginning of a bandwidth", int(C::Bandwidth), "nar", "");
+        row("power", int(C::Power), "LOW", "Low");
+        row("power is no number", int(C::Power), "100", "");
+        row("scanning off", int(C::Scan), "off", "OFF");
+        row("the short silent mode", int(C::SilentMode), "qt/dqt", "QT/DQT");
+        row("silent mode with one blank", int(C::SilentMode), "QT/DQT or Receives signaling",
+            "QT/DQT or  Receives signaling");
+        row("signaling group", int(C::TxEndSignaling), " dual audio group 3 ", "Dual audio group 3");
+        row("no group 9", int(C::TxEndSignaling), "Dual audio group 9", "");
+    }
+    void entryNamedByTheWholeText()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        const QStringList &entries = OptionLists::channelColumn(static_cast<C>(column)).entries;
+        const int named = entryNamedBy(entries, typed);
+        QCOMPARE(named < 0 ? QString() : entries.at(named), entry);
+    }
+
+    void typingChoosesOnlyTheNamedEntry_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("open"); // whether the cell's list is still open afterwards
+        const int decode = int(C::Decode);
+        const int encode = int(C::Encode);
+        auto row = [](const char *name, int column, std::initializer_list<const char *> keys,
+                      const char *stored, bool open) {
+            QTest::newRow(name) << column << strings(keys) << QString::fromLatin1(stored) << open;
+        };
+        row("D754N, Enter", decode, {"D754N", "<Enter>"}, "D754N", false);
+        row("123, Enter", encode, {"123", "<Enter>"}, "123.0HZ", false);
+        row("67.0, Enter", encode, {"67.0", "<Enter>"}, "67.0HZ", false);
+        row("narrow, Enter", int(C::Bandwidth), {"narrow", "<Enter>"}, "Narrow", false);
+        row("group with blanks", int(C::RxSignaling), {"Dual audio group 3", "<Enter>"}, "Dual audio group 3",
+            false);
+        row("mended with Backspace", decode, {"D754N", "<Backspace>", "I", "<Enter>"}, "D754I", false);
+        row("names nothing: Enter stores nothing", encode, {"1", "<Enter>"}, "0FF", true);
+        row("typed, not entered", decode, {"D754N"}, "0FF", true);
+        row("Escape closes the list, then the cell", decode, {"D754N", "<Esc>", "<Esc>"}, "0FF", false);
+        row("Escape, then Enter on what is typed", decode, {"D754N", "<Esc>", "<Enter>"}, "D754N", false);
+        // A key moving the highlight puts its entry into the line: Enter takes what is shown.
+        row("Down from a named entry", encode, {"100", "<Down>", "<Enter>"}, "103.5HZ", false);
+    }
+    void typingChoosesOnlyTheNamedEntry()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, stored);
+        QFETCH(bool, open);
+        Fixture f;
+        f.setRow(6, {QStringLiteral("438.50000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
+                     QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                     QStringLiteral("OFF"), QStringLiteral("QT/DQT"), QStringLiteral("OFF")});
+        const auto at = static_cast<C>(column);
+        const QString before = cell(f.store, 6, at);
+        const int steps = f.store.undoStack()->count();
+        f.click(6, at);
+        QVERIFY(qobject_cast<QComboBox *>(f.editor(6, at)));
+        // No key but Enter stores anything, and every key leaves the list open on what is typed.
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            Fixture::press({keys[k]});
+            if (keys[k] == QLatin1String("<Enter>"))
+                continue;
+            QCOMPARE(cell(f.store, 6, at), before);
+            QCOMPARE(f.store.undoStack()->count(), steps);
+        }
+        QCOMPARE(cell(f.store, 6, at), stored);
+        QTRY_COMPARE(f.editor(6, at) != nullptr, open);
+        QCOMPARE(cell(f.store, 6, C::Receive), QStringLiteral("438.50000")); // the rest of the row stays
+        QCOMPARE(f.store.undoStack()->count(), steps + (stored == before ? 0 : 1));
+    }
+
+    void typingShowsTheTextAndHighlightsItsEntry()
+    {
+        Fixture f;
+        f.setRow(2, {QStringLiteral("145.50000"), QString(), QStringLiteral("0FF")});
+        f.click(2, C::Decode);
+        auto *box = qobject_cast<QComboBox *>(f.editor(2, C::Decode));
+        QVERIFY(box);
+        QVERIFY(box->lineEdit()); // what is typed shows
+        Fixture::press(strings({"D75"}));
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("D75"));
+        QVERIFY(box->view()->isVisible());
+        QVERIFY(box->view()->selectionModel()->selectedIndexes().isEmpty()); // "D75" names no entry
+        Fixture::press(strings({"4n"}));
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("D754n"));
+        const QModelIndexList highlighted = box->view()->selectionModel()->selectedIndexes();
+        QCOMPARE(highlighted.size(), 1);
+        QCOMPARE(highlighted.first().data().toString(), QStringLiteral("D754N"));
+        QCOMPARE(cell(f.store, 2, C::Decode), QStringLiteral("0FF"));
+    }
+
+    void leavingATypedListStoresNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("another cell") << 0;
+        QTest::newRow("focus elsewhere") << 1;
+        QTest::newRow("the list opened again") << 2;
+    }
+    void leavingATypedListStoresNothing()
+    {
+        QFETCH(int, how);
+        Fixture f;
+        f.setRow(3, {QStringLiteral("145.50000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
+                     QStringLiteral("Wide")});
+        const int steps = f.store.undoStack()->count();
+        f.click(3, C::Bandwidth);
+        auto *box = qobject_cast<QComboBox *>(f.editor(3, C::Bandwidth));
+        QVERIFY(box);
+        Fixture::press(strings({"Narrow"})); // exactly the entry, as a box of its own would take it
+        QTest::keyClick(Fixture::keyTarget(), Qt::Key_Escape); // the list closes, the text stays
+        QVERIFY(box->hasFocus());
+        switch (how) {
+        case 0:
+            f.click(4, C::Receive);
+            break;
+        case 1:
+            box->clearFocus(); // as when the port selector or another window takes the keys
+            break;
+        default:
+            // The list's arrow: the list opens, and the line loses the keys to it.
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+            QTRY_VERIFY(box->view()->isVisible());
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(f.store, 3, C::Bandwidth), QStringLiteral("Wide"));
+        QCOMPARE(f.store.undoStack()->count(), steps);
+    }
+
+    void wheelScrollsTheGridNotTheList_data()
+    {
+        QTest::addColumn<bool>("overTheLine"); // else over the list's arrow
+        QTest::newRow("over the line") << true;
+        QTest::newRow("over the arrow") << false;
+    }
+    void wheelScrollsTheGridNotTheList()
+    {
+        QFETCH(bool, overTheLine);
+        Fixture f;
+        f.grid.resize(1400, 300);
+        f.setRow(1, {QStringLiteral("145.50000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
+                     QStringLiteral("Wide"), QStringLiteral("High")});
+        const int steps = f.store.undoStack()->count();
+        f.click(1, C::Power);
+        auto *box = qobject_cast<QComboBox *>(f.editor(1, C::Power));
+        QVERIFY(box);
+        QWidget *under = overTheLine && box->lineEdit() ? static_cast<QWidget *>(box->lineEdit()) : box;
+        const QPoint at = overTheLine ? under->rect().center() : QPoint(box->width() - 4, box->height() / 2);
+        QCOMPARE(f.grid.verticalScrollBar()->value(), 0);
+        Fixture::wheel(under, at, -120);
+        Fixture::wheel(under, at, -120);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(f.store, 1, C::Power), QStringLiteral("High"));
+        QCOMPARE(f.store.undoStack()->count(), steps);
+        QVERIFY(f.grid.verticalScrollBar()->value() > 0); // the notch went to the grid
+    }
+
+    void channelNumbersStayInView()
+    {
+        Fixture f;
+        f.grid.resize(700, 400);
+        auto *numbers = f.grid.findChild<QTableView *>(QStringLiteral("ChannelNumbers"));
+        QVERIFY(numbers);
+        QCOMPARE(numbers->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Channel"));
+        QScrollBar *sideways = f.grid.horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        f.grid.verticalScrollBar()->setValue(40);
+        QCoreApplication::processEvents();
+
+        // Whatever the scroll, the number beside a row is that row's channel.
+        QVERIFY(numbers->isVisible());
+        QCOMPARE(numbers->geometry().left(), f.grid.viewport()->geometry().left());
+        for (int y : {5, 100, 300}) {
+            const QModelIndex cellThere = f.grid.indexAt(QPoint(f.grid.viewport()->width() - 5, y));
+            const QModelIndex numberThere = numbers->indexAt(QPoint(5, y));
+            QVERIFY(cellThere.isValid());
+            QCOMPARE(numberThere.column(), 0);
+            QCOMPARE(numberThere.row(), cellThere.row());
+            QCOMPARE(numberThere.data().toString(), QString::number(cellThere.row() + 1));
+        }
+
+        // A click on a number picks the whole channel, as on the grid's own number cell, and the
+        // grid stays scrolled where it was.
+        const int row = numbers->indexAt(QPoint(5, 100)).row();
+        QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, QPoint(5, 100));
+        QCOMPARE(f.grid.currentIndex(), f.grid.model()->index(row, 0));
+        QCOMPARE(f.grid.selectionModel()->selectedIndexes().size(), kChannelColumnCount);
+        QCOMPARE(sideways->value(), sideways->maximum());
+        QVERIFY(f.grid.hasFocus()); // so that Delete and Ctrl+C act on the channel
+
+        // A cell moved onto by the keys comes out from under the numbers.
+        f.grid.setCurrentIndex(f.grid.model()->index(row, int(C::BusyLockout)));
+        QVERIFY(f.grid.visualRect(f.grid.currentIndex()).left() >= numbers->width());
+    }
+
+    void columnsFitTheirTexts()
+    {
+        Fixture f;
+        const QFontMetrics cells = f.grid.fontMetrics();
+        const QFontMetrics headers = f.grid.horizontalHeader()->fontMetrics();
+        const int headerHeight = f.grid.horizontalHeader()->height();
+        const int headerMargins = 2 * f.grid.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int c = 0; c < kChannelColumnCount; ++c) {
+            const FieldInfo &info = OptionLists::channelColumn(static_cast<C>(c));
+            const int width = f.grid.columnWidth(c);
+            // Every entry is shown whole in its cell; the widest tone and frequency too.
+            for (const QString &entry : info.entries)
+                QVERIFY2(cells.horizontalAdvance(entry) + 8 <= width, qPrintable(entry));
+            if (ChannelTableModel::isFrequencyColumn(static_cast<C>(c)))
+                QVERIFY(cells.horizontalAdvance(QStringLiteral("435.12500")) + 8 <= width);
+            // The header text is whole: wrapped between words, at most two lines.
+            const QRect wrapped =
+                headers.boundingRect(QRect(0, 0, width - headerMargins, 1000), Qt::TextWordWrap, info.label);
+            QVERIFY2(wrapped.width() <= width - headerMargins &&
+                         wrapped.height() <= 2 * headers.lineSpacing() && wrapped.height() <= headerHeight,
+                     qPrintable(info.label));
+        }
     }
 
     void arrowKeysMoveWithoutChangingLists()

@@ -271,10 +271,25 @@ void TestOptionPanels::enteredFrequency_data()
 
     row("Text2: 12, Enter", offset, typed(QStringLiteral("12"), cleared()), "12", Commit::Enter, "12.000000",
         1);
-    row("Text2 refuses a first 0", offset, typed(QStringLiteral("05"), cleared()), "5", Commit::Enter,
-        "5.0000000", 1);
-    row("Text2 refuses a first point", offset, typed(QStringLiteral(".5"), cleared()), "5", Commit::Enter,
-        "5.0000000", 1);
+    // An offset below 1 MHz: a first 0 is taken, and a first point gets its 0.
+    row("Text2 takes a first 0", offset, typed(QStringLiteral("0.65"), cleared()), "0.65", Commit::Enter,
+        "0.6500000", 1);
+    row("Text2 puts 0 before a first point", offset, typed(QStringLiteral(".65"), cleared()), "0.65",
+        Commit::Enter, "0.6500000", 1);
+    QTestEventList pointBeforeDigits = typed(QStringLiteral("5"), cleared());
+    pointBeforeDigits.addKeyClick(Qt::Key_Home);
+    pointBeforeDigits.addKeyClicks(QStringLiteral("."));
+    row("Text2: a point typed at the start", offset, pointBeforeDigits, "0.5", Commit::Enter, "0.5000000", 1);
+    QTestEventList pointOverAll;
+    pointOverAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    pointOverAll.addKeyClicks(QStringLiteral(".6"));
+    row("Text2: a point typed over the whole text", offset, pointOverAll, "0.6", Commit::Enter, "0.6000000",
+        1);
+    QTestEventList pointWithNoRoom = typed(QStringLiteral("12345678"), cleared());
+    pointWithNoRoom.addKeyClick(Qt::Key_Home);
+    pointWithNoRoom.addKeyClicks(QStringLiteral("."));
+    row("Text2: no room for 0 and a point", offset, pointWithNoRoom, "12345678", Commit::Enter, "12345678.",
+        1);
     row("Text2 takes 0 and point later", offset, typed(QStringLiteral("10.5"), cleared()), "10.5",
         Commit::Enter, "10.500000", 1);
     row("Text1 takes a first 0", rx, typed(QStringLiteral("0.5")), "0.5", Commit::Enter, "0.5000000", 1);
@@ -289,12 +304,23 @@ void TestOptionPanels::enteredFrequency_data()
     row("eight digits get a point", rx, typed(QStringLiteral("43512500")), "43512500", Commit::Enter,
         "43512500.", 1);
 
-    // With nine characters only Backspace works, even over a selection.
+    // With nine characters a key typed over a selection replaces it; without one only Backspace works.
     QTestEventList selectAndType;
     selectAndType.addKeyClick(Qt::Key_A, Qt::ControlModifier);
     selectAndType.addKeyClicks(QStringLiteral("5"));
-    row("nine characters: selection does not help", offset, selectAndType, "10.000000", Commit::Enter,
-        "10.000000", 0);
+    row("nine characters: typed over the selection", offset, selectAndType, "5", Commit::Enter, "5.0000000",
+        1);
+    QTestEventList overPart = typed(QStringLiteral("438.50000"));
+    overPart.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    overPart.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    overPart.addKeyClicks(QStringLiteral("123"));
+    row("nine characters: two selected make room for two", rx, overPart, "438.50012", Commit::Enter,
+        "438.50012", 1);
+    QTestEventList noSelection = typed(QStringLiteral("438.50000"));
+    noSelection.addKeyClick(Qt::Key_Home);
+    noSelection.addKeyClicks(QStringLiteral("1"));
+    row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000",
+        1);
     QTestEventList backspaceAtNine;
     backspaceAtNine.addKeyClick(Qt::Key_End);
     backspaceAtNine.addKeyClick(Qt::Key_Backspace);

@@ -1,0 +1,233 @@
+#include "editor/choicebox.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWheelEvent>
+
+namespace {
+
+// What two texts are compared by: case and runs of blanks do not count, and the tone lists' "0FF"
+// (with a zero) is what anyone types as "OFF".
+QString nameKey(const QString &text)
+{
+    QString key = text.simplified().toCaseFolded();
+    if (key == QLatin1String("0ff"))
+        key = QStringLiteral("off");
+    return key;
+}
+
+// A tone's frequency in tenths of a hertz from a name key such as "67", "67.0", "67.0hz" or
+// "100 hz"; -1 for anything that is not such a number. Counting in tenths keeps "67.05" apart.
+int toneTenths(QString key)
+{
+    if (key.endsWith(QLatin1String("hz")))
+        key.chop(2);
+    static const QRegularExpression number(QStringLiteral("^([0-9]{1,4})(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch match = number.match(key.trimmed());
+    if (!match.hasMatch())
+        return -1;
+    QString fraction = match.captured(2);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction.size() > 1)
+        return -1;
+    return match.captured(1).toInt() * 10 + (fraction.isEmpty() ? 0 : fraction[0].digitValue());
+}
+
+bool isToneEntry(const QString &entry)
+{
+    return entry.endsWith(QLatin1String("HZ"));
+}
+
+} // namespace
+
+int entryNamedBy(const QStringList &entries, const QString &typed)
+{
+    const QString key = nameKey(typed);
+    if (key.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (nameKey(entries[i]) == key)
+            return i;
+    }
+    const int tenths = toneTenths(key);
+    if (tenths < 0)
+        return -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (isToneEntry(entries[i]) && toneTenths(nameKey(entries[i])) == tenths)
+            return i;
+    }
+    return -1;
+}
+
+ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(parent), m_entries(entries)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // A completer would finish "1" as "100.0HZ": an entry the user did not name.
+    setCompleter(nullptr);
+    // The line would otherwise choose the entry it spells whenever it loses the keys, also to its
+    // own list opening: only Enter or a click chooses.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    addItems(entries);
+    setMaxVisibleItems(20);
+
+    // activated: a click on an entry of the open list, or Enter on the highlighted one.
+    connect(this, &QComboBox::activated, this, &ChoiceBox::choose);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ChoiceBox::typed);
+    // While the list is open it has the keys; typing has to reach the line all the same.
+    view()->installEventFilter(this);
+}
+
+void ChoiceBox::showEntry(const QString &text)
+{
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (currentIndex() < 0)
+        lineEdit()->setText(text); // a text read from a radio that is no entry ("67.5HZ")
+    lineEdit()->selectAll();
+    m_chosen = -1;
+    m_typing = false;
+    showTypedMatch();
+}
+
+void ChoiceBox::chooseTypedEntry()
+{
+    const int named = entryNamedBy(m_entries, lineEdit()->text());
+    if (named < 0)
+        return; // the line names no entry: nothing is chosen, the typed text stays to be mended
+    hidePopup();
+    choose(named);
+}
+
+void ChoiceBox::choose(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    m_chosen = index;
+    m_typing = false;
+    showTypedMatch();
+    emit chosen(index);
+}
+
+void ChoiceBox::typed(const QString &)
+{
+    m_typing = true;
+    if (!view()->isVisible())
+        showPopup();
+    showTypedMatch();
+}
+
+void ChoiceBox::showTypedMatch()
+{
+    const QString text = lineEdit()->text();
+    const int named = m_typing ? entryNamedBy(m_entries, text) : currentIndex();
+    // A typed text that names nothing shows in red: Enter will not store it.
+    QPalette palette = lineEdit()->palette();
+    palette.setColor(QPalette::Text, m_typing && named < 0 && !text.isEmpty()
+                                         ? QColor(Qt::red)
+                                         : this->palette().color(QPalette::Text));
+    lineEdit()->setPalette(palette);
+    if (!m_typing || !view()->isVisible())
+        return;
+    if (named >= 0) {
+        const QModelIndex entry = model()->index(named, modelColumn());
+        view()->setCurrentIndex(entry);
+        view()->scrollTo(entry, QAbstractItemView::PositionAtCenter);
+        return;
+    }
+    // No entry is highlighted, so Enter has nothing to take; the list still shows where the typed
+    // text would be.
+    view()->selectionModel()->clear();
+    const QString key = text.simplified();
+    for (int i = 0; i < m_entries.size() && !key.isEmpty(); ++i) {
+        if (m_entries[i].startsWith(key, Qt::CaseInsensitive)) {
+            view()->scrollTo(model()->index(i, modelColumn()), QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+}
+
+bool ChoiceBox::forwardToLine(QKeyEvent *event) const
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && text[0].isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool ChoiceBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view() || event->type() != QEvent::KeyPress || m_passing)
+        return QComboBox::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!m_typing)
+            break; // the highlighted entry, as in any list
+        chooseTypedEntry();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (key->modifiers() & Qt::AltModifier)
+            break;
+        // The line follows a highlight moved by keys, so that Enter takes what the line shows.
+        m_passing = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_passing = false;
+        const QModelIndex current = view()->currentIndex();
+        if (current.isValid()) {
+            lineEdit()->setText(itemText(current.row()));
+            m_typing = false;
+            showTypedMatch();
+        }
+        return true;
+    }
+    default:
+        if (forwardToLine(key)) {
+            QCoreApplication::sendEvent(lineEdit(), event);
+            return true;
+        }
+        break;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A closed list would step to the next entry and choose it; only the open list moves.
+        if (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))
+            showPopup();
+        event->accept();
+        return;
+    default:
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent *event)
+{
+    // The wheel scrolls the grid under the list; it never turns the list to another entry.
+    event->ignore();
+}

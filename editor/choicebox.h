@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QComboBox>
+
+// The entry of a list that the whole typed text names, or -1. Case and spacing do not matter
+// ("narrow" names "Narrow", "qt/dqt or receives signaling" the entry with two blanks), "OFF" names
+// a list's "0FF" (the tone lists spell it with a zero), and a tone is named by its number with or
+// without "HZ" ("67", "67.0", "100"). The beginning of an entry names nothing: "1" is not "100.0HZ".
+int entryNamedBy(const QStringList &entries, const QString &typed);
+
+// A list cell's editor: a drop-down list whose line shows what the user types. Typing opens the
+// list on the entry the typed text names (none while it names none); Enter or a click chooses. An
+// entry is chosen only so: never by typing, by the wheel, or by leaving the cell.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(const QStringList &entries, QWidget *parent = nullptr);
+
+    // Shows a stored text: its entry in the line, all of it selected so that typing replaces it.
+    void showEntry(const QString &text);
+    // The entry the user chose, -1 before a choice.
+    int chosenEntry() const { return m_chosen; }
+    // Whether the line holds something typed since the list was last shown a stored text or moved.
+    bool isTyping() const { return m_typing; }
+    // What Enter does while the line holds typed text: chooses the entry it names, if any.
+    void chooseTypedEntry();
+
+signals:
+    void chosen(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void choose(int index);
+    void typed(const QString &text);
+    void showTypedMatch();
+    bool forwardToLine(QKeyEvent *event) const;
+
+    QStringList m_entries;
+    int m_chosen = -1;
+    bool m_typing = false;
+    bool m_passing = false; // a key handed back to the open list by eventFilter itself
+};
