@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -21,10 +22,20 @@ constexpr int kVisibleEntries = 16;
 // The grid columns of one label-control-unit group.
 enum Column { LabelColumn = 0, ControlColumn, UnitColumn, ColumnsPerGroup };
 
+// The page scrolls when the window is small: a wheel turned to scroll it must never turn the list
+// that happens to be under the pointer to another entry, so the notch goes on to the page.
+class PageListBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+};
+
 // A drop-down list that only offers its entries, in list order, named after the original control.
 QComboBox *makeListBox(const FieldInfo &info, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new PageListBox(parent);
     box->setObjectName(info.control);
     box->addItems(info.entries);
     box->setMaxVisibleItems(kVisibleEntries);

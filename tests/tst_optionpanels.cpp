@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTestEventList>
 #include <QUndoStack>
@@ -131,6 +133,7 @@ private slots:
     void replacingDropsHalfTypedText();
     void commitEditsStoresWhatIsTyped();
     void undoShowsThePreviousFrequency();
+    void wheelScrollsThePageNotTheList();
 };
 
 void TestOptionPanels::framesCarryTheirCaptions()
@@ -558,5 +561,33 @@ void TestOptionPanels::undoShowsThePreviousFrequency()
     QCOMPARE(box->text(), QString());
 }
 
+void TestOptionPanels::wheelScrollsThePageNotTheList()
+{
+    Fixture f;
+    f.window.resize(400, 200); // small enough for the page to scroll
+    QCoreApplication::processEvents();
+    auto *scroll = f.page->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    const RadioDocument before = f.store.document();
+    for (const char *name : {"Combo1", "Combo2"}) {
+        auto *box = f.control<QComboBox>(QLatin1String(name));
+        QVERIFY(box);
+        scroll->ensureWidgetVisible(box);
+        const int index = box->currentIndex();
+        const int scrolled = scroll->verticalScrollBar()->value();
+        QWheelEvent event(box->rect().center(), box->mapToGlobal(box->rect().center()), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(box, &event); // as a real wheel arrives: sendEvent would make it synthetic
+        QCOMPARE(box->currentIndex(), index);
+        QVERIFY2(scroll->verticalScrollBar()->value() > scrolled
+                     || scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(),
+                 name);
+    }
+    QCOMPARE(f.store.document(), before);
+}
+
 QTEST_MAIN(TestOptionPanels)
 #include "tst_optionpanels.moc"
+
