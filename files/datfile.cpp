@@ -128,10 +128,9 @@ QString apply(const QByteArray &bytes, RadioDocument &document, QString *account
     QString text = QString::fromLatin1(bytes);
     if (text.size() < BlockMap::kHeadDigits || !text.startsWith(QLatin1String(kFirstHead)))
         return contentErrorMessage();
-    // The line end closes the file; it is not part of the last record, whichever that is.
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    else if (text.endsWith(QLatin1Char('\n')))
+    // The line end closes the file (an editor may have added blank lines); it is not part of the
+    // last record, whichever that is.
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     QStringList records = text.split(BlockMap::kSeparator);
     const int held = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
