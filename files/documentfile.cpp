@@ -20,9 +20,9 @@ Format formatOf(const QString &path)
 
 qint64 readLimit(Format format)
 {
-    // A whole JSON document, as written, is about 35 KB; hand-written ones are laid out more
-    // loosely.
-    constexpr qint64 kJsonLimit = 256 * 1024;
+    // A whole JSON document as written is 29 KB with every channel empty and about 45 KB with
+    // every text at its longest; hand-written ones may be laid out more loosely.
+    constexpr qint64 kJsonLimit = 128 * 1024;
     constexpr qint64 kDatLimit = 4 * DatFile::kFileSize;
     return format == Format::Json ? kJsonLimit : kDatLimit;
 }
