@@ -115,6 +115,9 @@ QString replaceWith(const QString &shownPath, const QByteArray &target, const QB
 {
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
+    // A file its owner made read-only stays as it is, though the folder would allow the rename.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return cannotWrite(shownPath, systemReason(errno));
     const QByteArray folder = parentOf(target);
     QByteArray temporary;
     int fd = -1;
