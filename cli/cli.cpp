@@ -160,8 +160,8 @@ const std::map<QString, Verb> &verbs()
                          "given, as with convert."),
           1, show, true}},
         {QStringLiteral("ports"),
-         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."), 0,
-          LinkVerbs::ports, false}},
+         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."),
+          0, LinkVerbs::ports, false}},
         {QStringLiteral("read"),
          {QStringLiteral("read --port PORT OUT [--pacing fixed] [--delay-ms N]"),
           QStringLiteral("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"

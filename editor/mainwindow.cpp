@@ -420,7 +420,8 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     commitEditors();
-    QFileDialog dialog(this, QStringLiteral("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath, kSaveFilter);
+    QFileDialog dialog(this, QStringLiteral("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
+                       kSaveFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension would be hidden by the Open dialog's filter.
     dialog.setDefaultSuffix(kDatSuffix);

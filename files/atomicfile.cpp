@@ -83,7 +83,8 @@ QByteArray endOfLinks(QByteArray path)
         if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+        const ssize_t length =
+            ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
         if (length <= 0)
             return path;
         target.truncate(length);
@@ -96,9 +97,11 @@ mode_t modeOf(QFileDevice::Permissions permissions)
 {
     mode_t mode = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
-        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
     };
     for (const auto &[permission, bit] : bits) {
         if (permissions.testFlag(permission))
@@ -122,7 +125,8 @@ QString replaceWith(const QString &shownPath, const QByteArray &target, const QB
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "/.radioprog-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temporary =
+            folder + "/.radioprog-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         // A new file gets the usual mode less the umask; a replaced one keeps its own, set below.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
@@ -223,9 +227,10 @@ QString pathFromNative(const QByteArray &bytes)
             ++i;
             continue;
         }
-        const qsizetype length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4                                 ? 4
-                                                                                                : 0;
+        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
         if (length > 0 && i + length <= bytes.size()) {
             const QByteArray sequence = bytes.mid(i, length);
             const QString decoded = QString::fromUtf8(sequence);
@@ -280,7 +285,8 @@ QString writeFileAtomically(const QString &path, const QByteArray &data, const W
     const QString refusal = refusalToReplace(native);
     if (!refusal.isEmpty())
         return cannotWrite(path, refusal);
-    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data, options);
+    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
+                       options);
 #else
     const QString refusal = refusalToReplace(path);
     if (!refusal.isEmpty())

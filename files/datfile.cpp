@@ -79,7 +79,8 @@ QString accountOf(const QStringList &records, int held, int damaged)
     if (!channels.isEmpty()) {
         const QStringList shown = ranges(channels);
         const bool one = channels.size() == 1;
-        parts.append({(one ? QStringLiteral("channel ") : QStringLiteral("channels ")) + shown.join(QStringLiteral(", ")),
+        parts.append({(one ? QStringLiteral("channel ") : QStringLiteral("channels ")) +
+                          shown.join(QStringLiteral(", ")),
                       !one});
     }
     if (records.value(BlockMap::FunctionOptionsBlock).isEmpty())
@@ -109,7 +110,8 @@ QString accountOf(const QStringList &records, int held, int damaged)
 
     QString account = QStringLiteral("The file holds %1 of %2 records").arg(held).arg(BlockMap::kBlockCount);
     if (damaged > 0)
-        account += damaged == 1 ? QStringLiteral(", 1 of them damaged") : QStringLiteral(", %1 of them damaged").arg(damaged);
+        account += damaged == 1 ? QStringLiteral(", 1 of them damaged")
+                                : QStringLiteral(", %1 of them damaged").arg(damaged);
     QStringList texts;
     for (const Part &part : parts)
         texts << part.text;

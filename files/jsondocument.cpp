@@ -74,7 +74,8 @@ QString refusal(const QString &where, const QJsonValue &value, const QStringList
     if (!value.isString())
         return QStringLiteral("%1: the value must be a text in quotes.").arg(where);
     const QString text = value.toString();
-    QString message = QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, displayText(text));
+    QString message =
+        QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, displayText(text));
     for (const QString &entry : entries) {
         if (entry.compare(text, Qt::CaseInsensitive) == 0 ||
             (text == QStringLiteral("OFF") && entry == QStringLiteral("0FF")) ||
@@ -209,7 +210,8 @@ QString readGroups(const QJsonValue &value, DualToneGroups &groups)
             return refusal(where, array.at(i));
         const QString code = array.at(i).toString();
         if (!DocumentRules::isDtmfCode(code)) {
-            return QStringLiteral("%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
+            return QStringLiteral(
+                       "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
                 .arg(where, displayText(code));
         }
         groups[static_cast<size_t>(i)] = code;

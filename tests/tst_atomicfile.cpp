@@ -205,14 +205,18 @@ void TestAtomicFile::writeSetsPermissions()
 
 void TestAtomicFile::writeKeepsModeAndFollowsChains_data()
 {
-    QTest::addColumn<QString>("setup"); // what is at out.dat before the write
+    QTest::addColumn<QString>("setup");   // what is at out.dat before the write
     QTest::addColumn<QString>("written"); // the file that must then hold the new bytes
     QTest::addColumn<int>("mode");        // its mode afterwards
     // A new file gets the usual mode less the umask (022 here).
-    QTest::newRow("new file") << "none" << "out.dat" << 0644;
-    QTest::newRow("existing file keeps its mode") << "file 0640" << "out.dat" << 0640;
-    QTest::newRow("relative link chain") << "chain" << "sub/real.dat" << 0600;
-    QTest::newRow("dangling link makes its target") << "dangling" << "made.dat" << 0644;
+    QTest::newRow("new file") << "none"
+                              << "out.dat" << 0644;
+    QTest::newRow("existing file keeps its mode") << "file 0640"
+                                                  << "out.dat" << 0640;
+    QTest::newRow("relative link chain") << "chain"
+                                         << "sub/real.dat" << 0600;
+    QTest::newRow("dangling link makes its target") << "dangling"
+                                                    << "made.dat" << 0644;
 }
 
 void TestAtomicFile::writeKeepsModeAndFollowsChains()
@@ -230,7 +234,8 @@ void TestAtomicFile::writeKeepsModeAndFollowsChains()
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
         writeRaw(QStringLiteral("sub/real.dat"), "old");
         QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("sub/real.dat"))).constData(), 0600) == 0);
-        QCOMPARE(::symlink("real.dat", QFile::encodeName(path(QStringLiteral("sub/link.dat"))).constData()), 0);
+        QCOMPARE(::symlink("real.dat", QFile::encodeName(path(QStringLiteral("sub/link.dat"))).constData()),
+                 0);
         QCOMPARE(::symlink("sub/link.dat", QFile::encodeName(out).constData()), 0);
     } else if (setup == QStringLiteral("dangling")) {
         QCOMPARE(::symlink("made.dat", QFile::encodeName(out).constData()), 0);
@@ -273,9 +278,12 @@ void TestAtomicFile::nativePathKeepsEveryByte_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown"); // in a message
     QTest::newRow("ASCII") << QByteArray("/tmp/plan.dat") << "/tmp/plan.dat";
-    QTest::newRow("UTF-8") << QByteArray("/tmp/caf\xc3\xa9 \xe9\xa2\x91.dat") << QStringLiteral("/tmp/caf\u00e9 \u9891.dat");
-    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x93\xbb.dat") << QStringLiteral("\U0001F4FB.dat");
-    QTest::newRow("a replacement character as such") << QByteArray("\xef\xbf\xbd.dat") << QStringLiteral("\uFFFD.dat");
+    QTest::newRow("UTF-8") << QByteArray("/tmp/caf\xc3\xa9 \xe9\xa2\x91.dat")
+                           << QStringLiteral("/tmp/caf\u00e9 \u9891.dat");
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x93\xbb.dat")
+                                     << QStringLiteral("\U0001F4FB.dat");
+    QTest::newRow("a replacement character as such")
+        << QByteArray("\xef\xbf\xbd.dat") << QStringLiteral("\uFFFD.dat");
     QTest::newRow("Latin-1 byte") << QByteArray("/tmp/caf\xe9.dat") << "/tmp/caf\\xe9.dat";
     QTest::newRow("cut sequence") << QByteArray("a\xe9\xa2") << "a\\xe9\\xa2";
     QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << "a\\xc0\\xaf";

@@ -173,7 +173,8 @@ void TestCli::arguments_data()
     const QStringList none;
     const QString version = QStringLiteral("radioprog-cli %1\n").arg(QLatin1String(RADIOPROG_VERSION));
     QTest::newRow("nothing") << none << 2 << none << list({"Usage: radioprog-cli VERB"});
-    QTest::newRow("--help") << list({"--help"}) << 0 << list({"convert [--partial] IN OUT", "show [--partial] IN", "Exit status"})
+    QTest::newRow("--help") << list({"--help"}) << 0
+                            << list({"convert [--partial] IN OUT", "show [--partial] IN", "Exit status"})
                             << none;
     QTest::newRow("-h") << list({"-h"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
     QTest::newRow("help") << list({"help"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
@@ -181,19 +182,24 @@ void TestCli::arguments_data()
     QTest::newRow("unknown verb") << list({"frobnicate", "a.dat"}) << 2 << none
                                   << list({"unknown verb 'frobnicate'", "Usage: radioprog-cli VERB"});
     QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << list({"Usage: radioprog-cli convert [--partial] IN OUT\n", "OUT is replaced only"})
+                                    << list({"Usage: radioprog-cli convert [--partial] IN OUT\n",
+                                             "OUT is replaced only"})
                                     << none;
-    QTest::newRow("convert with files and -h") << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
-                                               << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"}) << none;
+    QTest::newRow("convert with files and -h")
+        << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
+        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"}) << none;
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
-                                 << list({"Usage: radioprog-cli show [--partial] IN\n", "as a table"}) << none;
+                                 << list({"Usage: radioprog-cli show [--partial] IN\n", "as a table"})
+                                 << none;
     QTest::newRow("convert nothing") << list({"convert"}) << 2 << none
                                      << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
-    QTest::newRow("convert one file")
-        << list({"convert", "%d/good.dat"}) << 2 << none << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
-    QTest::newRow("convert three files") << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2
-                                         << none << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
-    QTest::newRow("show nothing") << list({"show"}) << 2 << none << list({"Usage: radioprog-cli show [--partial] IN\n"});
+    QTest::newRow("convert one file") << list({"convert", "%d/good.dat"}) << 2 << none
+                                      << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("convert three files")
+        << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2 << none
+        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("show nothing") << list({"show"}) << 2 << none
+                                  << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("show two files") << list({"show", "%d/good.dat", "%d/good.json"}) << 2 << none
                                     << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("unknown input type") << list({"convert", "%d/good.txt", "%d/out.dat"}) << 2 << none
@@ -420,7 +426,8 @@ void TestCli::executableFailures_data()
     QTest::newRow("refused file") << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
                                   << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错!\n");
     QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << QStringLiteral("Usage: radioprog-cli convert [--partial] IN OUT\n") << QString();
+                                    << QStringLiteral("Usage: radioprog-cli convert [--partial] IN OUT\n")
+                                    << QString();
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
                                  << QStringLiteral("Usage: radioprog-cli show [--partial] IN\n") << QString();
     QTest::newRow("no verb") << QStringList() << 2 << QString()
@@ -456,7 +463,8 @@ void TestCli::partialDatFile_data()
     QTest::addColumn<int>("code");
     QTest::newRow("convert refuses") << list({"convert", "%d/in.dat", "%d/out.json"}) << 3;
     QTest::newRow("convert --partial") << list({"convert", "--partial", "%d/in.dat", "%d/out.json"}) << 0;
-    QTest::newRow("convert, --partial last") << list({"convert", "%d/in.dat", "%d/out.json", "--partial"}) << 0;
+    QTest::newRow("convert, --partial last")
+        << list({"convert", "%d/in.dat", "%d/out.json", "--partial"}) << 0;
     QTest::newRow("show refuses") << list({"show", "%d/in.dat"}) << 3;
     QTest::newRow("show --partial") << list({"show", "--partial", "%d/in.dat"}) << 0;
     // Never into a radio unnoticed: refused before any port is opened.
@@ -468,15 +476,16 @@ void TestCli::partialDatFile()
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QTemporaryDir dir;
-    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")), recordsOf(richFile()).mid(0, 3).join(QLatin1Char(',')).toLatin1() + "\r\n"));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")),
+                     recordsOf(richFile()).mid(0, 3).join(QLatin1Char(',')).toLatin1() + "\r\n"));
     QVERIFY(writeAll(dir.filePath(QStringLiteral("out.json")), "the old file"));
 
     const RunResult result = runInProcess(inFolder(arguments, dir.path()));
     QCOMPARE(result.code, code);
     // The account is given either way.
-    const QString account = QStringLiteral(
-        "radioprog-cli: %1: The file holds 3 of 135 records; channels 4-128, the function options, the frequency "
-        "mode and the DTMF groups were left as they were.\n")
+    const QString account = QStringLiteral("radioprog-cli: %1: The file holds 3 of 135 records; channels "
+                                           "4-128, the function options, the frequency "
+                                           "mode and the DTMF groups were left as they were.\n")
                                 .arg(dir.filePath(QStringLiteral("in.dat")));
     QVERIFY2(result.err.startsWith(account), qPrintable(result.err));
     RadioDocument threeRows = RadioDocument::startup();
@@ -493,7 +502,8 @@ void TestCli::partialDatFile()
         QCOMPARE(result.err, account);
         QVERIFY(result.out.startsWith(QStringLiteral("Channels\n")));
         QVERIFY(result.out.contains(QStringLiteral("438.50000")));
-        QVERIFY(!result.out.contains(QStringLiteral("\n        4  "))); // channel 4 keeps its empty start-up row
+        QVERIFY(
+            !result.out.contains(QStringLiteral("\n        4  "))); // channel 4 keeps its empty start-up row
     }
 }
 
@@ -506,25 +516,32 @@ void TestCli::echoedInputIsEscaped_data()
     QTest::newRow("verb") << QStringList{QStringLiteral("sh\x1b[2Jow")} << none
                           << QStringLiteral("unknown verb 'sh\\x1b[2Jow'");
     QTest::newRow("long verb") << QStringList{QString(500, QLatin1Char('v'))} << none
-                               << QStringLiteral("unknown verb '%1...%2'").arg(QString(28, QLatin1Char('v')), QString(28, QLatin1Char('v')));
-    QTest::newRow("file name") << QStringList{QStringLiteral("show"), QStringLiteral("%d/a\rb\u202e.txt")} << none
-                               << QStringLiteral("a\\x0db\\u202e.txt: unknown file type");
-    QTest::newRow("option") << QStringList{QStringLiteral("flag"), QStringLiteral("on"), QStringLiteral("--port"),
-                                           QStringLiteral("x"), QStringLiteral("--\x07")}
+                               << QStringLiteral("unknown verb '%1...%2'")
+                                      .arg(QString(28, QLatin1Char('v')), QString(28, QLatin1Char('v')));
+    QTest::newRow("file name") << QStringList{QStringLiteral("show"), QStringLiteral("%d/a\rb\u202e.txt")}
+                               << none << QStringLiteral("a\\x0db\\u202e.txt: unknown file type");
+    QTest::newRow("option") << QStringList{QStringLiteral("flag"), QStringLiteral("on"),
+                                           QStringLiteral("--port"), QStringLiteral("x"),
+                                           QStringLiteral("--\x07")}
                             << none << QStringLiteral("unknown option --\\x07");
     const QStringList showJson{QStringLiteral("show"), QStringLiteral("%d/in.json")};
-    QTest::newRow("JSON value") << showJson << QByteArray(R"({"channels": [{"channel": 3, "scan": "O\u001bN\n"}]})")
+    QTest::newRow("JSON value") << showJson
+                                << QByteArray(R"({"channels": [{"channel": 3, "scan": "O\u001bN\n"}]})")
                                 << QStringLiteral("Channel 3, \"scan\": \"O\\x1bN\\x0a\" is not a value");
     QTest::newRow("JSON key") << showJson << QByteArray("{\"" + QByteArray(300, 'k') + "\": 1}")
-                              << QStringLiteral("unknown key \"%1...%2\"").arg(QString(28, QLatin1Char('k')), QString(28, QLatin1Char('k')));
+                              << QStringLiteral("unknown key \"%1...%2\"")
+                                     .arg(QString(28, QLatin1Char('k')), QString(28, QLatin1Char('k')));
     QTest::newRow("DTMF code") << showJson << QByteArray(R"({"dtmf_groups": ["12\u0000"]})")
                                << QStringLiteral("\"12\\x00\" is not a dual-tone code");
-    QTest::newRow("JSON version number") << showJson << QByteArray(R"({"version": 7})")
-                                         << QStringLiteral("This document has version 7; this radioprog reads version 1.");
-    QTest::newRow("JSON version text") << showJson << QByteArray(R"({"version": "1"})")
-                                       << QStringLiteral("This document has version \"1\"; this radioprog reads version 1.");
-    QTest::newRow("JSON version list") << showJson << QByteArray(R"({"version": [2]})")
-                                       << QStringLiteral("This document has version [2]; this radioprog reads version 1.");
+    QTest::newRow("JSON version number")
+        << showJson << QByteArray(R"({"version": 7})")
+        << QStringLiteral("This document has version 7; this radioprog reads version 1.");
+    QTest::newRow("JSON version text")
+        << showJson << QByteArray(R"({"version": "1"})")
+        << QStringLiteral("This document has version \"1\"; this radioprog reads version 1.");
+    QTest::newRow("JSON version list")
+        << showJson << QByteArray(R"({"version": [2]})")
+        << QStringLiteral("This document has version [2]; this radioprog reads version 1.");
 }
 
 void TestCli::echoedInputIsEscaped()
@@ -545,8 +562,8 @@ void TestCli::echoedInputIsEscaped()
 
 void TestCli::specialFilesAreRefused_data()
 {
-    QTest::addColumn<QString>("node");        // made in the test's folder as %d/node
-    QTest::addColumn<bool>("throughLink");    // named through %d/link.dat (or .json) instead
+    QTest::addColumn<QString>("node");     // made in the test's folder as %d/node
+    QTest::addColumn<bool>("throughLink"); // named through %d/link.dat (or .json) instead
     QTest::addColumn<bool>("asOutput");
     QTest::addColumn<QString>("reason");
     // Devices are made in the test's folder with the numbers of the null and the zero device: a
@@ -594,12 +611,14 @@ void TestCli::specialFilesAreRefused()
     struct stat before {};
     QCOMPARE(::lstat(nativeTarget.constData(), &before), 0);
     QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")), richFile()));
-    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 
     QElapsedTimer timer;
     timer.start();
-    const RunResult result = asOutput ? runExecutable({QStringLiteral("convert"), dir.filePath(QStringLiteral("in.dat")), named})
-                                      : runExecutable({QStringLiteral("show"), named});
+    const RunResult result =
+        asOutput ? runExecutable({QStringLiteral("convert"), dir.filePath(QStringLiteral("in.dat")), named})
+                 : runExecutable({QStringLiteral("show"), named});
     QVERIFY(timer.elapsed() < 20000); // a FIFO does not block the read
     QCOMPARE(result.code, 3);
     QCOMPARE(result.out, QString());
@@ -611,7 +630,9 @@ void TestCli::specialFilesAreRefused()
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_rdev, before.st_rdev);
     // Nothing was made beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), entries);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        entries);
 }
 
 void TestCli::fileSizeLimitIsReported()
@@ -619,10 +640,11 @@ void TestCli::fileSizeLimitIsReported()
     QTemporaryDir dir;
     QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")), richFile()));
     QVERIFY(writeAll(dir.filePath(QStringLiteral("out.json")), "the old file"));
-    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     // 2 blocks: far less than the JSON document.
-    const RunResult result =
-        runInShell(QStringLiteral(R"(ulimit -f 2 && exec "$0" convert "$1/in.dat" "$1/out.json")"), dir.path());
+    const RunResult result = runInShell(
+        QStringLiteral(R"(ulimit -f 2 && exec "$0" convert "$1/in.dat" "$1/out.json")"), dir.path());
     QCOMPARE(result.code, 3); // not ended by SIGXFSZ
     QVERIFY2(result.err.contains(QStringLiteral("Cannot write ")), qPrintable(result.err));
     QVERIFY2(result.err.contains(QStringLiteral("File too large")), qPrintable(result.err));
@@ -639,11 +661,14 @@ void TestCli::namesKeepTheirBytes()
     FILE *file = std::fopen(in.constData(), "wb");
     QVERIFY(file);
     const QByteArray bytes = richFile();
-    QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file), static_cast<size_t>(bytes.size()));
+    QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file),
+             static_cast<size_t>(bytes.size()));
     std::fclose(file);
 
     RunResult result = runInShell(
-        QStringLiteral(R"sh(exec "$0" convert "$1/$(printf 'caf\351.dat')" "$1/$(printf 'plan\351.json')")sh"), dir.path());
+        QStringLiteral(
+            R"sh(exec "$0" convert "$1/$(printf 'caf\351.dat')" "$1/$(printf 'plan\351.json')")sh"),
+        dir.path());
     QCOMPARE(result.err, QString());
     QCOMPARE(result.code, 0);
     // Written under the very name given, and under no other.

@@ -35,8 +35,9 @@ Answer answerFor(const QString &step, const QString &savePath)
                         dialog->reject();
                         return;
                     }
-                    chooseFile(dialog, what == QStringLiteral("save") ? savePath
-                                                                      : QFileInfo(savePath).dir().filePath(what));
+                    chooseFile(dialog, what == QStringLiteral("save")
+                                           ? savePath
+                                           : QFileInfo(savePath).dir().filePath(what));
                 }};
     }
     if (what == QStringLiteral("close box"))
@@ -186,7 +187,8 @@ private slots:
         QCOMPARE(modified, before.endsWith(QStringLiteral("edit")));
         // The caption carries the file's name and the mark of unsaved changes.
         const QString mark = modified ? QStringLiteral("*") : QString();
-        QCOMPARE(shownTitle(main), file.isEmpty() ? kCompany + mark : file + mark + QStringLiteral(" - ") + kCompany);
+        QCOMPARE(shownTitle(main),
+                 file.isEmpty() ? kCompany + mark : file + mark + QStringLiteral(" - ") + kCompany);
 
         QList<Answer> script;
         QStringList expectedWindows;
@@ -247,11 +249,12 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Exit, Discard") << QStringLiteral("Exit") << steps({"unsavedChanges:discard"}) << true << false;
-        QTest::newRow("Exit(X), Cancel") << QStringLiteral("Exit(X)") << steps({"unsavedChanges:cancel"}) << false
-                                         << false;
-        QTest::newRow("Exit, Save") << QStringLiteral("Exit") << steps({"unsavedChanges:save", "QFileDialog:save"})
-                                    << true << true;
+        QTest::newRow("Exit, Discard")
+            << QStringLiteral("Exit") << steps({"unsavedChanges:discard"}) << true << false;
+        QTest::newRow("Exit(X), Cancel")
+            << QStringLiteral("Exit(X)") << steps({"unsavedChanges:cancel"}) << false << false;
+        QTest::newRow("Exit, Save") << QStringLiteral("Exit")
+                                    << steps({"unsavedChanges:save", "QFileDialog:save"}) << true << true;
     }
     void exitWithATypedCell()
     {
@@ -296,9 +299,9 @@ private slots:
     // Discard, or Cancel, the question closing asks.
     void replacingAsksFirst_data()
     {
-        QTest::addColumn<QString>("command");  // "new", "open" (toolbar) or "recent" (Recent files)
-        QTest::addColumn<QString>("edit");     // "stored", "typed" (left in the cell editor) or "none"
-        QTest::addColumn<bool>("hasFile");     // the plan was saved as plan.dat before the edit
+        QTest::addColumn<QString>("command"); // "new", "open" (toolbar) or "recent" (Recent files)
+        QTest::addColumn<QString>("edit");    // "stored", "typed" (left in the cell editor) or "none"
+        QTest::addColumn<bool>("hasFile");    // the plan was saved as plan.dat before the edit
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("savedTo"); // the file that must hold the edit afterwards
@@ -307,8 +310,10 @@ private slots:
         const QString stored = QStringLiteral("stored");
         const QString n = QStringLiteral("new");
         const QString o = QStringLiteral("open");
-        QTest::newRow("New, Discard") << n << stored << false << steps({"unsavedChanges:discard"}) << true << none;
-        QTest::newRow("New, Cancel") << n << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("New, Discard")
+            << n << stored << false << steps({"unsavedChanges:discard"}) << true << none;
+        QTest::newRow("New, Cancel") << n << stored << false << steps({"unsavedChanges:cancel"}) << false
+                                     << none;
         QTest::newRow("New, the question's close box")
             << n << stored << false << steps({"unsavedChanges:close box"}) << false << none;
         // A name typed without an extension is saved as .dat.
@@ -317,21 +322,25 @@ private slots:
             << QStringLiteral("asked.dat");
         QTest::newRow("New, Save, file dialog cancelled")
             << n << stored << false << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << none;
-        QTest::newRow("New, Save in place") << n << stored << true << steps({"unsavedChanges:save"}) << true
-                                            << QStringLiteral("plan.dat");
+        QTest::newRow("New, Save in place")
+            << n << stored << true << steps({"unsavedChanges:save"}) << true << QStringLiteral("plan.dat");
         QTest::newRow("New, typed cell, Cancel")
             << n << QStringLiteral("typed") << false << steps({"unsavedChanges:cancel"}) << false << none;
-        QTest::newRow("New, nothing unsaved") << n << QStringLiteral("none") << false << QStringList() << true << none;
-        QTest::newRow("Open, Cancel") << o << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
-        QTest::newRow("Open, Discard") << o << stored << false
-                                       << steps({"unsavedChanges:discard", "QFileDialog:other.dat"}) << true << none;
-        QTest::newRow("Open, Save in place") << o << stored << true
-                                             << steps({"unsavedChanges:save", "QFileDialog:other.dat"}) << true
-                                             << QStringLiteral("plan.dat");
+        QTest::newRow("New, nothing unsaved")
+            << n << QStringLiteral("none") << false << QStringList() << true << none;
+        QTest::newRow("Open, Cancel")
+            << o << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("Open, Discard")
+            << o << stored << false << steps({"unsavedChanges:discard", "QFileDialog:other.dat"}) << true
+            << none;
+        QTest::newRow("Open, Save in place")
+            << o << stored << true << steps({"unsavedChanges:save", "QFileDialog:other.dat"}) << true
+            << QStringLiteral("plan.dat");
         QTest::newRow("Open, Discard, file dialog cancelled")
-            << o << stored << false << steps({"unsavedChanges:discard", "QFileDialog:cancel"}) << false << none;
-        QTest::newRow("Open, nothing unsaved") << o << QStringLiteral("none") << false
-                                               << steps({"QFileDialog:other.dat"}) << true << none;
+            << o << stored << false << steps({"unsavedChanges:discard", "QFileDialog:cancel"}) << false
+            << none;
+        QTest::newRow("Open, nothing unsaved")
+            << o << QStringLiteral("none") << false << steps({"QFileDialog:other.dat"}) << true << none;
         QTest::newRow("Recent file, Cancel") << QStringLiteral("recent") << stored << false
                                              << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Recent file, Discard") << QStringLiteral("recent") << stored << false

@@ -209,17 +209,20 @@ void TestDatFile::openTakesWhatIsThere_data()
             text += QStringLiteral(", %1 of them damaged").arg(damaged);
         return text + QStringLiteral("; ") + QString::fromUtf8(left);
     };
-    const char *allSettings = "the function options, the frequency mode and the DTMF groups were left as they were.";
+    const char *allSettings =
+        "the function options, the frequency mode and the DTMF groups were left as they were.";
     const auto channelsAndSettings = [&](int held, int damaged, const char *channels) {
         return holds(held, damaged, (QByteArray(channels) + ", " + allSettings).constData());
     };
 
-    QTest::newRow("head alone") << QByteArray("57040010") << base << channelsAndSettings(1, 1, "channels 1-128");
-    QTest::newRow("head and line end") << QByteArray("57040010\r\n") << base
-                                       << channelsAndSettings(1, 1, "channels 1-128");
+    QTest::newRow("head alone") << QByteArray("57040010") << base
+                                << channelsAndSettings(1, 1, "channels 1-128");
+    QTest::newRow("head and line end")
+        << QByteArray("57040010\r\n") << base << channelsAndSettings(1, 1, "channels 1-128");
     // The line end closes the file; it is no part of a lone channel record before it.
-    QTest::newRow("one record and line end") << QByteArray(richRecords(0, 0) + "\r\n") << withRichRows(base, {1})
-                                             << channelsAndSettings(1, 0, "channels 2-128");
+    QTest::newRow("one record and line end")
+        << QByteArray(richRecords(0, 0) + "\r\n") << withRichRows(base, {1})
+        << channelsAndSettings(1, 0, "channels 2-128");
     QTest::newRow("one record") << richRecords(0, 0) << withRichRows(base, {1})
                                 << channelsAndSettings(1, 0, "channels 2-128");
     QTest::newRow("three records") << richRecords(0, 2) << withRichRows(base, {1, 2, 3})
@@ -238,23 +241,26 @@ void TestDatFile::openTakesWhatIsThere_data()
     RadioDocument oneRowKept = rich;
     setRow(oneRowKept.channels, 64, rowOf(base.channels, 64));
     QTest::newRow("a whole file but one short channel record")
-        << fileOf(oneShortInTheMiddle) << oneRowKept
-        << holds(135, 1, "channel 64 was left as it was.");
+        << fileOf(oneShortInTheMiddle) << oneRowKept << holds(135, 1, "channel 64 was left as it was.");
 
     RadioDocument channelsAndGroups = withRichRows(base, range(1, 128));
     channelsAndGroups.dualToneGroups = rich.dualToneGroups;
-    QTest::newRow("channels and groups") << richRecords(0, 131) << channelsAndGroups
-                                         << holds(132, 0, "the function options and the frequency mode were left as they were.");
+    QTest::newRow("channels and groups")
+        << richRecords(0, 131) << channelsAndGroups
+        << holds(132, 0, "the function options and the frequency mode were left as they were.");
     RadioDocument channelsAndTwoGroupPairs = withRichRows(base, range(1, 128));
     for (int g = 0; g < 4; ++g)
-        channelsAndTwoGroupPairs.dualToneGroups[static_cast<size_t>(g)] = rich.dualToneGroups[static_cast<size_t>(g)];
-    QTest::newRow("half of the groups") << richRecords(0, 129) << channelsAndTwoGroupPairs
-                                        << holds(130, 0, "the function options, the frequency mode and DTMF groups 5-8 were left as they were.");
+        channelsAndTwoGroupPairs.dualToneGroups[static_cast<size_t>(g)] =
+            rich.dualToneGroups[static_cast<size_t>(g)];
+    QTest::newRow("half of the groups")
+        << richRecords(0, 129) << channelsAndTwoGroupPairs
+        << holds(130, 0,
+                 "the function options, the frequency mode and DTMF groups 5-8 were left as they were.");
 
     RadioDocument upToOptions = channelsAndGroups;
     upToOptions.functionOptions = rich.functionOptions;
-    QTest::newRow("up to the function options") << richRecords(0, 132) << upToOptions
-                                                << holds(133, 0, "the frequency mode was left as it was.");
+    QTest::newRow("up to the function options")
+        << richRecords(0, 132) << upToOptions << holds(133, 0, "the frequency mode was left as it was.");
 
     // A record of its head alone is damaged: what it would set stays, as for a missing record
     // (the decoders would read it as frequency 0 and the first entry of every list).
@@ -264,14 +270,16 @@ void TestDatFile::openTakesWhatIsThere_data()
     optionsHeadAlone[132] = QStringLiteral("57034010");
     RadioDocument optionsKept = rich;
     optionsKept.functionOptions = base.functionOptions;
-    QTest::newRow("function-options head alone") << fileOf(optionsHeadAlone) << optionsKept
-                                                 << holds(135, 1, "the function options were left as they were.");
+    QTest::newRow("function-options head alone")
+        << fileOf(optionsHeadAlone) << optionsKept
+        << holds(135, 1, "the function options were left as they were.");
 
     RadioDocument offsetKept = rich;
     offsetKept.frequencyMode[FrequencyModeField::Offset] = base.frequencyMode[FrequencyModeField::Offset];
     offsetKept.frequencyMode[FrequencyModeField::Step] = base.frequencyMode[FrequencyModeField::Step];
-    QTest::newRow("offset head alone") << QByteArray(richRecords(0, 133) + ",5703F010\r\n") << offsetKept
-                                       << holds(135, 1, "the frequency mode's offset and step were left as they were.");
+    QTest::newRow("offset head alone")
+        << QByteArray(richRecords(0, 133) + ",5703F010\r\n") << offsetKept
+        << holds(135, 1, "the frequency mode's offset and step were left as they were.");
 
     QTest::newRow("whole file") << whole << rich << QString();
     QTest::newRow("no line end") << body << rich << QString();
@@ -290,8 +298,8 @@ void TestDatFile::openTakesWhatIsThere_data()
     RadioDocument groupsKept = rich;
     groupsKept.dualToneGroups[2] = base.dualToneGroups[2];
     groupsKept.dualToneGroups[3] = base.dualToneGroups[3];
-    QTest::newRow("group record with a foreign head") << fileOf(foreignHead) << groupsKept
-                                                      << holds(135, 1, "DTMF groups 3-4 were left as they were.");
+    QTest::newRow("group record with a foreign head")
+        << fileOf(foreignHead) << groupsKept << holds(135, 1, "DTMF groups 3-4 were left as they were.");
 
     // Opening does not look at channel heads: the fifth record fills row 5 whatever its head says.
     QStringList wrongChannelHead = records;

@@ -74,12 +74,16 @@ QStringList fileCommand(MainWindow &w, const QString &item, const QList<AccessFi
 
 AccessFixtures::Answer chooseInFileDialog(const QString &path)
 {
-    return {QStringLiteral("QFileDialog"), [path](QWidget *dialog) { AccessFixtures::chooseFile(dialog, path); }};
+    return {QStringLiteral("QFileDialog"), [path](QWidget *dialog) {
+                AccessFixtures::chooseFile(dialog, path);
+            }};
 }
 
 AccessFixtures::Answer cancelFileDialog()
 {
-    return {QStringLiteral("QFileDialog"), [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }};
+    return {QStringLiteral("QFileDialog"), [](QWidget *dialog) {
+                qobject_cast<QDialog *>(dialog)->reject();
+            }};
 }
 
 QString caption(const MainWindow &w)
@@ -281,11 +285,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString program = caption(w);
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("saveAs"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("saveAs"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
         w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
         QCOMPARE(caption(w), program + QLatin1Char('*'));
-        QCOMPARE(fileCommand(w, QStringLiteral("save"), {chooseInFileDialog(folder.filePath(QStringLiteral("plan")))}),
+        QCOMPARE(fileCommand(w, QStringLiteral("save"),
+                             {chooseInFileDialog(folder.filePath(QStringLiteral("plan")))}),
                  QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plan"))));
         QVERIFY(fileBytes(folder.filePath(QStringLiteral("plan.dat"))).startsWith("57040010029D1910"));
@@ -302,17 +308,21 @@ private slots:
         QCOMPARE(fileCommand(w, QStringLiteral("toolbar_save")), QStringList()); // the toolbar's Save too
 
         // Save As asks every time; cancelled, nothing changes.
-        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"), {cancelFileDialog()}), QStringList{QStringLiteral("QFileDialog")});
-        QCOMPARE(w.documentFile(), folder.filePath(QStringLiteral("plan.dat")));
-        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"), {chooseInFileDialog(folder.filePath(QStringLiteral("copy.dat")))}),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"), {cancelFileDialog()}),
                  QStringList{QStringLiteral("QFileDialog")});
-        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("copy.dat"))), fileBytes(folder.filePath(QStringLiteral("plan.dat"))));
+        QCOMPARE(w.documentFile(), folder.filePath(QStringLiteral("plan.dat")));
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"),
+                             {chooseInFileDialog(folder.filePath(QStringLiteral("copy.dat")))}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("copy.dat"))),
+                 fileBytes(folder.filePath(QStringLiteral("plan.dat"))));
         QCOMPARE(caption(w), QStringLiteral("copy.dat - ") + program);
 
         // A new plan has no file: Save asks again.
         w.newDocument();
         QCOMPARE(caption(w), program);
-        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}), QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+                 QStringList{QStringLiteral("QFileDialog")});
         // An opened file is the plan's own.
         QVERIFY(w.openFile(folder.filePath(QStringLiteral("plan.dat"))));
         QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
@@ -335,13 +345,16 @@ private slots:
         const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
         QVERIFY(opened);
         QCOMPARE(seen.title, QStringLiteral("提示"));
-        QCOMPARE(seen.text, QStringLiteral("The file holds 48 of 135 records; channels 49-128, the function options, the "
-                                           "frequency mode and the DTMF groups were left as they were."));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("The file holds 48 of 135 records; channels 49-128, the function options, the "
+                           "frequency mode and the DTMF groups were left as they were."));
         QCOMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("438.50000"));
         QVERIFY(w.store()->isModified());
         QCOMPARE(caption(w), program + QLatin1Char('*'));
         QCOMPARE(w.documentFile(), QString());
-        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}), QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+                 QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(fileBytes(path).size(), 48 * 41 + 1); // untouched
 
         // Even when it changes nothing, such a file leaves the plan marked.
