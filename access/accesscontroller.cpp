@@ -20,6 +20,11 @@ QString unsavedChangesQuestion()
     return QStringLiteral("The channel plan has changes that are not saved.\nSave them before closing?");
 }
 
+QString unsavedChangesReplaceQuestion()
+{
+    return QStringLiteral("The channel plan has changes that are not saved.\nSave them first?");
+}
+
 AccessController::AccessController(const ImageFolder &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
 
 AccessController::~AccessController()
@@ -74,6 +79,7 @@ void AccessController::openMainWindow()
     connect(main, &MainWindow::passwordRequested, this, [this, main] { PasswordForm(m_folder, main).exec(); });
     main->setExitConfirmation([this] { return confirmExit(); });
     main->setCloseGuard([this] { return mayClose(); });
+    main->setReplaceGuard([this] { return settleUnsavedChanges(unsavedChangesReplaceQuestion()); });
     main->show();
     // The login window's caption is the company name it read when it opened.
     main->setCaption(m_login ? m_login->companyName() : m_folder.companyName());
@@ -89,9 +95,17 @@ bool AccessController::confirmExit()
 
 bool AccessController::mayClose()
 {
+    if (!settleUnsavedChanges(unsavedChangesQuestion()))
+        return false;
+    if (m_login)
+        m_login->close();
+    return true;
+}
+
+bool AccessController::settleUnsavedChanges(const QString &question)
+{
     if (m_main->store()->isModified()) {
-        QMessageBox box(QMessageBox::Warning, messageTitle(), unsavedChangesQuestion(), QMessageBox::NoButton,
-                        m_main.get());
+        QMessageBox box(QMessageBox::Warning, messageTitle(), question, QMessageBox::NoButton, m_main.get());
         box.setObjectName(QStringLiteral("unsavedChanges"));
         QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
         QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
@@ -103,14 +117,12 @@ bool AccessController::mayClose()
         box.setEscapeButton(back);
         box.exec();
         if (box.clickedButton() == save) {
-            // Closes only when the file was written; a cancelled or failed save keeps the window.
+            // Goes on only when the file was written; a cancelled or failed save keeps the plan.
             if (!m_main->save())
                 return false;
         } else if (box.clickedButton() != discard) {
             return false; // "Cancel", Escape or the box's close box: back to the editor
         }
     }
-    if (m_login)
-        m_login->close();
     return true;
 }

@@ -31,6 +31,9 @@ private:
     void openMainWindow();
     bool confirmExit();
     bool mayClose();
+    // Asks question when the plan has unsaved changes: Save (true once written), Discard (true)
+    // or Cancel (false). True at once without changes.
+    bool settleUnsavedChanges(const QString &question);
 
     ImageFolder m_folder;
     QPointer<LoginWindow> m_login;
@@ -39,3 +42,5 @@ private:
 
 // The question asked when a closing window holds unsaved changes.
 QString unsavedChangesQuestion();
+// The same question before New or Open replaces the plan.
+QString unsavedChangesReplaceQuestion();

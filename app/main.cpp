@@ -2,8 +2,14 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Past a file size limit a save then fails with a message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     // The same data and settings folders as radioprog-cli.
     QApplication::setOrganizationName(QStringLiteral("radioprog"));

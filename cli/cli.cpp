@@ -2,6 +2,8 @@
 
 #include "cli/linkverbs.h"
 #include "codec/radiodocument.h"
+#include "files/atomicfile.h"
+#include "files/displaytext.h"
 #include "files/documentfile.h"
 
 #include <QFileInfo>
@@ -18,27 +20,39 @@ struct Verb {
     QString help;
     int argumentCount; // -1: the verb checks its own arguments
     std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
+    bool takesPartial; // --partial may come anywhere, beside argumentCount arguments
 };
 
 const QString kProgram = QStringLiteral("radioprog-cli");
+const QString kPartialOption = QStringLiteral("--partial");
+
+// The arguments without --partial, and whether it was given.
+QStringList withoutPartial(const QStringList &args, bool *partial)
+{
+    QStringList rest = args;
+    *partial = rest.removeAll(kPartialOption) > 0;
+    return rest;
+}
 
 bool isHelp(const QString &argument)
 {
     return argument == QStringLiteral("--help") || argument == QStringLiteral("-h");
 }
 
-int convert(const QStringList &args, QTextStream &, QTextStream &err)
+int convert(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
+    bool partial = false;
+    const QStringList args = withoutPartial(arguments, &partial);
     const QString &in = args.at(0);
     const QString &out = args.at(1);
     if (!knownFileType(out, err))
         return UsageError;
     RadioDocument document;
-    if (const int loaded = loadDocument(in, document, err); loaded != Success)
+    if (const int loaded = loadDocument(in, document, err, partial); loaded != Success)
         return loaded;
     const DocumentFile::Outcome saved = DocumentFile::save(out, document);
     if (!saved.ok()) {
-        err << kProgram << ": " << out << ": " << saved.message << "\n";
+        err << kProgram << ": " << displayPath(out) << ": " << saved.message << "\n";
         return FileError;
     }
     return Success;
@@ -87,10 +101,12 @@ void printFields(const QString &title, const FieldTexts<Field, N> &texts, const 
     }
 }
 
-int show(const QStringList &args, QTextStream &out, QTextStream &err)
+int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    bool partial = false;
+    const QStringList args = withoutPartial(arguments, &partial);
     RadioDocument document;
-    if (const int loaded = loadDocument(args.at(0), document, err); loaded != Success)
+    if (const int loaded = loadDocument(args.at(0), document, err, partial); loaded != Success)
         return loaded;
 
     out << "Channels\n";
@@ -126,36 +142,44 @@ const std::map<QString, Verb> &verbs()
 {
     static const std::map<QString, Verb> table = {
         {QStringLiteral("convert"),
-         {QStringLiteral("convert IN OUT"),
+         {QStringLiteral("convert [--partial] IN OUT"),
           QStringLiteral("Converts a document between the .dat data file and the JSON document, chosen by\n"
                          "the extensions (.dat to .json, .json to .dat, or the same format again).\n"
                          "A .dat file is decoded onto the start-up document, as a freshly started\n"
-                         "radioprog would open it. OUT is replaced only by a complete file."),
-          2, convert}},
+                         "radioprog would open it. OUT is replaced only by a complete file, and only\n"
+                         "when it is a regular file or a new name.\n"
+                         "A .dat file with missing or damaged records is refused (exit status 3) with\n"
+                         "an account of what it lacks; --partial converts it anyway, keeping the\n"
+                         "start-up values for what it lacks."),
+          2, convert, true}},
         {QStringLiteral("show"),
-         {QStringLiteral("show IN"),
+         {QStringLiteral("show [--partial] IN"),
           QStringLiteral("Prints the channels in use of a .dat or .json file as a table, then the\n"
-                         "function options, the frequency mode and the dual audio groups."),
-          1, show}},
+                         "function options, the frequency mode and the dual audio groups.\n"
+                         "A .dat file with missing or damaged records is refused unless --partial is\n"
+                         "given, as with convert."),
+          1, show, true}},
         {QStringLiteral("ports"),
-         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."), 0,
-          LinkVerbs::ports}},
+         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."),
+          0, LinkVerbs::ports, false}},
         {QStringLiteral("read"),
          {QStringLiteral("read --port PORT OUT [--pacing fixed] [--delay-ms N]"),
           QStringLiteral("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"
                          "block arrived whole; the image is also kept in the backups folder.\n"
                          "--pacing fixed waits 70 ms after every frame, as the radio's original software\n"
                          "did; --delay-ms adds a pause between frames for slow cables."),
-          -1, LinkVerbs::read}},
+          -1, LinkVerbs::read, false}},
         {QStringLiteral("write"),
-         {QStringLiteral("write --port PORT IN [--no-verify] [--pacing fixed] [--delay-ms N]"),
+         {QStringLiteral("write --port PORT IN [--no-verify] [--partial] [--pacing fixed] [--delay-ms N]"),
           QStringLiteral("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
-                         "compares (--no-verify skips that). The image is kept in the backups folder."),
-          -1, LinkVerbs::write}},
+                         "compares (--no-verify skips that). The image is kept in the backups folder.\n"
+                         "A .dat file with missing or damaged records is refused unless --partial is\n"
+                         "given."),
+          -1, LinkVerbs::write, false}},
         {QStringLiteral("flag"),
          {QStringLiteral("flag on|off --port PORT"),
           QStringLiteral("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."), -1,
-          LinkVerbs::flag}},
+          LinkVerbs::flag, false}},
     };
     return table;
 }
@@ -167,7 +191,7 @@ void printUsage(QTextStream &stream)
         stream << "  " << verb.synopsis << "\n";
     stream << "\nRun '" << kProgram << " VERB --help' for the details of a verb.\n"
            << "Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,\n"
-           << "unreadable or invalid.\n";
+           << "unreadable, invalid or incomplete, or an output that cannot be written.\n";
 }
 
 } // namespace
@@ -176,18 +200,26 @@ bool knownFileType(const QString &path, QTextStream &err)
 {
     if (DocumentFile::formatOf(path) != DocumentFile::Format::Unknown)
         return true;
-    err << kProgram << ": " << path << ": unknown file type; use a .dat or .json file\n";
+    err << kProgram << ": " << displayPath(path) << ": unknown file type; use a .dat or .json file\n";
     return false;
 }
 
-int loadDocument(const QString &path, RadioDocument &document, QTextStream &err)
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial)
 {
     if (!knownFileType(path, err))
         return UsageError;
     document = RadioDocument::startup();
     const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
+    if (outcome.status == DocumentFile::Outcome::Partial) {
+        // The account goes out either way: a script that passed --partial still sees it in its log.
+        err << kProgram << ": " << displayPath(path) << ": " << outcome.message << "\n";
+        if (partial)
+            return Success;
+        err << kProgram << ": nothing was done; " << kPartialOption << " takes such a file anyway\n";
+        return FileError;
+    }
     if (!outcome.ok()) {
-        err << kProgram << ": " << path << ": " << outcome.message << "\n";
+        err << kProgram << ": " << displayPath(path) << ": " << outcome.message << "\n";
         return FileError;
     }
     return Success;
@@ -215,7 +247,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     const auto it = verbs().find(name);
     if (it == verbs().end()) {
-        err << kProgram << ": unknown verb '" << name << "'\n\n";
+        err << kProgram << ": unknown verb '" << displayText(name) << "'\n\n";
         printUsage(err);
         return finish(UsageError);
     }
@@ -225,7 +257,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << "Usage: " << kProgram << " " << verb.synopsis << "\n\n" << verb.help << "\n";
         return finish(Success);
     }
-    if (verb.argumentCount >= 0 && rest.size() != verb.argumentCount) {
+    const qsizetype counted = rest.size() - (verb.takesPartial ? rest.count(kPartialOption) : 0);
+    if (verb.argumentCount >= 0 && counted != verb.argumentCount) {
         err << "Usage: " << kProgram << " " << verb.synopsis << "\n";
         return finish(UsageError);
     }

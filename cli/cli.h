@@ -18,7 +18,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 bool knownFileType(const QString &path, QTextStream &err);
 // Loads path onto the start-up document, as a freshly started editor opens it. Returns Success,
 // UsageError for an unknown file type, or FileError for a file refused or unreadable (the message
-// on err).
-int loadDocument(const QString &path, RadioDocument &document, QTextStream &err);
+// on err). A .dat file that is not whole is refused too, unless partial is true; either way what
+// it left as it was is said on err.
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial = false);
 
 } // namespace Cli

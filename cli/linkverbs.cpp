@@ -3,7 +3,9 @@
 #include "cli/cli.h"
 #include "codec/dupin.h"
 #include "codec/xiepin.h"
+#include "files/atomicfile.h"
 #include "files/backups.h"
+#include "files/displaytext.h"
 #include "files/documentfile.h"
 #include "link/radiolink.h"
 #include "link/serialports.h"
@@ -29,6 +31,7 @@ struct LinkArguments {
     QString port;
     LinkOptions options;
     QStringList positional;
+    bool partial = false; // write: take a .dat file that is not whole
 };
 
 bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
@@ -70,8 +73,10 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             }
         } else if (a == QStringLiteral("--no-verify")) {
             parsed.options.verifyWrite = false;
+        } else if (a == QStringLiteral("--partial")) {
+            parsed.partial = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
-            err << kProgram << ": unknown option " << a << "\n";
+            err << kProgram << ": unknown option " << displayText(a) << "\n";
             return false;
         } else {
             parsed.positional << a;
@@ -169,7 +174,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     DistributeImage(records, document);
     const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
     if (!saved.ok()) {
-        err << kProgram << ": " << outPath << ": " << saved.message << "\n";
+        err << kProgram << ": " << displayPath(outPath) << ": " << saved.message << "\n";
         return FileError;
     }
     return linkOutcome(result, err);
@@ -186,11 +191,11 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
     }
     const QString &inPath = parsed.positional.first();
     RadioDocument document;
-    if (const int loaded = loadDocument(inPath, document, err); loaded != Success)
+    if (const int loaded = loadDocument(inPath, document, err, parsed.partial); loaded != Success)
         return loaded;
     const Xiepin::Result image = Xiepin::xiepin_shuju(document);
     if (!image.ok()) {
-        err << kProgram << ": " << inPath << ": " << image.error << "\n";
+        err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
         return FileError;
     }
     SerialTransport transport;

@@ -184,6 +184,8 @@ void DistributeImage(const QStringList &records, RadioDocument &document)
     const int count = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
     for (int i = 0; i < count; ++i) {
         const QString &record = records.at(i);
+        if (record.isEmpty())
+            continue;
         if (i < BlockMap::kChannelBlockCount)
             Dupin::jtable(record, i + 1, document.channels);
         else if (i <= BlockMap::DualTone78)

@@ -34,5 +34,6 @@ void fashe(const QString &shuju, FrequencyModeSettings &settings);
 
 // Hands the records of an image, in block order, to their decoders: channels, the four group
 // pairs, the function options, then the two frequency-mode blocks. Fewer than 135 records leave
-// the sections without one as they are; records beyond 135 are ignored.
+// the sections without one as they are, and so does an empty record (a block a file did not hold
+// whole); records beyond 135 are ignored.
 void DistributeImage(const QStringList &records, RadioDocument &document);

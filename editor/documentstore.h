@@ -36,6 +36,9 @@ public:
 
     bool isModified() const { return !m_undoStack.isClean(); }
     void markSaved() { m_undoStack.setClean(); }
+    // Unsaved, with no step to undo: a plan taken from a file that was not whole is not what any
+    // file holds.
+    void markModified() { m_undoStack.resetClean(); }
 
 signals:
     void aboutToReplace();

@@ -14,6 +14,8 @@
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "files/datfile.h"
+#include "files/displaytext.h"
+#include "files/documentfile.h"
 #include "link/serialports.h"
 #include "link/transferworker.h"
 #include "sim/virtualradio.h"
@@ -63,12 +65,22 @@ public:
     }
 };
 
+const QString kDatSuffix = QStringLiteral("dat");
+
+// A text for the caption: "[*]" is Qt's mark placeholder; doubled, it shows as typed.
+QString forCaption(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new DocumentStore(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("%1[*]").arg(QApplication::applicationName()));
+    m_caption = QApplication::applicationName();
+    updateCaption();
     connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
 
     // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
@@ -156,12 +168,15 @@ void MainWindow::createActions()
     openAction->setShortcut(QKeySequence::Open);
     QAction *saveAction = action(QStringLiteral("Save"), QStringLiteral("save"));
     saveAction->setShortcut(QKeySequence::Save);
+    QAction *saveAsAction = action(QStringLiteral("Save As..."), QStringLiteral("saveAs"));
+    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction *exitAction = action(QStringLiteral("Exit"), QStringLiteral("exit"));
     connect(newAction, &QAction::triggered, this, &MainWindow::newDocument);
     connect(openAction, &QAction::triggered, this, &MainWindow::open);
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
-    file->addActions({newAction, openAction, saveAction});
+    file->addActions({newAction, openAction, saveAction, saveAsAction});
     m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
@@ -367,22 +382,51 @@ void MainWindow::showMessage(const QString &text)
     box.exec();
 }
 
-void MainWindow::newDocument()
+bool MainWindow::mayReplaceDocument()
 {
+    // A value still in a cell editor is an edit too; the question must see it.
+    commitEditors();
+    return !m_store->isModified() || !m_replaceGuard || m_replaceGuard();
+}
+
+bool MainWindow::newDocument()
+{
+    if (!mayReplaceDocument())
+        return false;
     m_store->replaceDocument(RadioDocument::cleared(), tr("New"));
     m_store->markSaved(); // a fresh plan holds nothing that could be lost
+    setDocumentFile(QString());
+    return true;
 }
 
 void MainWindow::setCaption(const QString &caption)
 {
-    // "[*]" in a title is Qt's mark placeholder; doubled, it shows as typed.
-    QString shown = caption;
-    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(shown + QStringLiteral("[*]"));
+    m_caption = caption;
+    updateCaption();
+}
+
+void MainWindow::setDocumentFile(const QString &path)
+{
+    m_filePath = path;
+    updateCaption();
+}
+
+void MainWindow::updateCaption()
+{
+    // "plan.dat* - Company" once the plan has a file, "Company*" before.
+    if (m_filePath.isEmpty()) {
+        setWindowTitle(forCaption(m_caption) + QStringLiteral("[*]"));
+        return;
+    }
+    setWindowTitle(forCaption(displayText(QFileInfo(m_filePath).fileName())) + QStringLiteral("[*] - ") +
+                   forCaption(m_caption));
 }
 
 void MainWindow::exitProgram()
 {
+    // Committed first, so that a typed value counts as the unsaved change it is, and the
+    // question about it is the only one asked.
+    commitEditors();
     if (m_confirmExit && !m_confirmExit())
         return;
     close();
@@ -411,39 +455,61 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::open()
 {
+    if (!mayReplaceDocument())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath, kOpenFilter);
     if (path.isEmpty())
         return;
     m_lastPath = path;
-    openFile(path);
+    loadFile(path);
 }
 
 bool MainWindow::openFile(const QString &path)
 {
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error)) {
-        showMessage(error);
-        return false;
-    }
+    return mayReplaceDocument() && loadFile(path);
+}
+
+bool MainWindow::loadFile(const QString &path)
+{
     RadioDocument document = m_store->document();
-    const QString refusal = DatFile::apply(bytes, document);
-    if (!refusal.isEmpty()) {
-        showMessage(refusal);
+    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
+    if (!outcome.ok() && outcome.status != DocumentFile::Outcome::Partial) {
+        showMessage(outcome.message);
         return false;
     }
-    m_store->replaceDocument(document, tr("Open %1").arg(QFileInfo(path).fileName()));
-    m_store->markSaved();
+    m_store->replaceDocument(document, tr("Open %1").arg(displayText(QFileInfo(path).fileName())));
     RecentFiles().add(path);
+    if (outcome.status == DocumentFile::Outcome::Partial) {
+        // Not what the file holds, nor whole: Save asks for a name rather than overwrite the file.
+        m_store->markModified();
+        setDocumentFile(QString());
+        showMessage(outcome.message);
+        return true;
+    }
+    m_store->markSaved();
+    setDocumentFile(path);
     return true;
 }
 
 bool MainWindow::save()
 {
     commitEditors();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), m_lastPath, kSaveFilter);
-    if (path.isEmpty())
+    return m_filePath.isEmpty() ? saveAs() : saveFile(m_filePath);
+}
+
+bool MainWindow::saveAs()
+{
+    commitEditors();
+    QFileDialog dialog(this, QStringLiteral("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
+                       kSaveFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension would be hidden by the Open dialog's filter.
+    dialog.setDefaultSuffix(kDatSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
+        path += QLatin1Char('.') + kDatSuffix;
     m_lastPath = path;
     return saveFile(path);
 }
@@ -451,15 +517,13 @@ bool MainWindow::save()
 bool MainWindow::saveFile(const QString &path)
 {
     commitEditors();
-    QString error;
-    const QByteArray bytes = DatFile::encode(m_store->document(), &error);
-    if (error.isEmpty())
-        error = writeFileAtomically(path, bytes);
-    if (!error.isEmpty()) {
-        showMessage(error);
+    const DocumentFile::Outcome outcome = DocumentFile::save(path, m_store->document());
+    if (!outcome.ok()) {
+        showMessage(outcome.message);
         return false;
     }
     m_store->markSaved();
+    setDocumentFile(path);
     RecentFiles().add(path);
     return true;
 }
@@ -482,12 +546,14 @@ void MainWindow::openRecentFile(const QString &path)
     if (!QFileInfo::exists(path)) {
         RecentFiles().remove(path);
         showMessage(tr("%1 is no longer there; it has been taken off the list of recent files.")
-                        .arg(QDir::toNativeSeparators(path)));
+                        .arg(displayPath(path)));
         fillRecentFilesMenu();
         return;
     }
+    if (!mayReplaceDocument())
+        return;
     m_lastPath = path;
-    openFile(path);
+    loadFile(path);
 }
 
 void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done)
@@ -539,7 +605,8 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
 
 void MainWindow::read()
 {
-    if (!portChosen())
+    // A read replaces the whole plan, like Open: unsaved edits are asked about first.
+    if (!portChosen() || !mayReplaceDocument())
         return;
     TransferDialog dialog(TransferDialog::Kind::Read, this);
     dialog.setPort(portLabel());
@@ -561,6 +628,7 @@ void MainWindow::read()
             DistributeImage(records, document);
             m_store->replaceDocument(document, tr("Read from radio"));
             m_store->markSaved();
+            setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
             dialog.accept();
             reportOutcome(result);
         });

@@ -50,10 +50,14 @@ public:
     bool isTransferRunning() const { return !m_transfers.isEmpty(); }
 
     // The file commands without their dialogs. Each returns true when it did its work; a refusal
-    // or failure has been shown to the user.
+    // or failure has been shown to the user. openFile and newDocument ask first (the replace guard)
+    // when the document has unsaved changes; an open file that was not whole says what it left as
+    // it was, and the document stays marked as changed, with no file of its own.
     bool openFile(const QString &path);
     bool saveFile(const QString &path);
-    void newDocument();
+    bool newDocument();
+    // The file the document was last opened from or saved to ("" for none): Save writes there.
+    QString documentFile() const { return m_filePath; }
     // Opens a file of the "Recent files" menu; one that has gone is taken off the list, with a word.
     void openRecentFile(const QString &path);
 
@@ -65,11 +69,17 @@ public:
     // ahead only when closeGuard returns true. Unset hooks let the window close.
     void setExitConfirmation(std::function<bool()> confirmExit) { m_confirmExit = std::move(confirmExit); }
     void setCloseGuard(std::function<bool()> closeGuard) { m_closeGuard = std::move(closeGuard); }
+    // New, Open and Read replace a document that has unsaved changes only when replaceGuard returns true
+    // (the changes were saved or may go). Unset, they replace it.
+    void setReplaceGuard(std::function<bool()> replaceGuard) { m_replaceGuard = std::move(replaceGuard); }
 
 public slots:
     void dispatchToolbarKey(const QString &key);
     void open();
+    // Writes the document's own file in place; without one, asks for a name as Save As does.
     bool save();
+    // Always asks for a name; a name without an extension gets ".dat".
+    bool saveAs();
     void read();
     void write();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
@@ -101,6 +111,11 @@ private:
     LinkOptions linkOptions(const TransferDialog &dialog) const;
     void showMessage(const QString &text);
     void commitEditors();
+    // False when the user kept unsaved changes that New or Open would have replaced.
+    bool mayReplaceDocument();
+    bool loadFile(const QString &path);
+    void setDocumentFile(const QString &path);
+    void updateCaption();
 
     DocumentStore *m_store;
     ChannelGrid *m_grid = nullptr;
@@ -119,6 +134,9 @@ private:
     bool m_closeWhenIdle = false; // a close waits for the running command
     QMenu *m_recentMenu = nullptr;
     QString m_lastPath; // the file dialogs start where the last one ended
+    QString m_filePath; // the document's own file
+    QString m_caption;  // the company name, or the program's name before the login
     std::function<bool()> m_confirmExit;
     std::function<bool()> m_closeGuard;
+    std::function<bool()> m_replaceGuard;
 };

@@ -1,12 +1,16 @@
 #include "files/atomicfile.h"
 
+#include "files/displaytext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -20,6 +24,8 @@ namespace {
 
 // Longest path shown whole in a message; longer ones keep their start and their end.
 constexpr qsizetype kShownPathLength = 120;
+// Lone surrogates U+DC80..U+DCFF carry the bytes of a file name that are not UTF-8.
+constexpr char16_t kEscapedByteBase = 0xDC00;
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
@@ -50,32 +56,130 @@ QString kindOf(mode_t mode)
         return QStringLiteral("it is a socket, not a regular file");
     return QStringLiteral("it is not a regular file");
 }
-#endif
 
 // Why path must not be replaced, following links; "" when it is missing or a regular file.
-QString refusalToReplace(const QString &path)
+QString refusalToReplace(const QByteArray &path)
 {
-#ifdef Q_OS_UNIX
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(path.constData(), &status) != 0)
         return {}; // a new name (or a dangling link) is fine
     return S_ISREG(status.st_mode) ? QString() : kindOf(status.st_mode);
+}
+
+QByteArray parentOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The file a write that follows links lands in: the end of the chain of links at path (a link to
+// a name that does not exist yet names the file to make).
+QByteArray endOfLinks(QByteArray path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length =
+            ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length <= 0)
+            return path;
+        target.truncate(length);
+        path = target.startsWith('/') ? target : parentOf(path) + '/' + target;
+    }
+    return path; // a loop: opening it fails with a message
+}
+
+mode_t modeOf(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &[permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
+// Writes data into a new file beside target, then renames it over target: the old file stays
+// whole until the new one is. Works on the system's bytes, so that a name that is not UTF-8 is
+// written under that very name. A target that is a link is replaced itself.
+QString replaceWith(const QString &shownPath, const QByteArray &target, const QByteArray &data,
+                    const WriteOptions &options)
+{
+    struct stat existing {};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    // A file its owner made read-only stays as it is, though the folder would allow the rename.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return cannotWrite(shownPath, systemReason(errno));
+    const QByteArray folder = parentOf(target);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary =
+            folder + "/.radioprog-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        // A new file gets the usual mode less the umask; a replaced one keeps its own, set below.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return cannotWrite(shownPath, systemReason(errno));
+    }
+    if (fd < 0)
+        return cannotWrite(shownPath, systemReason(EEXIST));
+
+    QString failure;
+    const auto fail = [&failure](int error) {
+        if (failure.isEmpty())
+            failure = systemReason(error);
+    };
+    if (options.permissions) {
+        if (::fchmod(fd, modeOf(options.permissions)) != 0)
+            fail(errno);
+    } else if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        fail(errno);
+    }
+    const char *next = data.constData();
+    qsizetype left = data.size();
+    while (failure.isEmpty() && left > 0) {
+        // A full disk, or a file size limit (with SIGXFSZ ignored), ends here with the old file kept.
+        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            fail(written < 0 ? errno : ENOSPC);
+            break;
+        }
+        next += written;
+        left -= written;
+    }
+    if (failure.isEmpty() && ::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0)
+        fail(errno);
+    if (failure.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
+        fail(errno);
+    if (!failure.isEmpty()) {
+        ::unlink(temporary.constData());
+        return cannotWrite(shownPath, failure);
+    }
+    return {};
+}
 #else
+// Why path must not be replaced; "" when it is missing or a regular file.
+QString refusalToReplace(const QString &path)
+{
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
     return info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
-#endif
-}
-
-bool isSymLink(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
-#else
-    return QFileInfo(path).isSymLink();
-#endif
 }
 
 // Writes every byte and flushes; on failure says why.
@@ -100,46 +204,94 @@ QString replaceLink(const QString &path, const QByteArray &data, const WriteOpti
     if (!failure.isEmpty())
         return cannotWrite(path, failure);
     file.close();
-#ifdef Q_OS_UNIX
-    // rename() replaces the link itself, never what it points to.
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return cannotWrite(path, systemReason(errno));
-    file.setAutoRemove(false);
-#else
     QFile::remove(path);
     if (!file.rename(path))
         return cannotWrite(path, file.errorString());
     file.setAutoRemove(false);
-#endif
     return {};
 }
+#endif
 
 } // namespace
 
+QString pathFromNative(const QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    QString path;
+    path.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<uchar>(bytes.at(i));
+        if (lead < 0x80) {
+            path += QLatin1Char(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            const QByteArray sequence = bytes.mid(i, length);
+            const QString decoded = QString::fromUtf8(sequence);
+            if (decoded.toUtf8() == sequence) { // a whole, valid UTF-8 character
+                path += decoded;
+                i += length;
+                continue;
+            }
+        }
+        path += QChar(static_cast<char16_t>(kEscapedByteBase + lead));
+        ++i;
+    }
+    return path;
+#else
+    return QFile::decodeName(bytes);
+#endif
+}
+
+QByteArray nativePath(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t u = path.at(i).unicode();
+        const bool pairedLow = i > 0 && path.at(i - 1).isHighSurrogate() && path.at(i).isLowSurrogate();
+        if (u >= kEscapedByteBase + 0x80 && u <= kEscapedByteBase + 0xFF && !pairedLow) {
+            bytes += QStringView(path).mid(runStart, i - runStart).toUtf8();
+            bytes += static_cast<char>(u - kEscapedByteBase);
+            runStart = i + 1;
+        }
+    }
+    bytes += QStringView(path).mid(runStart).toUtf8();
+    return bytes;
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
 QString displayPath(const QString &path)
 {
-    QString shown;
-    for (const QChar c : QDir::toNativeSeparators(path)) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    if (shown.size() > kShownPathLength) {
-        const qsizetype keep = (kShownPathLength - 3) / 2;
-        shown = shown.left(keep) + QStringLiteral("...") + shown.right(keep);
-    }
-    return shown;
+    return displayText(QDir::toNativeSeparators(path), kShownPathLength);
 }
 
 QString writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options)
 {
-    // QSaveFile would put a regular file in the place of a device or a FIFO (as root, even of
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(path);
+    // Renaming over a device or a FIFO would put a regular file in its place (as root, even of
     // /dev/null); such a target is refused before anything is made beside it.
+    const QString refusal = refusalToReplace(native);
+    if (!refusal.isEmpty())
+        return cannotWrite(path, refusal);
+    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
+                       options);
+#else
     const QString refusal = refusalToReplace(path);
     if (!refusal.isEmpty())
         return cannotWrite(path, refusal);
-    if (options.links == LinkPolicy::Replace && isSymLink(path))
+    if (options.links == LinkPolicy::Replace && QFileInfo(path).isSymLink())
         return replaceLink(path, data, options);
 
     QSaveFile file(path);
@@ -155,15 +307,15 @@ QString writeFileAtomically(const QString &path, const QByteArray &data, const W
     if (!file.commit())
         return cannotWrite(path, file.errorString());
     return {};
+#endif
 }
-
 bool readWholeFile(const QString &path, QByteArray *data, QString *error, qint64 maxBytes)
 {
     QFile file;
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor: a FIFO or a device planted at
     // the path (or behind a link) is neither waited on nor read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *error = cannotRead(path, systemReason(errno));
         return false;

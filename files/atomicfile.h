@@ -35,3 +35,9 @@ bool readWholeFile(const QString &path, QByteArray *data, QString *error, qint64
 
 // A path for a message: native separators, control characters escaped, at most a readable length.
 QString displayPath(const QString &path);
+
+// A file name as the system spells it, byte for byte, and back. A name that is not UTF-8 keeps
+// each stray byte as a character of its own (U+DC80..U+DCFF), so that a command-line argument
+// names the very file the user gave; the two functions above take such paths.
+QString pathFromNative(const QByteArray &bytes);
+QByteArray nativePath(const QString &path);

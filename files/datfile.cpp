@@ -21,14 +21,133 @@ QByteArray encode(const RadioDocument &document, QString *error)
     return image.text.toLatin1() + "\r\n";
 }
 
-QString apply(const QByteArray &bytes, RadioDocument &document)
+namespace {
+
+// "5", "49-128": consecutive numbers as ranges.
+QStringList ranges(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers.at(j + 1) == numbers.at(j) + 1)
+            ++j;
+        parts << (i == j ? QString::number(numbers.at(i))
+                         : QStringLiteral("%1-%2").arg(numbers.at(i)).arg(numbers.at(j)));
+        i = j + 1;
+    }
+    return parts;
+}
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+bool isWholeRecord(const QString &piece)
+{
+    return piece.size() == BlockMap::kRecordLength;
+}
+
+// The group pair (0..3) a dual-tone record sets, or -1.
+int groupPairOf(const QString &record)
+{
+    for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
+        if (record.startsWith(BlockMap::writeHead(index)))
+            return index - BlockMap::DualTone12;
+    }
+    return -1;
+}
+
+// What a file that is not whole left as it was; "" for a whole file. records are the pieces
+// handed to the decoders (damaged ones emptied), held how many the file had, damaged how many of
+// those were emptied.
+QString accountOf(const QStringList &records, int held, int damaged)
+{
+    struct Part {
+        QString text;
+        bool plural;
+    };
+    QList<Part> parts;
+    QList<int> channels;
+    for (int i = 0; i < BlockMap::kChannelBlockCount; ++i) {
+        if (records.value(i).isEmpty())
+            channels << i + 1;
+    }
+    if (!channels.isEmpty()) {
+        const QStringList shown = ranges(channels);
+        const bool one = channels.size() == 1;
+        parts.append({(one ? QStringLiteral("channel ") : QStringLiteral("channels ")) +
+                          shown.join(QStringLiteral(", ")),
+                      !one});
+    }
+    if (records.value(BlockMap::FunctionOptionsBlock).isEmpty())
+        parts.append({QStringLiteral("the function options"), true});
+    const bool modeMissing = records.value(BlockMap::FrequencyModeBlock).isEmpty();
+    const bool offsetMissing = records.value(BlockMap::OffsetStepBlock).isEmpty();
+    if (modeMissing && offsetMissing)
+        parts.append({QStringLiteral("the frequency mode"), false});
+    else if (modeMissing)
+        parts.append({QStringLiteral("the frequency mode apart from its offset and step"), false});
+    else if (offsetMissing)
+        parts.append({QStringLiteral("the frequency mode's offset and step"), true});
+    QList<int> groups;
+    for (int pair = 0; pair < 4; ++pair) {
+        bool set = false;
+        for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index)
+            set = set || groupPairOf(records.value(index)) == pair;
+        if (!set)
+            groups << 2 * pair + 1 << 2 * pair + 2;
+    }
+    if (groups.size() == kDualToneGroupCount)
+        parts.append({QStringLiteral("the DTMF groups"), true});
+    else if (!groups.isEmpty())
+        parts.append({QStringLiteral("DTMF groups ") + ranges(groups).join(QStringLiteral(", ")), true});
+    if (parts.isEmpty())
+        return {};
+
+    QString account = QStringLiteral("The file holds %1 of %2 records").arg(held).arg(BlockMap::kBlockCount);
+    if (damaged > 0)
+        account += damaged == 1 ? QStringLiteral(", 1 of them damaged")
+                                : QStringLiteral(", %1 of them damaged").arg(damaged);
+    QStringList texts;
+    for (const Part &part : parts)
+        texts << part.text;
+    const bool plural = parts.size() > 1 || parts.first().plural;
+    account += QStringLiteral("; %1 %2 left as %3.")
+                   .arg(listed(texts), plural ? QStringLiteral("were") : QStringLiteral("was"),
+                        plural ? QStringLiteral("they were") : QStringLiteral("it was"));
+    return account;
+}
+
+} // namespace
+
+QString apply(const QByteArray &bytes, RadioDocument &document, QString *account)
 {
     // One character per byte, whatever the bytes are; a valid file is plain ASCII.
-    const QString text = QString::fromLatin1(bytes);
+    QString text = QString::fromLatin1(bytes);
     if (text.size() < BlockMap::kHeadDigits || !text.startsWith(QLatin1String(kFirstHead)))
         return contentErrorMessage();
-    // The last piece keeps the CR LF; the decoders read fixed positions and never reach it.
-    DistributeImage(text.split(BlockMap::kSeparator), document);
+    // The line end closes the file (an editor may have added blank lines); it is not part of the
+    // last record, whichever that is.
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    QStringList records = text.split(BlockMap::kSeparator);
+    const int held = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
+    int damaged = 0;
+    for (int i = 0; i < held; ++i) {
+        QString &record = records[i];
+        const bool groupRecord = i >= BlockMap::DualTone12 && i <= BlockMap::DualTone78;
+        if (!isWholeRecord(record) || (groupRecord && groupPairOf(record) < 0)) {
+            record.clear(); // the decoders leave its section as it is
+            ++damaged;
+        }
+    }
+    DistributeImage(records, document);
+    if (account)
+        *account = accountOf(records, held, damaged);
     return {};
 }
 

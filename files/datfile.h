@@ -19,7 +19,10 @@ QByteArray encode(const RadioDocument &document, QString *error);
 
 // Applies a file's bytes onto document as opening it does: refuses a text shorter than 8
 // characters or not starting with channel 1's head (the document is untouched then), otherwise
-// hands the pieces between "," to the decoders. Returns the refusal message, or "".
-QString apply(const QByteArray &bytes, RadioDocument &document);
+// hands the pieces between "," to the decoders. A piece that is not a whole record (40
+// characters; a dual-tone record must also carry a group pair's head) is not applied, and what a
+// missing or damaged record would have set stays as it was. Returns the refusal message, or "";
+// when the file was not whole, *account (if given) tells what was left as it was, else it is "".
+QString apply(const QByteArray &bytes, RadioDocument &document, QString *account = nullptr);
 
 } // namespace DatFile

@@ -18,16 +18,29 @@ Format formatOf(const QString &path)
     return Format::Unknown;
 }
 
+qint64 readLimit(Format format)
+{
+    // A whole JSON document as written is 29 KB with every channel empty and about 45 KB with
+    // every text at its longest; hand-written ones may be laid out more loosely.
+    constexpr qint64 kJsonLimit = 128 * 1024;
+    constexpr qint64 kDatLimit = 4 * DatFile::kFileSize;
+    return format == Format::Json ? kJsonLimit : kDatLimit;
+}
+
 Outcome load(const QString &path, RadioDocument &document)
 {
+    const Format format = formatOf(path);
     QByteArray bytes;
     QString error;
-    if (!readWholeFile(path, &bytes, &error))
+    if (!readWholeFile(path, &bytes, &error, readLimit(format)))
         return {Outcome::Unreadable, error};
-    const QString refusal = formatOf(path) == Format::Json ? JsonDocument::read(bytes, document)
-                                                           : DatFile::apply(bytes, document);
+    QString account;
+    const QString refusal = format == Format::Json ? JsonDocument::read(bytes, document)
+                                                   : DatFile::apply(bytes, document, &account);
     if (!refusal.isEmpty())
         return {Outcome::Refused, refusal};
+    if (!account.isEmpty())
+        return {Outcome::Partial, account};
     return {};
 }
 

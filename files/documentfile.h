@@ -11,8 +11,14 @@ enum class Format { Unknown, Dat, Json };
 
 Format formatOf(const QString &path);
 
+// The largest file load() reads: a few times the largest document of the format, so that nothing
+// a person or a program writes is refused, and a link to /dev/zero or a stray log is.
+qint64 readLimit(Format format);
+
 struct Outcome {
-    enum Status { Ok, Unreadable, Refused, Unwritable };
+    // Partial: a .dat file that is not whole was applied as far as it goes; message tells what
+    // was left as it was.
+    enum Status { Ok, Partial, Unreadable, Refused, Unwritable };
     Status status = Ok;
     QString message;
 
@@ -20,7 +26,8 @@ struct Outcome {
 };
 
 // Reads path onto document (a .dat file decodes onto what document holds, as opening it in the
-// editor does). The document is untouched unless the whole file was taken.
+// editor does; any other name but .json is read as a .dat file). The document is untouched
+// unless the file was taken (whole, or Partial).
 Outcome load(const QString &path, RadioDocument &document);
 
 // Writes document to path atomically; an existing file is replaced only by a complete one.

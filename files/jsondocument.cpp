@@ -2,6 +2,7 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "files/displaytext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,7 +74,8 @@ QString refusal(const QString &where, const QJsonValue &value, const QStringList
     if (!value.isString())
         return QStringLiteral("%1: the value must be a text in quotes.").arg(where);
     const QString text = value.toString();
-    QString message = QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, text);
+    QString message =
+        QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, displayText(text));
     for (const QString &entry : entries) {
         if (entry.compare(text, Qt::CaseInsensitive) == 0 ||
             (text == QStringLiteral("OFF") && entry == QStringLiteral("0FF")) ||
@@ -85,11 +87,18 @@ QString refusal(const QString &where, const QJsonValue &value, const QStringList
     return message;
 }
 
+// A JSON value as a document would spell it (7, 1.5, "1", null, [2]), fit for a message.
+QString asWritten(const QJsonValue &value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return displayText(QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2)));
+}
+
 QString unknownKeys(const QJsonObject &object, const QStringList &known, const QString &where)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            return QStringLiteral("%1: unknown key \"%2\".").arg(where, it.key());
+            return QStringLiteral("%1: unknown key \"%2\".").arg(where, displayText(it.key()));
     }
     return {};
 }
@@ -201,8 +210,9 @@ QString readGroups(const QJsonValue &value, DualToneGroups &groups)
             return refusal(where, array.at(i));
         const QString code = array.at(i).toString();
         if (!DocumentRules::isDtmfCode(code)) {
-            return QStringLiteral("%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
-                .arg(where, code);
+            return QStringLiteral(
+                       "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
+                .arg(where, displayText(code));
         }
         groups[static_cast<size_t>(i)] = code;
     }
@@ -260,7 +270,7 @@ QString read(const QByteArray &json, RadioDocument &document)
         return QStringLiteral("Not a radioprog document: \"format\" must be \"%1\".").arg(QLatin1String(kFormat));
     if (root.contains(kVersionKey) && root.value(kVersionKey).toDouble(-1) != kVersion) {
         return QStringLiteral("This document has version %1; this radioprog reads version %2.")
-            .arg(root.value(kVersionKey).toVariant().toString())
+            .arg(asWritten(root.value(kVersionKey)))
             .arg(kVersion);
     }
 

@@ -2,6 +2,7 @@
 // memory by a device, never writing through a planted link where that is not wanted.
 
 #include "files/atomicfile.h"
+#include "files/displaytext.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,12 @@ private slots:
     void writeFollowsOrReplacesLinks_data();
     void writeFollowsOrReplacesLinks();
     void writeSetsPermissions();
+    void writeKeepsModeAndFollowsChains_data();
+    void writeKeepsModeAndFollowsChains();
     void displayPathEscapesAndShortens_data();
     void displayPathEscapesAndShortens();
+    void nativePathKeepsEveryByte_data();
+    void nativePathKeepsEveryByte();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -198,6 +203,54 @@ void TestAtomicFile::writeSetsPermissions()
     }
 }
 
+void TestAtomicFile::writeKeepsModeAndFollowsChains_data()
+{
+    QTest::addColumn<QString>("setup");   // what is at out.dat before the write
+    QTest::addColumn<QString>("written"); // the file that must then hold the new bytes
+    QTest::addColumn<int>("mode");        // its mode afterwards
+    // A new file gets the usual mode less the umask (022 here).
+    QTest::newRow("new file") << "none"
+                              << "out.dat" << 0644;
+    QTest::newRow("existing file keeps its mode") << "file 0640"
+                                                  << "out.dat" << 0640;
+    QTest::newRow("relative link chain") << "chain"
+                                         << "sub/real.dat" << 0600;
+    QTest::newRow("dangling link makes its target") << "dangling"
+                                                    << "made.dat" << 0644;
+}
+
+void TestAtomicFile::writeKeepsModeAndFollowsChains()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, written);
+    QFETCH(int, mode);
+    const mode_t oldMask = ::umask(022);
+    const QString out = path(QStringLiteral("out.dat"));
+    if (setup == QStringLiteral("file 0640")) {
+        writeRaw(QStringLiteral("out.dat"), "old");
+        QVERIFY(::chmod(QFile::encodeName(out).constData(), 0640) == 0);
+    } else if (setup == QStringLiteral("chain")) {
+        // out.dat -> sub/link.dat -> real.dat (relative to sub/)
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+        writeRaw(QStringLiteral("sub/real.dat"), "old");
+        QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("sub/real.dat"))).constData(), 0600) == 0);
+        QCOMPARE(::symlink("real.dat", QFile::encodeName(path(QStringLiteral("sub/link.dat"))).constData()),
+                 0);
+        QCOMPARE(::symlink("sub/link.dat", QFile::encodeName(out).constData()), 0);
+    } else if (setup == QStringLiteral("dangling")) {
+        QCOMPARE(::symlink("made.dat", QFile::encodeName(out).constData()), 0);
+    }
+    const QString error = writeFileAtomically(out, "new");
+    ::umask(oldMask);
+    QCOMPARE(error, QString());
+    QFile file(path(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("new"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path(written)).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+}
+
 void TestAtomicFile::displayPathEscapesAndShortens_data()
 {
     QTest::addColumn<QString>("path");
@@ -206,6 +259,11 @@ void TestAtomicFile::displayPathEscapesAndShortens_data()
     QTest::newRow("control characters") << QStringLiteral("/tmp/a\nb\x1b[2J.dat") << "/tmp/a\\x0ab\\x1b[2J.dat";
     QTest::newRow("long") << QString(300, QLatin1Char('x'))
                           << QString(58, QLatin1Char('x')) + QStringLiteral("...") + QString(58, QLatin1Char('x'));
+    QTest::newRow("C1 control and bidi override") << QStringLiteral("a\u0085b\u202ec") << "a\\x85b\\u202ec";
+    // Cut where a character beyond U+FFFF straddles the cut: it goes whole, never half.
+    QTest::newRow("no half character at the cut")
+        << QString(57, QLatin1Char('x')) + QStringLiteral("\U0001F4FB") + QString(200, QLatin1Char('x'))
+        << QString(57, QLatin1Char('x')) + QStringLiteral("...") + QString(58, QLatin1Char('x'));
 }
 
 void TestAtomicFile::displayPathEscapesAndShortens()
@@ -213,6 +271,42 @@ void TestAtomicFile::displayPathEscapesAndShortens()
     QFETCH(QString, path);
     QFETCH(QString, shown);
     QCOMPARE(displayPath(path), shown);
+}
+
+void TestAtomicFile::nativePathKeepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // in a message
+    QTest::newRow("ASCII") << QByteArray("/tmp/plan.dat") << "/tmp/plan.dat";
+    QTest::newRow("UTF-8") << QByteArray("/tmp/caf\xc3\xa9 \xe9\xa2\x91.dat")
+                           << QStringLiteral("/tmp/caf\u00e9 \u9891.dat");
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x93\xbb.dat")
+                                     << QStringLiteral("\U0001F4FB.dat");
+    QTest::newRow("a replacement character as such")
+        << QByteArray("\xef\xbf\xbd.dat") << QStringLiteral("\uFFFD.dat");
+    QTest::newRow("Latin-1 byte") << QByteArray("/tmp/caf\xe9.dat") << "/tmp/caf\\xe9.dat";
+    QTest::newRow("cut sequence") << QByteArray("a\xe9\xa2") << "a\\xe9\\xa2";
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << "a\\xc0\\xaf";
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xed\\xa0\\x80";
+    QTest::newRow("control character") << QByteArray("a\x1b.dat") << "a\\x1b.dat";
+}
+
+void TestAtomicFile::nativePathKeepsEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString path = pathFromNative(bytes);
+    QCOMPARE(nativePath(path), bytes);
+    QCOMPARE(displayPath(path), shown);
+
+    // Written and read under that very name.
+    const QByteArray name = QFile::encodeName(m_dir->path()) + "/x" + bytes.mid(bytes.lastIndexOf('/') + 1);
+    QCOMPARE(writeFileAtomically(pathFromNative(name), "data"), QString());
+    QVERIFY(::access(name.constData(), F_OK) == 0);
+    QByteArray data;
+    QString error;
+    QVERIFY2(readWholeFile(pathFromNative(name), &data, &error), qPrintable(error));
+    QCOMPARE(data, QByteArray("data"));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

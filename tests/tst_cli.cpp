@@ -10,9 +10,16 @@
 #include "clirunner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Fixtures;
 
@@ -29,6 +36,31 @@ RunResult runExecutable(const QStringList &arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// The executable run by a shell script, as a user types it: "$0" is the executable, "$1" the
+// test's folder. Byte-exact file names and ulimit need the shell.
+RunResult runInShell(const QString &script, const QString &folder)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(RADIOPROG_CLI_PATH), folder});
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.code = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char('\n') && (c.unicode() < 0x20 || c.unicode() == 0x7F))
+            return true;
+    }
+    return false;
 }
 
 // "%d" in each argument stands for the test's folder.
@@ -121,6 +153,14 @@ private slots:
     void executableRoundTrip();
     void executableFailures_data();
     void executableFailures();
+    void partialDatFile_data();
+    void partialDatFile();
+    void echoedInputIsEscaped_data();
+    void echoedInputIsEscaped();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
+    void fileSizeLimitIsReported();
+    void namesKeepTheirBytes();
 };
 
 void TestCli::arguments_data()
@@ -133,7 +173,8 @@ void TestCli::arguments_data()
     const QStringList none;
     const QString version = QStringLiteral("radioprog-cli %1\n").arg(QLatin1String(RADIOPROG_VERSION));
     QTest::newRow("nothing") << none << 2 << none << list({"Usage: radioprog-cli VERB"});
-    QTest::newRow("--help") << list({"--help"}) << 0 << list({"convert IN OUT", "show IN", "Exit status"})
+    QTest::newRow("--help") << list({"--help"}) << 0
+                            << list({"convert [--partial] IN OUT", "show [--partial] IN", "Exit status"})
                             << none;
     QTest::newRow("-h") << list({"-h"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
     QTest::newRow("help") << list({"help"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
@@ -141,21 +182,26 @@ void TestCli::arguments_data()
     QTest::newRow("unknown verb") << list({"frobnicate", "a.dat"}) << 2 << none
                                   << list({"unknown verb 'frobnicate'", "Usage: radioprog-cli VERB"});
     QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << list({"Usage: radioprog-cli convert IN OUT\n", "OUT is replaced only"})
+                                    << list({"Usage: radioprog-cli convert [--partial] IN OUT\n",
+                                             "OUT is replaced only"})
                                     << none;
-    QTest::newRow("convert with files and -h") << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
-                                               << list({"Usage: radioprog-cli convert IN OUT\n"}) << none;
+    QTest::newRow("convert with files and -h")
+        << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
+        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"}) << none;
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
-                                 << list({"Usage: radioprog-cli show IN\n", "as a table"}) << none;
+                                 << list({"Usage: radioprog-cli show [--partial] IN\n", "as a table"})
+                                 << none;
     QTest::newRow("convert nothing") << list({"convert"}) << 2 << none
-                                     << list({"Usage: radioprog-cli convert IN OUT\n"});
-    QTest::newRow("convert one file")
-        << list({"convert", "%d/good.dat"}) << 2 << none << list({"Usage: radioprog-cli convert IN OUT\n"});
-    QTest::newRow("convert three files") << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2
-                                         << none << list({"Usage: radioprog-cli convert IN OUT\n"});
-    QTest::newRow("show nothing") << list({"show"}) << 2 << none << list({"Usage: radioprog-cli show IN\n"});
+                                     << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("convert one file") << list({"convert", "%d/good.dat"}) << 2 << none
+                                      << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("convert three files")
+        << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2 << none
+        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("show nothing") << list({"show"}) << 2 << none
+                                  << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("show two files") << list({"show", "%d/good.dat", "%d/good.json"}) << 2 << none
-                                    << list({"Usage: radioprog-cli show IN\n"});
+                                    << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("unknown input type") << list({"convert", "%d/good.txt", "%d/out.dat"}) << 2 << none
                                         << list({"%d/good.txt: unknown file type"});
     QTest::newRow("unknown output type") << list({"convert", "%d/good.dat", "%d/out.txt"}) << 2 << none
@@ -223,17 +269,6 @@ void TestCli::convert_data()
                                 << richFile();
     QTest::newRow("json to json") << QStringLiteral("a.json") << richJson << QStringLiteral("b.json")
                                   << richJson;
-
-    // A .dat file decodes onto the start-up document, as in a freshly started program.
-    QTest::newRow("dat of a head alone")
-        << QStringLiteral("a.dat") << QByteArray("57040010") << QStringLiteral("b.json")
-        << JsonDocument::write(RadioDocument::startup());
-    RadioDocument threeRows = RadioDocument::startup();
-    for (int row = 1; row <= 3; ++row)
-        setRow(threeRows.channels, row, rowOf(richDocument().channels, row));
-    QTest::newRow("dat of three records")
-        << QStringLiteral("a.dat") << recordsOf(richFile()).mid(0, 3).join(QLatin1Char(',')).toLatin1()
-        << QStringLiteral("b.json") << JsonDocument::write(threeRows);
 
     // So does a JSON subset; what it does not name keeps its start-up value.
     QTest::newRow("empty JSON") << QStringLiteral("a.json") << QByteArray("{}") << QStringLiteral("b.dat")
@@ -391,9 +426,10 @@ void TestCli::executableFailures_data()
     QTest::newRow("refused file") << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
                                   << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错!\n");
     QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << QStringLiteral("Usage: radioprog-cli convert IN OUT\n") << QString();
+                                    << QStringLiteral("Usage: radioprog-cli convert [--partial] IN OUT\n")
+                                    << QString();
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
-                                 << QStringLiteral("Usage: radioprog-cli show IN\n") << QString();
+                                 << QStringLiteral("Usage: radioprog-cli show [--partial] IN\n") << QString();
     QTest::newRow("no verb") << QStringList() << 2 << QString()
                              << QStringLiteral("Usage: radioprog-cli VERB");
 }
@@ -419,6 +455,240 @@ void TestCli::executableFailures()
                      qPrintable(stream));
     }
     QCOMPARE(readAll(dir.filePath(QStringLiteral("kept.json"))), QByteArray("the old file"));
+}
+
+void TestCli::partialDatFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %d/in.dat holds three channel records
+    QTest::addColumn<int>("code");
+    QTest::newRow("convert refuses") << list({"convert", "%d/in.dat", "%d/out.json"}) << 3;
+    QTest::newRow("convert --partial") << list({"convert", "--partial", "%d/in.dat", "%d/out.json"}) << 0;
+    QTest::newRow("convert, --partial last")
+        << list({"convert", "%d/in.dat", "%d/out.json", "--partial"}) << 0;
+    QTest::newRow("show refuses") << list({"show", "%d/in.dat"}) << 3;
+    QTest::newRow("show --partial") << list({"show", "--partial", "%d/in.dat"}) << 0;
+    // Never into a radio unnoticed: refused before any port is opened.
+    QTest::newRow("write refuses") << list({"write", "--port", "%d/no-such-port", "%d/in.dat"}) << 3;
+}
+
+void TestCli::partialDatFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")),
+                     recordsOf(richFile()).mid(0, 3).join(QLatin1Char(',')).toLatin1() + "\r\n"));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("out.json")), "the old file"));
+
+    const RunResult result = runInProcess(inFolder(arguments, dir.path()));
+    QCOMPARE(result.code, code);
+    // The account is given either way.
+    const QString account = QStringLiteral("radioprog-cli: %1: The file holds 3 of 135 records; channels "
+                                           "4-128, the function options, the frequency "
+                                           "mode and the DTMF groups were left as they were.\n")
+                                .arg(dir.filePath(QStringLiteral("in.dat")));
+    QVERIFY2(result.err.startsWith(account), qPrintable(result.err));
+    RadioDocument threeRows = RadioDocument::startup();
+    for (int row = 1; row <= 3; ++row)
+        setRow(threeRows.channels, row, rowOf(richDocument().channels, row));
+    if (code != 0) {
+        QVERIFY2(result.err.contains(QStringLiteral("--partial")), qPrintable(result.err));
+        QCOMPARE(result.out, QString());
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("out.json"))), QByteArray("the old file"));
+    } else if (arguments.first() == QStringLiteral("convert")) {
+        QCOMPARE(result.err, account);
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("out.json"))), JsonDocument::write(threeRows));
+    } else {
+        QCOMPARE(result.err, account);
+        QVERIFY(result.out.startsWith(QStringLiteral("Channels\n")));
+        QVERIFY(result.out.contains(QStringLiteral("438.50000")));
+        QVERIFY(
+            !result.out.contains(QStringLiteral("\n        4  "))); // channel 4 keeps its empty start-up row
+    }
+}
+
+void TestCli::echoedInputIsEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("json"); // written to %d/in.json
+    QTest::addColumn<QString>("errFragment");
+    const QByteArray none;
+    QTest::newRow("verb") << QStringList{QStringLiteral("sh\x1b[2Jow")} << none
+                          << QStringLiteral("unknown verb 'sh\\x1b[2Jow'");
+    QTest::newRow("long verb") << QStringList{QString(500, QLatin1Char('v'))} << none
+                               << QStringLiteral("unknown verb '%1...%2'")
+                                      .arg(QString(28, QLatin1Char('v')), QString(28, QLatin1Char('v')));
+    QTest::newRow("file name") << QStringList{QStringLiteral("show"), QStringLiteral("%d/a\rb\u202e.txt")}
+                               << none << QStringLiteral("a\\x0db\\u202e.txt: unknown file type");
+    QTest::newRow("option") << QStringList{QStringLiteral("flag"), QStringLiteral("on"),
+                                           QStringLiteral("--port"), QStringLiteral("x"),
+                                           QStringLiteral("--\x07")}
+                            << none << QStringLiteral("unknown option --\\x07");
+    const QStringList showJson{QStringLiteral("show"), QStringLiteral("%d/in.json")};
+    QTest::newRow("JSON value") << showJson
+                                << QByteArray(R"({"channels": [{"channel": 3, "scan": "O\u001bN\n"}]})")
+                                << QStringLiteral("Channel 3, \"scan\": \"O\\x1bN\\x0a\" is not a value");
+    QTest::newRow("JSON key") << showJson << QByteArray("{\"" + QByteArray(300, 'k') + "\": 1}")
+                              << QStringLiteral("unknown key \"%1...%2\"")
+                                     .arg(QString(28, QLatin1Char('k')), QString(28, QLatin1Char('k')));
+    QTest::newRow("DTMF code") << showJson << QByteArray(R"({"dtmf_groups": ["12\u0000"]})")
+                               << QStringLiteral("\"12\\x00\" is not a dual-tone code");
+    QTest::newRow("JSON version number")
+        << showJson << QByteArray(R"({"version": 7})")
+        << QStringLiteral("This document has version 7; this radioprog reads version 1.");
+    QTest::newRow("JSON version text")
+        << showJson << QByteArray(R"({"version": "1"})")
+        << QStringLiteral("This document has version \"1\"; this radioprog reads version 1.");
+    QTest::newRow("JSON version list")
+        << showJson << QByteArray(R"({"version": [2]})")
+        << QStringLiteral("This document has version [2]; this radioprog reads version 1.");
+}
+
+void TestCli::echoedInputIsEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, errFragment);
+    QTemporaryDir dir;
+    if (!json.isNull())
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("in.json")), json));
+    const RunResult result = runInProcess(inFolder(arguments, dir.path()));
+    QVERIFY(result.code != 0);
+    QVERIFY2(result.err.contains(errFragment), qPrintable(result.err));
+    QVERIFY2(!hasControlCharacters(result.err), qPrintable(result.err));
+    for (const QString &line : result.err.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 200 + dir.path().size(), qPrintable(line));
+}
+
+void TestCli::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("node");     // made in the test's folder as %d/node
+    QTest::addColumn<bool>("throughLink"); // named through %d/link.dat (or .json) instead
+    QTest::addColumn<bool>("asOutput");
+    QTest::addColumn<QString>("reason");
+    // Devices are made in the test's folder with the numbers of the null and the zero device: a
+    // fault here must never cost the machine its /dev/null.
+    QTest::newRow("output FIFO") << "fifo" << false << true << "pipe (FIFO)";
+    QTest::newRow("output link to a FIFO") << "fifo" << true << true << "pipe (FIFO)";
+    QTest::newRow("output device") << "device" << false << true << "device";
+    QTest::newRow("output link to a device") << "device" << true << true << "device";
+    QTest::newRow("output folder") << "folder" << false << true << "folder";
+    QTest::newRow("input FIFO") << "fifo" << false << false << "pipe (FIFO)";
+    QTest::newRow("input link to a device") << "device" << true << false << "device";
+    QTest::newRow("input .dat too large") << "big" << false << false << "too large";
+    QTest::newRow("input .json too large") << "bigjson" << false << false << "too large";
+}
+
+void TestCli::specialFilesAreRefused()
+{
+    QFETCH(QString, node);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, asOutput);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const bool json = node == QStringLiteral("bigjson");
+    QString target = dir.filePath(json ? QStringLiteral("node.json") : QStringLiteral("node.dat"));
+    const QByteArray nativeTarget = QFile::encodeName(target);
+    if (node == QStringLiteral("fifo")) {
+        QCOMPARE(::mkfifo(nativeTarget.constData(), 0600), 0);
+    } else if (node == QStringLiteral("device")) {
+        const dev_t numbers = asOutput ? makedev(1, 3) : makedev(1, 5);
+        if (::mknod(nativeTarget.constData(), S_IFCHR | 0666, numbers) != 0)
+            QSKIP("this process may not make a device node");
+    } else if (node == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(target));
+    } else if (node == QStringLiteral("big")) {
+        QVERIFY(writeAll(target, richFile().repeated(4) + "x"));
+    } else if (json) {
+        // Far more than any document, but still valid JSON: refused for its size alone.
+        QVERIFY(writeAll(target, "{\"channels\": [" + QByteArray(300 * 1024, ' ') + "]}"));
+    }
+    QString named = target;
+    if (throughLink) {
+        named = dir.filePath(QStringLiteral("link.dat"));
+        QVERIFY(QFile::link(target, named));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(nativeTarget.constData(), &before), 0);
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")), richFile()));
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
+    QElapsedTimer timer;
+    timer.start();
+    const RunResult result =
+        asOutput ? runExecutable({QStringLiteral("convert"), dir.filePath(QStringLiteral("in.dat")), named})
+                 : runExecutable({QStringLiteral("show"), named});
+    QVERIFY(timer.elapsed() < 20000); // a FIFO does not block the read
+    QCOMPARE(result.code, 3);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith(QStringLiteral("radioprog-cli: ")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    struct stat after {};
+    QCOMPARE(::lstat(nativeTarget.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode); // still the node it was
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    // Nothing was made beside it.
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        entries);
+}
+
+void TestCli::fileSizeLimitIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.dat")), richFile()));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("out.json")), "the old file"));
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // 2 blocks: far less than the JSON document.
+    const RunResult result = runInShell(
+        QStringLiteral(R"(ulimit -f 2 && exec "$0" convert "$1/in.dat" "$1/out.json")"), dir.path());
+    QCOMPARE(result.code, 3); // not ended by SIGXFSZ
+    QVERIFY2(result.err.contains(QStringLiteral("Cannot write ")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("File too large")), qPrintable(result.err));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("out.json"))), QByteArray("the old file"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+}
+
+void TestCli::namesKeepTheirBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // "café" in Latin-1: the é is the byte 0xE9, which is not UTF-8.
+    const QByteArray in = folder + "/caf\xe9.dat";
+    FILE *file = std::fopen(in.constData(), "wb");
+    QVERIFY(file);
+    const QByteArray bytes = richFile();
+    QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file),
+             static_cast<size_t>(bytes.size()));
+    std::fclose(file);
+
+    RunResult result = runInShell(
+        QStringLiteral(
+            R"sh(exec "$0" convert "$1/$(printf 'caf\351.dat')" "$1/$(printf 'plan\351.json')")sh"),
+        dir.path());
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.code, 0);
+    // Written under the very name given, and under no other.
+    QByteArrayList names;
+    DIR *listing = ::opendir(folder.constData());
+    QVERIFY(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        if (entry->d_name[0] != '.')
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, QByteArrayList({"caf\xe9.dat", "plan\xe9.json"}));
+
+    // And back again; a message shows the stray byte as an escape.
+    result = runInShell(QStringLiteral(R"sh(exec "$0" show "$1/$(printf 'plan\351.json')")sh"), dir.path());
+    QCOMPARE(result.code, 0);
+    result = runInShell(QStringLiteral(R"sh(exec "$0" show "$1/$(printf 'gone\351.dat')")sh"), dir.path());
+    QCOMPARE(result.code, 3);
+    QVERIFY2(result.err.contains(QStringLiteral("gone\\xe9.dat")), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -3,9 +3,12 @@
 #include "accessfixtures.h"
 #include "filesizelimit.h"
 
+#include "editor/channelgrid.h"
 #include "editor/documentstore.h"
+#include "editor/recentfiles.h"
 #include "files/datfile.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QUndoStack>
@@ -18,7 +21,8 @@ namespace {
 
 const QString kCompany = QStringLiteral("Acme Radio");
 
-// "window:what" from a table row, as the answer a user gives.
+// "window:what" from a table row, as the answer a user gives. A file dialog's "save" takes
+// savePath, any other name that file in savePath's folder.
 Answer answerFor(const QString &step, const QString &savePath)
 {
     const QString window = step.section(QLatin1Char(':'), 0, 0);
@@ -32,7 +36,9 @@ Answer answerFor(const QString &step, const QString &savePath)
                         dialog->reject();
                         return;
                     }
-                    chooseFile(dialog, savePath);
+                    chooseFile(dialog, what == QStringLiteral("save")
+                                           ? savePath
+                                           : QFileInfo(savePath).dir().filePath(what));
                 }};
     }
     if (what == QStringLiteral("close box"))
@@ -61,6 +67,29 @@ QList<QStringList> labelLines(QWidget *window)
     return lines;
 }
 
+QStringList steps(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *s : list)
+        result << QString::fromUtf8(s);
+    return result;
+}
+
+// Types text into channel 1's receive cell, as a user does, without Enter.
+void typeIntoChannelOne(MainWindow *main, const QString &text)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    ChannelGrid *grid = main->grid();
+    const QModelIndex cell = grid->model()->index(0, 1);
+    grid->setCurrentIndex(cell);
+    auto *box = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+    QVERIFY(box);
+    QTest::keyClicks(box, text);
+}
+
+const QString kEditedFrequency = QStringLiteral("438.50000");
+const QByteArray kEditedRecord = "57040010029D1910"; // channel 1 receives 438.50000
+
 } // namespace
 
 class TestClosing : public QObject {
@@ -81,12 +110,6 @@ private slots:
         const QString exitItem = QStringLiteral("Exit");
         const QString exitX = QStringLiteral("Exit(X)");
         const QString closeBox = QStringLiteral("close box");
-        const auto steps = [](std::initializer_list<const char *> list) {
-            QStringList result;
-            for (const char *s : list)
-                result << QString::fromUtf8(s);
-            return result;
-        };
 
         // No unsaved changes: the Exit commands ask through Dialog, the close box does not ask.
         QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
@@ -142,22 +165,31 @@ private slots:
         const QString plan = s.files.dir.filePath(QStringLiteral("plan.dat"));
         const QString savedOnClosing = s.files.dir.filePath(QStringLiteral("closing.dat"));
 
+        QString file; // the document's own file, named in the caption
+        // New and Open ask about unsaved changes first; here the user lets them go.
+        const QList<Answer> discard{clickIn(QStringLiteral("unsavedChanges"), QStringLiteral("discard"))};
         for (const QString &step : before) {
-            if (step == QStringLiteral("edit"))
-                main->store()->setChannelText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
-            else if (step == QStringLiteral("undo"))
+            if (step == QStringLiteral("edit")) {
+                main->store()->setChannelText(1, ChannelColumn::Receive, kEditedFrequency);
+            } else if (step == QStringLiteral("undo")) {
                 main->store()->undoStack()->undo();
-            else if (step == QStringLiteral("new"))
-                clickToolbar(main, QStringLiteral("new"));
-            else if (step == QStringLiteral("save"))
+            } else if (step == QStringLiteral("new")) {
+                answerModals(discard, [&] { clickToolbar(main, QStringLiteral("new")); });
+                file.clear();
+            } else if (step == QStringLiteral("save")) {
                 QVERIFY(main->saveFile(plan));
-            else if (step == QStringLiteral("open"))
-                QVERIFY(main->openFile(plan));
+                file = QStringLiteral("plan.dat");
+            } else if (step == QStringLiteral("open")) {
+                answerModals(discard, [&] { QVERIFY(main->openFile(plan)); });
+                file = QStringLiteral("plan.dat");
+            }
         }
         const bool modified = main->store()->isModified();
         QCOMPARE(modified, before.endsWith(QStringLiteral("edit")));
-        // The caption carries the mark of unsaved changes.
-        QCOMPARE(shownTitle(main), modified ? kCompany + QLatin1Char('*') : kCompany);
+        // The caption carries the file's name and the mark of unsaved changes.
+        const QString mark = modified ? QStringLiteral("*") : QString();
+        QCOMPARE(shownTitle(main),
+                 file.isEmpty() ? kCompany + mark : file + mark + QStringLiteral(" - ") + kCompany);
 
         QList<Answer> script;
         QStringList expectedWindows;
@@ -208,6 +240,185 @@ private slots:
             QVERIFY(!login->isVisible());
             QCOMPARE(main->store()->isModified(), modified);
         }
+    }
+
+    // A value typed into a cell and not yet committed is an unsaved change: the Exit commands
+    // commit it and ask about it alone, not "Do you want to close ?" first.
+    void exitWithATypedCell_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Exit, Discard")
+            << QStringLiteral("Exit") << steps({"unsavedChanges:discard"}) << true << false;
+        QTest::newRow("Exit(X), Cancel")
+            << QStringLiteral("Exit(X)") << steps({"unsavedChanges:cancel"}) << false << false;
+        QTest::newRow("Exit, Save") << QStringLiteral("Exit")
+                                    << steps({"unsavedChanges:save", "QFileDialog:save"}) << true << true;
+    }
+    void exitWithATypedCell()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        Session s("Secret9", kCompany.toLatin1());
+        MainWindow *main = s.main;
+        QVERIFY(main);
+        const QString saved = s.files.dir.filePath(QStringLiteral("typed.dat"));
+        typeIntoChannelOne(main, QStringLiteral("438.5"));
+        QVERIFY(!main->store()->isModified()); // still in the cell editor
+
+        QList<Answer> script;
+        for (const QString &step : answers)
+            script << answerFor(step, saved);
+        const QList<Met> met = answerModals(script, [&] {
+            if (path == QStringLiteral("Exit")) {
+                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+            } else {
+                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QMenuBar *bar = main->menuBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+            }
+        });
+        QStringList expected;
+        for (const QString &step : answers)
+            expected << step.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(namesOf(met), expected);
+        QCOMPARE(!main->isVisible(), closes);
+        QCOMPARE(QFile::exists(saved), written);
+        if (written)
+            QVERIFY(fileBytes(saved).startsWith(kEditedRecord));
+        if (!closes) {
+            QCOMPARE(main->store()->document().channels.text(1, ChannelColumn::Receive), kEditedFrequency);
+            QVERIFY(main->store()->isModified());
+        }
+    }
+
+    // New and Open never drop unsaved changes unasked: Save (in place when the plan has a file),
+    // Discard, or Cancel, the question closing asks.
+    void replacingAsksFirst_data()
+    {
+        QTest::addColumn<QString>("command"); // "new", "open", "du" (toolbar) or "recent" (Recent files)
+        QTest::addColumn<QString>("edit");    // "stored", "typed" (left in the cell editor) or "none"
+        QTest::addColumn<bool>("hasFile");    // the plan was saved as plan.dat before the edit
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("savedTo"); // the file that must hold the edit afterwards
+
+        const QString none;
+        const QString stored = QStringLiteral("stored");
+        const QString n = QStringLiteral("new");
+        const QString o = QStringLiteral("open");
+        QTest::newRow("New, Discard")
+            << n << stored << false << steps({"unsavedChanges:discard"}) << true << none;
+        QTest::newRow("New, Cancel") << n << stored << false << steps({"unsavedChanges:cancel"}) << false
+                                     << none;
+        QTest::newRow("New, the question's close box")
+            << n << stored << false << steps({"unsavedChanges:close box"}) << false << none;
+        // A name typed without an extension is saved as .dat.
+        QTest::newRow("New, Save asks for a name")
+            << n << stored << false << steps({"unsavedChanges:save", "QFileDialog:asked"}) << true
+            << QStringLiteral("asked.dat");
+        QTest::newRow("New, Save, file dialog cancelled")
+            << n << stored << false << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << none;
+        QTest::newRow("New, Save in place")
+            << n << stored << true << steps({"unsavedChanges:save"}) << true << QStringLiteral("plan.dat");
+        QTest::newRow("New, typed cell, Cancel")
+            << n << QStringLiteral("typed") << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("New, nothing unsaved")
+            << n << QStringLiteral("none") << false << QStringList() << true << none;
+        QTest::newRow("Open, Cancel")
+            << o << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("Open, Discard")
+            << o << stored << false << steps({"unsavedChanges:discard", "QFileDialog:other.dat"}) << true
+            << none;
+        QTest::newRow("Open, Save in place")
+            << o << stored << true << steps({"unsavedChanges:save", "QFileDialog:other.dat"}) << true
+            << QStringLiteral("plan.dat");
+        QTest::newRow("Open, Discard, file dialog cancelled")
+            << o << stored << false << steps({"unsavedChanges:discard", "QFileDialog:cancel"}) << false
+            << none;
+        QTest::newRow("Open, nothing unsaved")
+            << o << QStringLiteral("none") << false << steps({"QFileDialog:other.dat"}) << true << none;
+        QTest::newRow("Recent file, Cancel") << QStringLiteral("recent") << stored << false
+                                             << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("Recent file, Discard") << QStringLiteral("recent") << stored << false
+                                              << steps({"unsavedChanges:discard"}) << true << none;
+        // Read asks before its dialog; the plan goes only once a read has come in.
+        const QString r = QStringLiteral("du");
+        QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("Read, Save in place, read dialog cancelled")
+            << r << stored << true << steps({"unsavedChanges:save", "Form3:Command2"}) << false
+            << QStringLiteral("plan.dat");
+        QTest::newRow("Read, typed cell, Discard, read dialog cancelled")
+            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "Form3:Command2"}) << false
+            << none;
+        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"Form3:Command2"})
+                                               << false << none;
+    }
+    void replacingAsksFirst()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, edit);
+        QFETCH(bool, hasFile);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, replaced);
+        QFETCH(QString, savedTo);
+        Session s("Secret9", kCompany.toLatin1());
+        MainWindow *main = s.main;
+        QVERIFY(main);
+        const QDir folder(s.files.dir.path());
+        // The file to open: channel 77 in use.
+        RadioDocument other = RadioDocument::startup();
+        other.channels.setText(77, ChannelColumn::Receive, QStringLiteral("440.00000"));
+        QString error;
+        writeBytes(folder.filePath(QStringLiteral("other.dat")), DatFile::encode(other, &error));
+        RecentFiles().add(folder.filePath(QStringLiteral("other.dat")));
+        if (hasFile)
+            QVERIFY(main->saveFile(folder.filePath(QStringLiteral("plan.dat"))));
+        if (edit == QStringLiteral("stored"))
+            main->store()->setChannelText(1, ChannelColumn::Receive, kEditedFrequency);
+        else if (edit == QStringLiteral("typed"))
+            typeIntoChannelOne(main, QStringLiteral("438.5"));
+
+        QList<Answer> script;
+        QStringList expected;
+        for (const QString &step : answers) {
+            script << answerFor(step, folder.filePath(QStringLiteral("unused.dat")));
+            expected << step.section(QLatin1Char(':'), 0, 0);
+        }
+        main->portSelector()->setEditText(QStringLiteral("/dev/no-radio-here")); // never opened: Read is cancelled
+        const QList<Met> met = answerModals(script, [&] {
+            if (command == QStringLiteral("recent"))
+                main->openRecentFile(folder.filePath(QStringLiteral("other.dat")));
+            else
+                clickToolbar(main, command);
+        });
+        QCOMPARE(namesOf(met), expected);
+        for (const Met &m : met) {
+            if (m.name == QStringLiteral("unsavedChanges"))
+                QCOMPARE(m.text, unsavedChangesReplaceQuestion());
+        }
+
+        const RadioDocument &now = main->store()->document();
+        if (replaced && command == QStringLiteral("new"))
+            QVERIFY(now == RadioDocument::cleared());
+        else if (replaced)
+            QCOMPARE(now.channels.text(77, ChannelColumn::Receive), QStringLiteral("440.00000"));
+        if (replaced) {
+            QVERIFY(!main->store()->isModified());
+        } else if (edit != QStringLiteral("none")) {
+            // Kept as it was, typed value included, and still unsaved unless it was saved.
+            QCOMPARE(now.channels.text(1, ChannelColumn::Receive), kEditedFrequency);
+            QCOMPARE(main->store()->isModified(), savedTo.isEmpty());
+            QCOMPARE(shownTitle(main).contains(QLatin1Char('*')), savedTo.isEmpty());
+        }
+        if (!savedTo.isEmpty())
+            QVERIFY(fileBytes(folder.filePath(savedTo)).startsWith(kEditedRecord));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("asked"))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("unused.dat"))));
     }
 
     void closingTheLoginWindowEndsTheProgram()

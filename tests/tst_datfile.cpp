@@ -196,82 +196,137 @@ void TestDatFile::openTakesWhatIsThere_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<RadioDocument>("expected");
+    QTest::addColumn<QString>("account"); // what the user is told was left as it was; "" for a whole file
 
     const RadioDocument base = baseDocument();
     const RadioDocument rich = richDocument();
     const QByteArray whole = richFile();
     const QByteArray body = whole.chopped(2);
     const QStringList records = recordsOf(whole);
+    const auto holds = [](int held, int damaged, const char *left) {
+        QString text = QStringLiteral("The file holds %1 of 135 records").arg(held);
+        if (damaged > 0)
+            text += QStringLiteral(", %1 of them damaged").arg(damaged);
+        return text + QStringLiteral("; ") + QString::fromUtf8(left);
+    };
+    const char *allSettings =
+        "the function options, the frequency mode and the DTMF groups were left as they were.";
+    const auto channelsAndSettings = [&](int held, int damaged, const char *channels) {
+        return holds(held, damaged, (QByteArray(channels) + ", " + allSettings).constData());
+    };
 
-    QTest::newRow("head alone") << QByteArray("57040010") << base;
-    QTest::newRow("head and line end") << QByteArray("57040010\r\n") << base;
-    // The line end stays on the last piece: a lone channel record with it is 42 characters.
-    QTest::newRow("one record and line end") << QByteArray(richRecords(0, 0) + "\r\n") << base;
-    QTest::newRow("one record") << richRecords(0, 0) << withRichRows(base, {1});
-    QTest::newRow("three records") << richRecords(0, 2) << withRichRows(base, {1, 2, 3});
+    QTest::newRow("head alone") << QByteArray("57040010") << base
+                                << channelsAndSettings(1, 1, "channels 1-128");
+    QTest::newRow("head and line end")
+        << QByteArray("57040010\r\n") << base << channelsAndSettings(1, 1, "channels 1-128");
+    // The line end closes the file; it is no part of a lone channel record before it.
+    QTest::newRow("one record and line end")
+        << QByteArray(richRecords(0, 0) + "\r\n") << withRichRows(base, {1})
+        << channelsAndSettings(1, 0, "channels 2-128");
+    QTest::newRow("one record") << richRecords(0, 0) << withRichRows(base, {1})
+                                << channelsAndSettings(1, 0, "channels 2-128");
+    QTest::newRow("three records") << richRecords(0, 2) << withRichRows(base, {1, 2, 3})
+                                   << channelsAndSettings(3, 0, "channels 4-128");
     QTest::newRow("cut inside the third record")
-        << QByteArray(richRecords(0, 2).chopped(20)) << withRichRows(base, {1, 2});
+        << QByteArray(richRecords(0, 2).chopped(20)) << withRichRows(base, {1, 2})
+        << channelsAndSettings(3, 1, "channels 3-128");
     QTest::newRow("one record too long")
         << QByteArray(richRecords(0, 0) + "," + richRecords(1, 1) + "0," + richRecords(2, 2))
-        << withRichRows(base, {1, 3});
+        << withRichRows(base, {1, 3}) << channelsAndSettings(3, 1, "channels 2, 4-128");
     QTest::newRow("one record too short")
         << QByteArray(richRecords(0, 0) + "," + richRecords(1, 1).chopped(1) + "," + richRecords(2, 2))
-        << withRichRows(base, {1, 3});
+        << withRichRows(base, {1, 3}) << channelsAndSettings(3, 1, "channels 2, 4-128");
+    QStringList oneShortInTheMiddle = records;
+    oneShortInTheMiddle[63].chop(1);
+    RadioDocument oneRowKept = rich;
+    setRow(oneRowKept.channels, 64, rowOf(base.channels, 64));
+    QTest::newRow("a whole file but one short channel record")
+        << fileOf(oneShortInTheMiddle) << oneRowKept << holds(135, 1, "channel 64 was left as it was.");
 
     RadioDocument channelsAndGroups = withRichRows(base, range(1, 128));
     channelsAndGroups.dualToneGroups = rich.dualToneGroups;
-    QTest::newRow("channels and groups") << richRecords(0, 131) << channelsAndGroups;
+    QTest::newRow("channels and groups")
+        << richRecords(0, 131) << channelsAndGroups
+        << holds(132, 0, "the function options and the frequency mode were left as they were.");
+    RadioDocument channelsAndTwoGroupPairs = withRichRows(base, range(1, 128));
+    for (int g = 0; g < 4; ++g)
+        channelsAndTwoGroupPairs.dualToneGroups[static_cast<size_t>(g)] =
+            rich.dualToneGroups[static_cast<size_t>(g)];
+    QTest::newRow("half of the groups")
+        << richRecords(0, 129) << channelsAndTwoGroupPairs
+        << holds(130, 0,
+                 "the function options, the frequency mode and DTMF groups 5-8 were left as they were.");
 
     RadioDocument upToOptions = channelsAndGroups;
     upToOptions.functionOptions = rich.functionOptions;
-    QTest::newRow("up to the function options") << richRecords(0, 132) << upToOptions;
+    QTest::newRow("up to the function options")
+        << richRecords(0, 132) << upToOptions << holds(133, 0, "the frequency mode was left as it was.");
 
-    // A frequency-mode record of its head alone reads as frequency 0 and the first entry of every
-    // list; the offset and step have no record and stay.
-    RadioDocument headOnly = upToOptions;
-    const QString off = QStringLiteral("OFF");
-    setTexts(headOnly.frequencyMode, {QStringLiteral("0.0000000"), QStringLiteral("0FF"),
-                                      QStringLiteral("0FF"), QStringLiteral("Narrow"), QStringLiteral("Low"),
-                                      off, QStringLiteral("QT/DQT"), off, off, off, off});
-    QTest::newRow("frequency-mode head alone") << QByteArray(richRecords(0, 132) + ",5703E010") << headOnly;
+    // A record of its head alone is damaged: what it would set stays, as for a missing record
+    // (the decoders would read it as frequency 0 and the first entry of every list).
+    QTest::newRow("frequency-mode head alone") << QByteArray(richRecords(0, 132) + ",5703E010") << upToOptions
+                                               << holds(134, 1, "the frequency mode was left as it was.");
+    QStringList optionsHeadAlone = records;
+    optionsHeadAlone[132] = QStringLiteral("57034010");
+    RadioDocument optionsKept = rich;
+    optionsKept.functionOptions = base.functionOptions;
+    QTest::newRow("function-options head alone")
+        << fileOf(optionsHeadAlone) << optionsKept
+        << holds(135, 1, "the function options were left as they were.");
 
-    RadioDocument offsetHeadOnly = rich;
-    offsetHeadOnly.frequencyMode[FrequencyModeField::Offset] = QStringLiteral("0.0000000");
-    offsetHeadOnly.frequencyMode[FrequencyModeField::Step] = QStringLiteral("5K");
-    QTest::newRow("offset head alone") << QByteArray(richRecords(0, 133) + ",5703F010\r\n") << offsetHeadOnly;
+    RadioDocument offsetKept = rich;
+    offsetKept.frequencyMode[FrequencyModeField::Offset] = base.frequencyMode[FrequencyModeField::Offset];
+    offsetKept.frequencyMode[FrequencyModeField::Step] = base.frequencyMode[FrequencyModeField::Step];
+    QTest::newRow("offset head alone")
+        << QByteArray(richRecords(0, 133) + ",5703F010\r\n") << offsetKept
+        << holds(135, 1, "the frequency mode's offset and step were left as they were.");
 
-    QTest::newRow("whole file") << whole << rich;
-    QTest::newRow("no line end") << body << rich;
-    QTest::newRow("LF alone") << QByteArray(body + "\n") << rich;
-    QTest::newRow("two line ends") << QByteArray(whole + "\r\n") << rich;
+    QTest::newRow("whole file") << whole << rich << QString();
+    QTest::newRow("no line end") << body << rich << QString();
+    QTest::newRow("LF alone") << QByteArray(body + "\n") << rich << QString();
+    QTest::newRow("two line ends") << QByteArray(whole + "\r\n") << rich << QString();
     // Whatever follows record 134 is never read, not even a second whole image.
-    QTest::newRow("records after the last") << QByteArray(body + "," + startupFile()) << rich;
+    QTest::newRow("records after the last") << QByteArray(body + "," + startupFile()) << rich << QString();
 
     // The group pair is chosen by the head, not by the place in the file.
     QStringList swapped = records;
     swapped.swapItemsAt(128, 131);
-    QTest::newRow("group records swapped") << fileOf(swapped) << rich;
+    QTest::newRow("group records swapped") << fileOf(swapped) << rich << QString();
 
     QStringList foreignHead = records;
     foreignHead[129].replace(0, 8, QStringLiteral("57034010"));
     RadioDocument groupsKept = rich;
     groupsKept.dualToneGroups[2] = base.dualToneGroups[2];
     groupsKept.dualToneGroups[3] = base.dualToneGroups[3];
-    QTest::newRow("group record with a foreign head") << fileOf(foreignHead) << groupsKept;
+    QTest::newRow("group record with a foreign head")
+        << fileOf(foreignHead) << groupsKept << holds(135, 1, "DTMF groups 3-4 were left as they were.");
 
     // Opening does not look at channel heads: the fifth record fills row 5 whatever its head says.
     QStringList wrongChannelHead = records;
     wrongChannelHead[4].replace(0, 8, QStringLiteral("52FFFF99"));
-    QTest::newRow("channel record with a foreign head") << fileOf(wrongChannelHead) << rich;
+    QTest::newRow("channel record with a foreign head") << fileOf(wrongChannelHead) << rich << QString();
 }
 
 void TestDatFile::openTakesWhatIsThere()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(RadioDocument, expected);
+    QFETCH(QString, account);
     RadioDocument doc = baseDocument();
-    QCOMPARE(DatFile::apply(bytes, doc), QString());
+    QString told = QStringLiteral("not set");
+    QCOMPARE(DatFile::apply(bytes, doc, &told), QString());
     QVERIFY2(doc == expected, qPrintable(difference(doc, expected)));
+    QCOMPARE(told, account);
+
+    // Loaded from disk, a file that is not whole is taken as far as it goes and told apart.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.dat"));
+    QVERIFY(writeAll(path, bytes));
+    doc = baseDocument();
+    const DocumentFile::Outcome outcome = DocumentFile::load(path, doc);
+    QCOMPARE(outcome.status, account.isEmpty() ? DocumentFile::Outcome::Ok : DocumentFile::Outcome::Partial);
+    QCOMPARE(outcome.message, account);
+    QVERIFY(doc == expected);
 }
 
 void TestDatFile::openReadsOneCharacterPerByte()

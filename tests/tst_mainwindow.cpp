@@ -1,4 +1,6 @@
 // The main window's commands as the user reaches them: toolbar, menus, files and their messages.
+#include "accessfixtures.h"
+#include "documentfixtures.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
@@ -24,6 +26,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -56,17 +61,34 @@ SeenModal closeNextModal(const std::function<void()> &action)
     return seen;
 }
 
-QByteArray fileBytes(const QString &path)
+using AccessFixtures::fileBytes;
+using AccessFixtures::writeBytes;
+
+// Triggers the File menu item with this object name and answers the windows it opens; returns the
+// names of the windows met.
+QStringList fileCommand(MainWindow &w, const QString &item, const QList<AccessFixtures::Answer> &answers = {})
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return AccessFixtures::namesOf(
+        AccessFixtures::answerModals(answers, [&] { w.findChild<QAction *>(item)->trigger(); }));
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+AccessFixtures::Answer chooseInFileDialog(const QString &path)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    return {QStringLiteral("QFileDialog"), [path](QWidget *dialog) {
+                AccessFixtures::chooseFile(dialog, path);
+            }};
+}
+
+AccessFixtures::Answer cancelFileDialog()
+{
+    return {QStringLiteral("QFileDialog"), [](QWidget *dialog) {
+                qobject_cast<QDialog *>(dialog)->reject();
+            }};
+}
+
+QString caption(const MainWindow &w)
+{
+    return AccessFixtures::shownTitle(const_cast<MainWindow *>(&w));
 }
 
 } // namespace
@@ -251,6 +273,143 @@ private slots:
         QVERIFY(seen.text.contains(QStringLiteral("Transmitting frequency")));
         QCOMPARE(fileBytes(path), QByteArrayLiteral("old contents"));
         QVERIFY(w.store()->isModified());
+    }
+
+    // Save writes the plan's own file once it has one; Save As always asks; a name typed without
+    // an extension gets ".dat", which the Open dialog shows.
+    void saveInPlaceAndSaveAs()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString program = caption(w);
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("saveAs"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+
+        w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
+        QCOMPARE(caption(w), program + QLatin1Char('*'));
+        QCOMPARE(fileCommand(w, QStringLiteral("save"),
+                             {chooseInFileDialog(folder.filePath(QStringLiteral("plan")))}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plan"))));
+        QVERIFY(fileBytes(folder.filePath(QStringLiteral("plan.dat"))).startsWith("57040010029D1910"));
+        QCOMPARE(w.documentFile(), folder.filePath(QStringLiteral("plan.dat")));
+        QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
+
+        // In place, without a dialog.
+        w.store()->setChannelText(2, C::Receive, QStringLiteral("145.00000"));
+        QCOMPARE(caption(w), QStringLiteral("plan.dat* - ") + program);
+        QCOMPARE(fileCommand(w, QStringLiteral("save")), QStringList());
+        QCOMPARE(Fixtures::recordsOf(fileBytes(folder.filePath(QStringLiteral("plan.dat")))).at(1).left(16),
+                 QStringLiteral("5704101000DD40A0"));
+        QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
+        QCOMPARE(fileCommand(w, QStringLiteral("toolbar_save")), QStringList()); // the toolbar's Save too
+
+        // Save As asks every time; cancelled, nothing changes.
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"), {cancelFileDialog()}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(w.documentFile(), folder.filePath(QStringLiteral("plan.dat")));
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"),
+                             {chooseInFileDialog(folder.filePath(QStringLiteral("copy.dat")))}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("copy.dat"))),
+                 fileBytes(folder.filePath(QStringLiteral("plan.dat"))));
+        QCOMPARE(caption(w), QStringLiteral("copy.dat - ") + program);
+
+        // A new plan has no file: Save asks again.
+        w.newDocument();
+        QCOMPARE(caption(w), program);
+        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        // An opened file is the plan's own.
+        QVERIFY(w.openFile(folder.filePath(QStringLiteral("plan.dat"))));
+        QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
+    }
+
+    // A file that is not whole is taken as far as it goes, and the user is told what was left as
+    // it was; the plan stays marked as changed and has no file of its own, so Save asks.
+    void openPartialFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("short.dat"));
+        QString error;
+        const QStringList records = Fixtures::recordsOf(DatFile::encode(Fixtures::richDocument(), &error));
+        writeBytes(path, records.mid(0, 48).join(QLatin1Char(',')).toLatin1() + "\r\n");
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString program = caption(w);
+        bool opened = false;
+        const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
+        QVERIFY(opened);
+        QCOMPARE(seen.title, QStringLiteral("提示"));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("The file holds 48 of 135 records; channels 49-128, the function options, the "
+                           "frequency mode and the DTMF groups were left as they were."));
+        QCOMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("438.50000"));
+        QVERIFY(w.store()->isModified());
+        QCOMPARE(caption(w), program + QLatin1Char('*'));
+        QCOMPARE(w.documentFile(), QString());
+        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(fileBytes(path).size(), 48 * 41 + 1); // untouched
+
+        // Even when it changes nothing, such a file leaves the plan marked.
+        MainWindow fresh;
+        writeBytes(path, "57040010");
+        closeNextModal([&] { QVERIFY(fresh.openFile(path)); });
+        QVERIFY(fresh.store()->isModified());
+    }
+
+    // Open and Save read and replace only regular files: a FIFO neither blocks the window nor is
+    // replaced, a device is never turned into a file, and an oversized file is refused.
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("open a FIFO") << "fifo" << false << "pipe (FIFO)";
+        QTest::newRow("save over a FIFO") << "fifo" << true << "pipe (FIFO)";
+        QTest::newRow("save over a link to a device") << "device" << true << "device";
+        QTest::newRow("open a file far too large") << "big" << false << "too large";
+    }
+    void specialFiles()
+    {
+        QFETCH(QString, node);
+        QFETCH(bool, save);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("node.dat"));
+        const QByteArray native = QFile::encodeName(path);
+        if (node == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (node == QStringLiteral("device")) {
+            // Made in the test's folder: never a write near the machine's own /dev/null.
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("this process may not make a device node");
+            QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("link.dat"))));
+            path = dir.filePath(QStringLiteral("link.dat"));
+        } else {
+            writeBytes(path, QByteArray(4 * DatFile::kFileSize + 1, 'F').replace(0, 8, "57040010"));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        MainWindow w;
+        w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
+        const RadioDocument document = w.store()->document();
+        bool done = true;
+        const SeenModal seen = closeNextModal([&] { done = save ? w.saveFile(path) : w.openFile(path); });
+        QVERIFY(!done);
+        QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
+        QVERIFY(w.store()->document() == document);
+        QVERIFY(w.store()->isModified());
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
     }
 
     void portsInNaturalOrder_data()

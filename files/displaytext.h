@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Longest user text (a value, a key, an argument) shown whole in a message.
+inline constexpr qsizetype kShownTextLength = 60;
+
+// Text that came from a user, a file or the command line, fit to go into a message: control and
+// invisible formatting characters escaped (\x1b, \u202e), and a long text cut to maxLength
+// characters, keeping its start and its end. A byte of a file name that is not UTF-8 shows as \xNN.
+QString displayText(const QString &text, qsizetype maxLength = kShownTextLength);
