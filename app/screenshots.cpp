@@ -13,6 +13,7 @@
 #include "editor/transferdialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -75,7 +76,10 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     MainWindow window;
-    window.resize(1180, 680);
+    window.resize(1326, 700); // a 1366-pixel laptop screen: every column shows
+    // The port a dealer's programming cable usually gets, not whatever this machine has.
+    const QString port = QStringLiteral("/dev/ttyUSB0");
+    window.portSelector()->setEditText(port);
     window.store()->replaceDocument(demoDocument(), QStringLiteral("Demo"));
     window.store()->markSaved();
     const char *pageFiles[] = {"main-channels.png", "main-function-options.png", "main-dual-audio-groups.png"};
@@ -89,8 +93,10 @@ int main(int argc, char *argv[])
     ok = save(&groups, dir, QStringLiteral("form2-dual-audio-group.png")) && ok;
 
     TransferDialog read(TransferDialog::Kind::Read);
+    read.setPort(port);
     ok = save(&read, dir, QStringLiteral("form3-read.png")) && ok;
     TransferDialog write(TransferDialog::Kind::Write);
+    write.setPort(port);
     ok = save(&write, dir, QStringLiteral("form4-write.png")) && ok;
 
     // The access windows over a fresh image folder: the default picture and company name.
