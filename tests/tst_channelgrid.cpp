@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QUndoStack>
@@ -147,6 +148,56 @@ private slots:
         store.replaceDocument(doc, QStringLiteral("x"));
         QVERIFY(model.setData(model.index(2, static_cast<int>(C::Scan)), QStringLiteral("OFF")));
         store.undoStack()->undo();
+    }
+
+    // A change to several channels at once redraws every one of them, not only the last, so that
+    // the grid never shows text the channels no longer hold.
+    void severalChannelsAreRedrawnTogether_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("paste") << QStringLiteral("paste");
+        QTest::newRow("clear cells") << QStringLiteral("clear");
+        QTest::newRow("undo of a paste") << QStringLiteral("undo");
+        QTest::newRow("redo of a paste") << QStringLiteral("redo");
+    }
+    void severalChannelsAreRedrawnTogether()
+    {
+        QFETCH(QString, step);
+        Fixture f;
+        const QString threeChannels = QStringLiteral("145.00000\n146.00000\n147.00000");
+        f.grid.setCurrentIndex(f.grid.model()->index(2, static_cast<int>(C::Receive)));
+        if (step != QStringLiteral("paste"))
+            QVERIFY(f.grid.pasteText(threeChannels).isEmpty());
+        if (step == QStringLiteral("redo"))
+            f.store.undoStack()->undo();
+        const RadioDocument before = f.store.document();
+        QSet<int> redrawn;
+        QAbstractItemModel *model = f.grid.model();
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    QCOMPARE(topLeft.column(), 1);
+                    QCOMPARE(bottomRight.column(), kChannelColumnCount - 1);
+                    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                        redrawn.insert(row + 1);
+                });
+        if (step == QStringLiteral("paste")) {
+            QVERIFY(f.grid.pasteText(threeChannels).isEmpty());
+        } else if (step == QStringLiteral("clear")) {
+            f.grid.selectionModel()->select(QItemSelection(model->index(2, static_cast<int>(C::Receive)),
+                                                           model->index(4, static_cast<int>(C::Receive))),
+                                            QItemSelectionModel::ClearAndSelect);
+            f.grid.clearSelectedCells();
+        } else if (step == QStringLiteral("undo")) {
+            f.store.undoStack()->undo();
+        } else {
+            f.store.undoStack()->redo();
+        }
+        for (int row = 3; row <= 5; ++row) {
+            QVERIFY2(cell(f.store, row, C::Receive) != before.channels.text(row, C::Receive), qPrintable(step));
+            QVERIFY2(redrawn.contains(row), qPrintable(QStringLiteral("channel %1 not redrawn").arg(row)));
+            QCOMPARE(model->index(row - 1, static_cast<int>(C::Receive)).data().toString(),
+                     cell(f.store, row, C::Receive));
+        }
     }
 
     void headersAreTheGridTexts()

@@ -102,27 +102,47 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    // A command line that cannot be meant as it stands is refused with a word on what is wrong,
+    // before any port is opened; nothing is read, written or guessed.
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("read without port") << QStringList{QStringLiteral("read"), QStringLiteral("x.dat")};
-        QTest::newRow("read without output") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/null")};
-        QTest::newRow("unknown pacing") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("p"),
-                                                        QStringLiteral("--pacing"), QStringLiteral("slow"), QStringLiteral("x.dat")};
-        QTest::newRow("negative delay") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("p"),
-                                                        QStringLiteral("--delay-ms"), QStringLiteral("-5"), QStringLiteral("x.dat")};
-        QTest::newRow("flag without value") << QStringList{QStringLiteral("flag"), QStringLiteral("--port"), QStringLiteral("p")};
-        QTest::newRow("flag with a number") << QStringList{QStringLiteral("flag"), QStringLiteral("1"), QStringLiteral("--port"), QStringLiteral("p")};
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("p"),
-                                                        QStringLiteral("--fast"), QStringLiteral("x.dat")};
-        QTest::newRow("output of unknown type") << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("p"),
-                                                                QStringLiteral("x.txt")};
-        QTest::newRow("ports takes nothing") << QStringList{QStringLiteral("ports"), QStringLiteral("extra")};
+        QTest::addColumn<QString>("message");
+        const auto args = [](std::initializer_list<const char *> words) {
+            QStringList list;
+            for (const char *word : words)
+                list << QString::fromUtf8(word);
+            return list;
+        };
+        const QString readUsage = QStringLiteral("Usage: radioprog-cli read --port PORT OUT\n");
+        const QString writeUsage = QStringLiteral("Usage: radioprog-cli write --port PORT IN [--no-verify]\n");
+        const QString flagUsage = QStringLiteral("Usage: radioprog-cli flag on|off --port PORT\n");
+        QTest::newRow("read without port") << args({"read", "x.dat"}) << QStringLiteral("--port PORT is required");
+        QTest::newRow("read without output") << args({"read", "--port", "/dev/null"}) << readUsage;
+        QTest::newRow("read into two files") << args({"read", "--port", "p", "a.dat", "b.dat"}) << readUsage;
+        QTest::newRow("write from two files") << args({"write", "--port", "p", "a.dat", "b.dat"}) << writeUsage;
+        QTest::newRow("unknown pacing") << args({"read", "--port", "p", "--pacing", "slow", "x.dat"})
+                                        << QStringLiteral("--pacing takes 'fixed' or 'adaptive'");
+        QTest::newRow("negative delay") << args({"write", "--port", "p", "--delay-ms", "-5", "x.dat"})
+                                        << QStringLiteral("--delay-ms takes a number of milliseconds from 0 to 10000");
+        QTest::newRow("flag without value") << args({"flag", "--port", "p"}) << flagUsage;
+        QTest::newRow("flag with a number") << args({"flag", "1", "--port", "p"}) << flagUsage;
+        QTest::newRow("flag with a word too many") << args({"flag", "on", "off", "--port", "p"}) << flagUsage;
+        QTest::newRow("unknown option") << args({"write", "--port", "p", "--fast", "x.dat"})
+                                        << QStringLiteral("unknown option");
+        QTest::newRow("output of unknown type") << args({"read", "--port", "p", "x.txt"})
+                                                << QStringLiteral("x.txt: unknown file type; use a .dat or .json file");
+        QTest::newRow("ports takes nothing") << args({"ports", "extra"})
+                                             << QStringLiteral("Usage: radioprog-cli ports\n");
     }
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        QCOMPARE(runInProcess(args).code, 2);
+        QFETCH(QString, message);
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
     }
 
     void writeRefusesABadFileBeforeTheRadio()

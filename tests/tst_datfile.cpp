@@ -3,6 +3,7 @@
 
 #include "documentfixtures.h"
 #include "filesizelimit.h"
+#include "files/backups.h"
 #include "files/datfile.h"
 #include "files/documentfile.h"
 
@@ -85,6 +86,7 @@ private slots:
     void saveRefusesUnstorableDocument();
     void saveNeverLeavesPartialFile_data();
     void saveNeverLeavesPartialFile();
+    void backupsKeepTheNewestFifty();
 };
 
 void TestDatFile::saveStartupDocument()
@@ -499,6 +501,25 @@ void TestDatFile::saveNeverLeavesPartialFile()
     QCOMPARE(readAll(old), startupFile());
     // No temporary file is left behind.
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// A new backup pushes the oldest out once fifty are there; the others and other files stay.
+void TestDatFile::backupsKeepTheNewestFifty()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList older;
+    for (int i = 0; i < 50; ++i) {
+        older.prepend(dir.filePath(QStringLiteral("20200101-0000%1-000-read.dat").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(writeAll(older.first(), "old"));
+    }
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("notes.txt")), "kept"));
+    QString error;
+    const QString newest = Backups::keep(QStringLiteral("52040010"), QStringLiteral("write"), dir.path(), &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(Backups::list(dir.path()), QStringList{newest} + older.mid(0, 49));
+    QVERIFY(!QFile::exists(older.last()));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
 }
 
 QTEST_GUILESS_MAIN(TestDatFile)

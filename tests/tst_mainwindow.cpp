@@ -114,8 +114,10 @@ private slots:
         }
         QCOMPARE(RecentFiles().paths(), saved.mid(0, RecentFiles::kMaxFiles));
         QVERIFY(w.openFile(saved.at(5)));
-        QCOMPARE(RecentFiles().paths().first(), saved.at(5)); // opened files move to the top
-        QCOMPARE(RecentFiles().paths().size(), RecentFiles::kMaxFiles);
+        // An opened file moves to the top and is listed once; the others keep their order.
+        QStringList expected = saved.mid(0, RecentFiles::kMaxFiles);
+        expected.move(5, 0);
+        QCOMPARE(RecentFiles().paths(), expected);
 
         QFile::remove(saved.at(1));
         const SeenModal seen = closeNextModal([&] { w.openRecentFile(saved.at(1)); });

@@ -1,5 +1,6 @@
-// The programming link against the simulated radio on a real pseudo-terminal, through the same
-// QSerialPort code a cable uses: what goes on the wire, byte for byte, and what every fault does.
+// The programming link against the simulated radio: what goes on the wire, byte for byte, and what
+// every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
+// a cable uses; the rest, and every rule about waiting, run at the line's speed on the test's clock.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
 #include "codec/radiodocument.h"
@@ -9,7 +10,6 @@
 #include "sim/ptyradioserver.h"
 #include "simulatedtransport.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTest>
@@ -186,15 +186,11 @@ private slots:
     {
         Faults deaf;
         deaf.noWakeAnswer = true;
-        Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), deaf));
-        SerialTransport transport;
-        RadioLink link(transport);
-        const LinkResult result = link.writeFlag(s.port(), 0x01);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, deaf));
+        const LinkResult result = line.link.writeFlag(QStringLiteral("COM9"), 0x01);
         QCOMPARE(result.message, QStringLiteral("Abnormal!"));
-        QVERIFY(s.server.waitForBytesToRadio(8, 2000));
-        QTest::qWait(50);
-        QCOMPARE(s.server.bytesToRadio(), QByteArray::fromHex("7036401882896378")); // nothing more
-        QCOMPARE(s.server.flag(), quint8(0xFF));
+        QCOMPARE(line.transport.sent(), QByteArray::fromHex("7036401882896378")); // nothing more
+        QCOMPARE(line.radio.flag(), quint8(0xFF));
     }
 
     // Every fault of a read: the message, and the proof that nothing was handed out.
@@ -246,12 +242,10 @@ private slots:
         QFETCH(bool, succeeds);
         SimulatedRadio radio = filledRadio();
         radio.setFaults(faults);
-        Server s(radio);
-        SerialTransport transport;
-        RadioLink link(transport);
+        VirtualLine line(radio);
         QStringList records{QStringLiteral("untouched")};
-        const LinkResult result = link.readImage(s.port(), &records);
-        QVERIFY(!transport.isOpen());
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        QVERIFY(!line.transport.isOpen());
         if (succeeds) {
             QVERIFY2(result.ok(), qPrintable(result.message));
             QCOMPARE(records.size(), BlockMap::kBlockCount);
@@ -302,14 +296,10 @@ private slots:
     {
         Faults f;
         f.ignoreWrites = true;
-        Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), f));
-        SerialTransport transport;
-        RadioLink link(transport, LinkOptions{Pacing::Adaptive, 0, false});
-        QVERIFY(link.writeImage(s.port(), richImage()).ok());
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), LinkOptions{Pacing::Adaptive, 0, false});
+        QVERIFY(line.link.writeImage(QStringLiteral("COM9"), richImage()).ok());
         // No read-back: after the 135 frames nothing more went out.
-        QVERIFY(s.server.waitForBytesToRadio(8 + 135 * 20, 2000));
-        QTest::qWait(50);
-        QCOMPARE(s.server.bytesToRadio().size(), 8 + 135 * 20);
+        QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
     }
 
     void portProblems()
@@ -337,37 +327,34 @@ private slots:
     void cancelStopsAtTheNextBlock()
     {
         QFETCH(bool, writing);
-        Server s(filledRadio());
-        SerialTransport transport;
-        RadioLink link(transport);
+        VirtualLine line;
         std::atomic_bool cancel = false;
-        link.setCancelFlag(&cancel);
-        link.setProgress([&](int done, int) {
+        line.link.setCancelFlag(&cancel);
+        line.link.setProgress([&](int done, int) {
             if (done == 10)
                 cancel = true;
         });
         QStringList records;
-        const LinkResult result = writing ? link.writeImage(s.port(), richImage()) : link.readImage(s.port(), &records);
+        const LinkResult result = writing ? line.link.writeImage(QStringLiteral("COM9"), richImage())
+                                          : line.link.readImage(QStringLiteral("COM9"), &records);
         QCOMPARE(result.status, LinkResult::Cancelled);
         QVERIFY(records.isEmpty());
         QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
         QCOMPARE(result.cause, LinkResult::Cause::Cancelled);
-        QVERIFY(!transport.isOpen());
+        QVERIFY(!line.transport.isOpen());
+        // Not one request or frame after the tenth block.
+        QCOMPARE(line.transport.sent().size(), 8 + 10 * (writing ? 20 : 4));
     }
 
     // The original rhythm for radios that need it: a fixed 70 ms after every frame.
     void fixedPacingReadsTheSame()
     {
-        const SimulatedRadio radio = filledRadio();
-        Server s(radio);
-        SerialTransport transport;
-        RadioLink link(transport, LinkOptions{Pacing::Fixed, 0, false});
+        const SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
+        VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
         QStringList records;
-        QElapsedTimer clock;
-        clock.start();
-        const LinkResult result = link.readImage(s.port(), &records);
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
         QVERIFY2(result.ok(), qPrintable(result.message));
-        QVERIFY(clock.elapsed() >= BlockMap::kBlockCount * 70); // it really waited
+        QVERIFY(line.clock.nowMs() >= BlockMap::kBlockCount * 70); // it waited
         QCOMPARE(records.at(128), expectedRecord(radio, 128));
         QCOMPARE(records.last(), expectedRecord(radio, 134));
     }
@@ -375,14 +362,12 @@ private slots:
     // One transfer at the real line speed, as a radio on a cable would pace it.
     void pacedReadAndWrite()
     {
-        Server s(SimulatedRadio{});
-        SerialTransport transport;
-        RadioLink link(transport);
+        VirtualLine line(SimulatedRadio{});
         const QString image = richImage();
-        const LinkResult written = link.writeImage(s.port(), image);
+        const LinkResult written = line.link.writeImage(QStringLiteral("COM9"), image);
         QVERIFY2(written.ok(), qPrintable(written.message));
         QStringList records;
-        const LinkResult read = link.readImage(s.port(), &records);
+        const LinkResult read = line.link.readImage(QStringLiteral("COM9"), &records);
         QVERIFY2(read.ok(), qPrintable(read.message));
         QCOMPARE(records.join(QLatin1Char(',')), image);
     }
@@ -634,6 +619,164 @@ private slots:
         QCOMPARE(result.message, message);
         QCOMPARE(result.blocks, written);
         QVERIFY(!line.transport.isOpen());
+    }
+
+    // A block whose answers are wrong is asked for three times in all, then the read gives up on
+    // it; an answer that comes right on a later try is taken.
+    void aFailingBlockIsAskedThreeTimes_data()
+    {
+        QTest::addColumn<int>("spoiledAnswers"); // -1: every one
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("right on the second try") << 1 << true << 2;
+        QTest::newRow("right on the third try") << 2 << true << 3;
+        QTest::newRow("wrong every time") << -1 << false << 3;
+    }
+    void aFailingBlockIsAskedThreeTimes()
+    {
+        QFETCH(int, spoiledAnswers);
+        QFETCH(bool, succeeds);
+        QFETCH(int, requests);
+        Faults f;
+        f.wrongHeaderAt = 0x0340;
+        f.addressFaultTimes = spoiledAnswers;
+        SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
+        radio.setFaults(f);
+        VirtualLine line(radio);
+        QStringList records;
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        QCOMPARE(result.ok(), succeeds);
+        int index = 0;
+        while (BlockMap::address(index) != 0x0340)
+            ++index;
+        QCOMPARE(line.transport.sent().count(RadioLink::readRequest(index)), qsizetype(requests));
+        if (succeeds)
+            QCOMPARE(records.at(index), expectedRecord(radio, index));
+        else
+            QVERIFY2(result.detail.startsWith(QStringLiteral("Block %1 of 135 could not be read").arg(index + 1)),
+                     qPrintable(result.detail));
+    }
+
+    // Every write acknowledgement is waited for while the radio gives them, a late one included.
+    // Only a radio silent after three writes in a row is taken as one that does not acknowledge:
+    // then the frames follow each other at the line's pace, and the read-back checks them.
+    void writeAcknowledgementsAreWaitedFor_data()
+    {
+        QTest::addColumn<double>("answerMs");  // from a frame's last byte to its acknowledgement
+        QTest::addColumn<int>("unanswered");   // frames 10, 11, ... whose acknowledgement never comes
+        QTest::addColumn<bool>("keepsWaiting"); // for the frames after those
+        QTest::newRow("every frame answered") << 40.0 << 0 << true;
+        QTest::newRow("answered late, inside the wait") << 85.0 << 0 << true;
+        QTest::newRow("one frame unanswered") << 40.0 << 1 << true;
+        QTest::newRow("two frames unanswered") << 40.0 << 2 << true;
+        QTest::newRow("three frames unanswered") << 40.0 << 3 << false;
+    }
+    void writeAcknowledgementsAreWaitedFor()
+    {
+        QFETCH(double, answerMs);
+        QFETCH(int, unanswered);
+        QFETCH(bool, keepsWaiting);
+        SimulatedRadio::Timing timing;
+        timing.thinkMs = answerMs;
+        VirtualLine line(SimulatedRadio(timing), LinkOptions{Pacing::Adaptive, 0, false});
+        constexpr int kFirstUnanswered = 10;
+        QList<double> frameEndMs; // the end of every block frame on the line
+        line.transport.afterSend = [&](const QByteArray &sent) {
+            const qsizetype frames = (sent.size() - RadioLink::wakeBytes().size()) / 20;
+            if (frames == 0)
+                return;
+            frameEndMs << line.clock.exactMs();
+            Faults f;
+            f.ignoreWrites = frames >= kFirstUnanswered - 1 && frames < kFirstUnanswered - 1 + unanswered;
+            line.radio.setFaults(f);
+        };
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QVERIFY2(result.ok(), qPrintable(result.text()));
+        QCOMPARE(frameEndMs.size(), 135);
+        // A frame takes 20.8 ms on the line; waiting for its acknowledgement adds the radio's time.
+        const double frameMs = SimulatedRadio::lineTimeMs(20);
+        for (int frame = kFirstUnanswered + unanswered + 1; frame < 135; ++frame) {
+            const double gapMs = frameEndMs.at(frame) - frameEndMs.at(frame - 1);
+            const bool waited = gapMs >= frameMs + answerMs;
+            QVERIFY2(waited == keepsWaiting, qPrintable(QStringLiteral("frame %1 followed after %2 ms")
+                                                            .arg(frame + 1)
+                                                            .arg(gapMs)));
+        }
+    }
+
+    // A radio may not answer for a while after it has been written: it is woken again and again
+    // for two seconds before the write is reported as not checked.
+    void readBackWaitsForTheRadioToSettle_data()
+    {
+        QTest::addColumn<double>("deafMs"); // after the last frame; negative: for good
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("answers at once") << 0.0 << true;
+        QTest::newRow("deaf for 1.2 s") << 1200.0 << true;
+        QTest::newRow("deaf for good") << -1.0 << false;
+    }
+    void readBackWaitsForTheRadioToSettle()
+    {
+        QFETCH(double, deafMs);
+        QFETCH(bool, checked);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}));
+        const qsizetype writeBytes = 8 + 135 * 20;
+        double writtenAtMs = -1;
+        line.transport.afterSend = [&](const QByteArray &sent) {
+            if (sent.size() < writeBytes)
+                return;
+            if (writtenAtMs < 0)
+                writtenAtMs = line.clock.exactMs();
+            Faults f;
+            f.noWakeAnswer = deafMs < 0 || line.clock.exactMs() - writtenAtMs < deafMs;
+            line.radio.setFaults(f);
+        };
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QVERIFY(writtenAtMs >= 0);
+        const QByteArray afterWriting = line.transport.sent().mid(writeBytes);
+        if (checked) {
+            QVERIFY2(result.ok(), qPrintable(result.text()));
+            QVERIFY(result.checked);
+            QVERIFY(afterWriting.startsWith(RadioLink::wakeBytes()));
+            return;
+        }
+        QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
+        // Woken again and again for two seconds, and not much longer: no block was asked for.
+        QVERIFY2(afterWriting.size() >= 5 * 8, afterWriting.toHex(' ').constData());
+        QCOMPARE(afterWriting, afterWriting.left(8).repeated(afterWriting.size() / 8));
+        const double waitedMs = line.clock.exactMs() - writtenAtMs;
+        QVERIFY2(waitedMs >= 2000 && waitedMs < 2500, qPrintable(QString::number(waitedMs)));
+    }
+
+    // With fixed pacing an answer not there after the 70 ms wait gets one more wait as long; an
+    // answer later than that fails the block.
+    void fixedPacingWaitsOnceMoreForALateAnswer_data()
+    {
+        QTest::addColumn<double>("answerMs"); // from a request's last byte to the answer's first
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("within the first wait") << 20.0 << true;
+        QTest::newRow("within the second wait") << 100.0 << true;
+        QTest::newRow("after the second wait") << 130.0 << false;
+    }
+    void fixedPacingWaitsOnceMoreForALateAnswer()
+    {
+        QFETCH(double, answerMs);
+        QFETCH(bool, succeeds);
+        SimulatedRadio::Timing timing;
+        timing.thinkMs = answerMs;
+        const SimulatedRadio radio = filledRadio(timing);
+        VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
+        QStringList records;
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        QCOMPARE(result.ok(), succeeds);
+        if (succeeds) {
+            QCOMPARE(records.first(), expectedRecord(radio, 0));
+            QCOMPARE(records.last(), expectedRecord(radio, 134));
+            // Every block had its fixed wait, and none was asked for twice.
+            QVERIFY(line.clock.nowMs() >= BlockMap::kBlockCount * 70);
+            QCOMPARE(line.transport.sent().size(), 8 + 135 * 4);
+        } else {
+            QCOMPARE(result.cause, LinkResult::Cause::BlockFailed);
+        }
     }
 
     // The image about to be written is kept only once the radio has answered the wake: a port
