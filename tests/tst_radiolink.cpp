@@ -261,35 +261,48 @@ private slots:
     void writeFaults_data()
     {
         QTest::addColumn<Faults>("faults");
+        QTest::addColumn<bool>("cable"); // over a pseudo-terminal, where a closed line shows as on a cable
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<QString>("detail");
         Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("no answer to the wake") << f << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
+        QTest::newRow("no answer to the wake")
+            << f << false << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
-        QTest::newRow("radio ignores writes")
-            << f << LinkResult::Cause::Differs << QStringLiteral("132 of 135 blocks differ from what was written.");
+        QTest::newRow("radio ignores writes") << f << false << LinkResult::Cause::Differs
+                                              << QStringLiteral("132 of 135 blocks differ from what was written.");
         f = {};
         f.hangUpAfter = 40;
         QTest::newRow("line closed after block 40")
-            << f << LinkResult::Cause::LineLost << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
+            << f << true << LinkResult::Cause::LineLost
+            << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
     }
     void writeFaults()
     {
         QFETCH(Faults, faults);
+        QFETCH(bool, cable);
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, detail);
-        Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
-        SerialTransport transport;
-        RadioLink link(transport);
-        const LinkResult result = link.writeImage(s.port(), richImage());
+        LinkResult result;
+        bool leftOpen = true;
+        if (cable) {
+            Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
+            SerialTransport transport;
+            RadioLink link(transport);
+            result = link.writeImage(s.port(), richImage());
+            leftOpen = transport.isOpen();
+        } else {
+            VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+            result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+            leftOpen = line.transport.isOpen();
+        }
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, cause);
         QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
-        QVERIFY(!transport.isOpen());
+        QVERIFY(!leftOpen);
     }
 
     void writeWithoutVerifyTrustsTheRadio()
