@@ -193,7 +193,8 @@ private slots:
             f.store.undoStack()->redo();
         }
         for (int row = 3; row <= 5; ++row) {
-            QVERIFY2(cell(f.store, row, C::Receive) != before.channels.text(row, C::Receive), qPrintable(step));
+            QVERIFY2(cell(f.store, row, C::Receive) != before.channels.text(row, C::Receive),
+                     qPrintable(step));
             QVERIFY2(redrawn.contains(row), qPrintable(QStringLiteral("channel %1 not redrawn").arg(row)));
             QCOMPARE(model->index(row - 1, static_cast<int>(C::Receive)).data().toString(),
                      cell(f.store, row, C::Receive));

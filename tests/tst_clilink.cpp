@@ -115,25 +115,30 @@ private slots:
             return list;
         };
         const QString readUsage = QStringLiteral("Usage: radioprog-cli read --port PORT OUT\n");
-        const QString writeUsage = QStringLiteral("Usage: radioprog-cli write --port PORT IN [--no-verify]\n");
+        const QString writeUsage =
+            QStringLiteral("Usage: radioprog-cli write --port PORT IN [--no-verify]\n");
         const QString flagUsage = QStringLiteral("Usage: radioprog-cli flag on|off --port PORT\n");
-        QTest::newRow("read without port") << args({"read", "x.dat"}) << QStringLiteral("--port PORT is required");
+        QTest::newRow("read without port")
+            << args({"read", "x.dat"}) << QStringLiteral("--port PORT is required");
         QTest::newRow("read without output") << args({"read", "--port", "/dev/null"}) << readUsage;
         QTest::newRow("read into two files") << args({"read", "--port", "p", "a.dat", "b.dat"}) << readUsage;
-        QTest::newRow("write from two files") << args({"write", "--port", "p", "a.dat", "b.dat"}) << writeUsage;
+        QTest::newRow("write from two files")
+            << args({"write", "--port", "p", "a.dat", "b.dat"}) << writeUsage;
         QTest::newRow("unknown pacing") << args({"read", "--port", "p", "--pacing", "slow", "x.dat"})
                                         << QStringLiteral("--pacing takes 'fixed' or 'adaptive'");
-        QTest::newRow("negative delay") << args({"write", "--port", "p", "--delay-ms", "-5", "x.dat"})
-                                        << QStringLiteral("--delay-ms takes a number of milliseconds from 0 to 10000");
+        QTest::newRow("negative delay")
+            << args({"write", "--port", "p", "--delay-ms", "-5", "x.dat"})
+            << QStringLiteral("--delay-ms takes a number of milliseconds from 0 to 10000");
         QTest::newRow("flag without value") << args({"flag", "--port", "p"}) << flagUsage;
         QTest::newRow("flag with a number") << args({"flag", "1", "--port", "p"}) << flagUsage;
         QTest::newRow("flag with a word too many") << args({"flag", "on", "off", "--port", "p"}) << flagUsage;
-        QTest::newRow("unknown option") << args({"write", "--port", "p", "--fast", "x.dat"})
-                                        << QStringLiteral("unknown option");
-        QTest::newRow("output of unknown type") << args({"read", "--port", "p", "x.txt"})
-                                                << QStringLiteral("x.txt: unknown file type; use a .dat or .json file");
-        QTest::newRow("ports takes nothing") << args({"ports", "extra"})
-                                             << QStringLiteral("Usage: radioprog-cli ports\n");
+        QTest::newRow("unknown option")
+            << args({"write", "--port", "p", "--fast", "x.dat"}) << QStringLiteral("unknown option");
+        QTest::newRow("output of unknown type")
+            << args({"read", "--port", "p", "x.txt"})
+            << QStringLiteral("x.txt: unknown file type; use a .dat or .json file");
+        QTest::newRow("ports takes nothing")
+            << args({"ports", "extra"}) << QStringLiteral("Usage: radioprog-cli ports\n");
     }
     void usageErrors()
     {

@@ -2,10 +2,10 @@
 // foreign files, and saving that never leaves a broken file behind.
 
 #include "documentfixtures.h"
-#include "filesizelimit.h"
 #include "files/backups.h"
 #include "files/datfile.h"
 #include "files/documentfile.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -510,12 +510,14 @@ void TestDatFile::backupsKeepTheNewestFifty()
     QVERIFY(dir.isValid());
     QStringList older;
     for (int i = 0; i < 50; ++i) {
-        older.prepend(dir.filePath(QStringLiteral("20200101-0000%1-000-read.dat").arg(i, 2, 10, QLatin1Char('0'))));
+        older.prepend(
+            dir.filePath(QStringLiteral("20200101-0000%1-000-read.dat").arg(i, 2, 10, QLatin1Char('0'))));
         QVERIFY(writeAll(older.first(), "old"));
     }
     QVERIFY(writeAll(dir.filePath(QStringLiteral("notes.txt")), "kept"));
     QString error;
-    const QString newest = Backups::keep(QStringLiteral("52040010"), QStringLiteral("write"), dir.path(), &error);
+    const QString newest =
+        Backups::keep(QStringLiteral("52040010"), QStringLiteral("write"), dir.path(), &error);
     QCOMPARE(error, QString());
     QCOMPARE(Backups::list(dir.path()), QStringList{newest} + older.mid(0, 49));
     QVERIFY(!QFile::exists(older.last()));

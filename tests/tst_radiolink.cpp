@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTest>
-
 #include <cmath>
 
 namespace {
@@ -271,8 +270,9 @@ private slots:
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
-        QTest::newRow("radio ignores writes") << f << false << LinkResult::Cause::Differs
-                                              << QStringLiteral("132 of 135 blocks differ from what was written.");
+        QTest::newRow("radio ignores writes")
+            << f << false << LinkResult::Cause::Differs
+            << QStringLiteral("132 of 135 blocks differ from what was written.");
         f = {};
         f.hangUpAfter = 40;
         QTest::newRow("line closed after block 40")
@@ -309,7 +309,8 @@ private slots:
     {
         Faults f;
         f.ignoreWrites = true;
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), LinkOptions{Pacing::Adaptive, 0, false});
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f),
+                         LinkOptions{Pacing::Adaptive, 0, false});
         QVERIFY(line.link.writeImage(QStringLiteral("COM9"), richImage()).ok());
         // No read-back: after the 135 frames nothing more went out.
         QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
@@ -666,8 +667,9 @@ private slots:
         if (succeeds)
             QCOMPARE(records.at(index), expectedRecord(radio, index));
         else
-            QVERIFY2(result.detail.startsWith(QStringLiteral("Block %1 of 135 could not be read").arg(index + 1)),
-                     qPrintable(result.detail));
+            QVERIFY2(
+                result.detail.startsWith(QStringLiteral("Block %1 of 135 could not be read").arg(index + 1)),
+                qPrintable(result.detail));
     }
 
     // Every write acknowledgement is waited for while the radio gives them, a late one included.
@@ -675,8 +677,8 @@ private slots:
     // then the frames follow each other at the line's pace, and the read-back checks them.
     void writeAcknowledgementsAreWaitedFor_data()
     {
-        QTest::addColumn<double>("answerMs");  // from a frame's last byte to its acknowledgement
-        QTest::addColumn<int>("unanswered");   // frames 10, 11, ... whose acknowledgement never comes
+        QTest::addColumn<double>("answerMs");   // from a frame's last byte to its acknowledgement
+        QTest::addColumn<int>("unanswered");    // frames 10, 11, ... whose acknowledgement never comes
         QTest::addColumn<bool>("keepsWaiting"); // for the frames after those
         QTest::newRow("every frame answered") << 40.0 << 0 << true;
         QTest::newRow("answered late, inside the wait") << 85.0 << 0 << true;
@@ -711,9 +713,8 @@ private slots:
         for (int frame = kFirstUnanswered + unanswered + 1; frame < 135; ++frame) {
             const double gapMs = frameEndMs.at(frame) - frameEndMs.at(frame - 1);
             const bool waited = gapMs >= frameMs + answerMs;
-            QVERIFY2(waited == keepsWaiting, qPrintable(QStringLiteral("frame %1 followed after %2 ms")
-                                                            .arg(frame + 1)
-                                                            .arg(gapMs)));
+            QVERIFY2(waited == keepsWaiting,
+                     qPrintable(QStringLiteral("frame %1 followed after %2 ms").arg(frame + 1).arg(gapMs)));
         }
     }
 
