@@ -649,7 +649,8 @@ private slots:
                                  click(form->cancelButton());
                              }};
         }
-        const QList<Met> met = answerModals(script, [&] { clickToolbar(main, QStringLiteral("xiugaimima")); });
+        const QList<Met> met =
+            answerModals(script, [&] { clickToolbar(main, MainWindow::Command::Password); });
         QStringList expectedNames{QStringLiteral("form_password")};
         if (!messages.isEmpty())
             expectedNames << QStringLiteral("QMessageBox") << QStringLiteral("form_password");
@@ -700,7 +701,7 @@ private slots:
         Session s(kSecret, "Old Co");
         MainWindow *main = s.main;
         QVERIFY(main);
-        QAction *remarksItem = main->findChild<QAction *>(QStringLiteral("beizhu"));
+        QAction *remarksItem = main->findChild<QAction *>(QStringLiteral("remarksAction"));
         QVERIFY(remarksItem);
 
         QString boxAtOpening = QStringLiteral("not looked at");

@@ -174,7 +174,7 @@ private slots:
             } else if (step == QStringLiteral("undo")) {
                 main->store()->undoStack()->undo();
             } else if (step == QStringLiteral("new")) {
-                answerModals(discard, [&] { clickToolbar(main, QStringLiteral("new")); });
+                answerModals(discard, [&] { clickToolbar(main, MainWindow::Command::New); });
                 file.clear();
             } else if (step == QStringLiteral("save")) {
                 QVERIFY(main->saveFile(plan));
@@ -199,10 +199,10 @@ private slots:
         }
         const auto close = [&] {
             if (path == QStringLiteral("Exit")) {
-                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+                main->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
             } else if (path == QStringLiteral("Exit(X)")) {
                 // A top-level item of the menu bar, clicked there.
-                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QAction *item = main->findChild<QAction *>(QStringLiteral("menuBarExitAction"));
                 QMenuBar *bar = main->menuBar();
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
             } else {
@@ -275,9 +275,9 @@ private slots:
             script << answerFor(step, saved);
         const QList<Met> met = answerModals(script, [&] {
             if (path == QStringLiteral("Exit")) {
-                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+                main->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
             } else {
-                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QAction *item = main->findChild<QAction *>(QStringLiteral("menuBarExitAction"));
                 QMenuBar *bar = main->menuBar();
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
             }
@@ -300,7 +300,7 @@ private slots:
     // Discard, or Cancel, the question closing asks.
     void replacingAsksFirst_data()
     {
-        QTest::addColumn<QString>("command"); // "new", "open", "du" (toolbar) or "recent" (Recent files)
+        QTest::addColumn<QString>("command"); // a toolbar action's name, or "recent" (Recent files)
         QTest::addColumn<QString>("edit");    // "stored", "typed" (left in the cell editor) or "none"
         QTest::addColumn<bool>("hasFile");    // the plan was saved as plan.dat before the edit
         QTest::addColumn<QStringList>("answers");
@@ -309,8 +309,8 @@ private slots:
 
         const QString none;
         const QString stored = QStringLiteral("stored");
-        const QString n = QStringLiteral("new");
-        const QString o = QStringLiteral("open");
+        const QString n = QStringLiteral("newAction");
+        const QString o = QStringLiteral("openAction");
         QTest::newRow("New, Discard")
             << n << stored << false << steps({"unsavedChanges:discard"}) << true << none;
         QTest::newRow("New, Cancel") << n << stored << false << steps({"unsavedChanges:cancel"}) << false
@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("Recent file, Discard") << QStringLiteral("recent") << stored << false
                                               << steps({"unsavedChanges:discard"}) << true << none;
         // Read asks before its dialog; the plan goes only once a read has come in.
-        const QString r = QStringLiteral("du");
+        const QString r = QStringLiteral("readAction");
         QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Read, Save in place, read dialog cancelled")
             << r << stored << true << steps({"unsavedChanges:save", "Form3:Command2"}) << false
@@ -394,7 +394,7 @@ private slots:
             if (command == QStringLiteral("recent"))
                 main->openRecentFile(folder.filePath(QStringLiteral("other.dat")));
             else
-                clickToolbar(main, command);
+                clickToolbar(main, main->findChild<QAction *>(command));
         });
         QCOMPARE(namesOf(met), expected);
         for (const Met &m : met) {
@@ -403,7 +403,7 @@ private slots:
         }
 
         const RadioDocument &now = main->store()->document();
-        if (replaced && command == QStringLiteral("new"))
+        if (replaced && command == QStringLiteral("newAction"))
             QVERIFY(now == RadioDocument::cleared());
         else if (replaced)
             QCOMPARE(now.channels.text(77, ChannelColumn::Receive), QStringLiteral("440.00000"));
@@ -451,9 +451,10 @@ private slots:
                                               }}},
                                             [&] {
                                                 if (from == QStringLiteral("toolbar"))
-                                                    clickToolbar(main, QStringLiteral("help"));
+                                                    clickToolbar(main, MainWindow::Command::Help);
                                                 else
-                                                    main->findChild<QAction *>(QStringLiteral("help"))->trigger();
+                                                    main->findChild<QAction *>(QStringLiteral("helpAction"))
+                                                        ->trigger();
                                             });
         QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form5")});
         QCOMPARE(met[0].title, appTitle());
@@ -480,11 +481,13 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         QList<QStringList> lines;
-        const QList<Met> met = answerModals({{QStringLiteral("Form6"), [&](QWidget *w) {
-                                                  lines = labelLines(w);
-                                                  QTest::keyClick(w, Qt::Key_Escape);
-                                              }}},
-                                            [&] { main->findChild<QAction *>(QStringLiteral("about"))->trigger(); });
+        const QList<Met> met =
+            answerModals({{QStringLiteral("Form6"),
+                           [&](QWidget *w) {
+                               lines = labelLines(w);
+                               QTest::keyClick(w, Qt::Key_Escape);
+                           }}},
+                         [&] { main->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger(); });
         QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form6")});
         QCOMPARE(met[0].title, QStringLiteral("关于"));
         const QList<QStringList> expected{{appTitle()},
