@@ -21,11 +21,11 @@ LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
     : QWidget(parent), m_folder(folder), m_companyName(m_folder.companyName()), m_picture(new QLabel(this)), m_password(new QLineEdit(this)),
       m_login(new QPushButton(QStringLiteral("Login"), this)), m_image(new QPushButton(QStringLiteral("Image"), this))
 {
-    setObjectName(QStringLiteral("form_login"));
+    setObjectName(QStringLiteral("loginWindow"));
     // "[*]" in a title is Qt's placeholder for the unsaved mark; doubled, it shows as typed.
     setWindowTitle(QString(m_companyName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 
-    m_picture->setObjectName(QStringLiteral("Image1")); // the login picture
+    m_picture->setObjectName(QStringLiteral("loginPicture")); // the login picture
     m_picture->setAlignment(Qt::AlignCenter);
     showPicture(m_folder.picture());
 
@@ -91,7 +91,7 @@ void LoginWindow::login()
 void LoginWindow::chooseImage()
 {
     QFileDialog dialog(this, QStringLiteral("Open"));
-    dialog.setObjectName(QStringLiteral("CommonDialog1")); // the login window's file dialog
+    dialog.setObjectName(QStringLiteral("pictureFileDialog")); // the login window's file dialog
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Batch Files (*.jpg)"));

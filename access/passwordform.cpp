@@ -13,7 +13,7 @@ PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
     : QDialog(parent), m_folder(folder), m_old(new QLineEdit(this)), m_new(new QLineEdit(this)),
       m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
-    setObjectName(QStringLiteral("form_password"));
+    setObjectName(QStringLiteral("passwordForm"));
     // The radio software put two line breaks after this caption; a title bar cannot show them.
     setWindowTitle(QStringLiteral("Modify password"));
 

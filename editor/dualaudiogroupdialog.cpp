@@ -64,7 +64,7 @@ QString DualAudioGroupDialog::toolTipText()
 DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent)
     : QDialog(parent), m_store(store)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("dualAudioGroupDialog"));
     setWindowTitle(QStringLiteral("Dual audio group"));
 
     auto *frame = new QGroupBox(this);

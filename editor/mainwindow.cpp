@@ -76,7 +76,7 @@ QString forCaption(const QString &text)
 MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent)
     : QMainWindow(parent), m_store(new DocumentStore(this)), m_extraPorts(std::move(extraPorts))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     m_caption = QApplication::applicationName();
     updateCaption();
     connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
@@ -111,11 +111,11 @@ void MainWindow::createPages()
 
     auto *portRow = new QHBoxLayout;
     auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
-    portLabel->setObjectName(QStringLiteral("Label31"));
+    portLabel->setObjectName(QStringLiteral("portCaption"));
     auto *ports = new PortSelector(central);
     ports->beforePopup = [this] { refreshPorts(); };
     m_ports = ports;
-    m_ports->setObjectName(QStringLiteral("Combo21"));
+    m_ports->setObjectName(QStringLiteral("portSelector"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_ports->setEditable(true);
     m_ports->setInsertPolicy(QComboBox::NoInsert);
@@ -128,7 +128,7 @@ void MainWindow::createPages()
     layout->addLayout(portRow);
 
     m_pages = new QTabWidget(central);
-    m_pages->setObjectName(QStringLiteral("SSTab1"));
+    m_pages->setObjectName(QStringLiteral("pageTabs"));
     m_grid = new ChannelGrid(m_store, m_pages);
     m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
     // The two settings pages are built the first time they are shown: they mirror the store, and
@@ -244,7 +244,7 @@ void MainWindow::createActions()
     menuBar()->addAction(action(Command::MenuBarExit));
 
     QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setObjectName(QStringLiteral("mainToolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const std::pair<Command, QStyle::StandardPixmap> buttons[] = {

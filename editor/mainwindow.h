@@ -20,7 +20,7 @@ class QThread;
 class TransferDialog;
 class TransferWorker;
 
-// The main window (Form1): menus, the toolbar, the port selector and the three pages. Every
+// The main window (mainWindow): menus, the toolbar, the port selector and the three pages. Every
 // command of the program starts here.
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -11,7 +11,7 @@ QString PromptDialog::portInUseText()
 
 PromptDialog::PromptDialog(const QString &text, QWidget *parent) : QDialog(parent), m_label(new QLabel(text, this))
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("promptDialog"));
     setWindowTitle(QStringLiteral("Prompt"));
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setWordWrap(true);

@@ -65,7 +65,7 @@ inline bool pressCloseBox(QWidget *window)
 // The toolbar button of the main window for this action, clicked with the mouse.
 inline void clickToolbar(MainWindow *window, QAction *action)
 {
-    auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+    auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("mainToolbar"));
     QVERIFY(toolbar);
     auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action));
     QVERIFY(button);

@@ -350,12 +350,12 @@ private slots:
         const QString r = QStringLiteral("readAction");
         QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Read, Save in place, read dialog cancelled")
-            << r << stored << true << steps({"unsavedChanges:save", "Form3:Command2"}) << false
+            << r << stored << true << steps({"unsavedChanges:save", "readDialog:Command2"}) << false
             << QStringLiteral("plan.dat");
         QTest::newRow("Read, typed cell, Discard, read dialog cancelled")
-            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "Form3:Command2"}) << false
+            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "readDialog:Command2"}) << false
             << none;
-        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"Form3:Command2"})
+        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"readDialog:Command2"})
                                                << false << none;
     }
     void replacingAsksFirst()
@@ -445,7 +445,7 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         QList<QStringList> lines;
-        const QList<Met> met = answerModals({{QStringLiteral("Form5"), [&](QWidget *w) {
+        const QList<Met> met = answerModals({{QStringLiteral("helpWindow"), [&](QWidget *w) {
                                                   lines = labelLines(w);
                                                   pressCloseBox(w);
                                               }}},
@@ -456,7 +456,7 @@ private slots:
                                                     main->findChild<QAction *>(QStringLiteral("helpAction"))
                                                         ->trigger();
                                             });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form5")});
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("helpWindow")});
         QCOMPARE(met[0].title, appTitle());
         const QList<QStringList> expected{
             {appTitle()},
@@ -482,13 +482,13 @@ private slots:
         QVERIFY(main);
         QList<QStringList> lines;
         const QList<Met> met =
-            answerModals({{QStringLiteral("Form6"),
+            answerModals({{QStringLiteral("aboutWindow"),
                            [&](QWidget *w) {
                                lines = labelLines(w);
                                QTest::keyClick(w, Qt::Key_Escape);
                            }}},
                          [&] { main->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger(); });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form6")});
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("aboutWindow")});
         QCOMPARE(met[0].title, QStringLiteral("关于"));
         const QList<QStringList> expected{{appTitle()},
                                           {QStringLiteral("版本:") + QStringLiteral(RADIOPROG_VERSION)},

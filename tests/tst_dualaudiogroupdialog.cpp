@@ -1,4 +1,4 @@
-// The " Dual audio group" page and its dialog (Form2) as a user drives them: real keys and clicks.
+// The " Dual audio group" page and its dialog (dualAudioGroupDialog) as a user drives them: real keys and clicks.
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
 #include "editor/dualaudiogrouppage.h"
@@ -36,7 +36,7 @@ struct Fixture {
         (void)QTest::qWaitForWindowActive(&page);
     }
 
-    QLabel *code(int group) { return page.findChild<QLabel *>(QStringLiteral("pinzu%1").arg(group)); }
+    QLabel *code(int group) { return page.findChild<QLabel *>(QStringLiteral("groupCode%1").arg(group)); }
     int steps() { return store.undoStack()->count(); }
 
     DualToneGroups shownOnPage()
@@ -98,7 +98,7 @@ private slots:
 void TestDualAudioGroupDialog::pageShowsTheStoredCodes()
 {
     Fixture f;
-    QVERIFY(f.page.findChild<QWidget *>(QStringLiteral("Frame4")));
+    QVERIFY(f.page.findChild<QWidget *>(QStringLiteral("dualAudioGroupPanel")));
     QCOMPARE(f.page.findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
              QStringLiteral("Dual audio group"));
     QCOMPARE(f.shownOnPage(), fixtureGroups());
@@ -120,7 +120,7 @@ void TestDualAudioGroupDialog::dialogLoadsTheCodes()
     Fixture f;
     DualAudioGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
-    QCOMPARE(dialog->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(dialog->objectName(), QStringLiteral("dualAudioGroupDialog"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Dual audio group"));
     QVERIFY(dialog->windowModality() != Qt::NonModal); // the main window waits for it
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Sure"));

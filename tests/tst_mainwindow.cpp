@@ -126,7 +126,7 @@ private slots:
     void toolbarHasNineButtonsInOrder()
     {
         MainWindow w;
-        auto *toolbar = w.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        auto *toolbar = w.findChild<QToolBar *>(QStringLiteral("mainToolbar"));
         QVERIFY(toolbar);
         using Cmd = MainWindow::Command;
         QList<QAction *> expected;
@@ -183,9 +183,9 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("question");
-        QTest::newRow("read") << MainWindow::Command::Read << QStringLiteral("Form3")
+        QTest::newRow("read") << MainWindow::Command::Read << QStringLiteral("readDialog")
                               << QStringLiteral("Read") << QStringLiteral("Do you want to Read?");
-        QTest::newRow("write") << MainWindow::Command::Write << QStringLiteral("Form4")
+        QTest::newRow("write") << MainWindow::Command::Write << QStringLiteral("writeDialog")
                                << QStringLiteral("Write") << QStringLiteral("Do you want to Write?");
     }
     void readAndWriteAskFirst()
