@@ -31,10 +31,10 @@ LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
 
     auto *label = new QLabel(QStringLiteral("Password:"), this);
     label->setBuddy(m_password);
-    m_password->setObjectName(QStringLiteral("Text1")); // the password box
+    m_password->setObjectName(QStringLiteral("passwordEdit")); // the password box
     makePasswordBox(m_password);
-    m_login->setObjectName(QStringLiteral("Command1")); // "Login"
-    m_image->setObjectName(QStringLiteral("Command2")); // "Image": choose the login picture
+    m_login->setObjectName(QStringLiteral("loginButton")); // "Login"
+    m_image->setObjectName(QStringLiteral("pictureButton")); // "Image": choose the login picture
     // Keeps Enter from clicking "Image": the box's own Enter runs Login.
     m_login->setAutoDefault(false);
     m_image->setAutoDefault(false);

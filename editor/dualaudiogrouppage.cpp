@@ -30,7 +30,7 @@ DualAudioGroupPage::DualAudioGroupPage(DocumentStore *store, QWidget *parent)
         m_codes[static_cast<size_t>(n - 1)] = code;
     }
     auto *button = new QPushButton(QStringLiteral("Dual audio group"), frame);
-    button->setObjectName(QStringLiteral("Command1"));
+    button->setObjectName(QStringLiteral("editGroupsButton"));
     grid->setRowMinimumHeight(kDualToneGroupCount, fontMetrics().height()); // air above the button
     grid->addWidget(button, kDualToneGroupCount + 1, 0, 1, 2, Qt::AlignRight);
     connect(button, &QPushButton::clicked, this, &DualAudioGroupPage::openDialog);

@@ -10,7 +10,7 @@ class DualAudioGroupDialog;
 class QLabel;
 
 // The " Dual audio group" page: dualAudioGroupPanel shows the eight DTMF group codes in groupCode1..groupCode8 (read only)
-// and its button Command1 opens the dual audio group dialog (dualAudioGroupDialog), which is where they are edited.
+// and its button editGroupsButton opens the dual audio group dialog (dualAudioGroupDialog), which is where they are edited.
 class DualAudioGroupPage : public QWidget {
     Q_OBJECT
 public:

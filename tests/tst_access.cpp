@@ -585,8 +585,8 @@ private slots:
         const QStringList none;
         const QStringList wrong{appTitle() + QLatin1Char('|') + kWrongPassword};
         const QStringList empty{kHint + QLatin1Char('|') + kMustNotBeEmpty};
-        const QString oldBox = QStringLiteral("txtUserName");
-        const QString newBox = QStringLiteral("txtPassword");
+        const QString oldBox = QStringLiteral("oldPasswordEdit");
+        const QString newBox = QStringLiteral("newPasswordEdit");
         QTest::newRow("stored") << kSecretText << QStringLiteral("n3w Pass") << sure << none << QString() << false
                                 << QByteArray("n3w Pass");
         QTest::newRow("Return presses Sure") << kSecretText << QStringLiteral("abc") << QStringLiteral("Return") << none

@@ -111,16 +111,16 @@ private slots:
         const QString exitX = QStringLiteral("Exit(X)");
         const QString closeBox = QStringLiteral("close box");
 
-        // No unsaved changes: the Exit commands ask through Dialog, the close box does not ask.
-        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
-        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"Dialog:OKButton"}) << false << true << false;
-        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"Dialog:CancelButton"}) << false << false
+        // No unsaved changes: the Exit commands ask through the close dialog, the close box does not ask.
+        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"closeDialog:cancelButton"}) << false << false
                                       << false;
-        QTest::newRow("Exit(X), Dialog's close box")
-            << nothing << exitX << steps({"Dialog:close box"}) << false << false << false;
+        QTest::newRow("Exit(X), the close dialog's close box")
+            << nothing << exitX << steps({"closeDialog:close box"}) << false << false << false;
         QTest::newRow("close box") << nothing << closeBox << nothing << false << true << false;
 
-        // Unsaved changes: the question about them comes first, and instead of Dialog.
+        // Unsaved changes: the question about them comes first, and instead of the close dialog.
         QTest::newRow("Exit, unsaved, Discard")
             << edit << exitItem << steps({"unsavedChanges:discard"}) << false << true << false;
         QTest::newRow("close box, unsaved, Discard")
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("close box, edit undone") << steps({"edit", "undo"}) << closeBox << nothing << false << true
                                                 << false;
         QTest::newRow("Exit, edit then New")
-            << steps({"edit", "new"}) << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
+            << steps({"edit", "new"}) << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
         QTest::newRow("close box, edit then saved") << steps({"edit", "save"}) << closeBox << nothing << false << true
                                                     << false;
         QTest::newRow("close box, edit then Open")
@@ -218,7 +218,7 @@ private slots:
         }
         QCOMPARE(namesOf(met), expectedWindows);
         for (const Met &m : met) {
-            if (m.name == QStringLiteral("Dialog"))
+            if (m.name == QStringLiteral("closeDialog"))
                 QCOMPARE(m.title, QStringLiteral("Message"));
             if (m.name == QStringLiteral("unsavedChanges"))
                 QCOMPARE(m.text, unsavedChangesQuestion());
@@ -350,12 +350,12 @@ private slots:
         const QString r = QStringLiteral("readAction");
         QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Read, Save in place, read dialog cancelled")
-            << r << stored << true << steps({"unsavedChanges:save", "readDialog:Command2"}) << false
+            << r << stored << true << steps({"unsavedChanges:save", "readDialog:cancelButton"}) << false
             << QStringLiteral("plan.dat");
         QTest::newRow("Read, typed cell, Discard, read dialog cancelled")
-            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "readDialog:Command2"}) << false
+            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "readDialog:cancelButton"}) << false
             << none;
-        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"readDialog:Command2"})
+        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"readDialog:cancelButton"})
                                                << false << none;
     }
     void replacingAsksFirst()

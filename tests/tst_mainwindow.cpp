@@ -52,7 +52,7 @@ SeenModal closeNextModal(const std::function<void()> &action)
         seen.title = modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen.text = box->text();
-        else if (auto *label = modal->findChild<QLabel *>(QStringLiteral("Label1")))
+        else if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel")))
             seen.text = label->text();
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
