@@ -24,7 +24,7 @@ QString AboutWindow::yearText()
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("关于"));
     auto *title = new QLabel(applicationTitle(), this);
     QFont titleFont = title->font();

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// About (Form6): the application title, the version and the year of the release.
+// About (aboutWindow): the application title, the version and the year of the release.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:

@@ -25,7 +25,10 @@ QString unsavedChangesReplaceQuestion()
     return QStringLiteral("The channel plan has changes that are not saved.\nSave them first?");
 }
 
-AccessController::AccessController(const ImageFolder &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+AccessController::AccessController(const ImageFolder &folder, PortProviderFactory extraPorts, QObject *parent)
+    : QObject(parent), m_folder(folder), m_extraPorts(std::move(extraPorts))
+{
+}
 
 AccessController::~AccessController()
 {
@@ -71,7 +74,7 @@ void AccessController::start()
 
 void AccessController::openMainWindow()
 {
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_extraPorts ? m_extraPorts() : nullptr);
     MainWindow *main = m_main.get();
     connect(main, &MainWindow::helpRequested, this, [main] { HelpWindow(main).exec(); });
     connect(main, &MainWindow::aboutRequested, this, [main] { AboutWindow(main).exec(); });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "access/imagefolder.h"
+#include "editor/portprovider.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class LoginWindow;
@@ -17,7 +19,11 @@ class MainWindow;
 class AccessController : public QObject {
     Q_OBJECT
 public:
-    explicit AccessController(const ImageFolder &folder, QObject *parent = nullptr);
+    // The ports the program serves itself, made for the main window when it opens.
+    using PortProviderFactory = std::function<std::unique_ptr<PortProvider>()>;
+
+    explicit AccessController(const ImageFolder &folder, PortProviderFactory extraPorts = {},
+                              QObject *parent = nullptr);
     ~AccessController() override;
 
     // Prepares the image folder and shows the login window; a restored password or a folder that
@@ -36,6 +42,7 @@ private:
     bool settleUnsavedChanges(const QString &question);
 
     ImageFolder m_folder;
+    PortProviderFactory m_extraPorts;
     QPointer<LoginWindow> m_login;
     std::unique_ptr<MainWindow> m_main;
 };

@@ -9,16 +9,16 @@ CloseDialog::CloseDialog(QWidget *parent)
     : QDialog(parent), m_sure(new QPushButton(QStringLiteral("Sure"), this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
-    setObjectName(QStringLiteral("Dialog"));
+    setObjectName(QStringLiteral("closeDialog"));
     setWindowTitle(QStringLiteral("Message"));
-    m_sure->setObjectName(QStringLiteral("OKButton"));
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_sure->setObjectName(QStringLiteral("sureButton"));
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
     connect(m_sure, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *question = new QLabel(QStringLiteral("Do you want to close ?"), this);
-    question->setObjectName(QStringLiteral("Label1"));
+    question->setObjectName(QStringLiteral("questionLabel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_sure);

@@ -41,7 +41,7 @@ QLabel *makeLabel(const QString &text, QWidget *parent)
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(applicationTitle());
 
     auto *grid = new QGridLayout(this);

@@ -21,20 +21,20 @@ LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
     : QWidget(parent), m_folder(folder), m_companyName(m_folder.companyName()), m_picture(new QLabel(this)), m_password(new QLineEdit(this)),
       m_login(new QPushButton(QStringLiteral("Login"), this)), m_image(new QPushButton(QStringLiteral("Image"), this))
 {
-    setObjectName(QStringLiteral("form_login"));
+    setObjectName(QStringLiteral("loginWindow"));
     // "[*]" in a title is Qt's placeholder for the unsaved mark; doubled, it shows as typed.
     setWindowTitle(QString(m_companyName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 
-    m_picture->setObjectName(QStringLiteral("Image1")); // the login picture
+    m_picture->setObjectName(QStringLiteral("loginPicture")); // the login picture
     m_picture->setAlignment(Qt::AlignCenter);
     showPicture(m_folder.picture());
 
     auto *label = new QLabel(QStringLiteral("Password:"), this);
     label->setBuddy(m_password);
-    m_password->setObjectName(QStringLiteral("Text1")); // the password box
+    m_password->setObjectName(QStringLiteral("passwordEdit")); // the password box
     makePasswordBox(m_password);
-    m_login->setObjectName(QStringLiteral("Command1")); // "Login"
-    m_image->setObjectName(QStringLiteral("Command2")); // "Image": choose the login picture
+    m_login->setObjectName(QStringLiteral("loginButton")); // "Login"
+    m_image->setObjectName(QStringLiteral("pictureButton")); // "Image": choose the login picture
     // Keeps Enter from clicking "Image": the box's own Enter runs Login.
     m_login->setAutoDefault(false);
     m_image->setAutoDefault(false);
@@ -91,7 +91,7 @@ void LoginWindow::login()
 void LoginWindow::chooseImage()
 {
     QFileDialog dialog(this, QStringLiteral("Open"));
-    dialog.setObjectName(QStringLiteral("CommonDialog1")); // the login window's file dialog
+    dialog.setObjectName(QStringLiteral("pictureFileDialog")); // the login window's file dialog
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Batch Files (*.jpg)"));

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The login window (form_login), the first window of the program: the login picture, the company
+// The login window (loginWindow), the first window of the program: the login picture, the company
 // name as caption, the password box, "Login" and "Image". After the right password it hides itself
 // and says so; it stays, hidden, until the program closes.
 class LoginWindow : public QWidget {

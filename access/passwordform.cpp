@@ -13,16 +13,16 @@ PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
     : QDialog(parent), m_folder(folder), m_old(new QLineEdit(this)), m_new(new QLineEdit(this)),
       m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
-    setObjectName(QStringLiteral("form_password"));
+    setObjectName(QStringLiteral("passwordForm"));
     // The radio software put two line breaks after this caption; a title bar cannot show them.
     setWindowTitle(QStringLiteral("Modify password"));
 
-    m_old->setObjectName(QStringLiteral("txtUserName")); // the old password
-    m_new->setObjectName(QStringLiteral("txtPassword")); // the new password
+    m_old->setObjectName(QStringLiteral("oldPasswordEdit")); // the old password
+    m_new->setObjectName(QStringLiteral("newPasswordEdit")); // the new password
     makePasswordBox(m_old);
     makePasswordBox(m_new);
-    m_sure->setObjectName(QStringLiteral("cmdOK"));
-    m_cancel->setObjectName(QStringLiteral("Command1")); // "Cancel"
+    m_sure->setObjectName(QStringLiteral("sureButton"));
+    m_cancel->setObjectName(QStringLiteral("cancelButton")); // "Cancel"
     m_sure->setDefault(true);
     m_cancel->setAutoDefault(false);
     connect(m_sure, &QPushButton::clicked, this, &PasswordForm::change);

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QPushButton;
 
-// The password change (form_password): the old password, the new one, "Sure" and "Cancel". Made
+// The password change (passwordForm): the old password, the new one, "Sure" and "Cancel". Made
 // for one opening; "Cancel" and the close box write nothing.
 class PasswordForm : public QDialog {
     Q_OBJECT

@@ -11,10 +11,10 @@
 RemarksForm::RemarksForm(const ImageFolder &folder, QWidget *parent)
     : QDialog(parent), m_folder(folder), m_name(new QLineEdit(this)), m_sure(new QPushButton(QStringLiteral("Sure"), this))
 {
-    setObjectName(QStringLiteral("form_beizhu"));
+    setObjectName(QStringLiteral("remarksForm"));
     setWindowTitle(applicationTitle());
-    m_name->setObjectName(QStringLiteral("Text1")); // the company name
-    m_sure->setObjectName(QStringLiteral("Command1"));
+    m_name->setObjectName(QStringLiteral("companyNameEdit")); // the company name
+    m_sure->setObjectName(QStringLiteral("sureButton"));
     m_sure->setDefault(true);
     connect(m_sure, &QPushButton::clicked, this, &RemarksForm::store);
 

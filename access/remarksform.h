@@ -7,7 +7,7 @@
 class QLineEdit;
 class QPushButton;
 
-// Remarks (form_beizhu): sets the company name that captions the login window and the main window
+// Remarks (remarksForm): sets the company name that captions the login window and the main window
 // from the next start. The box starts empty each time; the close box writes nothing.
 class RemarksForm : public QDialog {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "access/accesscontroller.h"
+#include "app/virtualradioport.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
 
     // The login window comes first; the main window follows the right password.
-    AccessController access(ImageFolder::forThisProgram());
+    AccessController access(ImageFolder::forThisProgram(),
+                            [] { return std::make_unique<VirtualRadioPort>(); });
     access.start();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "access/loginwindow.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "app/virtualradioport.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
 #include "editor/mainwindow.h"
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
     dir.mkpath(QStringLiteral("."));
 
     bool ok = true;
-    MainWindow window;
+    MainWindow window(std::make_unique<VirtualRadioPort>());
     window.resize(1326, 700); // a 1366-pixel laptop screen: every column shows
     // The port a dealer's programming cable usually gets, not whatever this machine has.
     const QString port = QStringLiteral("/dev/ttyUSB0");

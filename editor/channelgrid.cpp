@@ -121,7 +121,7 @@ private:
 ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     : QTableView(parent), m_store(store), m_model(new ChannelTableModel(store, this))
 {
-    setObjectName(QStringLiteral("MSHFlexGrid1"));
+    setObjectName(QStringLiteral("channelGrid"));
     setModel(m_model);
     setItemDelegate(new ChannelDelegate(this));
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |

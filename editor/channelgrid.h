@@ -6,7 +6,7 @@ class DocumentStore;
 class ChannelTableModel;
 class QAction;
 
-// The channel grid (MSHFlexGrid1): moving onto a cell, by mouse or keyboard, opens its editor at
+// The channel grid (channelGrid): moving onto a cell, by mouse or keyboard, opens its editor at
 // once; a refill of the document drops an open editor instead of letting it write its old text.
 // Like a spreadsheet it copies and pastes tab-separated text and moves whole channels; every such
 // change is one undo step. The channel number column stands still while the grid scrolls sideways,

@@ -6,7 +6,7 @@
 
 class DocumentStore;
 
-// The channel grid (MSHFlexGrid1) over the store's ChannelTable: 128 rows, 13 columns, the header
+// The channel grid (channelGrid) over the store's ChannelTable: 128 rows, 13 columns, the header
 // texts exactly as the radio software shows them. Edits go through setData, which applies the
 // editing rules and lets the store record them as undo steps.
 class ChannelTableModel : public QAbstractTableModel {

@@ -64,7 +64,7 @@ QString DualAudioGroupDialog::toolTipText()
 DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent)
     : QDialog(parent), m_store(store)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("dualAudioGroupDialog"));
     setWindowTitle(QStringLiteral("Dual audio group"));
 
     auto *frame = new QGroupBox(this);
@@ -73,7 +73,7 @@ DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent
     const DualToneGroups &groups = store->document().dualToneGroups;
     for (int n = 1; n <= kDualToneGroupCount; ++n) {
         auto *edit = new DualToneCodeEdit(frame);
-        edit->setObjectName(QStringLiteral("Text%1").arg(n));
+        edit->setObjectName(QStringLiteral("groupEdit%1").arg(n));
         edit->setToolTip(toolTipText());
         edit->setValidator(validator);
         edit->setText(groups[static_cast<size_t>(n - 1)]);
@@ -86,9 +86,9 @@ DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent
     }
 
     auto *sure = new QPushButton(QStringLiteral("Sure"), this);
-    sure->setObjectName(QStringLiteral("Command1"));
+    sure->setObjectName(QStringLiteral("sureButton"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(sure, &QPushButton::clicked, this, [this] {
         storeCodes();
         accept();

@@ -13,14 +13,14 @@ DualAudioGroupPage::DualAudioGroupPage(DocumentStore *store, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
     auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame4"));
+    frame->setObjectName(QStringLiteral("dualAudioGroupPanel"));
     auto *grid = new QGridLayout(frame);
     // Room for the longest code, so an empty group still shows as a field and a full one fits.
     const int codeWidth = fontMetrics().horizontalAdvance(QStringLiteral("#######")) * 2;
     for (int n = 1; n <= kDualToneGroupCount; ++n) {
-        // pinzuN: "group code N"; the codes are edited only in the dialog, but can be copied here.
+        // groupCodeN: "group code N"; the codes are edited only in the dialog, but can be copied here.
         auto *code = new QLabel(frame);
-        code->setObjectName(QStringLiteral("pinzu%1").arg(n));
+        code->setObjectName(QStringLiteral("groupCode%1").arg(n));
         code->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         code->setMinimumWidth(codeWidth);
         code->setMargin(3);
@@ -30,7 +30,7 @@ DualAudioGroupPage::DualAudioGroupPage(DocumentStore *store, QWidget *parent)
         m_codes[static_cast<size_t>(n - 1)] = code;
     }
     auto *button = new QPushButton(QStringLiteral("Dual audio group"), frame);
-    button->setObjectName(QStringLiteral("Command1"));
+    button->setObjectName(QStringLiteral("editGroupsButton"));
     grid->setRowMinimumHeight(kDualToneGroupCount, fontMetrics().height()); // air above the button
     grid->addWidget(button, kDualToneGroupCount + 1, 0, 1, 2, Qt::AlignRight);
     connect(button, &QPushButton::clicked, this, &DualAudioGroupPage::openDialog);

@@ -9,18 +9,18 @@ class DocumentStore;
 class DualAudioGroupDialog;
 class QLabel;
 
-// The " Dual audio group" page: Frame4 shows the eight DTMF group codes in pinzu1..pinzu8 (read only)
-// and its button Command1 opens the dual audio group dialog (Form2), which is where they are edited.
+// The " Dual audio group" page: dualAudioGroupPanel shows the eight DTMF group codes in groupCode1..groupCode8 (read only)
+// and its button editGroupsButton opens the dual audio group dialog (dualAudioGroupDialog), which is where they are edited.
 class DualAudioGroupPage : public QWidget {
     Q_OBJECT
 public:
     explicit DualAudioGroupPage(DocumentStore *store, QWidget *parent = nullptr);
 
-    // The caption showing group N, 1..8 (pinzuN).
+    // The caption showing group N, 1..8 (groupCodeN).
     QLabel *codeLabel(int group) const { return m_codes.at(static_cast<size_t>(group - 1)); }
 
 public slots:
-    // Opens a new Form2 modally over the window and returns at once; the dialog deletes itself when
+    // Opens a new dualAudioGroupDialog modally over the window and returns at once; the dialog deletes itself when
     // it closes. Returns the dialog so that a caller can follow it.
     DualAudioGroupDialog *openDialog();
 

@@ -18,7 +18,6 @@
 #include "files/documentfile.h"
 #include "link/serialports.h"
 #include "link/transferworker.h"
-#include "sim/virtualradio.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,8 +39,6 @@
 #include <QVBoxLayout>
 
 #include <future>
-
-#include <tuple>
 
 namespace {
 
@@ -76,9 +73,10 @@ QString forCaption(const QString &text)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_store(new DocumentStore(this))
+MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent)
+    : QMainWindow(parent), m_store(new DocumentStore(this)), m_extraPorts(std::move(extraPorts))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     m_caption = QApplication::applicationName();
     updateCaption();
     connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
@@ -113,11 +111,11 @@ void MainWindow::createPages()
 
     auto *portRow = new QHBoxLayout;
     auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
-    portLabel->setObjectName(QStringLiteral("Label31"));
+    portLabel->setObjectName(QStringLiteral("portCaption"));
     auto *ports = new PortSelector(central);
     ports->beforePopup = [this] { refreshPorts(); };
     m_ports = ports;
-    m_ports->setObjectName(QStringLiteral("Combo21"));
+    m_ports->setObjectName(QStringLiteral("portSelector"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_ports->setEditable(true);
     m_ports->setInsertPolicy(QComboBox::NoInsert);
@@ -130,7 +128,7 @@ void MainWindow::createPages()
     layout->addLayout(portRow);
 
     m_pages = new QTabWidget(central);
-    m_pages->setObjectName(QStringLiteral("SSTab1"));
+    m_pages->setObjectName(QStringLiteral("pageTabs"));
     m_grid = new ChannelGrid(m_store, m_pages);
     m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
     // The two settings pages are built the first time they are shown: they mirror the store, and
@@ -153,39 +151,80 @@ void MainWindow::createPages()
 
 void MainWindow::createActions()
 {
-    QStyle *s = style();
-    auto action = [this](const QString &text, const QString &name) {
-        auto *a = new QAction(text, this);
-        a->setObjectName(name);
-        return a;
+    // One action per command, shared by the menus and the toolbar, so that both always do the same.
+    struct Spec {
+        Command command;
+        const char *text;
+        const char *name;
+        const char *toolTip;
     };
+    const Spec specs[] = {
+        {Command::New, "New", "newAction", "Start a new channel plan"},
+        {Command::Open, "Open", "openAction", "Open a channel plan file"},
+        {Command::Save, "Save", "saveAction", "Save the channel plan"},
+        {Command::SaveAs, "Save As...", "saveAsAction", "Save the channel plan under a new name"},
+        {Command::Exit, "Exit", "exitAction", "Close the program"},
+        {Command::Read, "Read", "readAction", "Read the channel plan from the radio"},
+        {Command::Write, "Write", "writeAction", "Write the channel plan to the radio"},
+        {Command::ChannelPage, "Channel editor", "channelPageAction", "Show the channel editor"},
+        {Command::FunctionPage, "Function option", "functionPageAction", "Show the function options"},
+        {Command::DualAudioPage, "Dual audio group", "dualAudioPageAction", "Show the dual audio groups"},
+        {Command::Help, "Help", "helpAction", "Show the help"},
+        {Command::About, "About", "aboutAction", "About this program"},
+        {Command::Remarks, "Remarks", "remarksAction", "Show the remarks"},
+        {Command::FlagOn, "On", "flagOnAction", "Set the radio's on/off flag to On"},
+        {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
+        {Command::Password, "Password", "passwordAction", "Change the login password"},
+        {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
+    };
+    for (const Spec &spec : specs) {
+        auto *a = new QAction(QLatin1String(spec.text), this);
+        a->setObjectName(QLatin1String(spec.name));
+        a->setToolTip(QLatin1String(spec.toolTip));
+        a->setIconVisibleInMenu(false); // the icons are the toolbar's
+        m_actions[std::size_t(spec.command)] = a;
+    }
+    action(Command::New)->setShortcut(QKeySequence::New);
+    action(Command::Open)->setShortcut(QKeySequence::Open);
+    action(Command::Save)->setShortcut(QKeySequence::Save);
+    action(Command::SaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    action(Command::Read)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    action(Command::Write)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    const auto on = [this](Command command, auto &&slot) {
+        connect(action(command), &QAction::triggered, this, slot);
+    };
+    on(Command::New, &MainWindow::newDocument);
+    on(Command::Open, &MainWindow::open);
+    on(Command::Save, &MainWindow::save);
+    on(Command::SaveAs, &MainWindow::saveAs);
+    on(Command::Exit, &MainWindow::exitProgram);
+    on(Command::MenuBarExit, &MainWindow::exitProgram);
+    on(Command::Read, &MainWindow::read);
+    on(Command::Write, &MainWindow::write);
+    on(Command::ChannelPage, [this] { m_pages->setCurrentIndex(0); });
+    on(Command::FunctionPage, [this] { m_pages->setCurrentIndex(1); });
+    on(Command::DualAudioPage, [this] { m_pages->setCurrentIndex(2); });
+    on(Command::Help, &MainWindow::helpRequested);
+    on(Command::About, &MainWindow::aboutRequested);
+    on(Command::Remarks, &MainWindow::remarksRequested);
+    on(Command::FlagOn, [this] { flagWrite(QStringLiteral("00")); });
+    on(Command::FlagOff, [this] { flagWrite(QStringLiteral("01")); });
+    on(Command::Password, &MainWindow::passwordRequested);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    file->setObjectName(QStringLiteral("wenjian"));
-    QAction *newAction = action(QStringLiteral("New"), QStringLiteral("new"));
-    newAction->setShortcut(QKeySequence::New);
-    QAction *openAction = action(QStringLiteral("Open"), QStringLiteral("open"));
-    openAction->setShortcut(QKeySequence::Open);
-    QAction *saveAction = action(QStringLiteral("Save"), QStringLiteral("save"));
-    saveAction->setShortcut(QKeySequence::Save);
-    QAction *saveAsAction = action(QStringLiteral("Save As..."), QStringLiteral("saveAs"));
-    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *exitAction = action(QStringLiteral("Exit"), QStringLiteral("exit"));
-    connect(newAction, &QAction::triggered, this, &MainWindow::newDocument);
-    connect(openAction, &QAction::triggered, this, &MainWindow::open);
-    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
-    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
-    file->addActions({newAction, openAction, saveAction, saveAsAction});
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addActions(
+        {action(Command::New), action(Command::Open), action(Command::Save), action(Command::SaveAs)});
     m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     file->addSeparator();
-    file->addAction(exitAction);
+    file->addAction(action(Command::Exit));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
-    edit->setObjectName(QStringLiteral("bianji"));
+    edit->setObjectName(QStringLiteral("editMenu"));
     QAction *undo = m_store->undoStack()->createUndoAction(this, QStringLiteral("Undo"));
     undo->setShortcuts({QKeySequence::Undo});
     QAction *redo = m_store->undoStack()->createRedoAction(this, QStringLiteral("Redo"));
@@ -194,98 +233,40 @@ void MainWindow::createActions()
     edit->addSeparator();
     edit->addActions(m_grid->editActions());
     edit->addSeparator();
-    QAction *readAction = action(QStringLiteral("Read"), QStringLiteral("du"));
-    readAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction *writeAction = action(QStringLiteral("Write"), QStringLiteral("xie"));
-    writeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(readAction, &QAction::triggered, this, &MainWindow::read);
-    connect(writeAction, &QAction::triggered, this, &MainWindow::write);
-    edit->addActions({readAction, writeAction});
+    edit->addActions({action(Command::Read), action(Command::Write)});
     edit->addSeparator();
-    const QStringList pageItems = {QStringLiteral("Channel editor"), QStringLiteral("Function option"),
-                                   QStringLiteral("Dual audio group")};
-    const QStringList pageNames = {QStringLiteral("xindao_bianji"), QStringLiteral("gongneng_xuxiang"),
-                                   QStringLiteral("shuangyin_pinzu")};
-    for (int page = 0; page < pageItems.size(); ++page) {
-        QAction *a = action(pageItems[page], pageNames[page]);
-        connect(a, &QAction::triggered, this, [this, page] { m_pages->setCurrentIndex(page); });
-        edit->addAction(a);
-    }
+    edit->addActions(
+        {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
-    help->setObjectName(QStringLiteral("helpmenu"));
-    for (const auto &[text, name, request] : {std::tuple{"Help", "help", &MainWindow::helpRequested},
-                                              {"About", "about", &MainWindow::aboutRequested},
-                                              {"Remarks", "beizhu", &MainWindow::remarksRequested}}) {
-        QAction *a = action(QLatin1String(text), QLatin1String(name));
-        connect(a, &QAction::triggered, this, request);
-        help->addAction(a);
-    }
-    QAction *exitMenu = menuBar()->addAction(QStringLiteral("Exit(&X)"));
-    exitMenu->setObjectName(QStringLiteral("exit_menu"));
-    connect(exitMenu, &QAction::triggered, this, &MainWindow::exitProgram);
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addActions({action(Command::Help), action(Command::About), action(Command::Remarks)});
+    menuBar()->addAction(action(Command::MenuBarExit));
 
-    // The toolbar, in its fixed order, each button known by its key.
     QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setObjectName(QStringLiteral("mainToolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    struct Button {
-        const char *key;
-        const char *text;
-        QStyle::StandardPixmap icon;
+    const std::pair<Command, QStyle::StandardPixmap> buttons[] = {
+        {Command::New, QStyle::SP_FileIcon},
+        {Command::Open, QStyle::SP_DialogOpenButton},
+        {Command::Save, QStyle::SP_DialogSaveButton},
+        {Command::Read, QStyle::SP_ArrowDown},
+        {Command::Write, QStyle::SP_ArrowUp},
+        {Command::Help, QStyle::SP_DialogHelpButton},
+        {Command::FlagOn, QStyle::SP_DialogYesButton},
+        {Command::FlagOff, QStyle::SP_DialogNoButton},
+        {Command::Password, QStyle::SP_DialogResetButton},
     };
-    const Button buttons[] = {
-        {"new", "New", QStyle::SP_FileIcon},
-        {"open", "Open", QStyle::SP_DialogOpenButton},
-        {"save", "Save", QStyle::SP_DialogSaveButton},
-        {"du", "Read", QStyle::SP_ArrowDown},
-        {"xie", "Write", QStyle::SP_ArrowUp},
-        {"help", "Help", QStyle::SP_DialogHelpButton},
-        {"kai", "On", QStyle::SP_DialogYesButton},
-        {"guan", "OFF", QStyle::SP_DialogNoButton},
-        {"xiugaimima", "Password", QStyle::SP_DialogResetButton},
-    };
-    for (const Button &b : buttons) {
-        auto *a = new QAction(s->standardIcon(b.icon), QLatin1String(b.text), toolbar);
-        a->setObjectName(QStringLiteral("toolbar_%1").arg(QLatin1String(b.key)));
-        a->setData(QLatin1String(b.key));
-        toolbar->addAction(a);
-        m_toolbarActions << a;
+    for (const auto &[command, icon] : buttons) {
+        action(command)->setIcon(style()->standardIcon(icon));
+        toolbar->addAction(action(command));
     }
-    connect(toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction *a) { dispatchToolbarKey(a->data().toString()); });
 }
 
-QAction *MainWindow::toolbarAction(const QString &key) const
+QAction *MainWindow::action(Command command) const
 {
-    for (QAction *a : m_toolbarActions) {
-        if (a->data().toString() == key)
-            return a;
-    }
-    return nullptr;
-}
-
-void MainWindow::dispatchToolbarKey(const QString &key)
-{
-    if (key == QStringLiteral("new"))
-        newDocument();
-    else if (key == QStringLiteral("open"))
-        open();
-    else if (key == QStringLiteral("save"))
-        save();
-    else if (key == QStringLiteral("du"))
-        read();
-    else if (key == QStringLiteral("xie"))
-        write();
-    else if (key == QStringLiteral("help"))
-        emit helpRequested();
-    else if (key == QStringLiteral("kai"))
-        flagWrite(QStringLiteral("00"));
-    else if (key == QStringLiteral("guan"))
-        flagWrite(QStringLiteral("01"));
-    else if (key == QStringLiteral("xiugaimima"))
-        emit passwordRequested();
+    return m_actions[std::size_t(command)];
 }
 
 QString MainWindow::selectedPort() const
@@ -296,30 +277,24 @@ QString MainWindow::selectedPort() const
 QString MainWindow::portToOpen()
 {
     const QString port = selectedPort();
-    if (port != VirtualRadio::portLabel())
+    if (!isProvidedPort(port))
         return port;
-    // The virtual radio starts the first time it is used and lives as long as the window.
-    if (!m_virtualRadio)
-        m_virtualRadio = std::make_unique<VirtualRadio>();
     QString error;
-    const QString device = m_virtualRadio->devicePath(&error);
+    const QString device = m_extraPorts->devicePath(port, &error);
     if (device.isEmpty())
         showMessage(tr("The virtual radio could not start: %1").arg(error));
     return device;
 }
 
-void MainWindow::keepVirtualRadio()
+bool MainWindow::isProvidedPort(const QString &port) const
 {
-    if (m_virtualRadio)
-        m_virtualRadio->save();
+    return m_extraPorts && m_extraPorts->labels().contains(port);
 }
 
 QString MainWindow::portLabel() const
 {
     const QString port = selectedPort();
-    if (port == VirtualRadio::portLabel())
-        return tr("%1 (simulated in this program, not a real radio)").arg(port);
-    return port;
+    return isProvidedPort(port) ? m_extraPorts->description(port) : port;
 }
 
 void MainWindow::refreshPorts()
@@ -338,7 +313,8 @@ void MainWindow::fillPorts(const QStringList &ports)
     m_ports->addItems(ports);
     // A radio in this program, for trying without a cable; never chosen for the user, so that a
     // write meant for a radio does not end in it.
-    m_ports->addItem(VirtualRadio::portLabel());
+    if (m_extraPorts)
+        m_ports->addItems(m_extraPorts->labels());
     const int index = m_ports->findText(choice);
     m_ports->setCurrentIndex(index);
     if (index < 0)
@@ -349,14 +325,18 @@ bool MainWindow::portChosen()
 {
     if (!selectedPort().isEmpty())
         return true;
-    const bool anyRealPort = m_ports->count() > 1; // the Virtual radio is always there
-    PromptDialog(anyRealPort ? LinkMessages::noPort()
-                             : tr("No serial port was found. Connect the programming cable, then open the port list "
-                                  "to look again; or choose \"%1\" in the port list to try the program without a "
-                                  "radio.")
-                                   .arg(VirtualRadio::portLabel()),
-                 this)
-        .exec();
+    const QStringList provided = m_extraPorts ? m_extraPorts->labels() : QStringList();
+    const bool anyRealPort = m_ports->count() > provided.size();
+    QString message = LinkMessages::noPort();
+    if (!anyRealPort && provided.isEmpty())
+        message = tr("No serial port was found. Connect the programming cable, then open the port list to "
+                     "look again.");
+    else if (!anyRealPort)
+        message = tr("No serial port was found. Connect the programming cable, then open the port list "
+                     "to look again; or choose \"%1\" in the port list to try the program without a "
+                     "radio.")
+                      .arg(provided.constFirst());
+    PromptDialog(message, this).exec();
     return false;
 }
 
@@ -579,10 +559,11 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
                 thread->quit();
                 thread->wait();
                 m_transfers.removeIf([thread](const RunningTransfer &t) { return t.thread == thread; });
-                keepVirtualRadio();
+                if (m_extraPorts)
+                    m_extraPorts->transferFinished();
                 // The next start picks the cable's port again; a port that would not even open is
                 // not worth remembering.
-                if (port != VirtualRadio::portLabel() && result.portOpened())
+                if (!isProvidedPort(port) && result.portOpened())
                     QSettings().setValue(kLastPortKey, port);
                 if (dialog)
                     dialog->setBusy(false);
@@ -676,8 +657,8 @@ void MainWindow::flagWrite(const QString &value)
 {
     if (!portChosen())
         return;
-    QAction *on = toolbarAction(QStringLiteral("kai"));
-    QAction *off = toolbarAction(QStringLiteral("guan"));
+    QAction *on = action(Command::FlagOn);
+    QAction *off = action(Command::FlagOff);
     on->setEnabled(false);
     off->setEnabled(false);
     auto *worker = new TransferWorker(TransferWorker::Kind::Flag, portToOpen(), LinkOptions{});

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "editor/portprovider.h"
 #include "link/radiolink.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,34 +19,55 @@ class QTabWidget;
 class QThread;
 class TransferDialog;
 class TransferWorker;
-class VirtualRadio;
 
-// The main window (Form1): menus, the toolbar, the port selector and the three pages. Every
+// The main window (mainWindow): menus, the toolbar, the port selector and the three pages. Every
 // command of the program starts here.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // extraPorts, when given, adds the ports the program serves itself (the Virtual radio) after the
+    // system's; without it the list holds real ports only.
+    explicit MainWindow(std::unique_ptr<PortProvider> extraPorts = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     DocumentStore *store() const { return m_store; }
     ChannelGrid *grid() const { return m_grid; }
     QComboBox *portSelector() const { return m_ports; }
     QTabWidget *pages() const { return m_pages; }
-    // The toolbar button with this key ("new", "open", ..., "xiugaimima").
-    QAction *toolbarAction(const QString &key) const;
+    // The commands of the menus and the toolbar; each has one action, shared by both.
+    enum class Command {
+        New,
+        Open,
+        Save,
+        SaveAs,
+        Exit,
+        Read,
+        Write,
+        ChannelPage,
+        FunctionPage,
+        DualAudioPage,
+        Help,
+        About,
+        Remarks,
+        FlagOn,
+        FlagOff,
+        Password,
+        MenuBarExit, // the menu bar's own "Exit(&X)"
+    };
+    Q_ENUM(Command)
+    QAction *action(Command command) const;
 
     // The port the user chose or typed, "" when there is none.
     QString selectedPort() const;
-    // The device a command opens: the selected port, or the virtual radio's pseudo-terminal.
+    // The device a command opens: the selected port, or the device behind a provided port.
     QString portToOpen();
-    // Lists the ports the system reports, in natural order, and the Virtual radio after them. The
+    // Lists the ports the system reports, in natural order, and the provided ports after them. The
     // port chosen stays chosen; with none, the last real port used, else the first one; with no
-    // real port, nothing (the Virtual radio is only ever chosen by the user).
+    // real port, nothing (a provided port is only ever chosen by the user).
     void refreshPorts();
     // Where refreshPorts() asks for the ports; the system's list unless a test gives its own.
     void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
-    // The port as the dialogs and messages name it ("Virtual radio" says what it is).
+    // The port as the dialogs and messages name it (a provided port says what it is).
     QString portLabel() const;
     // True while a command on the radio runs.
     bool isTransferRunning() const { return !m_transfers.isEmpty(); }
@@ -74,7 +97,6 @@ public:
     void setReplaceGuard(std::function<bool()> replaceGuard) { m_replaceGuard = std::move(replaceGuard); }
 
 public slots:
-    void dispatchToolbarKey(const QString &key);
     void open();
     // Writes the document's own file in place; without one, asks for a name as Save As does.
     bool save();
@@ -87,10 +109,10 @@ public slots:
 
 signals:
     // The commands whose windows live in the access layer.
-    void helpRequested();     // the toolbar's and the Help menu's "Help"
+    void helpRequested();     // "Help"
     void aboutRequested();    // Help menu "About"
     void remarksRequested();  // Help menu "Remarks"
-    void passwordRequested(); // the toolbar's "Password"
+    void passwordRequested(); // "Password"
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -121,10 +143,10 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    QList<QAction *> m_toolbarActions;
-    void keepVirtualRadio();
+    std::array<QAction *, std::size_t(Command::MenuBarExit) + 1> m_actions{};
+    bool isProvidedPort(const QString &port) const;
 
-    std::unique_ptr<VirtualRadio> m_virtualRadio;
+    std::unique_ptr<PortProvider> m_extraPorts;
     std::function<QStringList()> m_portLister;
     struct RunningTransfer {
         QThread *thread;

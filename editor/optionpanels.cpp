@@ -64,9 +64,9 @@ void showText(QComboBox *box, const QString &text)
 FunctionOptionsPanel::FunctionOptionsPanel(DocumentStore *store, QWidget *parent)
     : QGroupBox(parent), m_store(store)
 {
-    // Frame2. Its caption began with a line break to keep the text clear of the frame line; a group
+    // functionOptionPanel. Its caption began with a line break to keep the text clear of the frame line; a group
     // box title needs no such help.
-    setObjectName(QStringLiteral("Frame2"));
+    setObjectName(QStringLiteral("functionOptionPanel"));
     setTitle(QStringLiteral("Optional mode"));
 
     auto *grid = new QGridLayout(this);
@@ -98,7 +98,7 @@ void FunctionOptionsPanel::showStore()
 FrequencyModePanel::FrequencyModePanel(DocumentStore *store, QWidget *parent)
     : QGroupBox(parent), m_store(store)
 {
-    setObjectName(QStringLiteral("Frame3"));
+    setObjectName(QStringLiteral("frequencyModePanel"));
     setTitle(QStringLiteral("Frequency mode"));
 
     // Left column: the frequency and what goes with it on the air; right column: signaling, the

@@ -10,7 +10,7 @@ class DocumentStore;
 class FrequencyEdit;
 class QComboBox;
 
-// The function options (Frame2 "Optional mode"): nine drop-down lists, Combo1..Combo9. They mirror
+// The function options (functionOptionPanel "Optional mode"): nine drop-down lists, Combo1..Combo9. They mirror
 // the store; choosing an entry writes exactly that entry's text through the store.
 class FunctionOptionsPanel : public QGroupBox {
     Q_OBJECT
@@ -26,7 +26,7 @@ private:
     std::array<QComboBox *, kFunctionOptionCount> m_boxes{};
 };
 
-// The frequency (VFO) mode (Frame3 "Frequency mode"): the receive frequency Text1, the offset Text2,
+// The frequency (VFO) mode (frequencyModePanel "Frequency mode"): the receive frequency Text1, the offset Text2,
 // and eleven drop-down lists, Combo10..Combo20. The two text boxes complete their text on Enter and
 // when they lose the focus, and only then write it through the store.
 class FrequencyModePanel : public QGroupBox {
@@ -58,7 +58,7 @@ private:
     FrequencyEdit *m_offset = nullptr;  // Text2
 };
 
-// The "Function option" page: Frame2 beside Frame3, as one widget for the main window's tab.
+// The "Function option" page: functionOptionPanel beside frequencyModePanel, as one widget for the main window's tab.
 class FunctionOptionPage : public QWidget {
     Q_OBJECT
 public:

@@ -11,14 +11,14 @@ QString PromptDialog::portInUseText()
 
 PromptDialog::PromptDialog(const QString &text, QWidget *parent) : QDialog(parent), m_label(new QLabel(text, this))
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("promptDialog"));
     setWindowTitle(QStringLiteral("Prompt"));
-    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setObjectName(QStringLiteral("messageLabel"));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setMinimumWidth(280);
     auto *sure = new QPushButton(QStringLiteral("Sure"), this);
-    sure->setObjectName(QStringLiteral("Command1"));
+    sure->setObjectName(QStringLiteral("sureButton"));
     sure->setDefault(true);
     connect(sure, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);

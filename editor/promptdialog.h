@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// The prompt window (Form7): one message about the link and a "Sure" button.
+// The prompt window (promptDialog): one message about the link and a "Sure" button.
 class PromptDialog : public QDialog {
     Q_OBJECT
 public:

@@ -21,17 +21,17 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
       m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
-    setObjectName(read ? QStringLiteral("Form3") : QStringLiteral("Form4"));
+    setObjectName(read ? QStringLiteral("readDialog") : QStringLiteral("writeDialog"));
     setWindowTitle(read ? QStringLiteral("Read") : QStringLiteral("Write"));
-    m_question->setObjectName(QStringLiteral("Label1"));
+    m_question->setObjectName(QStringLiteral("questionLabel"));
     m_question->setText(read ? QStringLiteral("Do you want to Read?") : QStringLiteral("Do you want to Write?"));
     m_port->setObjectName(QStringLiteral("portLabel"));
     m_port->setWordWrap(true);
-    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setRange(0, BlockMap::kBlockCount);
     m_progress->setValue(0);
-    m_sure->setObjectName(QStringLiteral("Command1"));
-    m_cancel->setObjectName(QStringLiteral("Command2"));
+    m_sure->setObjectName(QStringLiteral("sureButton"));
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
 
     const QSettings settings;

@@ -7,7 +7,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The read and write confirmations (Form3, Form4): a question, the options of the transfer, a
+// The read and write confirmations (readDialog, writeDialog): a question, the options of the transfer, a
 // progress bar, "Sure" and "Cancel". While a transfer runs, "Cancel" and the close box ask it to
 // stop at the next block; the dialog closes when the transfer has ended.
 class TransferDialog : public QDialog {
@@ -26,7 +26,7 @@ public:
     void setPort(const QString &label);
     QString portText() const;
 
-    bool verifyAfterWriting() const; // Form4 only; ticked at every opening
+    bool verifyAfterWriting() const; // writeDialog only; ticked at every opening
     bool compatibleTiming() const;   // the fixed 70 ms rhythm of the radio's original software
 
     // While busy, "Sure" and the options are disabled and closing means cancelling.

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifdef RADIOPROG_WITHOUT_SIM
+#error "the editor takes the Virtual radio through a PortProvider; it does not include sim/"
+#endif
+
 #include "sim/simulatedradio.h"
 
 #include <QByteArray>

@@ -62,12 +62,18 @@ inline bool pressCloseBox(QWidget *window)
     return window->windowHandle() && window->windowHandle()->close();
 }
 
-// The toolbar button of the main window with this key, clicked with the mouse.
-inline void clickToolbar(MainWindow *window, const QString &key)
+// The toolbar button of the main window for this action, clicked with the mouse.
+inline void clickToolbar(MainWindow *window, QAction *action)
 {
-    auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+    auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("mainToolbar"));
     QVERIFY(toolbar);
-    click(qobject_cast<QToolButton *>(toolbar->widgetForAction(window->toolbarAction(key))));
+    auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action));
+    QVERIFY(button);
+    click(button);
+}
+inline void clickToolbar(MainWindow *window, MainWindow::Command command)
+{
+    clickToolbar(window, window->action(command));
 }
 
 inline QByteArray fileBytes(const QString &path)

@@ -470,7 +470,7 @@ private slots:
         } else if (what == QStringLiteral("login picture")) {
             auto *login = new LoginWindow(f.folder);
             window.reset(login);
-            script << Answer{QStringLiteral("CommonDialog1"), [photo](QWidget *w) {
+            script << Answer{QStringLiteral("pictureFileDialog"), [photo](QWidget *w) {
                                  chooseFile(w, photo);
                              }};
             action = [login] {
@@ -550,7 +550,7 @@ private slots:
             QCOMPARE(namesOf(met), QStringList());
             MainWindow *main = access.mainWindow();
             QVERIFY(main);
-            QCOMPARE(main->objectName(), QStringLiteral("Form1"));
+            QCOMPARE(main->objectName(), QStringLiteral("mainWindow"));
             QVERIFY(main->isVisible());
             QCOMPARE(shownTitle(main), QStringLiteral("Acme Radio"));
             QVERIFY(access.loginWindow()); // kept, hidden, until the program closes
@@ -585,8 +585,8 @@ private slots:
         const QStringList none;
         const QStringList wrong{appTitle() + QLatin1Char('|') + kWrongPassword};
         const QStringList empty{kHint + QLatin1Char('|') + kMustNotBeEmpty};
-        const QString oldBox = QStringLiteral("txtUserName");
-        const QString newBox = QStringLiteral("txtPassword");
+        const QString oldBox = QStringLiteral("oldPasswordEdit");
+        const QString newBox = QStringLiteral("newPasswordEdit");
         QTest::newRow("stored") << kSecretText << QStringLiteral("n3w Pass") << sure << none << QString() << false
                                 << QByteArray("n3w Pass");
         QTest::newRow("Return presses Sure") << kSecretText << QStringLiteral("abc") << QStringLiteral("Return") << none
@@ -625,7 +625,7 @@ private slots:
         QString oldAfter;
         QString newAfter;
         QString focusedAfter;
-        QList<Answer> script{{QStringLiteral("form_password"), [&](QWidget *w) {
+        QList<Answer> script{{QStringLiteral("passwordForm"), [&](QWidget *w) {
                                   auto *form = qobject_cast<PasswordForm *>(w);
                                   typeText(form->oldPasswordBox(), oldTyped);
                                   typeText(form->newPasswordBox(), newTyped);
@@ -640,7 +640,7 @@ private slots:
         if (!messages.isEmpty()) {
             script << okBox();
             // The form stays open after a message; look at it, then leave by Cancel.
-            script << Answer{QStringLiteral("form_password"), [&](QWidget *w) {
+            script << Answer{QStringLiteral("passwordForm"), [&](QWidget *w) {
                                  auto *form = qobject_cast<PasswordForm *>(w);
                                  oldAfter = form->oldPasswordBox()->text();
                                  newAfter = form->newPasswordBox()->text();
@@ -649,10 +649,11 @@ private slots:
                                  click(form->cancelButton());
                              }};
         }
-        const QList<Met> met = answerModals(script, [&] { clickToolbar(main, QStringLiteral("xiugaimima")); });
-        QStringList expectedNames{QStringLiteral("form_password")};
+        const QList<Met> met =
+            answerModals(script, [&] { clickToolbar(main, MainWindow::Command::Password); });
+        QStringList expectedNames{QStringLiteral("passwordForm")};
         if (!messages.isEmpty())
-            expectedNames << QStringLiteral("QMessageBox") << QStringLiteral("form_password");
+            expectedNames << QStringLiteral("QMessageBox") << QStringLiteral("passwordForm");
         QCOMPARE(namesOf(met), expectedNames);
         QCOMPARE(met[0].title, QStringLiteral("Modify password"));
         QCOMPARE(stars, QString(oldTyped.size() + newTyped.size(), QLatin1Char('*')));
@@ -700,18 +701,18 @@ private slots:
         Session s(kSecret, "Old Co");
         MainWindow *main = s.main;
         QVERIFY(main);
-        QAction *remarksItem = main->findChild<QAction *>(QStringLiteral("beizhu"));
+        QAction *remarksItem = main->findChild<QAction *>(QStringLiteral("remarksAction"));
         QVERIFY(remarksItem);
 
         QString boxAtOpening = QStringLiteral("not looked at");
-        QList<Answer> script{{QStringLiteral("form_beizhu"), [&](QWidget *w) {
+        QList<Answer> script{{QStringLiteral("remarksForm"), [&](QWidget *w) {
                                   auto *form = qobject_cast<RemarksForm *>(w);
                                   boxAtOpening = form->nameBox()->text();
                                   typeText(form->nameBox(), typed);
                                   click(form->sureButton());
                               }}};
         if (refused)
-            script << okBox() << closeBoxOf(QStringLiteral("form_beizhu"));
+            script << okBox() << closeBoxOf(QStringLiteral("remarksForm"));
         const QList<Met> met = answerModals(script, [&] { remarksItem->trigger(); });
         QCOMPARE(met[0].title, appTitle());
         QCOMPARE(boxAtOpening, QString()); // never the current name
@@ -721,7 +722,7 @@ private slots:
 
         // Opened again, the box is empty once more.
         boxAtOpening = QStringLiteral("not looked at");
-        answerModals({{QStringLiteral("form_beizhu"),
+        answerModals({{QStringLiteral("remarksForm"),
                        [&](QWidget *w) {
                            boxAtOpening = qobject_cast<RemarksForm *>(w)->nameBox()->text();
                            pressCloseBox(w);
@@ -795,7 +796,7 @@ private slots:
         LoginWindow login(f.folder);
         login.show();
         QStringList filters;
-        QList<Answer> script{{QStringLiteral("CommonDialog1"), [&](QWidget *w) {
+        QList<Answer> script{{QStringLiteral("pictureFileDialog"), [&](QWidget *w) {
                                   auto *dialog = qobject_cast<QFileDialog *>(w);
                                   filters = dialog->nameFilters();
                                   if (path.isEmpty()) {
@@ -807,7 +808,7 @@ private slots:
         if (!message.isEmpty())
             script << okBox();
         const QList<Met> met = answerModals(script, [&] { click(login.imageButton()); });
-        QCOMPARE(namesOf(met).constFirst(), QStringLiteral("CommonDialog1"));
+        QCOMPARE(namesOf(met).constFirst(), QStringLiteral("pictureFileDialog"));
         QCOMPARE(messagesOf(met).size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QVERIFY2(met[1].text.contains(QDir::toNativeSeparators(path)), qPrintable(met[1].text));
@@ -871,7 +872,7 @@ private slots:
         const QByteArray before = fileBytes(file);
         QList<Answer> script;
         if (what == QStringLiteral("login picture")) {
-            script << Answer{QStringLiteral("CommonDialog1"), [photo](QWidget *w) {
+            script << Answer{QStringLiteral("pictureFileDialog"), [photo](QWidget *w) {
                                  auto *dialog = qobject_cast<QFileDialog *>(w);
                                  chooseFile(dialog, photo);
                              }};

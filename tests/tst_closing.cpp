@@ -111,16 +111,16 @@ private slots:
         const QString exitX = QStringLiteral("Exit(X)");
         const QString closeBox = QStringLiteral("close box");
 
-        // No unsaved changes: the Exit commands ask through Dialog, the close box does not ask.
-        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
-        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"Dialog:OKButton"}) << false << true << false;
-        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"Dialog:CancelButton"}) << false << false
+        // No unsaved changes: the Exit commands ask through the close dialog, the close box does not ask.
+        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"closeDialog:cancelButton"}) << false << false
                                       << false;
-        QTest::newRow("Exit(X), Dialog's close box")
-            << nothing << exitX << steps({"Dialog:close box"}) << false << false << false;
+        QTest::newRow("Exit(X), the close dialog's close box")
+            << nothing << exitX << steps({"closeDialog:close box"}) << false << false << false;
         QTest::newRow("close box") << nothing << closeBox << nothing << false << true << false;
 
-        // Unsaved changes: the question about them comes first, and instead of Dialog.
+        // Unsaved changes: the question about them comes first, and instead of the close dialog.
         QTest::newRow("Exit, unsaved, Discard")
             << edit << exitItem << steps({"unsavedChanges:discard"}) << false << true << false;
         QTest::newRow("close box, unsaved, Discard")
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("close box, edit undone") << steps({"edit", "undo"}) << closeBox << nothing << false << true
                                                 << false;
         QTest::newRow("Exit, edit then New")
-            << steps({"edit", "new"}) << exitItem << steps({"Dialog:OKButton"}) << false << true << false;
+            << steps({"edit", "new"}) << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
         QTest::newRow("close box, edit then saved") << steps({"edit", "save"}) << closeBox << nothing << false << true
                                                     << false;
         QTest::newRow("close box, edit then Open")
@@ -174,7 +174,7 @@ private slots:
             } else if (step == QStringLiteral("undo")) {
                 main->store()->undoStack()->undo();
             } else if (step == QStringLiteral("new")) {
-                answerModals(discard, [&] { clickToolbar(main, QStringLiteral("new")); });
+                answerModals(discard, [&] { clickToolbar(main, MainWindow::Command::New); });
                 file.clear();
             } else if (step == QStringLiteral("save")) {
                 QVERIFY(main->saveFile(plan));
@@ -199,10 +199,10 @@ private slots:
         }
         const auto close = [&] {
             if (path == QStringLiteral("Exit")) {
-                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+                main->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
             } else if (path == QStringLiteral("Exit(X)")) {
                 // A top-level item of the menu bar, clicked there.
-                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QAction *item = main->findChild<QAction *>(QStringLiteral("menuBarExitAction"));
                 QMenuBar *bar = main->menuBar();
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
             } else {
@@ -218,7 +218,7 @@ private slots:
         }
         QCOMPARE(namesOf(met), expectedWindows);
         for (const Met &m : met) {
-            if (m.name == QStringLiteral("Dialog"))
+            if (m.name == QStringLiteral("closeDialog"))
                 QCOMPARE(m.title, QStringLiteral("Message"));
             if (m.name == QStringLiteral("unsavedChanges"))
                 QCOMPARE(m.text, unsavedChangesQuestion());
@@ -275,9 +275,9 @@ private slots:
             script << answerFor(step, saved);
         const QList<Met> met = answerModals(script, [&] {
             if (path == QStringLiteral("Exit")) {
-                main->findChild<QAction *>(QStringLiteral("exit"))->trigger();
+                main->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
             } else {
-                QAction *item = main->findChild<QAction *>(QStringLiteral("exit_menu"));
+                QAction *item = main->findChild<QAction *>(QStringLiteral("menuBarExitAction"));
                 QMenuBar *bar = main->menuBar();
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
             }
@@ -300,7 +300,7 @@ private slots:
     // Discard, or Cancel, the question closing asks.
     void replacingAsksFirst_data()
     {
-        QTest::addColumn<QString>("command"); // "new", "open", "du" (toolbar) or "recent" (Recent files)
+        QTest::addColumn<QString>("command"); // a toolbar action's name, or "recent" (Recent files)
         QTest::addColumn<QString>("edit");    // "stored", "typed" (left in the cell editor) or "none"
         QTest::addColumn<bool>("hasFile");    // the plan was saved as plan.dat before the edit
         QTest::addColumn<QStringList>("answers");
@@ -309,8 +309,8 @@ private slots:
 
         const QString none;
         const QString stored = QStringLiteral("stored");
-        const QString n = QStringLiteral("new");
-        const QString o = QStringLiteral("open");
+        const QString n = QStringLiteral("newAction");
+        const QString o = QStringLiteral("openAction");
         QTest::newRow("New, Discard")
             << n << stored << false << steps({"unsavedChanges:discard"}) << true << none;
         QTest::newRow("New, Cancel") << n << stored << false << steps({"unsavedChanges:cancel"}) << false
@@ -347,15 +347,15 @@ private slots:
         QTest::newRow("Recent file, Discard") << QStringLiteral("recent") << stored << false
                                               << steps({"unsavedChanges:discard"}) << true << none;
         // Read asks before its dialog; the plan goes only once a read has come in.
-        const QString r = QStringLiteral("du");
+        const QString r = QStringLiteral("readAction");
         QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Read, Save in place, read dialog cancelled")
-            << r << stored << true << steps({"unsavedChanges:save", "Form3:Command2"}) << false
+            << r << stored << true << steps({"unsavedChanges:save", "readDialog:cancelButton"}) << false
             << QStringLiteral("plan.dat");
         QTest::newRow("Read, typed cell, Discard, read dialog cancelled")
-            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "Form3:Command2"}) << false
+            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "readDialog:cancelButton"}) << false
             << none;
-        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"Form3:Command2"})
+        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"readDialog:cancelButton"})
                                                << false << none;
     }
     void replacingAsksFirst()
@@ -394,7 +394,7 @@ private slots:
             if (command == QStringLiteral("recent"))
                 main->openRecentFile(folder.filePath(QStringLiteral("other.dat")));
             else
-                clickToolbar(main, command);
+                clickToolbar(main, main->findChild<QAction *>(command));
         });
         QCOMPARE(namesOf(met), expected);
         for (const Met &m : met) {
@@ -403,7 +403,7 @@ private slots:
         }
 
         const RadioDocument &now = main->store()->document();
-        if (replaced && command == QStringLiteral("new"))
+        if (replaced && command == QStringLiteral("newAction"))
             QVERIFY(now == RadioDocument::cleared());
         else if (replaced)
             QCOMPARE(now.channels.text(77, ChannelColumn::Receive), QStringLiteral("440.00000"));
@@ -445,17 +445,18 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         QList<QStringList> lines;
-        const QList<Met> met = answerModals({{QStringLiteral("Form5"), [&](QWidget *w) {
+        const QList<Met> met = answerModals({{QStringLiteral("helpWindow"), [&](QWidget *w) {
                                                   lines = labelLines(w);
                                                   pressCloseBox(w);
                                               }}},
                                             [&] {
                                                 if (from == QStringLiteral("toolbar"))
-                                                    clickToolbar(main, QStringLiteral("help"));
+                                                    clickToolbar(main, MainWindow::Command::Help);
                                                 else
-                                                    main->findChild<QAction *>(QStringLiteral("help"))->trigger();
+                                                    main->findChild<QAction *>(QStringLiteral("helpAction"))
+                                                        ->trigger();
                                             });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form5")});
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("helpWindow")});
         QCOMPARE(met[0].title, appTitle());
         const QList<QStringList> expected{
             {appTitle()},
@@ -480,12 +481,14 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         QList<QStringList> lines;
-        const QList<Met> met = answerModals({{QStringLiteral("Form6"), [&](QWidget *w) {
-                                                  lines = labelLines(w);
-                                                  QTest::keyClick(w, Qt::Key_Escape);
-                                              }}},
-                                            [&] { main->findChild<QAction *>(QStringLiteral("about"))->trigger(); });
-        QCOMPARE(namesOf(met), QStringList{QStringLiteral("Form6")});
+        const QList<Met> met =
+            answerModals({{QStringLiteral("aboutWindow"),
+                           [&](QWidget *w) {
+                               lines = labelLines(w);
+                               QTest::keyClick(w, Qt::Key_Escape);
+                           }}},
+                         [&] { main->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger(); });
+        QCOMPARE(namesOf(met), QStringList{QStringLiteral("aboutWindow")});
         QCOMPARE(met[0].title, QStringLiteral("关于"));
         const QList<QStringList> expected{{appTitle()},
                                           {QStringLiteral("版本:") + QStringLiteral(RADIOPROG_VERSION)},

@@ -1,4 +1,4 @@
-// The " Dual audio group" page and its dialog (Form2) as a user drives them: real keys and clicks.
+// The " Dual audio group" page and its dialog (dualAudioGroupDialog) as a user drives them: real keys and clicks.
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
 #include "editor/dualaudiogrouppage.h"
@@ -36,7 +36,7 @@ struct Fixture {
         (void)QTest::qWaitForWindowActive(&page);
     }
 
-    QLabel *code(int group) { return page.findChild<QLabel *>(QStringLiteral("pinzu%1").arg(group)); }
+    QLabel *code(int group) { return page.findChild<QLabel *>(QStringLiteral("groupCode%1").arg(group)); }
     int steps() { return store.undoStack()->count(); }
 
     DualToneGroups shownOnPage()
@@ -53,7 +53,7 @@ struct Fixture {
         // A dialog closed before is deleted on the next turn of the event loop.
         if (!QTest::qWaitFor([this] { return page.findChildren<DualAudioGroupDialog *>().isEmpty(); }))
             return nullptr;
-        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("editGroupsButton")), Qt::LeftButton);
         auto *dialog = page.findChild<DualAudioGroupDialog *>();
         if (dialog)
             (void)QTest::qWaitForWindowActive(dialog);
@@ -98,8 +98,8 @@ private slots:
 void TestDualAudioGroupDialog::pageShowsTheStoredCodes()
 {
     Fixture f;
-    QVERIFY(f.page.findChild<QWidget *>(QStringLiteral("Frame4")));
-    QCOMPARE(f.page.findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+    QVERIFY(f.page.findChild<QWidget *>(QStringLiteral("dualAudioGroupPanel")));
+    QCOMPARE(f.page.findChild<QPushButton *>(QStringLiteral("editGroupsButton"))->text(),
              QStringLiteral("Dual audio group"));
     QCOMPARE(f.shownOnPage(), fixtureGroups());
     for (int n = 1; n <= kDualToneGroupCount; ++n) {
@@ -120,13 +120,13 @@ void TestDualAudioGroupDialog::dialogLoadsTheCodes()
     Fixture f;
     DualAudioGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
-    QCOMPARE(dialog->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(dialog->objectName(), QStringLiteral("dualAudioGroupDialog"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Dual audio group"));
     QVERIFY(dialog->windowModality() != Qt::NonModal); // the main window waits for it
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Sure"));
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("sureButton"))->text(), QStringLiteral("Sure"));
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Cancel"));
     for (int n = 1; n <= kDualToneGroupCount; ++n) {
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("groupEdit%1").arg(n));
         QVERIFY(box);
         QCOMPARE(box->text(), fixtureGroups()[static_cast<size_t>(n - 1)]);
         QCOMPARE(box->toolTip(), QStringLiteral("please input 0~9 ,A,B,C,D,*,#"));
@@ -234,7 +234,7 @@ void TestDualAudioGroupDialog::sureStoresAllEightInOneStep()
     QTest::keyClicks(dialog->codeEdit(3), QStringLiteral("*#0"));
     QTest::keyClick(dialog->codeEdit(8), Qt::Key_End);
     QTest::keyClick(dialog->codeEdit(8), Qt::Key_Backspace);
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("sureButton")), Qt::LeftButton);
 
     DualToneGroups expected = fixtureGroups();
     expected[0] = QString();
@@ -249,7 +249,7 @@ void TestDualAudioGroupDialog::sureStoresAllEightInOneStep()
     dialog = f.openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->codeEdit(3)->text(), QStringLiteral("*#0"));
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("sureButton")), Qt::LeftButton);
     QCOMPARE(f.steps(), 1);
 
     // One undo brings all eight back.
@@ -275,7 +275,7 @@ void TestDualAudioGroupDialog::closingWithoutSureStoresNothing()
     QTest::keyClicks(dialog->codeEdit(3), QStringLiteral("555"));
     QTest::keyClick(dialog->codeEdit(1), Qt::Key_Backspace);
     if (how == QStringLiteral("cancel"))
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
     else if (how == QStringLiteral("close"))
         QVERIFY(dialog->close()); // what the window's close box sends
     else
@@ -299,17 +299,17 @@ void TestDualAudioGroupDialog::tabOrder()
     Fixture f;
     DualAudioGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
-    QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Text1"));
+    QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("groupEdit1"));
     QStringList order;
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << nameOf(QApplication::focusWidget());
     }
-    const QStringList expected = {QStringLiteral("Text2"),    QStringLiteral("Text3"),
-                                  QStringLiteral("Text4"),    QStringLiteral("Text5"),
-                                  QStringLiteral("Text6"),    QStringLiteral("Text7"),
-                                  QStringLiteral("Text8"),    QStringLiteral("Command1"),
-                                  QStringLiteral("Command2"), QStringLiteral("Text1")};
+    const QStringList expected = {QStringLiteral("groupEdit2"),    QStringLiteral("groupEdit3"),
+                                  QStringLiteral("groupEdit4"),    QStringLiteral("groupEdit5"),
+                                  QStringLiteral("groupEdit6"),    QStringLiteral("groupEdit7"),
+                                  QStringLiteral("groupEdit8"),    QStringLiteral("sureButton"),
+                                  QStringLiteral("cancelButton"), QStringLiteral("groupEdit1")};
     QCOMPARE(order, expected);
     dialog->reject();
 }

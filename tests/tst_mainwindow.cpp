@@ -52,7 +52,7 @@ SeenModal closeNextModal(const std::function<void()> &action)
         seen.title = modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen.text = box->text();
-        else if (auto *label = modal->findChild<QLabel *>(QStringLiteral("Label1")))
+        else if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel")))
             seen.text = label->text();
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
@@ -128,17 +128,34 @@ private slots:
     void toolbarHasNineButtonsInOrder()
     {
         MainWindow w;
-        auto *toolbar = w.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        auto *toolbar = w.findChild<QToolBar *>(QStringLiteral("mainToolbar"));
         QVERIFY(toolbar);
-        QStringList keys;
+        using Cmd = MainWindow::Command;
+        QList<QAction *> expected;
+        for (Cmd command : {Cmd::New, Cmd::Open, Cmd::Save, Cmd::Read, Cmd::Write, Cmd::Help, Cmd::FlagOn,
+                            Cmd::FlagOff, Cmd::Password})
+            expected << w.action(command);
+        QCOMPARE(toolbar->actions(), expected); // the very actions of the menus, not copies
+        QStringList names;
         QStringList captions;
         for (QAction *a : toolbar->actions()) {
-            keys << a->data().toString();
+            names << a->objectName();
             captions << a->text();
+            QVERIFY(!a->icon().isNull());
+            QVERIFY(!a->isIconVisibleInMenu());
+            QVERIFY(a->toolTip() != a->text()); // a description, not the caption again
         }
-        QCOMPARE(keys, QStringList({QStringLiteral("new"), QStringLiteral("open"), QStringLiteral("save"),
-                                    QStringLiteral("du"), QStringLiteral("xie"), QStringLiteral("help"),
-                                    QStringLiteral("kai"), QStringLiteral("guan"), QStringLiteral("xiugaimima")}));
+        QCOMPARE(names, QStringList({QStringLiteral("newAction"), QStringLiteral("openAction"),
+                                     QStringLiteral("saveAction"), QStringLiteral("readAction"),
+                                     QStringLiteral("writeAction"), QStringLiteral("helpAction"),
+                                     QStringLiteral("flagOnAction"), QStringLiteral("flagOffAction"),
+                                     QStringLiteral("passwordAction")}));
+        auto *file = w.findChild<QMenu *>(QStringLiteral("fileMenu"));
+        QVERIFY(file);
+        QVERIFY(file->actions().contains(w.action(Cmd::Save)));
+        auto *help = w.findChild<QMenu *>(QStringLiteral("helpMenu"));
+        QVERIFY(help);
+        QVERIFY(help->actions().contains(w.action(Cmd::Help)));
         QCOMPARE(captions, QStringList({QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
                                         QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help"),
                                         QStringLiteral("On"), QStringLiteral("OFF"), QStringLiteral("Password")}));
@@ -152,36 +169,36 @@ private slots:
         QCOMPARE(w.pages()->tabText(1), QStringLiteral("Function option"));
         QCOMPARE(w.pages()->tabText(2), QStringLiteral(" Dual audio group"));
         QCOMPARE(w.pages()->currentIndex(), 0);
-        auto *functionItem = w.findChild<QAction *>(QStringLiteral("gongneng_xuxiang"));
+        auto *functionItem = w.findChild<QAction *>(QStringLiteral("functionPageAction"));
         QVERIFY(functionItem);
         functionItem->trigger();
         QCOMPARE(w.pages()->currentIndex(), 1);
-        w.findChild<QAction *>(QStringLiteral("shuangyin_pinzu"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("dualAudioPageAction"))->trigger();
         QCOMPARE(w.pages()->currentIndex(), 2);
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("du"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("xie"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(w.action(MainWindow::Command::Read)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(w.action(MainWindow::Command::Write)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
     }
 
     void readAndWriteAskFirst_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<MainWindow::Command>("command");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("question");
-        QTest::newRow("read") << QStringLiteral("du") << QStringLiteral("Form3") << QStringLiteral("Read")
-                              << QStringLiteral("Do you want to Read?");
-        QTest::newRow("write") << QStringLiteral("xie") << QStringLiteral("Form4") << QStringLiteral("Write")
-                               << QStringLiteral("Do you want to Write?");
+        QTest::newRow("read") << MainWindow::Command::Read << QStringLiteral("readDialog")
+                              << QStringLiteral("Read") << QStringLiteral("Do you want to Read?");
+        QTest::newRow("write") << MainWindow::Command::Write << QStringLiteral("writeDialog")
+                               << QStringLiteral("Write") << QStringLiteral("Do you want to Write?");
     }
     void readAndWriteAskFirst()
     {
-        QFETCH(QString, key);
+        QFETCH(MainWindow::Command, command);
         QFETCH(QString, form);
         QFETCH(QString, caption);
         QFETCH(QString, question);
         MainWindow w;
         const RadioDocument before = w.store()->document();
-        const SeenModal seen = closeNextModal([&] { w.dispatchToolbarKey(key); });
+        const SeenModal seen = closeNextModal([&] { AccessFixtures::clickToolbar(&w, command); });
         QCOMPARE(seen.objectName, form);
         QCOMPARE(seen.title, caption);
         QCOMPARE(seen.text, question);
@@ -196,7 +213,7 @@ private slots:
         doc.dualToneGroups[3] = QStringLiteral("123");
         w.store()->replaceDocument(doc, QStringLiteral("fixture"));
         w.pages()->setCurrentIndex(2);
-        w.dispatchToolbarKey(QStringLiteral("new"));
+        w.action(MainWindow::Command::New)->trigger();
         const RadioDocument &now = w.store()->document();
         QVERIFY(now == RadioDocument::cleared());
         QCOMPARE(now.functionOptions[FunctionOption::SendTimeout], QStringLiteral("OFF"));
@@ -204,7 +221,7 @@ private slots:
         QCOMPARE(now.frequencyMode[FrequencyModeField::Step], QStringLiteral("5K"));
         QCOMPARE(now.frequencyMode[FrequencyModeField::Offset], QString());
         QCOMPARE(w.pages()->currentIndex(), 2); // New leaves the page alone
-        w.dispatchToolbarKey(QStringLiteral("new"));
+        w.action(MainWindow::Command::New)->trigger();
         QVERIFY(w.store()->document() == RadioDocument::cleared());
     }
 
@@ -287,12 +304,12 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString program = caption(w);
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("saveAs"))->shortcut(),
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("saveAsAction"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
         w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
         QCOMPARE(caption(w), program + QLatin1Char('*'));
-        QCOMPARE(fileCommand(w, QStringLiteral("save"),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"),
                              {chooseInFileDialog(folder.filePath(QStringLiteral("plan")))}),
                  QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plan"))));
@@ -303,17 +320,19 @@ private slots:
         // In place, without a dialog.
         w.store()->setChannelText(2, C::Receive, QStringLiteral("145.00000"));
         QCOMPARE(caption(w), QStringLiteral("plan.dat* - ") + program);
-        QCOMPARE(fileCommand(w, QStringLiteral("save")), QStringList());
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction")), QStringList());
         QCOMPARE(Fixtures::recordsOf(fileBytes(folder.filePath(QStringLiteral("plan.dat")))).at(1).left(16),
                  QStringLiteral("5704101000DD40A0"));
         QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
-        QCOMPARE(fileCommand(w, QStringLiteral("toolbar_save")), QStringList()); // the toolbar's Save too
+        QCOMPARE(AccessFixtures::namesOf(AccessFixtures::answerModals(
+                     {}, [&] { AccessFixtures::clickToolbar(&w, MainWindow::Command::Save); })),
+                 QStringList()); // the toolbar's Save too
 
         // Save As asks every time; cancelled, nothing changes.
-        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"), {cancelFileDialog()}),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAsAction"), {cancelFileDialog()}),
                  QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(w.documentFile(), folder.filePath(QStringLiteral("plan.dat")));
-        QCOMPARE(fileCommand(w, QStringLiteral("saveAs"),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAsAction"),
                              {chooseInFileDialog(folder.filePath(QStringLiteral("copy.dat")))}),
                  QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(fileBytes(folder.filePath(QStringLiteral("copy.dat"))),
@@ -323,7 +342,7 @@ private slots:
         // A new plan has no file: Save asks again.
         w.newDocument();
         QCOMPARE(caption(w), program);
-        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {cancelFileDialog()}),
                  QStringList{QStringLiteral("QFileDialog")});
         // An opened file is the plan's own.
         QVERIFY(w.openFile(folder.filePath(QStringLiteral("plan.dat"))));
@@ -355,7 +374,7 @@ private slots:
         QVERIFY(w.store()->isModified());
         QCOMPARE(caption(w), program + QLatin1Char('*'));
         QCOMPARE(w.documentFile(), QString());
-        QCOMPARE(fileCommand(w, QStringLiteral("save"), {cancelFileDialog()}),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {cancelFileDialog()}),
                  QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(fileBytes(path).size(), 48 * 41 + 1); // untouched
 

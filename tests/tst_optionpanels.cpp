@@ -139,8 +139,8 @@ private slots:
 void TestOptionPanels::framesCarryTheirCaptions()
 {
     Fixture f;
-    auto *frame2 = f.control<QGroupBox>(QStringLiteral("Frame2"));
-    auto *frame3 = f.control<QGroupBox>(QStringLiteral("Frame3"));
+    auto *frame2 = f.control<QGroupBox>(QStringLiteral("functionOptionPanel"));
+    auto *frame3 = f.control<QGroupBox>(QStringLiteral("frequencyModePanel"));
     QVERIFY(frame2 && frame3);
     QCOMPARE(frame2->title(), QStringLiteral("Optional mode"));
     QCOMPARE(frame3->title(), QStringLiteral("Frequency mode"));

@@ -8,6 +8,7 @@
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "files/backups.h"
+#include "app/virtualradioport.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
 
@@ -236,7 +237,7 @@ private slots:
         doc.channels.setText(9, ChannelColumn::Decode, QStringLiteral("0FF"));
         doc.channels.setText(9, ChannelColumn::Encode, QStringLiteral("0FF"));
         {
-            MainWindow w;
+            MainWindow w(std::make_unique<VirtualRadioPort>());
             const int virtualEntry = w.portSelector()->findText(VirtualRadio::portLabel());
             QCOMPARE(virtualEntry, w.portSelector()->count() - 1); // at the end of the list
             w.portSelector()->setCurrentIndex(virtualEntry);
@@ -251,7 +252,7 @@ private slots:
                      qPrintable(w.statusBar()->currentMessage()));
         }
         // Another start of the program reads the same channels back.
-        MainWindow w;
+        MainWindow w(std::make_unique<VirtualRadioPort>());
         w.portSelector()->setCurrentIndex(w.portSelector()->findText(VirtualRadio::portLabel()));
         ModalAnswerer answerer;
         w.read();
@@ -332,17 +333,17 @@ private slots:
     // chosen, and every command says so instead of talking to it.
     void noRealPortChoosesNothing_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("Read") << QStringLiteral("du");
-        QTest::newRow("Write") << QStringLiteral("xie");
-        QTest::newRow("On") << QStringLiteral("kai");
-        QTest::newRow("OFF") << QStringLiteral("guan");
+        QTest::addColumn<MainWindow::Command>("command");
+        QTest::newRow("Read") << MainWindow::Command::Read;
+        QTest::newRow("Write") << MainWindow::Command::Write;
+        QTest::newRow("On") << MainWindow::Command::FlagOn;
+        QTest::newRow("OFF") << MainWindow::Command::FlagOff;
     }
     void noRealPortChoosesNothing()
     {
-        QFETCH(QString, command);
+        QFETCH(MainWindow::Command, command);
         QFile::remove(VirtualRadio::defaultMemoryFile());
-        MainWindow w;
+        MainWindow w(std::make_unique<VirtualRadioPort>());
         listPorts(w, {});
         QCOMPARE(w.portSelector()->count(), 1);
         QCOMPARE(w.portSelector()->itemText(0), VirtualRadio::portLabel());
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(w.selectedPort(), QString());
         const QStringList backupsBefore = writeBackups();
         ModalAnswerer answerer;
-        w.dispatchToolbarKey(command);
+        w.action(command)->trigger();
         QVERIFY(answerer.portTexts.isEmpty()); // no confirmation was asked: nothing to confirm
         QCOMPARE(answerer.prompts,
                  QStringList{QStringLiteral("No serial port was found. Connect the programming cable, then open the "
@@ -359,6 +360,24 @@ private slots:
         QVERIFY(!w.isTransferRunning());
         QVERIFY(!QFile::exists(VirtualRadio::defaultMemoryFile())); // the Virtual radio never started
         QCOMPARE(writeBackups(), backupsBefore);
+    }
+
+    // A window given no port provider lists the system's ports only, and with none says so without
+    // naming a port it does not have.
+    void withoutProviderOnlyRealPorts()
+    {
+        MainWindow w;
+        listPorts(w, {QStringLiteral("/dev/ttyS0")});
+        QCOMPARE(w.portSelector()->count(), 1);
+        QCOMPARE(w.portSelector()->findText(VirtualRadio::portLabel()), -1);
+        QCOMPARE(w.portLabel(), QStringLiteral("/dev/ttyS0"));
+        listPorts(w, {});
+        QCOMPARE(w.portSelector()->count(), 0);
+        ModalAnswerer answerer;
+        w.read();
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("No serial port was found. Connect the programming "
+                                                              "cable, then open the port list to look again.")});
+        QVERIFY(!w.isTransferRunning());
     }
 
     void portChosenAtStart_data()
@@ -379,7 +398,7 @@ private slots:
         QFETCH(QString, chosen);
         if (!remembered.isEmpty())
             QSettings().setValue(QStringLiteral("link/lastPort"), remembered);
-        MainWindow w;
+        MainWindow w(std::make_unique<VirtualRadioPort>());
         listPorts(w, ports);
         QCOMPARE(w.selectedPort(), chosen);
         QCOMPARE(w.portSelector()->itemText(w.portSelector()->count() - 1), VirtualRadio::portLabel());
@@ -418,7 +437,7 @@ private slots:
     // Opening the list looks for ports again; what was chosen or typed stays.
     void portListRefreshesWhenOpened()
     {
-        MainWindow w;
+        MainWindow w(std::make_unique<VirtualRadioPort>());
         QStringList ports{QStringLiteral("/dev/ttyS0")};
         w.setPortLister([&ports] { return ports; });
         listPorts(w, ports);
@@ -438,20 +457,20 @@ private slots:
     // After every command that worked, the status bar says what was done, where and how fast.
     void successIsReported_data()
     {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<MainWindow::Command>("command");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("Read") << QStringLiteral("du") << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
-        QTest::newRow("Write") << QStringLiteral("xie") << QStringLiteral("Wrote 135 blocks to %1 in ")
+        QTest::newRow("Read") << MainWindow::Command::Read << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
+        QTest::newRow("Write") << MainWindow::Command::Write << QStringLiteral("Wrote 135 blocks to %1 in ")
                                << QStringLiteral(" s, checked: the radio holds what was written.");
-        QTest::newRow("On") << QStringLiteral("kai") << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
+        QTest::newRow("On") << MainWindow::Command::FlagOn << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
                             << QStringLiteral(" s.");
-        QTest::newRow("OFF") << QStringLiteral("guan") << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
+        QTest::newRow("OFF") << MainWindow::Command::FlagOff << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
                              << QStringLiteral(" s.");
     }
     void successIsReported()
     {
-        QFETCH(QString, command);
+        QFETCH(MainWindow::Command, command);
         QFETCH(QString, start);
         QFETCH(QString, end);
         PtyRadioServer server(radioWithChannels());
@@ -459,12 +478,12 @@ private slots:
         MainWindow w;
         w.portSelector()->setEditText(server.devicePath());
         ModalAnswerer answerer;
-        w.dispatchToolbarKey(command);
+        w.action(command)->trigger();
         QTRY_VERIFY(!w.isTransferRunning());
         QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
         const QString shown = w.statusBar()->currentMessage();
         QVERIFY2(shown.startsWith(start.arg(server.devicePath())) && shown.endsWith(end), qPrintable(shown));
-        if (command == QStringLiteral("du") || command == QStringLiteral("xie"))
+        if (command == MainWindow::Command::Read || command == MainWindow::Command::Write)
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + server.devicePath()});
     }
 
@@ -533,7 +552,7 @@ private slots:
         w->portSelector()->setEditText(server.devicePath());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->dispatchToolbarKey(QStringLiteral("guan"));
+        w->action(MainWindow::Command::FlagOff)->trigger();
         QVERIFY(w->isTransferRunning());
         QVERIFY(!w->close()); // not yet
         QVERIFY(w->isVisible());
@@ -551,7 +570,7 @@ private slots:
         QVERIFY(server.start());
         auto *w = new MainWindow;
         w->portSelector()->setEditText(server.devicePath());
-        w->dispatchToolbarKey(QStringLiteral("kai"));
+        w->action(MainWindow::Command::FlagOn)->trigger();
         QVERIFY(w->isTransferRunning());
         delete w;
         QCOMPARE(server.flag(), quint8(0x00));

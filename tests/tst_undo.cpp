@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("dual audio groups") << Step([](MainWindow &w) {
             DualAudioGroupDialog dialog(w.store(), &w);
             QTest::keyClicks(dialog.codeEdit(3), QStringLiteral("*#9"));
-            dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("sureButton"))->click();
         }) << QStringLiteral("Edit dual audio groups") << true;
         QTest::newRow("paste") << Step([](MainWindow &w) {
             w.grid()->setCurrentIndex(w.grid()->model()->index(9, 1));

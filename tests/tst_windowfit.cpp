@@ -60,7 +60,7 @@ private slots:
                                 .arg(window.frameGeometry().width())
                                 .arg(window.frameGeometry().height())));
         // The pages built on first showing do not widen the window beyond the screen either.
-        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
         QVERIFY(pages);
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/portprovider.h"
+
+#include <memory>
+
+class VirtualRadio;
+
+// Puts the Virtual radio in the window's port list: a simulated radio in this process, so that every
+// command can be tried without a cable. It starts the first time it is used and keeps its memory
+// after every command.
+class VirtualRadioPort : public PortProvider {
+public:
+    VirtualRadioPort();
+    ~VirtualRadioPort() override;
+
+    QStringList labels() const override;
+    QString description(const QString &label) const override;
+    QString devicePath(const QString &label, QString *error) override;
+    void transferFinished() override;
+
+private:
+    std::unique_ptr<VirtualRadio> m_radio;
+};
