@@ -1,6 +1,6 @@
 // How long the whole-image conversions take: every Save, Open, Read and Write runs one of them.
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "files/datfile.h"
 #include "files/jsondocument.h"
 
@@ -31,20 +31,25 @@ private slots:
     void encodeImage()
     {
         const RadioDocument doc = fullDocument();
-        QBENCHMARK { QVERIFY(Xiepin::xiepin_shuju(doc).ok()); }
+        QBENCHMARK
+        {
+            QVERIFY(::encodeImage(doc).ok());
+        }
     }
     void decodeImage()
     {
-        const QStringList records = Xiepin::xiepin_shuju(fullDocument()).text.split(QLatin1Char(','));
-        QBENCHMARK {
+        const QStringList records = ::encodeImage(fullDocument()).text.split(QLatin1Char(','));
+        QBENCHMARK
+        {
             RadioDocument doc = RadioDocument::startup();
-            DistributeImage(records, doc);
+            ::decodeImage(records, doc);
         }
     }
     void jsonRoundTrip()
     {
         const RadioDocument doc = fullDocument();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).isEmpty());
         }

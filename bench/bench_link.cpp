@@ -2,8 +2,8 @@
 // old way (70 ms after every frame) and beside the line-time floor; and the longest stall of the
 // user-interface thread while a transfer runs in its worker.
 // Usage: bench_link            (offscreen; about a minute)
+#include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
-#include "codec/xiepin.h"
 #include "editor/transferdialog.h"
 #include "link/linktiming.h"
 #include "link/radiolink.h"
@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -45,11 +44,10 @@ QString image()
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
-    return Xiepin::xiepin_shuju(doc).text;
+    return encodeImage(doc).text;
 }
 
-template<typename F>
-double timeMs(F &&f)
+template<typename F> double timeMs(F &&f)
 {
     QElapsedTimer t;
     t.start();
@@ -65,7 +63,8 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
     const QString text = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? link.writeImage(server.devicePath(), text) : link.readImage(server.devicePath(), &records);
+        result = write ? link.writeImage(server.devicePath(), text)
+                       : link.readImage(server.devicePath(), &records);
     });
     if (!result.ok())
         std::printf("  (failed: %s)\n", qPrintable(result.message));
@@ -74,8 +73,8 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
 
 void row(const char *what, double adaptive, double fixed, double floor)
 {
-    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive, fixed,
-                floor, adaptive / floor);
+    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive,
+                fixed, floor, adaptive / floor);
 }
 
 struct Stalls {
@@ -84,8 +83,7 @@ struct Stalls {
 };
 
 // Ticks a 5 ms timer on this thread while `running` says so and measures how late each tick is.
-template<typename Running>
-Stalls probe(Running &&running)
+template<typename Running> Stalls probe(Running &&running)
 {
     QElapsedTimer clock;
     double last = 0;

@@ -1,8 +1,8 @@
 #include "cli/linkverbs.h"
 
 #include "cli/cli.h"
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "files/displaytext.h"
@@ -171,7 +171,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
         return linkOutcome(result, err);
     result.warning = keepBackup(records.join(QLatin1Char(',')), QStringLiteral("read"));
     RadioDocument document = RadioDocument::startup();
-    DistributeImage(records, document);
+    decodeImage(records, document);
     const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
     if (!saved.ok()) {
         err << kProgram << ": " << displayPath(outPath) << ": " << saved.message << "\n";
@@ -193,7 +193,7 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
     RadioDocument document;
     if (const int loaded = loadDocument(inPath, document, err, parsed.partial); loaded != Success)
         return loaded;
-    const Xiepin::Result image = Xiepin::xiepin_shuju(document);
+    const Encoded image = encodeImage(document);
     if (!image.ok()) {
         err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
         return FileError;

@@ -1,8 +1,8 @@
 #include "files/datfile.h"
 
 #include "codec/blockmap.h"
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 
 namespace DatFile {
 
@@ -13,7 +13,7 @@ QString contentErrorMessage()
 
 QByteArray encode(const RadioDocument &document, QString *error)
 {
-    const Xiepin::Result image = Xiepin::xiepin_shuju(document);
+    const Encoded image = encodeImage(document);
     if (!image.ok()) {
         *error = image.error;
         return {};
@@ -145,7 +145,7 @@ QString apply(const QByteArray &bytes, RadioDocument &document, QString *account
             ++damaged;
         }
     }
-    DistributeImage(records, document);
+    decodeImage(records, document);
     if (account)
         *account = accountOf(records, held, damaged);
     return {};

@@ -1,8 +1,8 @@
 #include "codec/blockmap.h"
-#include "codec/dupin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "codec/optionlists.h"
 #include "codec/radiodocument.h"
-#include "codec/xiepin.h"
 
 #include <QTest>
 
@@ -104,7 +104,7 @@ RadioDocument fullDocument()
 
 QStringList recordsOf(const RadioDocument &doc)
 {
-    const Xiepin::Result image = Xiepin::xiepin_shuju(doc);
+    const Encoded image = encodeImage(doc);
     if (!image.ok())
         qWarning("%s", qPrintable(image.error));
     return image.text.split(QLatin1Char(','));
@@ -225,8 +225,7 @@ void TestImage::emptyDocumentImages()
     QFETCH(QString, frequencyMode);
     QFETCH(QString, offsetStep);
 
-    const Xiepin::Result image =
-        Xiepin::xiepin_shuju(cleared ? RadioDocument::cleared() : RadioDocument::startup());
+    const Encoded image = encodeImage(cleared ? RadioDocument::cleared() : RadioDocument::startup());
     QVERIFY2(image.ok(), qPrintable(image.error));
     QCOMPARE(image.text.size(), 5534);
     QVERIFY(image.text.startsWith(QStringLiteral("57040010")));
@@ -298,7 +297,7 @@ void TestImage::imageRefused()
     else
         doc.frequencyMode[F::Offset] = QStringLiteral("42949.67295");
 
-    const Xiepin::Result image = Xiepin::xiepin_shuju(doc);
+    const Encoded image = encodeImage(doc);
     QVERIFY(!image.ok());
     QVERIFY(image.text.isEmpty());
 }
@@ -309,7 +308,7 @@ void TestImage::distributeErasedImage()
 {
     RadioDocument doc = fullDocument();
     const RadioDocument before = doc;
-    DistributeImage(erasedImage(), doc);
+    decodeImage(erasedImage(), doc);
 
     RadioDocument expected = before;
     expected.channels = ChannelTable{};
@@ -328,7 +327,7 @@ void TestImage::distributeRoundTrip()
     QCOMPARE(records.size(), 135);
 
     RadioDocument read = RadioDocument::cleared();
-    DistributeImage(records, read);
+    decodeImage(records, read);
     QCOMPARE(fieldsOf(read), fieldsOf(original));
 
     // The image read back encodes to the very same text.
@@ -351,7 +350,7 @@ void TestImage::distributeFewerRecords()
     const RadioDocument source = fullDocument();
     const RadioDocument base = smallDocument();
     RadioDocument doc = base;
-    DistributeImage(recordsOf(source).mid(0, count), doc);
+    decodeImage(recordsOf(source).mid(0, count), doc);
 
     RadioDocument expected = base;
     for (int row = 1; row <= std::min(count, 128); ++row) {
@@ -379,7 +378,7 @@ void TestImage::distributeIgnoresExtraRecords()
             << QStringLiteral("\r\n");
 
     RadioDocument doc = smallDocument();
-    DistributeImage(records, doc);
+    decodeImage(records, doc);
     QCOMPARE(fieldsOf(doc), fieldsOf(source));
 }
 
@@ -394,7 +393,7 @@ void TestImage::groupPairsFollowTheirHeads()
 
     RadioDocument doc = fullDocument();
     const DualToneGroups before = doc.dualToneGroups;
-    DistributeImage(records, doc);
+    decodeImage(records, doc);
 
     const DualToneGroups expected = {QStringLiteral("*"), QStringLiteral("#"), before[2],
                                      before[3],           before[4],           before[5],
@@ -417,7 +416,7 @@ void TestImage::foreignRecordLengths()
         setRow(doc.channels, row,
                QStringLiteral("446.00625|446.00625|0FF|0FF|Narrow|Low|ON|ON|QT/DQT|OFF|OFF|OFF"));
     const RadioDocument before = doc;
-    DistributeImage(records, doc);
+    decodeImage(records, doc);
 
     RadioDocument expected = source;
     for (int row : {7, 8}) {

@@ -1,4 +1,4 @@
-#include "codec/xiepin.h"
+#include "codec/imageencoder.h"
 
 #include "codec/blockmap.h"
 #include "codec/documentrules.h"
@@ -6,15 +6,13 @@
 #include "codec/hextext.h"
 #include "codec/tonetable.h"
 
-namespace Xiepin {
-
 namespace {
 
 const QString kNotSetByte = QStringLiteral("FF");
 const QChar kNotSetDigit = QLatin1Char('F');
 
 // Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
-Result frequencyDigits(const QString &text, const QString &where, bool leadingNumber)
+Encoded frequencyDigits(const QString &text, const QString &where, bool leadingNumber)
 {
     if (text.isEmpty())
         return {HexText::number(Frequency::kNone, 8), {}};
@@ -75,17 +73,19 @@ constexpr int kFlagBusyLockoutOff = 0x08; // set means busy lockout is off
 
 } // namespace
 
-Result channel(const ChannelTable &table, int row)
+Encoded encodeChannel(const ChannelTable &table, int row)
 {
-    auto cell = [&](ChannelColumn c) { return table.text(row, c); };
+    auto cell = [&](ChannelColumn c) {
+        return table.text(row, c);
+    };
     auto where = [&](ChannelColumn c) {
         return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
     };
 
-    const Result rx = frequencyDigits(cell(ChannelColumn::Receive), where(ChannelColumn::Receive), false);
+    const Encoded rx = frequencyDigits(cell(ChannelColumn::Receive), where(ChannelColumn::Receive), false);
     if (!rx.ok())
         return rx;
-    const Result tx = frequencyDigits(cell(ChannelColumn::Transmit), where(ChannelColumn::Transmit), false);
+    const Encoded tx = frequencyDigits(cell(ChannelColumn::Transmit), where(ChannelColumn::Transmit), false);
     if (!tx.ok())
         return tx;
 
@@ -114,12 +114,12 @@ Result channel(const ChannelTable &table, int row)
     return {data, {}};
 }
 
-Result jtable(const ChannelTable &table)
+Encoded encodeChannels(const ChannelTable &table)
 {
     QStringList blocks;
     blocks.reserve(kChannelCount);
     for (int row = 1; row <= kChannelCount; ++row) {
-        const Result r = channel(table, row);
+        const Encoded r = encodeChannel(table, row);
         if (!r.ok())
             return r;
         blocks << r.text;
@@ -127,7 +127,7 @@ Result jtable(const ChannelTable &table)
     return {joined(blocks), {}};
 }
 
-QString sy(const QString &code)
+QString encodeDualToneGroup(const QString &code)
 {
     QString codes;
     int count = 0;
@@ -144,7 +144,7 @@ QString sy(const QString &code)
     return group.leftJustified(16, kNotSetDigit);
 }
 
-Result shuangyin(const DualToneGroups &groups)
+Encoded encodeDualToneGroups(const DualToneGroups &groups)
 {
     QStringList blocks;
     for (int g = 0; g < kDualToneGroupCount; g += 2) {
@@ -157,12 +157,13 @@ Result shuangyin(const DualToneGroups &groups)
                             .arg(groups[static_cast<size_t>(n)])};
             }
         }
-        blocks << sy(groups[static_cast<size_t>(g)]) + sy(groups[static_cast<size_t>(g + 1)]);
+        blocks << encodeDualToneGroup(groups[static_cast<size_t>(g)]) +
+                      encodeDualToneGroup(groups[static_cast<size_t>(g + 1)]);
     }
     return {joined(blocks), {}};
 }
 
-QString kexuang(const FunctionOptions &options)
+QString encodeFunctionOptions(const FunctionOptions &options)
 {
     QString data;
     for (int i = 0; i < kFunctionOptionCount; ++i) {
@@ -172,17 +173,17 @@ QString kexuang(const FunctionOptions &options)
     return data.leftJustified(BlockMap::kDataDigits, kNotSetDigit);
 }
 
-Result pinlvmodel(const FrequencyModeSettings &settings)
+Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
     auto where = [](F f) {
         return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
     };
-    const Result frequency = frequencyDigits(settings[F::Frequency], where(F::Frequency), false);
+    const Encoded frequency = frequencyDigits(settings[F::Frequency], where(F::Frequency), false);
     if (!frequency.ok())
         return frequency;
     // The offset reads its leading number, as the radio's own software always did.
-    const Result offset = frequencyDigits(settings[F::Offset], where(F::Offset), true);
+    const Encoded offset = frequencyDigits(settings[F::Offset], where(F::Offset), true);
     if (!offset.ok())
         return offset;
 
@@ -200,20 +201,20 @@ Result pinlvmodel(const FrequencyModeSettings &settings)
     return {first + BlockMap::kSeparator + second, {}};
 }
 
-Result xiepin_shuju(const RadioDocument &document)
+Encoded encodeImage(const RadioDocument &document)
 {
-    const Result channels = jtable(document.channels);
+    const Encoded channels = encodeChannels(document.channels);
     if (!channels.ok())
         return channels;
-    const Result groups = shuangyin(document.dualToneGroups);
+    const Encoded groups = encodeDualToneGroups(document.dualToneGroups);
     if (!groups.ok())
         return groups;
-    const Result frequencyMode = pinlvmodel(document.frequencyMode);
+    const Encoded frequencyMode = encodeFrequencyMode(document.frequencyMode);
     if (!frequencyMode.ok())
         return frequencyMode;
 
-    const QStringList pieces = joined({channels.text, groups.text, kexuang(document.functionOptions),
-                                       frequencyMode.text})
+    const QStringList pieces = joined({channels.text, groups.text,
+                                       encodeFunctionOptions(document.functionOptions), frequencyMode.text})
                                    .split(BlockMap::kSeparator);
     Q_ASSERT(pieces.size() == BlockMap::kBlockCount);
     QString image;
@@ -225,5 +226,3 @@ Result xiepin_shuju(const RadioDocument &document)
     }
     return {image, {}};
 }
-
-} // namespace Xiepin
