@@ -39,8 +39,7 @@ private slots:
     void decodeImage()
     {
         const QStringList records = ::encodeImage(fullDocument()).text.split(QLatin1Char(','));
-        QBENCHMARK
-        {
+        QBENCHMARK {
             RadioDocument doc = RadioDocument::startup();
             ::decodeImage(records, doc);
         }
@@ -48,8 +47,7 @@ private slots:
     void jsonRoundTrip()
     {
         const RadioDocument doc = fullDocument();
-        QBENCHMARK
-        {
+        QBENCHMARK {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).isEmpty());
         }

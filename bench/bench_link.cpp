@@ -47,7 +47,8 @@ QString image()
     return encodeImage(doc).text;
 }
 
-template<typename F> double timeMs(F &&f)
+template<typename F>
+double timeMs(F &&f)
 {
     QElapsedTimer t;
     t.start();
@@ -63,8 +64,7 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
     const QString text = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? link.writeImage(server.devicePath(), text)
-                       : link.readImage(server.devicePath(), &records);
+        result = write ? link.writeImage(server.devicePath(), text) : link.readImage(server.devicePath(), &records);
     });
     if (!result.ok())
         std::printf("  (failed: %s)\n", qPrintable(result.message));
@@ -73,8 +73,8 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
 
 void row(const char *what, double adaptive, double fixed, double floor)
 {
-    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive,
-                fixed, floor, adaptive / floor);
+    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive, fixed,
+                floor, adaptive / floor);
 }
 
 struct Stalls {
@@ -83,7 +83,8 @@ struct Stalls {
 };
 
 // Ticks a 5 ms timer on this thread while `running` says so and measures how late each tick is.
-template<typename Running> Stalls probe(Running &&running)
+template<typename Running>
+Stalls probe(Running &&running)
 {
     QElapsedTimer clock;
     double last = 0;

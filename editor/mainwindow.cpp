@@ -113,9 +113,7 @@ void MainWindow::createPages()
     auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
     portLabel->setObjectName(QStringLiteral("Label31"));
     auto *ports = new PortSelector(central);
-    ports->beforePopup = [this] {
-        refreshPorts();
-    };
+    ports->beforePopup = [this] { refreshPorts(); };
     m_ports = ports;
     m_ports->setObjectName(QStringLiteral("Combo21"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
@@ -140,16 +138,13 @@ void MainWindow::createPages()
         auto *holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
         const int index = m_pages->addTab(holder, title);
-        connect(m_pages, &QTabWidget::currentChanged, holder,
-                [holder, holderLayout, index, build](int current) {
-                    if (current == index && holderLayout->isEmpty())
-                        holderLayout->addWidget(build(holder));
-                });
+        connect(m_pages, &QTabWidget::currentChanged, holder, [holder, holderLayout, index, build](int current) {
+            if (current == index && holderLayout->isEmpty())
+                holderLayout->addWidget(build(holder));
+        });
     };
-    lazyPage(QStringLiteral("Function option"),
-             [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
-    lazyPage(QStringLiteral(" Dual audio group"),
-             [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
+    lazyPage(QStringLiteral("Function option"), [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
+    lazyPage(QStringLiteral(" Dual audio group"), [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
     layout->addWidget(m_pages);
     setCentralWidget(central);
 }
@@ -353,12 +348,11 @@ bool MainWindow::portChosen()
     if (!selectedPort().isEmpty())
         return true;
     const bool anyRealPort = m_ports->count() > 1; // the Virtual radio is always there
-    PromptDialog(anyRealPort
-                     ? LinkMessages::noPort()
-                     : tr("No serial port was found. Connect the programming cable, then open the port list "
-                          "to look again; or choose \"%1\" in the port list to try the program without a "
-                          "radio.")
-                           .arg(VirtualRadio::portLabel()),
+    PromptDialog(anyRealPort ? LinkMessages::noPort()
+                             : tr("No serial port was found. Connect the programming cable, then open the port list "
+                                  "to look again; or choose \"%1\" in the port list to try the program without a "
+                                  "radio.")
+                                   .arg(VirtualRadio::portLabel()),
                  this)
         .exec();
     return false;
@@ -538,8 +532,7 @@ void MainWindow::fillRecentFilesMenu()
     const QStringList paths = RecentFiles().paths();
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
-        QAction *a =
-            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        QAction *a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
     }
     if (paths.isEmpty())
@@ -576,9 +569,8 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
         dialog->setBusy(true);
         connect(worker, &TransferWorker::progress, dialog, &TransferDialog::setProgress);
         // Cancelling only raises a flag the worker looks at between blocks.
-        connect(
-            dialog, &TransferDialog::cancelRequested, worker, [worker] { worker->cancel(); },
-            Qt::DirectConnection);
+        connect(dialog, &TransferDialog::cancelRequested, worker, [worker] { worker->cancel(); },
+                Qt::DirectConnection);
     }
     connect(worker, &TransferWorker::finished, this,
             [this, thread, dialog, done, port](const LinkResult &result, const QStringList &records) {
@@ -628,8 +620,8 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"),
-                          Backups::defaultFolder(), &result.warning);
+            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"), Backups::defaultFolder(),
+                          &result.warning);
             RadioDocument document = m_store->document();
             decodeImage(records, document);
             m_store->replaceDocument(document, tr("Read from radio"));

@@ -79,8 +79,7 @@ struct VirtualLine {
     VirtualClock clock;
     SimulatedTransport transport{radio, clock};
     RadioLink link;
-    explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}),
-                         LinkOptions options = {})
+    explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}), LinkOptions options = {})
         : radio(r), link(transport, options)
     {
         link.setClock(&clock);
@@ -164,15 +163,9 @@ private slots:
         QTest::addColumn<quint8>("value");
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("On") << quint8(0x00)
-                            << QByteArray::fromHex("7036401882896378"
-                                                   "5702400100"
-                                                   "45"
-                                                   "3179280337075470");
+                            << QByteArray::fromHex("7036401882896378" "5702400100" "45" "3179280337075470");
         QTest::newRow("OFF") << quint8(0x01)
-                             << QByteArray::fromHex("7036401882896378"
-                                                    "5702400101"
-                                                    "45"
-                                                    "3179280337075470");
+                             << QByteArray::fromHex("7036401882896378" "5702400101" "45" "3179280337075470");
     }
     void flagWriteBytes()
     {
@@ -277,19 +270,16 @@ private slots:
         QTest::addColumn<QString>("detail");
         Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("no answer to the wake")
-            << f << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
+        QTest::newRow("no answer to the wake") << f << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
         QTest::newRow("radio ignores writes")
-            << f << LinkResult::Cause::Differs
-            << QStringLiteral("132 of 135 blocks differ from what was written.");
+            << f << LinkResult::Cause::Differs << QStringLiteral("132 of 135 blocks differ from what was written.");
         f = {};
         f.hangUpAfter = 40;
         QTest::newRow("line closed after block 40")
-            << f << LinkResult::Cause::LineLost
-            << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
+            << f << LinkResult::Cause::LineLost << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
     }
     void writeFaults()
     {
@@ -330,9 +320,8 @@ private slots:
         QCOMPARE(missing.status, LinkResult::Failed);
         QCOMPARE(missing.message, QStringLiteral("Read frequency abnormal!"));
         QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
-        QCOMPARE(missing.text(),
-                 QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
-                                "the name, or plug in the programming cable and choose its port again."));
+        QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
+                                                "the name, or plug in the programming cable and choose its port again."));
         const LinkResult none = link.readImage(QString(), &records);
         QCOMPARE(none.status, LinkResult::Failed);
         QVERIFY(records.isEmpty());
@@ -357,12 +346,10 @@ private slots:
                 cancel = true;
         });
         QStringList records;
-        const LinkResult result =
-            writing ? link.writeImage(s.port(), richImage()) : link.readImage(s.port(), &records);
+        const LinkResult result = writing ? link.writeImage(s.port(), richImage()) : link.readImage(s.port(), &records);
         QCOMPARE(result.status, LinkResult::Cancelled);
         QVERIFY(records.isEmpty());
-        QVERIFY(
-            result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
+        QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
         QCOMPARE(result.cause, LinkResult::Cause::Cancelled);
         QVERIFY(!transport.isOpen());
     }
@@ -406,16 +393,12 @@ private slots:
         QTest::addColumn<QSerialPort::SerialPortError>("error");
         QTest::addColumn<bool>("userMayUse");
         QTest::addColumn<Transport::OpenStatus>("status");
-        QTest::newRow("no such device")
-            << QSerialPort::DeviceNotFoundError << true << Transport::OpenStatus::NotFound;
-        QTest::newRow("locked by another program")
-            << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
-        QTest::newRow("not in the dialout group")
-            << QSerialPort::PermissionError << false << Transport::OpenStatus::PermissionDenied;
-        QTest::newRow("not a terminal")
-            << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::Failed;
-        QTest::newRow("gone while opening")
-            << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("no such device") << QSerialPort::DeviceNotFoundError << true << Transport::OpenStatus::NotFound;
+        QTest::newRow("locked by another program") << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
+        QTest::newRow("not in the dialout group") << QSerialPort::PermissionError << false
+                                                  << Transport::OpenStatus::PermissionDenied;
+        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("gone while opening") << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
     }
     void classifiesOpenErrors()
     {
@@ -442,22 +425,19 @@ private slots:
         QTest::newRow("write, permission denied")
             << Command::Write << Transport::OpenStatus::PermissionDenied << LinkResult::Failed
             << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::PermissionDenied
-            << QStringLiteral(
-                   "this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
-                   "$USER dialout\", then log out and in again.");
+            << QStringLiteral("this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
+                              "$USER dialout\", then log out and in again.");
         QTest::newRow("flag, in use")
             << Command::Flag << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
-            << QStringLiteral(
-                   "COM9 is in use by another program. Close that program, or choose another port.");
+            << QStringLiteral("COM9 is in use by another program. Close that program, or choose another port.");
         QTest::newRow("read, port in use")
             << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
             << QStringLiteral("in use by another program");
         QTest::newRow("flag, other failure")
-            << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed
-            << QStringLiteral("Abnormal!") << LinkResult::Cause::PortError
-            << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
+            << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed << QStringLiteral("Abnormal!")
+            << LinkResult::Cause::PortError << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
     }
     void openFailuresSayWhy()
     {
@@ -490,33 +470,28 @@ private slots:
         QTest::addColumn<QString>("advice");
         Faults f;
         f.noWakeAnswer = true;
-        const QString noAnswer =
-            QStringLiteral("No answer from the radio on COM9. Check that the cable is plugged in at "
-                           "both ends and that the radio is switched on");
-        QTest::newRow("read, silent radio")
-            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::NoAnswer
-            << noAnswer;
-        QTest::newRow("write, silent radio")
-            << Command::Write << f << QStringLiteral("Write frequency abnormal!")
-            << LinkResult::Cause::NoAnswer << noAnswer;
-        QTest::newRow("flag, silent radio")
-            << Command::Flag << f << QStringLiteral("Abnormal!") << LinkResult::Cause::NoAnswer << noAnswer;
+        const QString noAnswer = QStringLiteral("No answer from the radio on COM9. Check that the cable is plugged in at "
+                                                "both ends and that the radio is switched on");
+        QTest::newRow("read, silent radio") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                            << LinkResult::Cause::NoAnswer << noAnswer;
+        QTest::newRow("write, silent radio") << Command::Write << f << QStringLiteral("Write frequency abnormal!")
+                                             << LinkResult::Cause::NoAnswer << noAnswer;
+        QTest::newRow("flag, silent radio") << Command::Flag << f << QStringLiteral("Abnormal!")
+                                            << LinkResult::Cause::NoAnswer << noAnswer;
         f = {};
         f.nakFirst = true;
-        QTest::newRow("read, refused")
-            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::Refused
-            << QStringLiteral("Switch the radio off and on");
+        QTest::newRow("read, refused") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                       << LinkResult::Cause::Refused << QStringLiteral("Switch the radio off and on");
         f = {};
         f.silentAfter = 60;
-        QTest::newRow("read, stops answering")
-            << Command::Read << f << QStringLiteral("Read frequency abnormal!")
-            << LinkResult::Cause::BlockFailed
-            << QStringLiteral("Block 61 of 135 could not be read from COM9");
+        QTest::newRow("read, stops answering") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                               << LinkResult::Cause::BlockFailed
+                                               << QStringLiteral("Block 61 of 135 could not be read from COM9");
         f = {};
         f.hangUpAfter = 20;
-        QTest::newRow("read, line lost")
-            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::LineLost
-            << QStringLiteral("The connection to COM9 was lost (Input/output error).");
+        QTest::newRow("read, line lost") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+                                         << LinkResult::Cause::LineLost
+                                         << QStringLiteral("The connection to COM9 was lost (Input/output error).");
     }
     void radioFailuresSayWhy()
     {
@@ -549,14 +524,13 @@ private slots:
         // 24 bytes a block at 9600 baud: 3.4 s for a read, twice that for a checked write.
         QTest::newRow("read") << Command::Read << QStringLiteral("Read 135 blocks from Virtual radio in ")
                               << QStringLiteral(" s.") << 3.0 << 5.0;
-        QTest::newRow("write, checked")
-            << Command::Write << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
-            << QStringLiteral(" s, checked: the radio holds what was written.") << 6.0 << 10.0;
+        QTest::newRow("write, checked") << Command::Write << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
+                                        << QStringLiteral(" s, checked: the radio holds what was written.") << 6.0
+                                        << 10.0;
         QTest::newRow("write, not checked")
             << Command::WriteUnchecked << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
             << QStringLiteral(" s (not checked).") << 2.5 << 5.0;
-        QTest::newRow("flag") << Command::Flag
-                              << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
+        QTest::newRow("flag") << Command::Flag << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
                               << QStringLiteral(" s.") << 0.0 << 0.5;
     }
     void successSaysWhatWasDone()
@@ -570,8 +544,7 @@ private slots:
         line.link.setPortLabel(QStringLiteral("Virtual radio"));
         const LinkResult result = run(line.link, command);
         QVERIFY2(result.ok(), qPrintable(result.text()));
-        QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end),
-                 qPrintable(result.summary));
+        QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end), qPrintable(result.summary));
         const double seconds = secondsIn(result.summary);
         QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(result.summary));
         QCOMPARE(seconds, std::round(double(line.clock.nowMs()) / 100.0) / 10.0); // the time it took
@@ -611,8 +584,7 @@ private slots:
         QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
         QCOMPARE(result.differingBlocks, -1);
         QCOMPARE(result.blocks, 135);
-        QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")),
-                 qPrintable(result.detail));
+        QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")), qPrintable(result.detail));
         QVERIFY2(result.detail.contains(QStringLiteral("none were compared")), qPrintable(result.detail));
         QVERIFY(!result.detail.contains(QStringLiteral("differ")));
         // Within seconds of the last block: the answered blocks, then a few silent ones.
@@ -635,15 +607,12 @@ private slots:
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
-        QTest::newRow("during the write")
-            << 10 << LinkResult::Cause::Cancelled
-            << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
-            << 10;
-        QTest::newRow("during the check")
-            << 150 << LinkResult::Cause::Cancelled
-            << QStringLiteral(
-                   "All 135 blocks were written; the check was cancelled, so they were not compared.")
-            << 135;
+        QTest::newRow("during the write") << 10 << LinkResult::Cause::Cancelled
+                                          << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
+                                          << 10;
+        QTest::newRow("during the check") << 150 << LinkResult::Cause::Cancelled
+                                          << QStringLiteral("All 135 blocks were written; the check was cancelled, so they were not compared.")
+                                          << 135;
     }
     void cancelSaysWhatWasWritten()
     {
@@ -700,8 +669,7 @@ private slots:
         if (called) {
             QCOMPARE(sentWhenCalled.first(), RadioLink::wakeBytes()); // after the wake, before any block
             QVERIFY2(result.ok(), qPrintable(result.text()));
-            QCOMPARE(result.warning,
-                     QStringLiteral("The backup of this image could not be kept.")); // the write went on
+            QCOMPARE(result.warning, QStringLiteral("The backup of this image could not be kept.")); // the write went on
         } else {
             QVERIFY(!result.ok());
             QVERIFY(result.warning.isEmpty());

@@ -40,8 +40,8 @@ public:
         m_timer.start();
     }
     QStringList prompts;
-    QStringList messages;           // message boxes
-    QStringList portTexts;          // what each confirmation said of its port
+    QStringList messages;  // message boxes
+    QStringList portTexts; // what each confirmation said of its port
     bool cancelAfterPrompt = false; // close the confirmation after the first prompt
 
 private:
@@ -136,20 +136,14 @@ private slots:
         QTest::addColumn<QString>("cause");
         SimulatedRadio::Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("silent radio")
-            << f << true
-            << QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both "
-                              "ends and that the radio is switched on, then try again.");
+        QTest::newRow("silent radio") << f << true << QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.");
         f = {};
         f.silentAfter = 100;
-        QTest::newRow("stops half-way")
-            << f << true << QStringLiteral("Block 101 of 135 could not be read from %1");
+        QTest::newRow("stops half-way") << f << true << QStringLiteral("Block 101 of 135 could not be read from %1");
         f = {};
         f.hangUpAfter = 50;
         QTest::newRow("cable pulled") << f << true << QStringLiteral("The connection to %1 was lost");
-        QTest::newRow("no such port") << SimulatedRadio::Faults{} << false
-                                      << QStringLiteral("There is no port %1. Check the name, or plug in the "
-                                                        "programming cable and choose its port again.");
+        QTest::newRow("no such port") << SimulatedRadio::Faults{} << false << QStringLiteral("There is no port %1. Check the name, or plug in the programming cable and choose its port again.");
     }
     void failedReadChangesNothing()
     {
@@ -166,8 +160,7 @@ private slots:
         ModalAnswerer answerer;
         w.read();
         QCOMPARE(answerer.prompts.size(), 1);
-        QVERIFY2(answerer.prompts.first().startsWith(QStringLiteral("Read frequency abnormal!\n") +
-                                                     cause.arg(port)),
+        QVERIFY2(answerer.prompts.first().startsWith(QStringLiteral("Read frequency abnormal!\n") + cause.arg(port)),
                  qPrintable(answerer.prompts.first()));
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
@@ -192,8 +185,7 @@ private slots:
         canceller.start(5);
         w.read();
         QVERIFY(cancelled);
-        QCOMPARE(answerer.prompts,
-                 QStringList{QStringLiteral("Reading was cancelled; nothing was changed.")});
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Reading was cancelled; nothing was changed.")});
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
     }
@@ -210,11 +202,10 @@ private slots:
         ModalAnswerer answerer;
         answerer.cancelAfterPrompt = true;
         w.read();
-        QCOMPARE(answerer.prompts,
-                 QStringList{QStringLiteral("The port is already in use, please select again!\n%1 is in "
-                                            "use by another program. Close that program, or choose "
-                                            "another port.")
-                                 .arg(server.devicePath())});
+        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("The port is already in use, please select again!\n%1 is in "
+                                                              "use by another program. Close that program, or choose "
+                                                              "another port.")
+                                                   .arg(server.devicePath())});
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(server.bytesToRadio(), QByteArray()); // no byte reached the radio
     }
@@ -253,11 +244,9 @@ private slots:
             w.write();
             QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
             // Both the question and the account say that this was no real radio.
-            const QString simulated =
-                QStringLiteral("Virtual radio (simulated in this program, not a real radio)");
+            const QString simulated = QStringLiteral("Virtual radio (simulated in this program, not a real radio)");
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + simulated});
-            QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") +
-                                                                simulated),
+            QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") + simulated),
                      qPrintable(w.statusBar()->currentMessage()));
         }
         // Another start of the program reads the same channels back.
@@ -363,10 +352,9 @@ private slots:
         w.dispatchToolbarKey(command);
         QVERIFY(answerer.portTexts.isEmpty()); // no confirmation was asked: nothing to confirm
         QCOMPARE(answerer.prompts,
-                 QStringList{QStringLiteral(
-                     "No serial port was found. Connect the programming cable, then open the "
-                     "port list to look again; or choose \"Virtual radio\" in the port list to "
-                     "try the program without a radio.")});
+                 QStringList{QStringLiteral("No serial port was found. Connect the programming cable, then open the "
+                                            "port list to look again; or choose \"Virtual radio\" in the port list to "
+                                            "try the program without a radio.")});
         QVERIFY(!w.isTransferRunning());
         QVERIFY(!QFile::exists(VirtualRadio::defaultMemoryFile())); // the Virtual radio never started
         QCOMPARE(writeBackups(), backupsBefore);
@@ -379,10 +367,8 @@ private slots:
         QTest::addColumn<QString>("chosen");
         const QStringList two{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")};
         QTest::newRow("the first port") << two << QString() << QStringLiteral("/dev/ttyS0");
-        QTest::newRow("the last port used")
-            << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
-        QTest::newRow("the last port used is gone")
-            << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("the last port used") << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("the last port used is gone") << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
         QTest::newRow("no port") << QStringList{} << QStringLiteral("/dev/ttyUSB0") << QString();
     }
     void portChosenAtStart()
@@ -454,15 +440,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("Read") << QStringLiteral("du") << QStringLiteral("Read 135 blocks from %1 in ")
-                              << QStringLiteral(" s.");
+        QTest::newRow("Read") << QStringLiteral("du") << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
         QTest::newRow("Write") << QStringLiteral("xie") << QStringLiteral("Wrote 135 blocks to %1 in ")
                                << QStringLiteral(" s, checked: the radio holds what was written.");
-        QTest::newRow("On") << QStringLiteral("kai")
-                            << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
+        QTest::newRow("On") << QStringLiteral("kai") << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
                             << QStringLiteral(" s.");
-        QTest::newRow("OFF") << QStringLiteral("guan")
-                             << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
+        QTest::newRow("OFF") << QStringLiteral("guan") << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
                              << QStringLiteral(" s.");
     }
     void successIsReported()
@@ -532,11 +515,9 @@ private slots:
         ModalAnswerer answerer;
         w.write();
         QFile::remove(folder);
-        QCOMPARE(
-            answerer.messages,
-            QStringList{
-                QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
-                    .arg(QDir::toNativeSeparators(folder))});
+        QCOMPARE(answerer.messages,
+                 QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
+                                 .arg(QDir::toNativeSeparators(folder))});
         QVERIFY(answerer.prompts.isEmpty());
         QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
         QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("checked")));
