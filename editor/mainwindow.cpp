@@ -620,7 +620,7 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"), Backups::defaultFolder(),
+            Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"), Backups::defaultFolder(),
                           &result.warning);
             RadioDocument document = m_store->document();
             decodeImage(records, document);
@@ -653,7 +653,7 @@ void MainWindow::write()
         // Kept from the worker's thread once the radio has answered, and only then.
         worker->setBeforeWriting([text = image.text] {
             QString error;
-            Backups::keep(text, QStringLiteral("write"), Backups::defaultFolder(), &error);
+            Backups::keep(RadioImage::fromText(text), QStringLiteral("write"), Backups::defaultFolder(), &error);
             return error;
         });
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &) {

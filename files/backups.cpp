@@ -26,7 +26,7 @@ QStringList list(const QString &folder)
     return paths;
 }
 
-QString keep(const QString &imageText, const QString &what, const QString &folder, QString *error)
+QString keep(const RadioImage &image, const QString &what, const QString &folder, QString *error)
 {
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -38,7 +38,7 @@ QString keep(const QString &imageText, const QString &what, const QString &folde
     QString path = QDir(folder).filePath(QStringLiteral("%1-%2.dat").arg(stamp, what));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
-    if (const QString failed = writeFileAtomically(path, imageText.toLatin1() + "\r\n"); !failed.isEmpty()) {
+    if (const QString failed = writeFileAtomically(path, image.toDatBytes()); !failed.isEmpty()) {
         if (error)
             *error = QStringLiteral("The backup of this image could not be kept: %1").arg(failed);
         return {};
