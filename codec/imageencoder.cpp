@@ -12,7 +12,8 @@ const QString kNotSetByte = QStringLiteral("FF");
 const QChar kNotSetDigit = QLatin1Char('F');
 
 // Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
-Encoded frequencyDigits(const QString &text, const QString &where, bool leadingNumber)
+// where() names the field; it is asked only for a refusal, since most frequencies are stored.
+template<typename Where> Encoded frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
 {
     if (text.isEmpty())
         return {HexText::number(Frequency::kNone, 8), {}};
@@ -21,13 +22,13 @@ Encoded frequencyDigits(const QString &text, const QString &where, bool leadingN
     case Frequency::Count::Ok:
         return {HexText::number(count.value, 8), {}};
     case Frequency::Count::NotANumber:
-        return {{}, QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where, text)};
+        return {{}, QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where(), text)};
     case Frequency::Count::TooLarge:
         break;
     }
     return {{},
             QStringLiteral("%1: \"%2\" is too large; the radio stores at most %3 MHz.")
-                .arg(where, text, Frequency::shortestMHz(Frequency::kMaxCount))};
+                .arg(where(), text, Frequency::shortestMHz(Frequency::kMaxCount))};
 }
 
 // A list field's code for its text; "" and texts outside the list are not set.
@@ -82,10 +83,12 @@ Encoded encodeChannel(const ChannelTable &table, int row)
         return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
     };
 
-    const Encoded rx = frequencyDigits(cell(ChannelColumn::Receive), where(ChannelColumn::Receive), false);
+    const Encoded rx = frequencyDigits(
+        cell(ChannelColumn::Receive), [&] { return where(ChannelColumn::Receive); }, false);
     if (!rx.ok())
         return rx;
-    const Encoded tx = frequencyDigits(cell(ChannelColumn::Transmit), where(ChannelColumn::Transmit), false);
+    const Encoded tx = frequencyDigits(
+        cell(ChannelColumn::Transmit), [&] { return where(ChannelColumn::Transmit); }, false);
     if (!tx.ok())
         return tx;
 
@@ -179,11 +182,13 @@ Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
     auto where = [](F f) {
         return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
     };
-    const Encoded frequency = frequencyDigits(settings[F::Frequency], where(F::Frequency), false);
+    const Encoded frequency = frequencyDigits(
+        settings[F::Frequency], [&] { return where(F::Frequency); }, false);
     if (!frequency.ok())
         return frequency;
     // The offset reads its leading number, as the radio's own software always did.
-    const Encoded offset = frequencyDigits(settings[F::Offset], where(F::Offset), true);
+    const Encoded offset = frequencyDigits(
+        settings[F::Offset], [&] { return where(F::Offset); }, true);
     if (!offset.ok())
         return offset;
 

@@ -16,11 +16,11 @@ RadioImage::RadioImage()
         m_records << BlockMap::erasedRecord(i);
 }
 
+RadioImage::RadioImage(const QStringList &records) : m_records(records) {}
+
 RadioImage RadioImage::fromRecords(const QStringList &records)
 {
-    RadioImage image;
-    image.m_records = records;
-    return image;
+    return RadioImage(records);
 }
 
 RadioImage RadioImage::fromText(const QString &text)

@@ -42,5 +42,7 @@ public:
     bool operator==(const RadioImage &other) const = default;
 
 private:
+    explicit RadioImage(const QStringList &records);
+
     QStringList m_records;
 };
