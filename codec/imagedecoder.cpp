@@ -1,5 +1,6 @@
 #include "codec/imagedecoder.h"
 
+#include "codec/blocklayout.h"
 #include "codec/blockmap.h"
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
@@ -66,11 +67,6 @@ QString frequencyModeTone(const QString &code)
     return tones.contains(text) ? text : tones.first();
 }
 
-// Channel block layout, 1-based character positions in the record text.
-constexpr int kRxPos = bytePosition(0), kTxPos = bytePosition(4), kDecodePos = bytePosition(8),
-              kEncodePos = bytePosition(10), kFlagsPos = bytePosition(12), kSignalingPos = bytePosition(13),
-              kEndStartPos = bytePosition(14);
-
 } // namespace
 
 void decodeChannel(const QString &record, int row, ChannelTable &table)
@@ -78,8 +74,9 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     if (record.size() != BlockMap::kRecordLength)
         return;
     using C = ChannelColumn;
-    const QString rx = field(record, kRxPos, 8);
-    const QString tx = field(record, kTxPos, 8);
+    namespace L = BlockLayout::Channel;
+    const QString rx = BlockLayout::read(record, L::Receive);
+    const QString tx = BlockLayout::read(record, L::Transmit);
     // An empty channel shows empty tone cells, a channel in use shows "0FF" for off.
     const QString offText = (rx != kNoFrequency || tx != kNoFrequency) ? QStringLiteral("0FF") : QString();
 
@@ -89,24 +86,22 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     };
     cell(C::Receive) = frequencyText(rx);
     cell(C::Transmit) = frequencyText(tx);
-    cell(C::Decode) = DecodeTone(field(record, kDecodePos, 4), offText);
-    cell(C::Encode) = DecodeTone(field(record, kEncodePos, 4), offText);
+    cell(C::Decode) = DecodeTone(BlockLayout::read(record, L::Decode), offText);
+    cell(C::Encode) = DecodeTone(BlockLayout::read(record, L::Encode), offText);
 
-    const QString flags = field(record, kFlagsPos, 2);
+    const QString flags = BlockLayout::read(record, L::Flags);
     if (flags != kNotSetByte) {
         const auto v = HexText::leadingValue(flags);
-        cell(C::Bandwidth) = (v & 0x01) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
-        cell(C::Power) = (v & 0x02) ? QStringLiteral("High") : QStringLiteral("Low");
-        cell(C::Scan) = (v & 0x04) ? QStringLiteral("ON") : QStringLiteral("OFF");
-        cell(C::BusyLockout) = (v & 0x08) ? QStringLiteral("OFF") : QStringLiteral("ON");
+        cell(C::Bandwidth) = (v & L::Wide) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
+        cell(C::Power) = (v & L::HighPower) ? QStringLiteral("High") : QStringLiteral("Low");
+        cell(C::Scan) = (v & L::Scan) ? QStringLiteral("ON") : QStringLiteral("OFF");
+        cell(C::BusyLockout) = (v & L::BusyLockoutOff) ? QStringLiteral("OFF") : QStringLiteral("ON");
     }
 
-    const QString signaling = field(record, kSignalingPos, 2); // receive signalling, silent mode
-    const QString endStart = field(record, kEndStartPos, 2);   // end signalling, start signalling
-    cell(C::SilentMode) = silentModeText(signaling[1]);
-    cell(C::RxSignaling) = signalingText(signaling[0]);
-    cell(C::TxStartSignaling) = signalingText(endStart[1]);
-    cell(C::TxEndSignaling) = signalingText(endStart[0]);
+    cell(C::SilentMode) = silentModeText(BlockLayout::read(record, L::SilentMode).at(0));
+    cell(C::RxSignaling) = signalingText(BlockLayout::read(record, L::RxSignaling).at(0));
+    cell(C::TxStartSignaling) = signalingText(BlockLayout::read(record, L::TxStartSignaling).at(0));
+    cell(C::TxEndSignaling) = signalingText(BlockLayout::read(record, L::TxEndSignaling).at(0));
 
     for (int c = 1; c < kChannelColumnCount; ++c)
         table.setText(row, static_cast<C>(c), cells[static_cast<size_t>(c)]);

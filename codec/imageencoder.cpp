@@ -1,5 +1,6 @@
 #include "codec/imageencoder.h"
 
+#include "codec/blocklayout.h"
 #include "codec/blockmap.h"
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
@@ -56,21 +57,15 @@ int flagBit(const QString &text, const char *one, const char *zero)
     return -1;
 }
 
-QChar nibble(int value)
+QString nibble(int value)
 {
-    return value < 0 ? kNotSetDigit : HexText::number(static_cast<quint64>(value), 1).at(0);
+    return QString(value < 0 ? kNotSetDigit : HexText::number(static_cast<quint64>(value), 1).at(0));
 }
 
 QString joined(const QStringList &pieces)
 {
     return pieces.join(BlockMap::kSeparator);
 }
-
-// Channel block, byte by byte.
-constexpr int kFlagWide = 0x01;
-constexpr int kFlagHigh = 0x02;
-constexpr int kFlagScan = 0x04;
-constexpr int kFlagBusyLockoutOff = 0x08; // set means busy lockout is off
 
 } // namespace
 
@@ -96,24 +91,25 @@ Encoded encodeChannel(const ChannelTable &table, int row)
     const int high = flagBit(cell(ChannelColumn::Power), "High", "Low");
     const int scan = flagBit(cell(ChannelColumn::Scan), "ON", "OFF");
     const int lockoutOff = flagBit(cell(ChannelColumn::BusyLockout), "OFF", "ON");
-    QString flags = kNotSetByte;
+    namespace L = BlockLayout::Channel;
+    QString data = BlockMap::erasedData();
+    BlockLayout::write(data, L::Receive, rx.text);
+    BlockLayout::write(data, L::Transmit, tx.text);
+    BlockLayout::write(data, L::Decode, EncodeTone(cell(ChannelColumn::Decode)));
+    BlockLayout::write(data, L::Encode, EncodeTone(cell(ChannelColumn::Encode)));
     if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
-        const int value = (wide ? kFlagWide : 0) | (high ? kFlagHigh : 0) | (scan ? kFlagScan : 0) |
-                          (lockoutOff ? kFlagBusyLockoutOff : 0);
-        flags = HexText::number(static_cast<quint64>(value), 2);
+        const int value = (wide ? L::Wide : 0) | (high ? L::HighPower : 0) | (scan ? L::Scan : 0) |
+                          (lockoutOff ? L::BusyLockoutOff : 0);
+        BlockLayout::write(data, L::Flags, HexText::number(static_cast<quint64>(value), L::Flags.digits));
     }
-
     const QStringList &signaling = OptionLists::signalingChoices();
-    QString data = rx.text + tx.text;
-    data += EncodeTone(cell(ChannelColumn::Decode));
-    data += EncodeTone(cell(ChannelColumn::Encode));
-    data += flags;
-    // Byte 13: receive signalling, silent mode. Byte 14: end signalling, start signalling.
-    data += nibble(position(signaling, cell(ChannelColumn::RxSignaling)));
-    data += nibble(position(OptionLists::silentModes(), cell(ChannelColumn::SilentMode)));
-    data += nibble(position(signaling, cell(ChannelColumn::TxEndSignaling)));
-    data += nibble(position(signaling, cell(ChannelColumn::TxStartSignaling)));
-    data += kNotSetByte; // byte 15, reserved
+    BlockLayout::write(data, L::RxSignaling, nibble(position(signaling, cell(ChannelColumn::RxSignaling))));
+    BlockLayout::write(data, L::SilentMode,
+                       nibble(position(OptionLists::silentModes(), cell(ChannelColumn::SilentMode))));
+    BlockLayout::write(data, L::TxEndSignaling,
+                       nibble(position(signaling, cell(ChannelColumn::TxEndSignaling))));
+    BlockLayout::write(data, L::TxStartSignaling,
+                       nibble(position(signaling, cell(ChannelColumn::TxStartSignaling))));
     return {data, {}};
 }
 
