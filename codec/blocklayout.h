@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/blockmap.h"
+#include "codec/optionlists.h"
 
 #include <QString>
 
@@ -63,5 +64,73 @@ enum Flag : int {
     BusyLockoutOff = 0x08, // set means busy lockout is off
 };
 } // namespace Channel
+
+// Dual-tone group blocks (0x0300..0x0330): two groups of 8 bytes, each a count, the digit codes
+// and "FF" padding.
+namespace DualTone {
+inline constexpr Field FirstGroup = bytes(0, 8);
+inline constexpr Field SecondGroup = bytes(8, 8);
+} // namespace DualTone
+
+// Function options block (0x0340): one byte each; bytes 9..15 stay erased.
+constexpr Field functionOption(FunctionOption option)
+{
+    switch (option) {
+    case FunctionOption::Mode:
+        return bytes(0, 1);
+    case FunctionOption::ChannelNumber:
+        return bytes(1, 1);
+    case FunctionOption::Voice:
+        return bytes(2, 1);
+    case FunctionOption::Backlight:
+        return bytes(3, 1);
+    case FunctionOption::BacklightColor:
+        return bytes(4, 1);
+    case FunctionOption::SendTimeout:
+        return bytes(5, 1);
+    case FunctionOption::Companding:
+        return bytes(6, 1);
+    case FunctionOption::Scrambling:
+        return bytes(7, 1);
+    case FunctionOption::NoiseLevel:
+        return bytes(8, 1);
+    }
+    return {};
+}
+
+// Frequency mode: everything but the offset and the step is in block 0x03E0; those two are in
+// block 0x03F0, whose bytes 6..15 stay erased.
+constexpr Field frequencyModeField(FrequencyModeField field)
+{
+    switch (field) {
+    case FrequencyModeField::Frequency:
+        return bytes(0, 4);
+    case FrequencyModeField::RxTone:
+        return bytes(4, 2);
+    case FrequencyModeField::TxTone:
+        return bytes(6, 2);
+    case FrequencyModeField::Bandwidth:
+        return bytes(8, 1);
+    case FrequencyModeField::Power:
+        return bytes(9, 1);
+    case FrequencyModeField::BusyLockout:
+        return bytes(10, 1);
+    case FrequencyModeField::SilentMode:
+        return bytes(11, 1);
+    case FrequencyModeField::RxSignaling:
+        return bytes(12, 1);
+    case FrequencyModeField::TxStartSignaling:
+        return bytes(13, 1);
+    case FrequencyModeField::TxEndSignaling:
+        return bytes(14, 1);
+    case FrequencyModeField::OffsetDirection:
+        return bytes(15, 1);
+    case FrequencyModeField::Offset:
+        return bytes(0, 4);
+    case FrequencyModeField::Step:
+        return bytes(4, 2);
+    }
+    return {};
+}
 
 } // namespace BlockLayout

@@ -9,22 +9,9 @@
 
 namespace {
 
-using HexText::field;
-
 const QString kNotSetByte = QStringLiteral("FF");
 const QString kNoFrequency = QStringLiteral("FFFFFFFF");
 const QString kOffTone = QStringLiteral("FFFF");
-
-// 1-based character position of data byte k in a record text.
-constexpr int bytePosition(int k)
-{
-    return BlockMap::kHeadDigits + 1 + 2 * k;
-}
-
-QString byteText(const QString &record, int k)
-{
-    return field(record, bytePosition(k), 2);
-}
 
 QString frequencyText(const QString &digits)
 {
@@ -125,13 +112,14 @@ QString decodeDualToneGroup(const QString &group)
 
 void decodeDualToneGroups(const QString &record, DualToneGroups &groups)
 {
-    const QString head = field(record, 1, BlockMap::kHeadDigits);
+    const QString head = record.left(BlockMap::kHeadDigits);
     for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
         if (head != BlockMap::writeHead(index))
             continue;
         const auto first = static_cast<size_t>(2 * (index - BlockMap::DualTone12));
-        groups[first] = decodeDualToneGroup(field(record, bytePosition(0), 16));
-        groups[first + 1] = decodeDualToneGroup(field(record, bytePosition(8), 16));
+        groups[first] = decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::FirstGroup));
+        groups[first + 1] =
+            decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::SecondGroup));
         return;
     }
 }
@@ -141,7 +129,7 @@ void decodeFunctionOptions(const QString &record, FunctionOptions &options)
     for (int k = 0; k < kFunctionOptionCount; ++k) {
         const auto option = static_cast<FunctionOption>(k);
         const FieldInfo &info = OptionLists::functionOption(option);
-        const QString code = byteText(record, k);
+        const QString code = BlockLayout::read(record, BlockLayout::functionOption(option));
         if (option == FunctionOption::ChannelNumber) {
             // Read as a number: 00..7F are channel numbers 1..128, anything else keeps the choice.
             const auto v = HexText::leadingValue(code);
@@ -156,20 +144,25 @@ void decodeFunctionOptions(const QString &record, FunctionOptions &options)
 void decodeFrequencyMode(const QString &record, FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
-    settings[F::Frequency] = frequencyText(field(record, bytePosition(0), 8));
-    settings[F::RxTone] = frequencyModeTone(field(record, bytePosition(4), 4));
-    settings[F::TxTone] = frequencyModeTone(field(record, bytePosition(6), 4));
-    int k = 8;
-    for (F f = F::Bandwidth; f <= F::OffsetDirection; f = static_cast<F>(static_cast<int>(f) + 1), ++k)
-        selectByCode(OptionLists::frequencyModeField(f), byteText(record, k), kNotSetByte, settings[f]);
+    auto at = [&record](F f) {
+        return BlockLayout::read(record, BlockLayout::frequencyModeField(f));
+    };
+    settings[F::Frequency] = frequencyText(at(F::Frequency));
+    settings[F::RxTone] = frequencyModeTone(at(F::RxTone));
+    settings[F::TxTone] = frequencyModeTone(at(F::TxTone));
+    for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
+                F::TxEndSignaling, F::OffsetDirection})
+        selectByCode(OptionLists::frequencyModeField(f), at(f), kNotSetByte, settings[f]);
 }
 
 void decodeOffsetStep(const QString &record, FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
-    settings[F::Offset] = frequencyText(field(record, bytePosition(0), 8));
-    selectByCode(OptionLists::frequencyModeField(F::Step), field(record, bytePosition(4), 4), kOffTone,
-                 settings[F::Step]);
+    auto at = [&record](F f) {
+        return BlockLayout::read(record, BlockLayout::frequencyModeField(f));
+    };
+    settings[F::Offset] = frequencyText(at(F::Offset));
+    selectByCode(OptionLists::frequencyModeField(F::Step), at(F::Step), kOffTone, settings[F::Step]);
 }
 
 void decodeImage(const QStringList &records, RadioDocument &document)

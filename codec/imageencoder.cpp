@@ -156,20 +156,26 @@ Encoded encodeDualToneGroups(const DualToneGroups &groups)
                             .arg(groups[static_cast<size_t>(n)])};
             }
         }
-        blocks << encodeDualToneGroup(groups[static_cast<size_t>(g)]) +
-                      encodeDualToneGroup(groups[static_cast<size_t>(g + 1)]);
+        QString data = BlockMap::erasedData();
+        BlockLayout::write(data, BlockLayout::DualTone::FirstGroup,
+                           encodeDualToneGroup(groups[static_cast<size_t>(g)]));
+        BlockLayout::write(data, BlockLayout::DualTone::SecondGroup,
+                           encodeDualToneGroup(groups[static_cast<size_t>(g + 1)]));
+        blocks << data;
     }
     return {joined(blocks), {}};
 }
 
 QString encodeFunctionOptions(const FunctionOptions &options)
 {
-    QString data;
+    QString data = BlockMap::erasedData();
     for (int i = 0; i < kFunctionOptionCount; ++i) {
-        const auto f = static_cast<FunctionOption>(i);
-        data += listCode(OptionLists::functionOption(f), options[f], 2);
+        const auto option = static_cast<FunctionOption>(i);
+        const BlockLayout::Field field = BlockLayout::functionOption(option);
+        BlockLayout::write(data, field,
+                           listCode(OptionLists::functionOption(option), options[option], field.digits));
     }
-    return data.leftJustified(BlockMap::kDataDigits, kNotSetDigit);
+    return data;
 }
 
 Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
@@ -188,17 +194,27 @@ Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
     if (!offset.ok())
         return offset;
 
-    QString first = frequency.text;
+    QString first = BlockMap::erasedData();
+    QString second = BlockMap::erasedData();
+    auto put = [](QString &data, F f, const QString &digits) {
+        BlockLayout::write(data, BlockLayout::frequencyModeField(f), digits);
+    };
+    auto code = [&settings](F f) {
+        return listCode(OptionLists::frequencyModeField(f), settings[f],
+                        BlockLayout::frequencyModeField(f).digits);
+    };
+    put(first, F::Frequency, frequency.text);
     for (F tone : {F::RxTone, F::TxTone}) {
         // Only the list's own entries are stored; anything else is off.
         const QString &text = settings[tone];
-        first += ToneTable::entries().contains(text) ? EncodeTone(text) : QStringLiteral("FFFF");
+        if (ToneTable::entries().contains(text))
+            put(first, tone, EncodeTone(text));
     }
-    for (F f = F::Bandwidth; f <= F::OffsetDirection; f = static_cast<F>(static_cast<int>(f) + 1))
-        first += listCode(OptionLists::frequencyModeField(f), settings[f], 2);
-
-    QString second = offset.text + listCode(OptionLists::frequencyModeField(F::Step), settings[F::Step], 4);
-    second = second.leftJustified(BlockMap::kDataDigits, kNotSetDigit);
+    for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
+                F::TxEndSignaling, F::OffsetDirection})
+        put(first, f, code(f));
+    put(second, F::Offset, offset.text);
+    put(second, F::Step, code(F::Step));
     return {first + BlockMap::kSeparator + second, {}};
 }
 
