@@ -38,10 +38,10 @@ private slots:
     }
     void decodeImage()
     {
-        const QStringList records = ::encodeImage(fullDocument()).text.split(QLatin1Char(','));
+        const QStringList records = ::encodeImage(fullDocument()).value.records();
         QBENCHMARK {
             RadioDocument doc = RadioDocument::startup();
-            ::decodeImage(records, doc);
+            ::decodeImage(RadioImage::fromRecords(records), doc);
         }
     }
     void jsonRoundTrip()

@@ -44,7 +44,7 @@ QString image()
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
-    return encodeImage(doc).text;
+    return encodeImage(doc).value.text();
 }
 
 template<typename F>

@@ -165,8 +165,9 @@ void decodeOffsetStep(const QString &record, FrequencyModeSettings &settings)
     selectByCode(OptionLists::frequencyModeField(F::Step), at(F::Step), kOffTone, settings[F::Step]);
 }
 
-void decodeImage(const QStringList &records, RadioDocument &document)
+void decodeImage(const RadioImage &image, RadioDocument &document)
 {
+    const QStringList &records = image.records();
     const int count = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
     for (int i = 0; i < count; ++i) {
         const QString &record = records.at(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "codec/radioimage.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,4 +34,4 @@ void decodeOffsetStep(const QString &record, FrequencyModeSettings &settings);
 // pairs, the function options, then the two frequency-mode blocks. Fewer than 135 records leave
 // the sections without one as they are, and so does an empty record (a block a file did not hold
 // whole); records beyond 135 are ignored.
-void decodeImage(const QStringList &records, RadioDocument &document);
+void decodeImage(const RadioImage &image, RadioDocument &document);

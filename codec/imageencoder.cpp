@@ -218,28 +218,27 @@ Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
     return {first + BlockMap::kSeparator + second, {}};
 }
 
-Encoded encodeImage(const RadioDocument &document)
+Result<RadioImage> encodeImage(const RadioDocument &document)
 {
+    auto refused = [](const Encoded &part) {
+        return Result<RadioImage>{RadioImage::fromRecords({}), part.error};
+    };
     const Encoded channels = encodeChannels(document.channels);
     if (!channels.ok())
-        return channels;
+        return refused(channels);
     const Encoded groups = encodeDualToneGroups(document.dualToneGroups);
     if (!groups.ok())
-        return groups;
+        return refused(groups);
     const Encoded frequencyMode = encodeFrequencyMode(document.frequencyMode);
     if (!frequencyMode.ok())
-        return frequencyMode;
+        return refused(frequencyMode);
 
     const QStringList pieces = joined({channels.text, groups.text,
                                        encodeFunctionOptions(document.functionOptions), frequencyMode.text})
                                    .split(BlockMap::kSeparator);
     Q_ASSERT(pieces.size() == BlockMap::kBlockCount);
-    QString image;
-    image.reserve(BlockMap::kImageTextLength);
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            image += BlockMap::kSeparator;
-        image += BlockMap::writeHead(i) + pieces.at(i);
-    }
+    RadioImage image;
+    for (int i = 0; i < pieces.size(); ++i)
+        image.setRecord(i, BlockMap::writeHead(i) + pieces.at(i));
     return {image, {}};
 }

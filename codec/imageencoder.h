@@ -1,6 +1,8 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "codec/radioimage.h"
+#include "codec/result.h"
 
 #include <QString>
 
@@ -32,5 +34,5 @@ QString encodeFunctionOptions(const FunctionOptions &options);
 // Frequency mode: blocks 0x03E0 and 0x03F0 joined by ",".
 Encoded encodeFrequencyMode(const FrequencyModeSettings &settings);
 
-// The whole image, 135 records joined by ",", 5534 characters.
-Encoded encodeImage(const RadioDocument &document);
+// The whole image, 135 records in block order; a refusal holds no records.
+Result<RadioImage> encodeImage(const RadioDocument &document);

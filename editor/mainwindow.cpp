@@ -623,7 +623,7 @@ void MainWindow::read()
             Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"), Backups::defaultFolder(),
                           &result.warning);
             RadioDocument document = m_store->document();
-            decodeImage(records, document);
+            decodeImage(RadioImage::fromRecords(records), document);
             m_store->replaceDocument(document, tr("Read from radio"));
             m_store->markSaved();
             setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
@@ -642,16 +642,16 @@ void MainWindow::write()
     TransferDialog dialog(TransferDialog::Kind::Write, this);
     dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
-        const Encoded image = encodeImage(m_store->document());
+        const Result<RadioImage> image = encodeImage(m_store->document());
         if (!image.ok()) {
             showMessage(image.error); // nothing is sent
             dialog.reject();
             return;
         }
         auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
-        worker->setImageText(image.text);
+        worker->setImageText(image.value.text());
         // Kept from the worker's thread once the radio has answered, and only then.
-        worker->setBeforeWriting([text = image.text] {
+        worker->setBeforeWriting([text = image.value.text()] {
             QString error;
             Backups::keep(RadioImage::fromText(text), QStringLiteral("write"), Backups::defaultFolder(), &error);
             return error;

@@ -14,12 +14,12 @@ QString contentErrorMessage()
 
 QByteArray encode(const RadioDocument &document, QString *error)
 {
-    const Encoded image = encodeImage(document);
+    const Result<RadioImage> image = encodeImage(document);
     if (!image.ok()) {
         *error = image.error;
         return {};
     }
-    return RadioImage::fromText(image.text).toDatBytes();
+    return image.value.toDatBytes();
 }
 
 namespace {
@@ -140,7 +140,7 @@ QString apply(const QByteArray &bytes, RadioDocument &document, QString *account
             ++damaged;
         }
     }
-    decodeImage(records, document);
+    decodeImage(RadioImage::fromRecords(records), document);
     if (account)
         *account = accountOf(records, held, damaged);
     return {};

@@ -137,9 +137,9 @@ void TestRadioImage::storedImages()
     RadioDocument document = RadioDocument::startup();
     QString account;
     const QString refusal = DatFile::apply(bytes, document, &account);
-    const Encoded encoded = encodeImage(document);
+    const Result<RadioImage> encoded = encodeImage(document);
     const QByteArray saved =
-        refusal.isEmpty() && encoded.ok() ? RadioImage::fromText(encoded.text).toDatBytes() : QByteArray();
+        refusal.isEmpty() && encoded.ok() ? encoded.value.toDatBytes() : QByteArray();
 
     if (name.startsWith(QLatin1String("sim-"))) {
         QCOMPARE(refusal, QString());

@@ -45,7 +45,7 @@ QString richImage()
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
     doc.dualToneGroups[0] = QStringLiteral("123");
-    return encodeImage(doc).text;
+    return encodeImage(doc).value.text();
 }
 
 enum class Command { Read, Write, WriteUnchecked, Flag };

@@ -96,7 +96,7 @@ SimulatedRadio radioWithChannels()
     doc.channels.setText(1, ChannelColumn::Transmit, QStringLiteral("430.10000"));
     doc.dualToneGroups[4] = QStringLiteral("999");
     SimulatedRadio radio(SimulatedRadio::Timing::fast());
-    const QStringList records = encodeImage(doc).text.split(QLatin1Char(','));
+    const QStringList records = encodeImage(doc).value.records();
     for (int i = 0; i < records.size(); ++i)
         radio.setMemory(BlockMap::address(i), HexText::toBytes(records.at(i).mid(BlockMap::kHeadDigits)));
     return radio;
