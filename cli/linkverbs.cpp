@@ -127,9 +127,7 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
 
 QString keepBackup(const QString &imageText, const QString &what)
 {
-    QString error;
-    Backups::keep(RadioImage::fromText(imageText), what, backupFolder(), &error);
-    return error;
+    return Backups::keep(RadioImage::fromText(imageText), what, backupFolder()).error;
 }
 
 } // namespace

@@ -620,8 +620,9 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"), Backups::defaultFolder(),
-                          &result.warning);
+            if (const auto kept = Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"));
+                !kept.ok())
+                result.warning = kept.error;
             RadioDocument document = m_store->document();
             decodeImage(RadioImage::fromRecords(records), document);
             m_store->replaceDocument(document, tr("Read from radio"));
@@ -652,9 +653,7 @@ void MainWindow::write()
         worker->setImageText(image.value.text());
         // Kept from the worker's thread once the radio has answered, and only then.
         worker->setBeforeWriting([text = image.value.text()] {
-            QString error;
-            Backups::keep(RadioImage::fromText(text), QStringLiteral("write"), Backups::defaultFolder(), &error);
-            return error;
+            return Backups::keep(RadioImage::fromText(text), QStringLiteral("write")).error;
         });
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &) {
             if (result.status == LinkResult::PortInUse) {
