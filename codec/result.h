@@ -3,8 +3,7 @@
 #include <QString>
 
 // What codec and file functions give back: a value, or a refusal in words for the user.
-template <typename T>
-struct Result {
+template<typename T> struct Result {
     T value{};
     QString error; // empty when value holds the outcome
 

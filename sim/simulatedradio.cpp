@@ -2,8 +2,8 @@
 
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
-#include "files/atomicfile.h"
 #include "codec/radioimage.h"
+#include "files/atomicfile.h"
 #include "files/datfile.h"
 
 #include <QStringList>

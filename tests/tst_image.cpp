@@ -225,7 +225,8 @@ void TestImage::emptyDocumentImages()
     QFETCH(QString, frequencyMode);
     QFETCH(QString, offsetStep);
 
-    const Result<RadioImage> image = encodeImage(cleared ? RadioDocument::cleared() : RadioDocument::startup());
+    const Result<RadioImage> image =
+        encodeImage(cleared ? RadioDocument::cleared() : RadioDocument::startup());
     QVERIFY2(image.ok(), qPrintable(image.error));
     QCOMPARE(image.value.text().size(), 5534);
     QVERIFY(image.value.text().startsWith(QStringLiteral("57040010")));

@@ -138,8 +138,7 @@ void TestRadioImage::storedImages()
     QString account;
     const QString refusal = DatFile::apply(bytes, document, &account);
     const Result<RadioImage> encoded = encodeImage(document);
-    const QByteArray saved =
-        refusal.isEmpty() && encoded.ok() ? encoded.value.toDatBytes() : QByteArray();
+    const QByteArray saved = refusal.isEmpty() && encoded.ok() ? encoded.value.toDatBytes() : QByteArray();
 
     if (name.startsWith(QLatin1String("sim-"))) {
         QCOMPARE(refusal, QString());
