@@ -1,6 +1,6 @@
 // How long the whole-image conversions take: every Save, Open, Read and Write runs one of them.
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "files/datfile.h"
 #include "files/jsondocument.h"
 
@@ -31,14 +31,17 @@ private slots:
     void encodeImage()
     {
         const RadioDocument doc = fullDocument();
-        QBENCHMARK { QVERIFY(Xiepin::xiepin_shuju(doc).ok()); }
+        QBENCHMARK
+        {
+            QVERIFY(::encodeImage(doc).ok());
+        }
     }
     void decodeImage()
     {
-        const QStringList records = Xiepin::xiepin_shuju(fullDocument()).text.split(QLatin1Char(','));
+        const QStringList records = ::encodeImage(fullDocument()).value.records();
         QBENCHMARK {
             RadioDocument doc = RadioDocument::startup();
-            DistributeImage(records, doc);
+            ::decodeImage(RadioImage::fromRecords(records), doc);
         }
     }
     void jsonRoundTrip()

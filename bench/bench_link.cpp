@@ -2,8 +2,8 @@
 // old way (70 ms after every frame) and beside the line-time floor; and the longest stall of the
 // user-interface thread while a transfer runs in its worker.
 // Usage: bench_link            (offscreen; about a minute)
+#include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
-#include "codec/xiepin.h"
 #include "editor/transferdialog.h"
 #include "link/linktiming.h"
 #include "link/radiolink.h"
@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -45,7 +44,7 @@ QString image()
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
-    return Xiepin::xiepin_shuju(doc).text;
+    return encodeImage(doc).value.text();
 }
 
 template<typename F>

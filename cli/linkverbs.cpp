@@ -1,8 +1,8 @@
 #include "cli/linkverbs.h"
 
 #include "cli/cli.h"
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "files/displaytext.h"
@@ -127,9 +127,7 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
 
 QString keepBackup(const QString &imageText, const QString &what)
 {
-    QString error;
-    Backups::keep(imageText, what, backupFolder(), &error);
-    return error;
+    return Backups::keep(RadioImage::fromText(imageText), what, backupFolder()).error;
 }
 
 } // namespace
@@ -171,7 +169,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
         return linkOutcome(result, err);
     result.warning = keepBackup(records.join(QLatin1Char(',')), QStringLiteral("read"));
     RadioDocument document = RadioDocument::startup();
-    DistributeImage(records, document);
+    decodeImage(RadioImage::fromRecords(records), document);
     const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
     if (!saved.ok()) {
         err << kProgram << ": " << displayPath(outPath) << ": " << saved.message << "\n";
@@ -193,17 +191,17 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
     RadioDocument document;
     if (const int loaded = loadDocument(inPath, document, err, parsed.partial); loaded != Success)
         return loaded;
-    const Xiepin::Result image = Xiepin::xiepin_shuju(document);
+    const Result<RadioImage> image = encodeImage(document);
     if (!image.ok()) {
         err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
         return FileError;
     }
     SerialTransport transport;
     RadioLink link(transport, parsed.options);
-    link.setBeforeWriting([&image] { return keepBackup(image.text, QStringLiteral("write")); });
+    link.setBeforeWriting([&image] { return keepBackup(image.value.text(), QStringLiteral("write")); });
     link.setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
                                                             : QStringLiteral("Writing")));
-    return linkOutcome(link.writeImage(parsed.port, image.text), err);
+    return linkOutcome(link.writeImage(parsed.port, image.value.text()), err);
 }
 
 int flag(const QStringList &args, QTextStream &, QTextStream &err)

@@ -15,7 +15,8 @@ constexpr std::array<quint16, kBlockCount - kChannelBlockCount> kSettingsAddress
 
 QString head(quint8 command, int index)
 {
-    return HexText::number(command, 2) + HexText::number(address(index), 4) + HexText::number(kBlockLength, 2);
+    return HexText::number(command, 2) + HexText::number(address(index), 4) +
+           HexText::number(kBlockLength, 2);
 }
 
 } // namespace
@@ -27,9 +28,25 @@ quint16 address(int index)
     return kSettingsAddresses.at(static_cast<size_t>(index - kChannelBlockCount));
 }
 
+namespace {
+
+// Every record carries its head, so the heads are made once rather than for every record.
+const std::array<QString, kBlockCount> &writeHeads()
+{
+    static const std::array<QString, kBlockCount> heads = [] {
+        std::array<QString, kBlockCount> all;
+        for (int i = 0; i < kBlockCount; ++i)
+            all[static_cast<size_t>(i)] = head(kWriteCommand, i);
+        return all;
+    }();
+    return heads;
+}
+
+} // namespace
+
 QString writeHead(int index)
 {
-    return head(kWriteCommand, index);
+    return writeHeads().at(static_cast<size_t>(index));
 }
 
 QString readRequest(int index)
@@ -39,7 +56,8 @@ QString readRequest(int index)
 
 QString erasedData()
 {
-    return QString(kDataDigits, QLatin1Char('F'));
+    static const QString data(kDataDigits, QLatin1Char('F'));
+    return data;
 }
 
 QString erasedRecord(int index)

@@ -1,5 +1,8 @@
 #include "editor/mainwindow.h"
 
+#include "codec/blockmap.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
@@ -8,9 +11,6 @@
 #include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
 #include "editor/windowfit.h"
-#include "codec/blockmap.h"
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "files/datfile.h"
@@ -22,22 +22,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStyle>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
-
 #include <future>
 
 namespace {
@@ -603,10 +602,11 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            Backups::keep(records.join(BlockMap::kSeparator), QStringLiteral("read"), Backups::defaultFolder(),
-                          &result.warning);
+            if (const auto kept = Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"));
+                !kept.ok())
+                result.warning = kept.error;
             RadioDocument document = m_store->document();
-            DistributeImage(records, document);
+            decodeImage(RadioImage::fromRecords(records), document);
             m_store->replaceDocument(document, tr("Read from radio"));
             m_store->markSaved();
             setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
@@ -625,19 +625,17 @@ void MainWindow::write()
     TransferDialog dialog(TransferDialog::Kind::Write, this);
     dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
-        const Xiepin::Result image = Xiepin::xiepin_shuju(m_store->document());
+        const Result<RadioImage> image = encodeImage(m_store->document());
         if (!image.ok()) {
             showMessage(image.error); // nothing is sent
             dialog.reject();
             return;
         }
         auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
-        worker->setImageText(image.text);
+        worker->setImageText(image.value.text());
         // Kept from the worker's thread once the radio has answered, and only then.
-        worker->setBeforeWriting([text = image.text] {
-            QString error;
-            Backups::keep(text, QStringLiteral("write"), Backups::defaultFolder(), &error);
-            return error;
+        worker->setBeforeWriting([text = image.value.text()] {
+            return Backups::keep(RadioImage::fromText(text), QStringLiteral("write")).error;
         });
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &) {
             if (result.status == LinkResult::PortInUse) {

@@ -26,27 +26,23 @@ QStringList list(const QString &folder)
     return paths;
 }
 
-QString keep(const QString &imageText, const QString &what, const QString &folder, QString *error)
+Result<QString> keep(const RadioImage &image, const QString &what, const QString &folder)
 {
     if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
-                         .arg(QDir::toNativeSeparators(folder));
-        return {};
+        return {{},
+                QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
+                    .arg(QDir::toNativeSeparators(folder))};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString path = QDir(folder).filePath(QStringLiteral("%1-%2.dat").arg(stamp, what));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
-    if (const QString failed = writeFileAtomically(path, imageText.toLatin1() + "\r\n"); !failed.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The backup of this image could not be kept: %1").arg(failed);
-        return {};
-    }
+    if (const QString failed = writeFileAtomically(path, image.toDatBytes()); !failed.isEmpty())
+        return {{}, QStringLiteral("The backup of this image could not be kept: %1").arg(failed)};
     const QStringList all = list(folder);
     for (qsizetype i = kKept; i < all.size(); ++i)
         QFile::remove(all.at(i));
-    return path;
+    return {path, {}};
 }
 
 } // namespace Backups

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "codec/radioimage.h"
+#include "codec/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +15,9 @@ inline constexpr int kKept = 50;
 // The user's data folder's "backups" folder.
 QString defaultFolder();
 
-// Writes the image (135 records joined by ",") as "<time>-<what>.dat" into folder and removes
-// the oldest beyond kKept. Returns the file's path, or "" when it could not be written, and then
-// says why in *error.
-QString keep(const QString &imageText, const QString &what, const QString &folder = defaultFolder(),
-             QString *error = nullptr);
+// Writes the image as "<time>-<what>.dat" into folder and removes the oldest beyond kKept. Gives
+// the file's path, or says why it could not be written.
+Result<QString> keep(const RadioImage &image, const QString &what, const QString &folder = defaultFolder());
 
 // The backups in folder, newest first.
 QStringList list(const QString &folder = defaultFolder());

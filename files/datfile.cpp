@@ -1,8 +1,9 @@
 #include "files/datfile.h"
 
 #include "codec/blockmap.h"
-#include "codec/dupin.h"
-#include "codec/xiepin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
+#include "codec/radioimage.h"
 
 namespace DatFile {
 
@@ -13,12 +14,12 @@ QString contentErrorMessage()
 
 QByteArray encode(const RadioDocument &document, QString *error)
 {
-    const Xiepin::Result image = Xiepin::xiepin_shuju(document);
+    const Result<RadioImage> image = encodeImage(document);
     if (!image.ok()) {
         *error = image.error;
         return {};
     }
-    return image.text.toLatin1() + "\r\n";
+    return image.value.toDatBytes();
 }
 
 namespace {
@@ -126,15 +127,9 @@ QString accountOf(const QStringList &records, int held, int damaged)
 
 QString apply(const QByteArray &bytes, RadioDocument &document, QString *account)
 {
-    // One character per byte, whatever the bytes are; a valid file is plain ASCII.
-    QString text = QString::fromLatin1(bytes);
-    if (text.size() < BlockMap::kHeadDigits || !text.startsWith(QLatin1String(kFirstHead)))
+    if (!bytes.startsWith(kFirstHead))
         return contentErrorMessage();
-    // The line end closes the file (an editor may have added blank lines); it is not part of the
-    // last record, whichever that is.
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    QStringList records = text.split(BlockMap::kSeparator);
+    QStringList records = RadioImage::fromDatBytes(bytes).records();
     const int held = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
     int damaged = 0;
     for (int i = 0; i < held; ++i) {
@@ -145,7 +140,7 @@ QString apply(const QByteArray &bytes, RadioDocument &document, QString *account
             ++damaged;
         }
     }
-    DistributeImage(records, document);
+    decodeImage(RadioImage::fromRecords(records), document);
     if (account)
         *account = accountOf(records, held, damaged);
     return {};

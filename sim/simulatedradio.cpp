@@ -2,6 +2,7 @@
 
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
+#include "codec/radioimage.h"
 #include "files/atomicfile.h"
 #include "files/datfile.h"
 
@@ -20,7 +21,6 @@ constexpr int kAddressLowAt = 2;
 constexpr int kByteBits = 8;
 constexpr int kByteMask = 0xFF;
 constexpr int kFlagValueAt = SimulatedRadio::kHeaderBytes;
-constexpr char kLineEnd[] = "\r\n";
 
 struct Pattern {
     Command command;
@@ -305,21 +305,18 @@ void SimulatedRadio::eraseMemory()
 
 QByteArray SimulatedRadio::datBytes() const
 {
-    QStringList records;
+    RadioImage image;
     for (int i = 0; i < BlockMap::kBlockCount; ++i)
-        records.append(BlockMap::writeHead(i) + HexText::fromBytes(memory(BlockMap::address(i))));
-    return records.join(BlockMap::kSeparator).toLatin1() + kLineEnd;
+        image.setData(i, memory(BlockMap::address(i)));
+    return image.toDatBytes();
 }
 
 QString SimulatedRadio::loadDatBytes(const QByteArray &bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    if (text.endsWith(QLatin1String(kLineEnd)))
-        text.chop(qsizetype(sizeof(kLineEnd)) - 1);
-    if (!text.startsWith(QLatin1String(DatFile::kFirstHead)))
+    if (!bytes.startsWith(DatFile::kFirstHead))
         return QStringLiteral("not a data file: it does not begin with %1")
             .arg(QLatin1String(DatFile::kFirstHead));
-    const QStringList records = text.split(BlockMap::kSeparator);
+    const QStringList records = RadioImage::fromDatBytes(bytes).records();
     if (records.size() < BlockMap::kBlockCount)
         return QStringLiteral("the file holds %1 records, a radio image has %2")
             .arg(records.size())

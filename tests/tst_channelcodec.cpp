@@ -1,7 +1,7 @@
-#include "codec/dupin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
 #include "codec/tonetable.h"
-#include "codec/xiepin.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -56,7 +56,7 @@ QString encodedRow(const QStringList &list, int row = 7)
 {
     ChannelTable table;
     setRow(table, row, list);
-    const Xiepin::Result result = Xiepin::channel(table, row);
+    const Encoded result = encodeChannel(table, row);
     if (!result.ok())
         qWarning("%s", qPrintable(result.error));
     return result.text;
@@ -66,7 +66,7 @@ QStringList decodedRow(const QString &data, int row = 7)
 {
     ChannelTable table;
     setRow(table, row, cells(kOtherRow));
-    Dupin::jtable(record(row, data), row, table);
+    decodeChannel(record(row, data), row, table);
     return rowOf(table, row);
 }
 
@@ -90,7 +90,7 @@ private slots:
     void recordOfWrongLengthLeavesRow();
     void decodeWritesOnlyItsRow_data();
     void decodeWritesOnlyItsRow();
-    void jtableJoinsRowsInOrder();
+    void channelsJoinRowsInOrder();
     void frequencyEncoding_data();
     void frequencyEncoding();
     void frequencyRefused_data();
@@ -307,7 +307,7 @@ void TestChannelCodec::toneColumns()
 
 void TestChannelCodec::recordOfWrongLengthLeavesRow_data()
 {
-    QTest::addColumn<QString>("shuju");
+    QTest::addColumn<QString>("input");
 
     const QString full = record(7, kTypicalData);
     QTest::newRow("empty") << QString();
@@ -321,12 +321,12 @@ void TestChannelCodec::recordOfWrongLengthLeavesRow_data()
 
 void TestChannelCodec::recordOfWrongLengthLeavesRow()
 {
-    QFETCH(QString, shuju);
+    QFETCH(QString, input);
 
     ChannelTable table;
     setRow(table, 7, cells(kOtherRow));
     const ChannelTable before = table;
-    Dupin::jtable(shuju, 7, table);
+    decodeChannel(input, 7, table);
     QVERIFY(table == before);
 }
 
@@ -346,19 +346,19 @@ void TestChannelCodec::decodeWritesOnlyItsRow()
     ChannelTable table;
     for (int r = 1; r <= kChannelCount; ++r)
         setRow(table, r, cells(kOtherRow));
-    Dupin::jtable(record(row, kTypicalData), row, table);
+    decodeChannel(record(row, kTypicalData), row, table);
     for (int r = 1; r <= kChannelCount; ++r)
         QCOMPARE(rowOf(table, r), cells(r == row ? kTypicalRow : kOtherRow));
 }
 
-void TestChannelCodec::jtableJoinsRowsInOrder()
+void TestChannelCodec::channelsJoinRowsInOrder()
 {
     ChannelTable table;
     setRow(table, 1, cells(kTypicalRow));
     setRow(table, 2, cells(kOtherRow));
     setRow(table, 128, cells(QStringLiteral("100.00000|||||||||||")));
 
-    const Xiepin::Result result = Xiepin::jtable(table);
+    const Encoded result = encodeChannels(table);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.text.size(), 128 * 33 - 1);
     const QStringList pieces = result.text.split(QLatin1Char(','));
@@ -443,13 +443,13 @@ void TestChannelCodec::frequencyRefused()
         const QString header = column == int(C::Receive) ? QStringLiteral("Receiving frequency")
                                                          : QStringLiteral("Transmitting frequency");
 
-        const Xiepin::Result one = Xiepin::channel(table, 37);
+        const Encoded one = encodeChannel(table, 37);
         QVERIFY(!one.ok());
         QVERIFY2(one.error.contains(QStringLiteral("37")), qPrintable(one.error));
         QVERIFY2(one.error.contains(header), qPrintable(one.error));
 
         // The whole table is refused too: nothing half-encoded reaches a radio or a file.
-        const Xiepin::Result all = Xiepin::jtable(table);
+        const Encoded all = encodeChannels(table);
         QVERIFY(!all.ok());
         QCOMPARE(all.error, one.error);
     }

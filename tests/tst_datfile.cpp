@@ -515,11 +515,9 @@ void TestDatFile::backupsKeepTheNewestFifty()
         QVERIFY(writeAll(older.first(), "old"));
     }
     QVERIFY(writeAll(dir.filePath(QStringLiteral("notes.txt")), "kept"));
-    QString error;
-    const QString newest =
-        Backups::keep(QStringLiteral("52040010"), QStringLiteral("write"), dir.path(), &error);
-    QCOMPARE(error, QString());
-    QCOMPARE(Backups::list(dir.path()), QStringList{newest} + older.mid(0, 49));
+    const Result<QString> newest = Backups::keep(RadioImage(), QStringLiteral("write"), dir.path());
+    QVERIFY2(newest.ok(), qPrintable(newest.error));
+    QCOMPARE(Backups::list(dir.path()), QStringList{newest.value} + older.mid(0, 49));
     QVERIFY(!QFile::exists(older.last()));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
 }

@@ -1,8 +1,8 @@
 #include "codec/blockmap.h"
-#include "codec/dupin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "codec/optionlists.h"
 #include "codec/radiodocument.h"
-#include "codec/xiepin.h"
 
 #include <QTest>
 
@@ -104,10 +104,10 @@ RadioDocument fullDocument()
 
 QStringList recordsOf(const RadioDocument &doc)
 {
-    const Xiepin::Result image = Xiepin::xiepin_shuju(doc);
+    const Result<RadioImage> image = encodeImage(doc);
     if (!image.ok())
         qWarning("%s", qPrintable(image.error));
-    return image.text.split(QLatin1Char(','));
+    return image.value.text().split(QLatin1Char(','));
 }
 
 // Every field of a document as "where=text", so that a failed comparison names the first field
@@ -225,25 +225,25 @@ void TestImage::emptyDocumentImages()
     QFETCH(QString, frequencyMode);
     QFETCH(QString, offsetStep);
 
-    const Xiepin::Result image =
-        Xiepin::xiepin_shuju(cleared ? RadioDocument::cleared() : RadioDocument::startup());
+    const Result<RadioImage> image =
+        encodeImage(cleared ? RadioDocument::cleared() : RadioDocument::startup());
     QVERIFY2(image.ok(), qPrintable(image.error));
-    QCOMPARE(image.text.size(), 5534);
-    QVERIFY(image.text.startsWith(QStringLiteral("57040010")));
-    QVERIFY(!image.text.endsWith(QLatin1Char(',')));
+    QCOMPARE(image.value.text().size(), 5534);
+    QVERIFY(image.value.text().startsWith(QStringLiteral("57040010")));
+    QVERIFY(!image.value.text().endsWith(QLatin1Char(',')));
 
-    const QStringList records = image.text.split(QLatin1Char(','));
+    const QStringList records = image.value.text().split(QLatin1Char(','));
     QCOMPARE(records.size(), 135);
     for (int i = 0; i < 132; ++i)
         QCOMPARE(records.at(i), head(i) + kErased);
     QCOMPARE(records.at(132), options);
     QCOMPARE(records.at(133), frequencyMode);
     QCOMPARE(records.at(134), offsetStep);
-    QVERIFY(image.text.endsWith(offsetStep));
+    QVERIFY(image.value.text().endsWith(offsetStep));
 
     // Record 5 sits at characters 206..245 (1-based), a separator before it.
-    QCOMPARE(image.text.mid(205, 40), records.at(5));
-    QCOMPARE(image.text.at(204), QLatin1Char(','));
+    QCOMPARE(image.value.text().mid(205, 40), records.at(5));
+    QCOMPARE(image.value.text().at(204), QLatin1Char(','));
 }
 
 void TestImage::documentImage()
@@ -298,9 +298,9 @@ void TestImage::imageRefused()
     else
         doc.frequencyMode[F::Offset] = QStringLiteral("42949.67295");
 
-    const Xiepin::Result image = Xiepin::xiepin_shuju(doc);
+    const Result<RadioImage> image = encodeImage(doc);
     QVERIFY(!image.ok());
-    QVERIFY(image.text.isEmpty());
+    QVERIFY(image.value.text().isEmpty());
 }
 
 // An image of erased blocks, as from a radio that answered nothing: channels, groups, both
@@ -309,7 +309,7 @@ void TestImage::distributeErasedImage()
 {
     RadioDocument doc = fullDocument();
     const RadioDocument before = doc;
-    DistributeImage(erasedImage(), doc);
+    decodeImage(RadioImage::fromRecords(erasedImage()), doc);
 
     RadioDocument expected = before;
     expected.channels = ChannelTable{};
@@ -328,7 +328,7 @@ void TestImage::distributeRoundTrip()
     QCOMPARE(records.size(), 135);
 
     RadioDocument read = RadioDocument::cleared();
-    DistributeImage(records, read);
+    decodeImage(RadioImage::fromRecords(records), read);
     QCOMPARE(fieldsOf(read), fieldsOf(original));
 
     // The image read back encodes to the very same text.
@@ -351,7 +351,7 @@ void TestImage::distributeFewerRecords()
     const RadioDocument source = fullDocument();
     const RadioDocument base = smallDocument();
     RadioDocument doc = base;
-    DistributeImage(recordsOf(source).mid(0, count), doc);
+    decodeImage(RadioImage::fromRecords(recordsOf(source).mid(0, count)), doc);
 
     RadioDocument expected = base;
     for (int row = 1; row <= std::min(count, 128); ++row) {
@@ -379,7 +379,7 @@ void TestImage::distributeIgnoresExtraRecords()
             << QStringLiteral("\r\n");
 
     RadioDocument doc = smallDocument();
-    DistributeImage(records, doc);
+    decodeImage(RadioImage::fromRecords(records), doc);
     QCOMPARE(fieldsOf(doc), fieldsOf(source));
 }
 
@@ -394,7 +394,7 @@ void TestImage::groupPairsFollowTheirHeads()
 
     RadioDocument doc = fullDocument();
     const DualToneGroups before = doc.dualToneGroups;
-    DistributeImage(records, doc);
+    decodeImage(RadioImage::fromRecords(records), doc);
 
     const DualToneGroups expected = {QStringLiteral("*"), QStringLiteral("#"), before[2],
                                      before[3],           before[4],           before[5],
@@ -417,7 +417,7 @@ void TestImage::foreignRecordLengths()
         setRow(doc.channels, row,
                QStringLiteral("446.00625|446.00625|0FF|0FF|Narrow|Low|ON|ON|QT/DQT|OFF|OFF|OFF"));
     const RadioDocument before = doc;
-    DistributeImage(records, doc);
+    decodeImage(RadioImage::fromRecords(records), doc);
 
     RadioDocument expected = source;
     for (int row : {7, 8}) {

@@ -3,8 +3,8 @@
 // a cable uses; the rest, and every rule about waiting, run at the line's speed on the test's clock.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
+#include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
-#include "codec/xiepin.h"
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
 #include "sim/ptyradioserver.h"
@@ -45,7 +45,7 @@ QString richImage()
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
     doc.dualToneGroups[0] = QStringLiteral("123");
-    return Xiepin::xiepin_shuju(doc).text;
+    return encodeImage(doc).value.text();
 }
 
 enum class Command { Read, Write, WriteUnchecked, Flag };

@@ -1,8 +1,8 @@
-#include "codec/dupin.h"
+#include "codec/imagedecoder.h"
+#include "codec/imageencoder.h"
 #include "codec/optionlists.h"
 #include "codec/radiodocument.h"
 #include "codec/tonetable.h"
-#include "codec/xiepin.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -61,21 +61,21 @@ const QString kErased = QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
 
 QString modeData(const QString &joined)
 {
-    const Xiepin::Result result = Xiepin::pinlvmodel(frequencyMode(joined));
+    const Encoded result = encodeFrequencyMode(frequencyMode(joined));
     return result.ok() ? result.text : result.error;
 }
 
-QStringList afterPinlvmodel(const QString &shuju, const QString &base)
+QStringList afterFrequencyModeDecode(const QString &record, const QString &base)
 {
     FrequencyModeSettings s = frequencyMode(base);
-    Dupin::pinlvmodel(shuju, s);
+    decodeFrequencyMode(record, s);
     return textsOf(s);
 }
 
-QStringList afterFashe(const QString &shuju, const QString &base)
+QStringList afterOffsetStepDecode(const QString &record, const QString &base)
 {
     FrequencyModeSettings s = frequencyMode(base);
-    Dupin::fashe(shuju, s);
+    decodeOffsetStep(record, s);
     return textsOf(s);
 }
 
@@ -92,15 +92,15 @@ class TestSettingsCodecs : public QObject {
 private slots:
     void documentDefaults();
 
-    void kexuang_data();
-    void kexuang();
-    void kexuanmodel_data();
-    void kexuanmodel();
+    void functionOptionsEncode_data();
+    void functionOptionsEncode();
+    void functionOptionsDecode_data();
+    void functionOptionsDecode();
     void functionOptionEntries_data();
     void functionOptionEntries();
 
-    void pinlvmodel_data();
-    void pinlvmodel();
+    void frequencyModeEncode_data();
+    void frequencyModeEncode();
     void frequencyModeFrequency_data();
     void frequencyModeFrequency();
     void offset_data();
@@ -119,12 +119,12 @@ private slots:
     void syDecode_data();
     void syDecode();
     void dtmfCodesRoundTrip();
-    void shuangyinBlocks_data();
-    void shuangyinBlocks();
-    void shuangyinRefused_data();
-    void shuangyinRefused();
-    void shuangyinDecode_data();
-    void shuangyinDecode();
+    void dualToneBlocks_data();
+    void dualToneBlocks();
+    void dualToneRefused_data();
+    void dualToneRefused();
+    void dualToneDecode_data();
+    void dualToneDecode();
 };
 
 // What the panels show right after start and after New; both are written to radios as they are.
@@ -143,7 +143,7 @@ void TestSettingsCodecs::documentDefaults()
     QVERIFY(cleared.channels == ChannelTable{});
 }
 
-void TestSettingsCodecs::kexuang_data()
+void TestSettingsCodecs::functionOptionsEncode_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("data");
@@ -165,18 +165,18 @@ void TestSettingsCodecs::kexuang_data()
                                  << QStringLiteral("01FF01010204000002FFFFFFFFFFFFFF");
 }
 
-void TestSettingsCodecs::kexuang()
+void TestSettingsCodecs::functionOptionsEncode()
 {
     QFETCH(QString, selected);
     QFETCH(QString, data);
 
-    QCOMPARE(Xiepin::kexuang(options(selected)), data);
+    QCOMPARE(encodeFunctionOptions(options(selected)), data);
 }
 
-void TestSettingsCodecs::kexuanmodel_data()
+void TestSettingsCodecs::functionOptionsDecode_data()
 {
     QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("shuju");
+    QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("expected");
 
     const QString head = QStringLiteral("57034010");
@@ -237,14 +237,14 @@ void TestSettingsCodecs::kexuanmodel_data()
                                       << QStringLiteral("Channel mode|6|ON|ON|Highlight|OFF|OFF|OFF|0");
 }
 
-void TestSettingsCodecs::kexuanmodel()
+void TestSettingsCodecs::functionOptionsDecode()
 {
     QFETCH(QString, base);
-    QFETCH(QString, shuju);
+    QFETCH(QString, record);
     QFETCH(QString, expected);
 
     FunctionOptions o = options(base);
-    Dupin::kexuanmodel(shuju, o);
+    decodeFunctionOptions(record, o);
     QCOMPARE(textsOf(o), textsOf(options(expected)));
 }
 
@@ -273,17 +273,17 @@ void TestSettingsCodecs::functionOptionEntries()
 
     FunctionOptions o = options(kStartupOptions);
     o.texts[size_t(option)] = entry;
-    const QString data = Xiepin::kexuang(o);
+    const QString data = encodeFunctionOptions(o);
     QCOMPARE(data, QString(kStartupOptionsData).replace(2 * option, 2, code));
 
     const QStringList &entries = OptionLists::functionOption(static_cast<O>(option)).entries;
     FunctionOptions read = options(kStartupOptions);
     read.texts[size_t(option)] = entries.at((entries.indexOf(entry) + 1) % entries.size());
-    Dupin::kexuanmodel(QStringLiteral("57034010") + data, read);
+    decodeFunctionOptions(QStringLiteral("57034010") + data, read);
     QCOMPARE(textsOf(read), textsOf(o));
 }
 
-void TestSettingsCodecs::pinlvmodel_data()
+void TestSettingsCodecs::frequencyModeEncode_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("data");
@@ -305,7 +305,7 @@ void TestSettingsCodecs::pinlvmodel_data()
         << QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF,000F4240FFFFFFFFFFFFFFFFFFFFFFFF");
 }
 
-void TestSettingsCodecs::pinlvmodel()
+void TestSettingsCodecs::frequencyModeEncode()
 {
     QFETCH(QString, settings);
     QFETCH(QString, data);
@@ -334,7 +334,7 @@ void TestSettingsCodecs::frequencyModeFrequency()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s[F::Frequency] = text;
-    const Xiepin::Result result = Xiepin::pinlvmodel(s);
+    const Encoded result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.text, digits + kStartupModeData.mid(8));
 }
@@ -365,7 +365,7 @@ void TestSettingsCodecs::offset()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s[F::Offset] = text;
-    const Xiepin::Result result = Xiepin::pinlvmodel(s);
+    const Encoded result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.text, kStartupModeData.left(33) + digits + kStartupModeData.mid(41));
 }
@@ -398,20 +398,20 @@ void TestSettingsCodecs::frequencyModeRefused()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s.texts[size_t(field)] = text;
-    const Xiepin::Result result = Xiepin::pinlvmodel(s);
+    const Encoded result = encodeFrequencyMode(s);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(label), qPrintable(result.error));
 
     RadioDocument document = RadioDocument::startup();
     document.frequencyMode = s;
-    QVERIFY(!Xiepin::xiepin_shuju(document).ok());
+    QVERIFY(!encodeImage(document).ok());
 }
 
 // Block 0x03E0: frequency, both tones and the eight one-byte settings.
 void TestSettingsCodecs::decodeBlock03E0_data()
 {
     QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("shuju");
+    QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("expected");
 
     const QString head = QStringLiteral("5703E010");
@@ -486,16 +486,16 @@ void TestSettingsCodecs::decodeBlock03E0_data()
 void TestSettingsCodecs::decodeBlock03E0()
 {
     QFETCH(QString, base);
-    QFETCH(QString, shuju);
+    QFETCH(QString, record);
     QFETCH(QString, expected);
 
-    QCOMPARE(afterPinlvmodel(shuju, base), textsOf(frequencyMode(expected)));
+    QCOMPARE(afterFrequencyModeDecode(record, base), textsOf(frequencyMode(expected)));
 }
 
 // Block 0x03F0: offset and step; it touches nothing else.
 void TestSettingsCodecs::decodeBlock03F0_data()
 {
-    QTest::addColumn<QString>("shuju");
+    QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("step");
 
@@ -530,14 +530,14 @@ void TestSettingsCodecs::decodeBlock03F0_data()
 
 void TestSettingsCodecs::decodeBlock03F0()
 {
-    QFETCH(QString, shuju);
+    QFETCH(QString, record);
     QFETCH(QString, offset);
     QFETCH(QString, step);
 
     FrequencyModeSettings expected = frequencyMode(kOtherMode);
     expected[F::Offset] = offset;
     expected[F::Step] = step;
-    QCOMPARE(afterFashe(shuju, kOtherMode), textsOf(expected));
+    QCOMPARE(afterOffsetStepDecode(record, kOtherMode), textsOf(expected));
 }
 
 // Every entry of every frequency-mode list, written and read back, with its code where it belongs.
@@ -586,7 +586,7 @@ void TestSettingsCodecs::frequencyModeEntries()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s.texts[size_t(field)] = entry;
-    const Xiepin::Result result = Xiepin::pinlvmodel(s);
+    const Encoded result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.text, QString(kStartupModeData).replace(position, code.size(), code));
 
@@ -594,8 +594,8 @@ void TestSettingsCodecs::frequencyModeEntries()
     FrequencyModeSettings read = frequencyMode(kStartupMode);
     read.texts[size_t(field)] = entries.at((entries.indexOf(entry) + 1) % entries.size());
     const QStringList blocks = result.text.split(QLatin1Char(','));
-    Dupin::pinlvmodel(QStringLiteral("5703E010") + blocks.at(0), read);
-    Dupin::fashe(QStringLiteral("5703F010") + blocks.at(1), read);
+    decodeFrequencyMode(QStringLiteral("5703E010") + blocks.at(0), read);
+    decodeOffsetStep(QStringLiteral("5703F010") + blocks.at(1), read);
     QCOMPARE(textsOf(read), textsOf(s));
 }
 
@@ -618,7 +618,7 @@ void TestSettingsCodecs::syEncode()
     QFETCH(QString, code);
     QFETCH(QString, group);
 
-    QCOMPARE(Xiepin::sy(code), group);
+    QCOMPARE(encodeDualToneGroup(code), group);
 }
 
 void TestSettingsCodecs::syDecode_data()
@@ -643,7 +643,7 @@ void TestSettingsCodecs::syDecode()
     QFETCH(QString, group);
     QFETCH(QString, code);
 
-    QCOMPARE(Dupin::sy(group), code);
+    QCOMPARE(decodeDualToneGroup(group), code);
 }
 
 // Every code of up to two characters, and a fixed sample of the longer ones, survive a round trip.
@@ -666,13 +666,14 @@ void TestSettingsCodecs::dtmfCodesRoundTrip()
         }
     }
     for (const QString &code : codes) {
-        const QString group = Xiepin::sy(code);
-        if (group.size() != 16 || Dupin::sy(group) != code)
-            QFAIL(qPrintable(QStringLiteral("\"%1\" -> %2 -> \"%3\"").arg(code, group, Dupin::sy(group))));
+        const QString group = encodeDualToneGroup(code);
+        if (group.size() != 16 || decodeDualToneGroup(group) != code)
+            QFAIL(qPrintable(
+                QStringLiteral("\"%1\" -> %2 -> \"%3\"").arg(code, group, decodeDualToneGroup(group))));
     }
 }
 
-void TestSettingsCodecs::shuangyinBlocks_data()
+void TestSettingsCodecs::dualToneBlocks_data()
 {
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QString>("blocks");
@@ -692,20 +693,20 @@ void TestSettingsCodecs::shuangyinBlocks_data()
                                          QStringLiteral(",FFFFFFFFFFFFFFFF020C0BFFFFFFFFFF");
 }
 
-void TestSettingsCodecs::shuangyinBlocks()
+void TestSettingsCodecs::dualToneBlocks()
 {
     QFETCH(QStringList, groups);
     QFETCH(QString, blocks);
 
     DualToneGroups g;
     std::copy(groups.begin(), groups.end(), g.begin());
-    const Xiepin::Result result = Xiepin::shuangyin(g);
+    const Encoded result = encodeDualToneGroups(g);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.text, blocks);
 }
 
 // A code the radio cannot hold is refused whole, never cut or skipped into another code.
-void TestSettingsCodecs::shuangyinRefused_data()
+void TestSettingsCodecs::dualToneRefused_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("code");
@@ -717,29 +718,29 @@ void TestSettingsCodecs::shuangyinRefused_data()
     QTest::newRow("plus") << 8 << QStringLiteral("+");
 }
 
-void TestSettingsCodecs::shuangyinRefused()
+void TestSettingsCodecs::dualToneRefused()
 {
     QFETCH(int, group);
     QFETCH(QString, code);
 
     DualToneGroups g;
     g[size_t(group - 1)] = code;
-    const Xiepin::Result result = Xiepin::shuangyin(g);
+    const Encoded result = encodeDualToneGroups(g);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("group %1").arg(group), Qt::CaseInsensitive),
              qPrintable(result.error));
 
     RadioDocument document = RadioDocument::startup();
     document.dualToneGroups = g;
-    QVERIFY(!Xiepin::xiepin_shuju(document).ok());
+    QVERIFY(!encodeImage(document).ok());
 
-    // Whatever sy is handed, a group stays eight bytes.
-    QCOMPARE(Xiepin::sy(code).size(), 16);
+    // Whatever the group encoder is handed, a group stays eight bytes.
+    QCOMPARE(encodeDualToneGroup(code).size(), 16);
 }
 
-void TestSettingsCodecs::shuangyinDecode_data()
+void TestSettingsCodecs::dualToneDecode_data()
 {
-    QTest::addColumn<QString>("shuju");
+    QTest::addColumn<QString>("record");
     QTest::addColumn<QStringList>("groups");
 
     const QString pairData = QStringLiteral("0401020304FFFFFF020D0EFFFFFFFFFF"); // "1234", "AB"
@@ -769,15 +770,15 @@ void TestSettingsCodecs::shuangyinDecode_data()
     QTest::newRow("empty record changes nothing") << QString() << base;
 }
 
-void TestSettingsCodecs::shuangyinDecode()
+void TestSettingsCodecs::dualToneDecode()
 {
-    QFETCH(QString, shuju);
+    QFETCH(QString, record);
     QFETCH(QStringList, groups);
 
     DualToneGroups g = {QStringLiteral("1"),       QStringLiteral("22"),    QStringLiteral("333"),
                         QStringLiteral("4444"),    QStringLiteral("55555"), QStringLiteral("666666"),
                         QStringLiteral("7777777"), QStringLiteral("ABCD")};
-    Dupin::shuangyin(shuju, g);
+    decodeDualToneGroups(record, g);
     QCOMPARE(QStringList(g.begin(), g.end()), groups);
 }
 

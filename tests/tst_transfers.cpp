@@ -2,7 +2,7 @@
 // pseudo-terminal: the dialogs, the prompts, and what reaches the editor and the radio.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
-#include "codec/xiepin.h"
+#include "codec/imageencoder.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
 #include "editor/promptdialog.h"
@@ -14,17 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStatusBar>
-#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -98,7 +97,7 @@ SimulatedRadio radioWithChannels()
     doc.channels.setText(1, ChannelColumn::Transmit, QStringLiteral("430.10000"));
     doc.dualToneGroups[4] = QStringLiteral("999");
     SimulatedRadio radio(SimulatedRadio::Timing::fast());
-    const QStringList records = Xiepin::xiepin_shuju(doc).text.split(QLatin1Char(','));
+    const QStringList records = encodeImage(doc).value.records();
     for (int i = 0; i < records.size(); ++i)
         radio.setMemory(BlockMap::address(i), HexText::toBytes(records.at(i).mid(BlockMap::kHeadDigits)));
     return radio;

@@ -1,31 +1,17 @@
-#include "codec/dupin.h"
+#include "codec/imagedecoder.h"
 
+#include "codec/blocklayout.h"
 #include "codec/blockmap.h"
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
 #include "codec/hextext.h"
 #include "codec/tonetable.h"
 
-namespace Dupin {
-
 namespace {
-
-using HexText::field;
 
 const QString kNotSetByte = QStringLiteral("FF");
 const QString kNoFrequency = QStringLiteral("FFFFFFFF");
 const QString kOffTone = QStringLiteral("FFFF");
-
-// 1-based character position of data byte k in a record text.
-constexpr int bytePosition(int k)
-{
-    return BlockMap::kHeadDigits + 1 + 2 * k;
-}
-
-QString byteText(const QString &shuju, int k)
-{
-    return field(shuju, bytePosition(k), 2);
-}
 
 QString frequencyText(const QString &digits)
 {
@@ -68,51 +54,47 @@ QString frequencyModeTone(const QString &code)
     return tones.contains(text) ? text : tones.first();
 }
 
-// Channel block layout, 1-based character positions in the record text.
-constexpr int kRxPos = bytePosition(0), kTxPos = bytePosition(4), kDecodePos = bytePosition(8),
-              kEncodePos = bytePosition(10), kFlagsPos = bytePosition(12), kSignalingPos = bytePosition(13),
-              kEndStartPos = bytePosition(14);
-
 } // namespace
 
-void jtable(const QString &shuju, int row, ChannelTable &table)
+void decodeChannel(const QString &record, int row, ChannelTable &table)
 {
-    if (shuju.size() != BlockMap::kRecordLength)
+    if (record.size() != BlockMap::kRecordLength)
         return;
     using C = ChannelColumn;
-    const QString rx = field(shuju, kRxPos, 8);
-    const QString tx = field(shuju, kTxPos, 8);
+    namespace L = BlockLayout::Channel;
+    const QString rx = BlockLayout::read(record, L::Receive);
+    const QString tx = BlockLayout::read(record, L::Transmit);
     // An empty channel shows empty tone cells, a channel in use shows "0FF" for off.
     const QString offText = (rx != kNoFrequency || tx != kNoFrequency) ? QStringLiteral("0FF") : QString();
 
     std::array<QString, kChannelColumnCount> cells;
-    auto cell = [&cells](C c) -> QString & { return cells[static_cast<size_t>(c)]; };
+    auto cell = [&cells](C c) -> QString & {
+        return cells[static_cast<size_t>(c)];
+    };
     cell(C::Receive) = frequencyText(rx);
     cell(C::Transmit) = frequencyText(tx);
-    cell(C::Decode) = DecodeTone(field(shuju, kDecodePos, 4), offText);
-    cell(C::Encode) = DecodeTone(field(shuju, kEncodePos, 4), offText);
+    cell(C::Decode) = DecodeTone(BlockLayout::read(record, L::Decode), offText);
+    cell(C::Encode) = DecodeTone(BlockLayout::read(record, L::Encode), offText);
 
-    const QString flags = field(shuju, kFlagsPos, 2);
+    const QString flags = BlockLayout::read(record, L::Flags);
     if (flags != kNotSetByte) {
         const auto v = HexText::leadingValue(flags);
-        cell(C::Bandwidth) = (v & 0x01) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
-        cell(C::Power) = (v & 0x02) ? QStringLiteral("High") : QStringLiteral("Low");
-        cell(C::Scan) = (v & 0x04) ? QStringLiteral("ON") : QStringLiteral("OFF");
-        cell(C::BusyLockout) = (v & 0x08) ? QStringLiteral("OFF") : QStringLiteral("ON");
+        cell(C::Bandwidth) = (v & L::Wide) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
+        cell(C::Power) = (v & L::HighPower) ? QStringLiteral("High") : QStringLiteral("Low");
+        cell(C::Scan) = (v & L::Scan) ? QStringLiteral("ON") : QStringLiteral("OFF");
+        cell(C::BusyLockout) = (v & L::BusyLockoutOff) ? QStringLiteral("OFF") : QStringLiteral("ON");
     }
 
-    const QString signaling = field(shuju, kSignalingPos, 2); // receive signalling, silent mode
-    const QString endStart = field(shuju, kEndStartPos, 2);    // end signalling, start signalling
-    cell(C::SilentMode) = silentModeText(signaling[1]);
-    cell(C::RxSignaling) = signalingText(signaling[0]);
-    cell(C::TxStartSignaling) = signalingText(endStart[1]);
-    cell(C::TxEndSignaling) = signalingText(endStart[0]);
+    cell(C::SilentMode) = silentModeText(BlockLayout::read(record, L::SilentMode).at(0));
+    cell(C::RxSignaling) = signalingText(BlockLayout::read(record, L::RxSignaling).at(0));
+    cell(C::TxStartSignaling) = signalingText(BlockLayout::read(record, L::TxStartSignaling).at(0));
+    cell(C::TxEndSignaling) = signalingText(BlockLayout::read(record, L::TxEndSignaling).at(0));
 
     for (int c = 1; c < kChannelColumnCount; ++c)
         table.setText(row, static_cast<C>(c), cells[static_cast<size_t>(c)]);
 }
 
-QString sy(const QString &group)
+QString decodeDualToneGroup(const QString &group)
 {
     QString code;
     // Byte 0 is the count; the characters follow in bytes 1..7.
@@ -128,25 +110,26 @@ QString sy(const QString &group)
     return code;
 }
 
-void shuangyin(const QString &shuju, DualToneGroups &groups)
+void decodeDualToneGroups(const QString &record, DualToneGroups &groups)
 {
-    const QString head = field(shuju, 1, BlockMap::kHeadDigits);
+    const QString head = record.left(BlockMap::kHeadDigits);
     for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
         if (head != BlockMap::writeHead(index))
             continue;
         const auto first = static_cast<size_t>(2 * (index - BlockMap::DualTone12));
-        groups[first] = sy(field(shuju, bytePosition(0), 16));
-        groups[first + 1] = sy(field(shuju, bytePosition(8), 16));
+        groups[first] = decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::FirstGroup));
+        groups[first + 1] =
+            decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::SecondGroup));
         return;
     }
 }
 
-void kexuanmodel(const QString &shuju, FunctionOptions &options)
+void decodeFunctionOptions(const QString &record, FunctionOptions &options)
 {
     for (int k = 0; k < kFunctionOptionCount; ++k) {
         const auto option = static_cast<FunctionOption>(k);
         const FieldInfo &info = OptionLists::functionOption(option);
-        const QString code = byteText(shuju, k);
+        const QString code = BlockLayout::read(record, BlockLayout::functionOption(option));
         if (option == FunctionOption::ChannelNumber) {
             // Read as a number: 00..7F are channel numbers 1..128, anything else keeps the choice.
             const auto v = HexText::leadingValue(code);
@@ -158,43 +141,47 @@ void kexuanmodel(const QString &shuju, FunctionOptions &options)
     }
 }
 
-void pinlvmodel(const QString &shuju, FrequencyModeSettings &settings)
+void decodeFrequencyMode(const QString &record, FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
-    settings[F::Frequency] = frequencyText(field(shuju, bytePosition(0), 8));
-    settings[F::RxTone] = frequencyModeTone(field(shuju, bytePosition(4), 4));
-    settings[F::TxTone] = frequencyModeTone(field(shuju, bytePosition(6), 4));
-    int k = 8;
-    for (F f = F::Bandwidth; f <= F::OffsetDirection; f = static_cast<F>(static_cast<int>(f) + 1), ++k)
-        selectByCode(OptionLists::frequencyModeField(f), byteText(shuju, k), kNotSetByte, settings[f]);
+    auto at = [&record](F f) {
+        return BlockLayout::read(record, BlockLayout::frequencyModeField(f));
+    };
+    settings[F::Frequency] = frequencyText(at(F::Frequency));
+    settings[F::RxTone] = frequencyModeTone(at(F::RxTone));
+    settings[F::TxTone] = frequencyModeTone(at(F::TxTone));
+    for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
+                F::TxEndSignaling, F::OffsetDirection})
+        selectByCode(OptionLists::frequencyModeField(f), at(f), kNotSetByte, settings[f]);
 }
 
-void fashe(const QString &shuju, FrequencyModeSettings &settings)
+void decodeOffsetStep(const QString &record, FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
-    settings[F::Offset] = frequencyText(field(shuju, bytePosition(0), 8));
-    selectByCode(OptionLists::frequencyModeField(F::Step), field(shuju, bytePosition(4), 4), kOffTone,
-                 settings[F::Step]);
+    auto at = [&record](F f) {
+        return BlockLayout::read(record, BlockLayout::frequencyModeField(f));
+    };
+    settings[F::Offset] = frequencyText(at(F::Offset));
+    selectByCode(OptionLists::frequencyModeField(F::Step), at(F::Step), kOffTone, settings[F::Step]);
 }
 
-} // namespace Dupin
-
-void DistributeImage(const QStringList &records, RadioDocument &document)
+void decodeImage(const RadioImage &image, RadioDocument &document)
 {
+    const QStringList &records = image.records();
     const int count = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
     for (int i = 0; i < count; ++i) {
         const QString &record = records.at(i);
         if (record.isEmpty())
             continue;
         if (i < BlockMap::kChannelBlockCount)
-            Dupin::jtable(record, i + 1, document.channels);
+            decodeChannel(record, i + 1, document.channels);
         else if (i <= BlockMap::DualTone78)
-            Dupin::shuangyin(record, document.dualToneGroups);
+            decodeDualToneGroups(record, document.dualToneGroups);
         else if (i == BlockMap::FunctionOptionsBlock)
-            Dupin::kexuanmodel(record, document.functionOptions);
+            decodeFunctionOptions(record, document.functionOptions);
         else if (i == BlockMap::FrequencyModeBlock)
-            Dupin::pinlvmodel(record, document.frequencyMode);
+            decodeFrequencyMode(record, document.frequencyMode);
         else
-            Dupin::fashe(record, document.frequencyMode);
+            decodeOffsetStep(record, document.frequencyMode);
     }
 }
