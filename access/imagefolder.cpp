@@ -53,10 +53,13 @@ StoredFile readStored(const QString &path, qint64 limit)
     if (std::filesystem::status(QFileInfo(path).filesystemFilePath(), ignored).type() ==
         std::filesystem::file_type::not_found)
         return stored;
-    if (!readWholeFile(path, &stored.bytes, &stored.error, limit)) {
+    Result<QByteArray> read = readWholeFile(path, limit);
+    if (!read.ok()) {
         stored.state = StoredFile::Unreadable;
+        stored.error = read.error;
         return stored;
     }
+    stored.bytes = std::move(read.value);
     stored.state = stored.bytes.isEmpty() ? StoredFile::Empty : StoredFile::Held;
     return stored;
 }
@@ -169,7 +172,7 @@ ImageFolder::Preparation ImageFolder::prepare()
             result.fromPreset = preset.state == StoredFile::Held;
             result.passwordRestored = !result.seeded;
             const QByteArray bytes = result.fromPreset ? preset.bytes : defaultPassword().toLocal8Bit();
-            addError(&result.error, writeFileAtomically(passwordFile(), bytes, kPasswordWrite));
+            addError(&result.error, writeFileAtomically(passwordFile(), bytes, kPasswordWrite).error);
         }
     }
     const QByteArray noFallback;
@@ -191,7 +194,7 @@ QString ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usabl
         return preset.error; // and tried again at the next start
     const QByteArray bytes =
         preset.state == StoredFile::Held && usable(preset.bytes) ? preset.bytes : fallback;
-    return bytes.isEmpty() ? QString() : writeFileAtomically(filePath(name), bytes, kFileWrite);
+    return bytes.isEmpty() ? QString() : writeFileAtomically(filePath(name), bytes, kFileWrite).error;
 }
 
 bool ImageFolder::readPassword(QString *password, QString *error) const
@@ -216,7 +219,7 @@ bool ImageFolder::readPassword(QString *password, QString *error) const
 
 QString ImageFolder::setPassword(const QString &password)
 {
-    return writeFileAtomically(passwordFile(), password.toLocal8Bit(), kPasswordWrite);
+    return writeFileAtomically(passwordFile(), password.toLocal8Bit(), kPasswordWrite).error;
 }
 
 QString ImageFolder::companyName() const
@@ -231,7 +234,7 @@ QString ImageFolder::companyName() const
 
 QString ImageFolder::setCompanyName(const QString &name)
 {
-    return writeFileAtomically(companyNameFile(), name.toLocal8Bit(), kFileWrite);
+    return writeFileAtomically(companyNameFile(), name.toLocal8Bit(), kFileWrite).error;
 }
 
 QImage ImageFolder::picture() const
@@ -249,19 +252,17 @@ ImageFolder::PictureChange ImageFolder::setPicture(const QString &source, QStrin
 {
     // Read the whole source before anything is written, so that the stored file chosen as its own
     // replacement is copied onto itself instead of being lost.
-    QByteArray bytes;
-    QString readError;
-    if (!readWholeFile(source, &bytes, &readError, kPictureLimit)) {
+    const Result<QByteArray> read = readWholeFile(source, kPictureLimit);
+    if (!read.ok()) {
         if (error)
-            *error = readError;
+            *error = read.error;
         return PictureChange::Unreadable;
     }
-    if (!isPicture(bytes))
+    if (!isPicture(read.value))
         return PictureChange::NotAPicture;
-    const QString writeError = writeFileAtomically(pictureFile(), bytes, kFileWrite);
-    if (!writeError.isEmpty()) {
+    if (const Status written = writeFileAtomically(pictureFile(), read.value, kFileWrite); !written.ok()) {
         if (error)
-            *error = writeError;
+            *error = written.error;
         return PictureChange::WriteFailed;
     }
     return PictureChange::Stored;

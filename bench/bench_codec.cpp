@@ -49,7 +49,7 @@ private slots:
         const RadioDocument doc = fullDocument();
         QBENCHMARK {
             RadioDocument back = RadioDocument::startup();
-            QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).isEmpty());
+            QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).ok());
         }
     }
 };

@@ -50,9 +50,9 @@ int convert(const QStringList &arguments, QTextStream &, QTextStream &err)
     RadioDocument document;
     if (const int loaded = loadDocument(in, document, err, partial); loaded != Success)
         return loaded;
-    const DocumentFile::Outcome saved = DocumentFile::save(out, document);
+    const DocumentFile::Saved saved = DocumentFile::save(out, document);
     if (!saved.ok()) {
-        err << kProgram << ": " << displayPath(out) << ": " << saved.message << "\n";
+        err << kProgram << ": " << displayPath(out) << ": " << saved.error << "\n";
         return FileError;
     }
     return Success;
@@ -209,17 +209,17 @@ int loadDocument(const QString &path, RadioDocument &document, QTextStream &err,
     if (!knownFileType(path, err))
         return UsageError;
     document = RadioDocument::startup();
-    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
-    if (outcome.status == DocumentFile::Outcome::Partial) {
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, document);
+    if (!loaded.ok()) {
+        err << kProgram << ": " << displayPath(path) << ": " << loaded.error << "\n";
+        return FileError;
+    }
+    if (!loaded.value.isEmpty()) {
         // The account goes out either way: a script that passed --partial still sees it in its log.
-        err << kProgram << ": " << displayPath(path) << ": " << outcome.message << "\n";
+        err << kProgram << ": " << displayPath(path) << ": " << loaded.value << "\n";
         if (partial)
             return Success;
         err << kProgram << ": nothing was done; " << kPartialOption << " takes such a file anyway\n";
-        return FileError;
-    }
-    if (!outcome.ok()) {
-        err << kProgram << ": " << displayPath(path) << ": " << outcome.message << "\n";
         return FileError;
     }
     return Success;

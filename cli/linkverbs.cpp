@@ -170,9 +170,9 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     result.warning = keepBackup(records.join(QLatin1Char(',')), QStringLiteral("read"));
     RadioDocument document = RadioDocument::startup();
     decodeImage(RadioImage::fromRecords(records), document);
-    const DocumentFile::Outcome saved = DocumentFile::save(outPath, document);
+    const DocumentFile::Saved saved = DocumentFile::save(outPath, document);
     if (!saved.ok()) {
-        err << kProgram << ": " << displayPath(outPath) << ": " << saved.message << "\n";
+        err << kProgram << ": " << displayPath(outPath) << ": " << saved.error << "\n";
         return FileError;
     }
     return linkOutcome(result, err);

@@ -14,7 +14,7 @@ const QChar kNotSetDigit = QLatin1Char('F');
 
 // Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
 // where() names the field; it is asked only for a refusal, since most frequencies are stored.
-template<typename Where> Encoded frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
+template<typename Where> Result<QString> frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
 {
     if (text.isEmpty())
         return {HexText::number(Frequency::kNone, 8), {}};
@@ -69,7 +69,7 @@ QString joined(const QStringList &pieces)
 
 } // namespace
 
-Encoded encodeChannel(const ChannelTable &table, int row)
+Result<QString> encodeChannel(const ChannelTable &table, int row)
 {
     auto cell = [&](ChannelColumn c) {
         return table.text(row, c);
@@ -78,11 +78,11 @@ Encoded encodeChannel(const ChannelTable &table, int row)
         return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
     };
 
-    const Encoded rx = frequencyDigits(
+    const Result<QString> rx = frequencyDigits(
         cell(ChannelColumn::Receive), [&] { return where(ChannelColumn::Receive); }, false);
     if (!rx.ok())
         return rx;
-    const Encoded tx = frequencyDigits(
+    const Result<QString> tx = frequencyDigits(
         cell(ChannelColumn::Transmit), [&] { return where(ChannelColumn::Transmit); }, false);
     if (!tx.ok())
         return tx;
@@ -93,8 +93,8 @@ Encoded encodeChannel(const ChannelTable &table, int row)
     const int lockoutOff = flagBit(cell(ChannelColumn::BusyLockout), "OFF", "ON");
     namespace L = BlockLayout::Channel;
     QString data = BlockMap::erasedData();
-    BlockLayout::write(data, L::Receive, rx.text);
-    BlockLayout::write(data, L::Transmit, tx.text);
+    BlockLayout::write(data, L::Receive, rx.value);
+    BlockLayout::write(data, L::Transmit, tx.value);
     BlockLayout::write(data, L::Decode, EncodeTone(cell(ChannelColumn::Decode)));
     BlockLayout::write(data, L::Encode, EncodeTone(cell(ChannelColumn::Encode)));
     if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
@@ -113,15 +113,15 @@ Encoded encodeChannel(const ChannelTable &table, int row)
     return {data, {}};
 }
 
-Encoded encodeChannels(const ChannelTable &table)
+Result<QString> encodeChannels(const ChannelTable &table)
 {
     QStringList blocks;
     blocks.reserve(kChannelCount);
     for (int row = 1; row <= kChannelCount; ++row) {
-        const Encoded r = encodeChannel(table, row);
+        const Result<QString> r = encodeChannel(table, row);
         if (!r.ok())
             return r;
-        blocks << r.text;
+        blocks << r.value;
     }
     return {joined(blocks), {}};
 }
@@ -143,7 +143,7 @@ QString encodeDualToneGroup(const QString &code)
     return group.leftJustified(16, kNotSetDigit);
 }
 
-Encoded encodeDualToneGroups(const DualToneGroups &groups)
+Result<QString> encodeDualToneGroups(const DualToneGroups &groups)
 {
     QStringList blocks;
     for (int g = 0; g < kDualToneGroupCount; g += 2) {
@@ -178,18 +178,18 @@ QString encodeFunctionOptions(const FunctionOptions &options)
     return data;
 }
 
-Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
+Result<QString> encodeFrequencyMode(const FrequencyModeSettings &settings)
 {
     using F = FrequencyModeField;
     auto where = [](F f) {
         return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
     };
-    const Encoded frequency = frequencyDigits(
+    const Result<QString> frequency = frequencyDigits(
         settings[F::Frequency], [&] { return where(F::Frequency); }, false);
     if (!frequency.ok())
         return frequency;
     // The offset reads its leading number, as the radio's own software always did.
-    const Encoded offset = frequencyDigits(
+    const Result<QString> offset = frequencyDigits(
         settings[F::Offset], [&] { return where(F::Offset); }, true);
     if (!offset.ok())
         return offset;
@@ -203,7 +203,7 @@ Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
         return listCode(OptionLists::frequencyModeField(f), settings[f],
                         BlockLayout::frequencyModeField(f).digits);
     };
-    put(first, F::Frequency, frequency.text);
+    put(first, F::Frequency, frequency.value);
     for (F tone : {F::RxTone, F::TxTone}) {
         // Only the list's own entries are stored; anything else is off.
         const QString &text = settings[tone];
@@ -213,28 +213,28 @@ Encoded encodeFrequencyMode(const FrequencyModeSettings &settings)
     for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
                 F::TxEndSignaling, F::OffsetDirection})
         put(first, f, code(f));
-    put(second, F::Offset, offset.text);
+    put(second, F::Offset, offset.value);
     put(second, F::Step, code(F::Step));
     return {first + BlockMap::kSeparator + second, {}};
 }
 
 Result<RadioImage> encodeImage(const RadioDocument &document)
 {
-    auto refused = [](const Encoded &part) {
+    auto refused = [](const Result<QString> &part) {
         return Result<RadioImage>{RadioImage::fromRecords({}), part.error};
     };
-    const Encoded channels = encodeChannels(document.channels);
+    const Result<QString> channels = encodeChannels(document.channels);
     if (!channels.ok())
         return refused(channels);
-    const Encoded groups = encodeDualToneGroups(document.dualToneGroups);
+    const Result<QString> groups = encodeDualToneGroups(document.dualToneGroups);
     if (!groups.ok())
         return refused(groups);
-    const Encoded frequencyMode = encodeFrequencyMode(document.frequencyMode);
+    const Result<QString> frequencyMode = encodeFrequencyMode(document.frequencyMode);
     if (!frequencyMode.ok())
         return refused(frequencyMode);
 
-    const QStringList pieces = joined({channels.text, groups.text,
-                                       encodeFunctionOptions(document.functionOptions), frequencyMode.text})
+    const QStringList pieces = joined({channels.value, groups.value,
+                                       encodeFunctionOptions(document.functionOptions), frequencyMode.value})
                                    .split(BlockMap::kSeparator);
     Q_ASSERT(pieces.size() == BlockMap::kBlockCount);
     RadioImage image;

@@ -11,28 +11,21 @@
 // What cannot be stored at all (a frequency that is not a number, a DTMF code with a foreign
 // character) is refused with a message instead of being written wrong.
 
-struct Encoded {
-    QString text;  // the encoded text when error is empty
-    QString error; // what was refused, in words for the user
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // One channel row (1..128) as 32 data digits.
-Encoded encodeChannel(const ChannelTable &table, int row);
+Result<QString> encodeChannel(const ChannelTable &table, int row);
 // The 128 channel data strings joined by ",".
-Encoded encodeChannels(const ChannelTable &table);
+Result<QString> encodeChannels(const ChannelTable &table);
 
 // One dual-tone group as 16 digits: count, codes, "FF" padding. Expects a valid code.
 QString encodeDualToneGroup(const QString &code);
 // The four group-pair blocks joined by ",".
-Encoded encodeDualToneGroups(const DualToneGroups &groups);
+Result<QString> encodeDualToneGroups(const DualToneGroups &groups);
 
 // The function options block, 32 digits.
 QString encodeFunctionOptions(const FunctionOptions &options);
 
 // Frequency mode: blocks 0x03E0 and 0x03F0 joined by ",".
-Encoded encodeFrequencyMode(const FrequencyModeSettings &settings);
+Result<QString> encodeFrequencyMode(const FrequencyModeSettings &settings);
 
 // The whole image, 135 records in block order; a refusal holds no records.
 Result<RadioImage> encodeImage(const RadioDocument &document);

@@ -451,18 +451,18 @@ bool MainWindow::openFile(const QString &path)
 bool MainWindow::loadFile(const QString &path)
 {
     RadioDocument document = m_store->document();
-    const DocumentFile::Outcome outcome = DocumentFile::load(path, document);
-    if (!outcome.ok() && outcome.status != DocumentFile::Outcome::Partial) {
-        showMessage(outcome.message);
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, document);
+    if (!loaded.ok()) {
+        showMessage(loaded.error);
         return false;
     }
     m_store->replaceDocument(document, tr("Open %1").arg(displayText(QFileInfo(path).fileName())));
     RecentFiles().add(path);
-    if (outcome.status == DocumentFile::Outcome::Partial) {
+    if (!loaded.value.isEmpty()) {
         // Not what the file holds, nor whole: Save asks for a name rather than overwrite the file.
         m_store->markModified();
         setDocumentFile(QString());
-        showMessage(outcome.message);
+        showMessage(loaded.value);
         return true;
     }
     m_store->markSaved();
@@ -496,9 +496,9 @@ bool MainWindow::saveAs()
 bool MainWindow::saveFile(const QString &path)
 {
     commitEditors();
-    const DocumentFile::Outcome outcome = DocumentFile::save(path, m_store->document());
-    if (!outcome.ok()) {
-        showMessage(outcome.message);
+    const DocumentFile::Saved saved = DocumentFile::save(path, m_store->document());
+    if (!saved.ok()) {
+        showMessage(saved.error);
         return false;
     }
     m_store->markSaved();

@@ -276,7 +276,7 @@ QString displayPath(const QString &path)
     return displayText(QDir::toNativeSeparators(path), kShownPathLength);
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options)
+Status writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options)
 {
 #ifdef Q_OS_UNIX
     const QByteArray native = nativePath(path);
@@ -284,79 +284,68 @@ QString writeFileAtomically(const QString &path, const QByteArray &data, const W
     // /dev/null); such a target is refused before anything is made beside it.
     const QString refusal = refusalToReplace(native);
     if (!refusal.isEmpty())
-        return cannotWrite(path, refusal);
-    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
-                       options);
+        return Status::refused(cannotWrite(path, refusal));
+    return {replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
+                       options)};
 #else
     const QString refusal = refusalToReplace(path);
     if (!refusal.isEmpty())
-        return cannotWrite(path, refusal);
+        return Status::refused(cannotWrite(path, refusal));
     if (options.links == LinkPolicy::Replace && QFileInfo(path).isSymLink())
-        return replaceLink(path, data, options);
+        return {replaceLink(path, data, options)};
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path, file.errorString());
+        return Status::refused(cannotWrite(path, file.errorString()));
     if (options.permissions)
         file.setPermissions(options.permissions);
     const QString failure = writeAll(file, data);
     if (!failure.isEmpty()) {
         file.cancelWriting(); // the temporary file goes, the old file stays
-        return cannotWrite(path, failure);
+        return Status::refused(cannotWrite(path, failure));
     }
     if (!file.commit())
-        return cannotWrite(path, file.errorString());
+        return Status::refused(cannotWrite(path, file.errorString()));
     return {};
 #endif
 }
-bool readWholeFile(const QString &path, QByteArray *data, QString *error, qint64 maxBytes)
+
+Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
 {
+    const auto unreadable = [&path](const QString &reason) {
+        return Result<QByteArray>::refused(cannotRead(path, reason));
+    };
     QFile file;
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor: a FIFO or a device planted at
     // the path (or behind a link) is neither waited on nor read.
     const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *error = cannotRead(path, systemReason(errno));
-        return false;
-    }
+    if (fd < 0)
+        return unreadable(systemReason(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *error = cannotRead(path, kindOf(status.st_mode));
         ::close(fd);
-        return false;
+        return unreadable(kindOf(status.st_mode));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = cannotRead(path, file.errorString());
-        return false;
+        return unreadable(file.errorString());
     }
 #else
     file.setFileName(path);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        *error = cannotRead(path, info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = cannotRead(path, file.errorString());
-        return false;
-    }
+    if (info.exists() && !info.isFile())
+        return unreadable(info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
 #endif
-    if (file.size() > maxBytes) {
-        *error = cannotRead(path, QStringLiteral("it is too large (%1 bytes) to be such a file").arg(file.size()));
-        return false;
-    }
+    if (file.size() > maxBytes)
+        return unreadable(QStringLiteral("it is too large (%1 bytes) to be such a file").arg(file.size()));
     // One byte more than allowed tells a file that grew since it was measured.
     QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = cannotRead(path, file.errorString());
-        return false;
-    }
-    if (bytes.size() > maxBytes) {
-        *error = cannotRead(path, QStringLiteral("it is too large to be such a file"));
-        return false;
-    }
-    *data = std::move(bytes);
-    return true;
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(file.errorString());
+    if (bytes.size() > maxBytes)
+        return unreadable(QStringLiteral("it is too large to be such a file"));
+    return {std::move(bytes)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/result.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -21,17 +23,16 @@ struct WriteOptions {
 // Writes data to path through a temporary file that replaces the target only when every byte was
 // written: a full disk or a pulled stick never leaves a truncated file in place of a good one.
 // Only regular files are replaced: a device, FIFO, socket or folder at path (or behind a link
-// there) is refused and left as it was. Returns an empty text on success, otherwise what went wrong.
-QString writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options = {});
+// there) is refused and left as it was.
+Status writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options = {});
 
 // The default limit of readWholeFile: far above any file this program reads, far below what a
 // link to /dev/zero or a runaway log would pour into memory.
 inline constexpr qint64 kDefaultReadLimit = 16 * 1024 * 1024;
 
-// Reads a whole regular file of at most maxBytes; on failure returns false and says why in *error.
-// Folders, devices, FIFOs and sockets (also behind a link) are refused without being opened for
-// long: a FIFO never blocks the caller.
-bool readWholeFile(const QString &path, QByteArray *data, QString *error, qint64 maxBytes = kDefaultReadLimit);
+// Reads a whole regular file of at most maxBytes. Folders, devices, FIFOs and sockets (also behind
+// a link) are refused without being opened for long: a FIFO never blocks the caller.
+Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes = kDefaultReadLimit);
 
 // A path for a message: native separators, control characters escaped, at most a readable length.
 QString displayPath(const QString &path);

@@ -37,8 +37,8 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
     QString path = QDir(folder).filePath(QStringLiteral("%1-%2.dat").arg(stamp, what));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
-    if (const QString failed = writeFileAtomically(path, image.toDatBytes()); !failed.isEmpty())
-        return {{}, QStringLiteral("The backup of this image could not be kept: %1").arg(failed)};
+    if (const Status written = writeFileAtomically(path, image.toDatBytes()); !written.ok())
+        return {{}, QStringLiteral("The backup of this image could not be kept: %1").arg(written.error)};
     const QStringList all = list(folder);
     for (qsizetype i = kKept; i < all.size(); ++i)
         QFile::remove(all.at(i));

@@ -12,14 +12,12 @@ QString contentErrorMessage()
     return QStringLiteral("文件内容出错!");
 }
 
-QByteArray encode(const RadioDocument &document, QString *error)
+Result<QByteArray> encode(const RadioDocument &document)
 {
     const Result<RadioImage> image = encodeImage(document);
-    if (!image.ok()) {
-        *error = image.error;
-        return {};
-    }
-    return image.value.toDatBytes();
+    if (!image.ok())
+        return Result<QByteArray>::refused(image.error);
+    return {image.value.toDatBytes()};
 }
 
 namespace {
@@ -125,10 +123,10 @@ QString accountOf(const QStringList &records, int held, int damaged)
 
 } // namespace
 
-QString apply(const QByteArray &bytes, RadioDocument &document, QString *account)
+Result<QString> apply(const QByteArray &bytes, RadioDocument &document)
 {
     if (!bytes.startsWith(kFirstHead))
-        return contentErrorMessage();
+        return Result<QString>::refused(contentErrorMessage());
     QStringList records = RadioImage::fromDatBytes(bytes).records();
     const int held = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
     int damaged = 0;
@@ -141,9 +139,7 @@ QString apply(const QByteArray &bytes, RadioDocument &document, QString *account
         }
     }
     decodeImage(RadioImage::fromRecords(records), document);
-    if (account)
-        *account = accountOf(records, held, damaged);
-    return {};
+    return {accountOf(records, held, damaged)};
 }
 
 } // namespace DatFile

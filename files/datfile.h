@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "codec/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,15 +15,15 @@ inline constexpr char kFirstHead[] = "57040010"; // channel 1's head: all that o
 // The message for a file that is not a data file.
 QString contentErrorMessage(); // "文件内容出错!"
 
-// The file's bytes for a document; empty with *error set when the document cannot be stored.
-QByteArray encode(const RadioDocument &document, QString *error);
+// The file's bytes for a document, or why the document cannot be stored.
+Result<QByteArray> encode(const RadioDocument &document);
 
 // Applies a file's bytes onto document as opening it does: refuses a text shorter than 8
 // characters or not starting with channel 1's head (the document is untouched then), otherwise
 // hands the pieces between "," to the decoders. A piece that is not a whole record (40
 // characters; a dual-tone record must also carry a group pair's head) is not applied, and what a
-// missing or damaged record would have set stays as it was. Returns the refusal message, or "";
-// when the file was not whole, *account (if given) tells what was left as it was, else it is "".
-QString apply(const QByteArray &bytes, RadioDocument &document, QString *account = nullptr);
+// missing or damaged record would have set stays as it was. Once applied, the value is "" for a
+// whole file, or the account of what was left as it was.
+Result<QString> apply(const QByteArray &bytes, RadioDocument &document);
 
 } // namespace DatFile

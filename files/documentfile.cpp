@@ -27,37 +27,36 @@ qint64 readLimit(Format format)
     return format == Format::Json ? kJsonLimit : kDatLimit;
 }
 
-Outcome load(const QString &path, RadioDocument &document)
+Loaded load(const QString &path, RadioDocument &document)
 {
     const Format format = formatOf(path);
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error, readLimit(format)))
-        return {Outcome::Unreadable, error};
-    QString account;
-    const QString refusal = format == Format::Json ? JsonDocument::read(bytes, document)
-                                                   : DatFile::apply(bytes, document, &account);
-    if (!refusal.isEmpty())
-        return {Outcome::Refused, refusal};
-    if (!account.isEmpty())
-        return {Outcome::Partial, account};
-    return {};
+    const Result<QByteArray> bytes = readWholeFile(path, readLimit(format));
+    if (!bytes.ok())
+        return Loaded::refused(bytes.error, Failure::Unreadable);
+    if (format == Format::Json) {
+        if (const Status read = JsonDocument::read(bytes.value, document); !read.ok())
+            return Loaded::refused(read.error, Failure::Refused);
+        return {};
+    }
+    const Result<QString> applied = DatFile::apply(bytes.value, document);
+    if (!applied.ok())
+        return Loaded::refused(applied.error, Failure::Refused);
+    return {applied.value};
 }
 
-Outcome save(const QString &path, const RadioDocument &document)
+Saved save(const QString &path, const RadioDocument &document)
 {
     QByteArray bytes;
     if (formatOf(path) == Format::Json) {
         bytes = JsonDocument::write(document);
     } else {
-        QString error;
-        bytes = DatFile::encode(document, &error);
-        if (!error.isEmpty())
-            return {Outcome::Refused, error};
+        const Result<QByteArray> encoded = DatFile::encode(document);
+        if (!encoded.ok())
+            return Saved::refused(encoded.error, Failure::Refused);
+        bytes = encoded.value;
     }
-    const QString error = writeFileAtomically(path, bytes);
-    if (!error.isEmpty())
-        return {Outcome::Unwritable, error};
+    if (const Status written = writeFileAtomically(path, bytes); !written.ok())
+        return Saved::refused(written.error, Failure::Unwritable);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "codec/result.h"
 
 #include <QString>
 
@@ -15,22 +16,20 @@ Format formatOf(const QString &path);
 // a person or a program writes is refused, and a link to /dev/zero or a stray log is.
 qint64 readLimit(Format format);
 
-struct Outcome {
-    // Partial: a .dat file that is not whole was applied as far as it goes; message tells what
-    // was left as it was.
-    enum Status { Ok, Partial, Unreadable, Refused, Unwritable };
-    Status status = Ok;
-    QString message;
+// Why a file was not read or written.
+enum class Failure { None, Unreadable, Refused, Unwritable };
 
-    bool ok() const { return status == Ok; }
-};
+// A taken file's value is "" when it was whole; a .dat file that is not whole is applied as far
+// as it goes, and the value tells what was left as it was.
+using Loaded = Result<QString, Failure>;
+using Saved = Result<void, Failure>;
 
 // Reads path onto document (a .dat file decodes onto what document holds, as opening it in the
 // editor does; any other name but .json is read as a .dat file). The document is untouched
-// unless the file was taken (whole, or Partial).
-Outcome load(const QString &path, RadioDocument &document);
+// unless the file was taken.
+Loaded load(const QString &path, RadioDocument &document);
 
 // Writes document to path atomically; an existing file is replaced only by a complete one.
-Outcome save(const QString &path, const RadioDocument &document);
+Saved save(const QString &path, const RadioDocument &document);
 
 } // namespace DocumentFile

@@ -248,7 +248,10 @@ QByteArray write(const RadioDocument &document)
     return out.toUtf8();
 }
 
-QString read(const QByteArray &json, RadioDocument &document)
+namespace {
+
+// The refusal, or "" once document holds what json says.
+QString readOnto(const QByteArray &json, RadioDocument &document)
 {
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
@@ -296,6 +299,13 @@ QString read(const QByteArray &json, RadioDocument &document)
     }
     document = result;
     return {};
+}
+
+} // namespace
+
+Status read(const QByteArray &json, RadioDocument &document)
+{
+    return {readOnto(json, document)};
 }
 
 } // namespace JsonDocument

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "codec/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,7 @@ QByteArray write(const RadioDocument &document);
 
 // Applies a JSON document onto document. Frequencies are completed as typed input is; a text that
 // the editor could not hold is refused with a message naming where it is. On any refusal the
-// document is untouched and the message is returned; "" on success.
-QString read(const QByteArray &json, RadioDocument &document);
+// document is untouched.
+Status read(const QByteArray &json, RadioDocument &document);
 
 } // namespace JsonDocument

@@ -85,18 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const RadioDocument startup = RadioDocument::startup();
 
     RadioDocument opened = startup;
-    const QString refusal = DatFile::apply(input, opened);
+    const Result<QString> applied = DatFile::apply(input, opened);
     const bool headOk = input.size() >= 8 && input.startsWith(DatFile::kFirstHead);
-    FUZZ_CHECK(refusal.isEmpty() == headOk);
-    if (!refusal.isEmpty()) {
-        FUZZ_CHECK(refusal == DatFile::contentErrorMessage());
+    FUZZ_CHECK(applied.ok() == headOk);
+    if (!applied.ok()) {
+        FUZZ_CHECK(applied.error == DatFile::contentErrorMessage());
         FUZZ_CHECK(opened == startup);
         return 0;
     }
 
-    QString error;
-    const QByteArray saved = DatFile::encode(opened, &error);
-    if (!error.isEmpty()) {
+    const Result<QByteArray> encoded = DatFile::encode(opened);
+    const QByteArray &saved = encoded.value;
+    if (!encoded.ok()) {
         FUZZ_CHECK(saved.isEmpty());
         FUZZ_CHECK(hasUnstorableFrequency(opened));
         return 0;
@@ -105,16 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A whole file sets every field, so what the editor held before does not matter.
     RadioDocument reopened = startup;
-    FUZZ_CHECK(DatFile::apply(saved, reopened).isEmpty());
+    FUZZ_CHECK(DatFile::apply(saved, reopened).ok());
     RadioDocument reopenedOnCleared = RadioDocument::cleared();
-    FUZZ_CHECK(DatFile::apply(saved, reopenedOnCleared).isEmpty());
+    FUZZ_CHECK(DatFile::apply(saved, reopenedOnCleared).ok());
     FUZZ_CHECK(reopenedOnCleared == reopened);
     FUZZ_CHECK(changedOnlyCodelessTones(opened, reopened));
 
     // From the first save on the bytes and the document are stable.
-    QString error2;
-    const QByteArray resaved = DatFile::encode(reopened, &error2);
-    FUZZ_CHECK(error2.isEmpty());
-    FUZZ_CHECK(resaved == saved);
+    const Result<QByteArray> resaved = DatFile::encode(reopened);
+    FUZZ_CHECK(resaved.ok());
+    FUZZ_CHECK(resaved.value == saved);
     return 0;
 }

@@ -17,20 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const RadioDocument startup = RadioDocument::startup();
 
     RadioDocument doc = startup;
-    const QString refusal = JsonDocument::read(input, doc);
-    if (!refusal.isEmpty()) {
+    if (!JsonDocument::read(input, doc).ok()) {
         FUZZ_CHECK(doc == startup);
         return 0;
     }
 
     const QByteArray written = JsonDocument::write(doc);
     RadioDocument again = RadioDocument::cleared();
-    FUZZ_CHECK(JsonDocument::read(written, again).isEmpty());
+    FUZZ_CHECK(JsonDocument::read(written, again).ok());
     FUZZ_CHECK(again == doc);
     FUZZ_CHECK(JsonDocument::write(again) == written);
 
-    QString error;
-    const QByteArray dat = DatFile::encode(doc, &error);
-    FUZZ_CHECK(error.isEmpty() ? dat.size() == DatFile::kFileSize : dat.isEmpty());
+    const Result<QByteArray> dat = DatFile::encode(doc);
+    FUZZ_CHECK(dat.ok() ? dat.value.size() == DatFile::kFileSize : dat.value.isEmpty());
     return 0;
 }

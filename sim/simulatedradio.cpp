@@ -340,15 +340,14 @@ QString SimulatedRadio::loadDatBytes(const QByteArray &bytes)
 
 QString SimulatedRadio::loadDatFile(const QString &path)
 {
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error))
-        return error;
-    error = loadDatBytes(bytes);
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes.ok())
+        return bytes.error;
+    const QString error = loadDatBytes(bytes.value);
     return error.isEmpty() ? error : QStringLiteral("%1: %2").arg(path, error);
 }
 
 QString SimulatedRadio::saveDatFile(const QString &path) const
 {
-    return writeFileAtomically(path, datBytes());
+    return writeFileAtomically(path, datBytes()).error;
 }

@@ -83,12 +83,11 @@ void TestAtomicFile::readRefusesSpecialFiles()
     } else if (kind == QStringLiteral("folder")) {
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("input")));
     }
-    QByteArray data = "untouched";
-    QString error;
     // A FIFO with no writer would block a plain open for ever; the test would time out.
-    QVERIFY(!readWholeFile(target, &data, &error));
-    QCOMPARE(data, QByteArray("untouched"));
-    QVERIFY2(error.contains(reason), qPrintable(error));
+    const Result<QByteArray> read = readWholeFile(target);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.value, QByteArray());
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
 }
 
 void TestAtomicFile::readLimit_data()
@@ -106,13 +105,12 @@ void TestAtomicFile::readLimit()
     QFETCH(bool, taken);
     const QByteArray bytes(size, 'x');
     writeRaw(QStringLiteral("f"), bytes);
-    QByteArray data;
-    QString error;
-    QCOMPARE(readWholeFile(path(QStringLiteral("f")), &data, &error, 100), taken);
+    const Result<QByteArray> read = readWholeFile(path(QStringLiteral("f")), 100);
+    QCOMPARE(read.ok(), taken);
     if (taken)
-        QCOMPARE(data, bytes);
+        QCOMPARE(read.value, bytes);
     else
-        QVERIFY2(error.contains(QStringLiteral("too large")), qPrintable(error));
+        QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
 }
 
 void TestAtomicFile::writeRefusesSpecialTargets_data()
@@ -153,7 +151,7 @@ void TestAtomicFile::writeRefusesSpecialTargets()
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(written).constData(), &before), 0);
     for (const LinkPolicy links : {LinkPolicy::Follow, LinkPolicy::Replace}) {
-        const QString error = writeFileAtomically(written, "data", {links});
+        const QString error = writeFileAtomically(written, "data", {links}).error;
         QVERIFY2(error.contains(reason), qPrintable(error));
         struct stat after {};
         QCOMPARE(::lstat(QFile::encodeName(written).constData(), &after), 0);
@@ -178,7 +176,8 @@ void TestAtomicFile::writeFollowsOrReplacesLinks()
     writeRaw(QStringLiteral("elsewhere.txt"), "someone else's file");
     QVERIFY(QFile::link(path(QStringLiteral("elsewhere.txt")), path(QStringLiteral("1.txt"))));
     QCOMPARE(writeFileAtomically(path(QStringLiteral("1.txt")), "new",
-                                 {replace ? LinkPolicy::Replace : LinkPolicy::Follow}),
+                                 {replace ? LinkPolicy::Replace : LinkPolicy::Follow})
+                 .error,
              QString());
 
     QFile other(path(QStringLiteral("elsewhere.txt")));
@@ -196,7 +195,7 @@ void TestAtomicFile::writeSetsPermissions()
     const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     for (const LinkPolicy links : {LinkPolicy::Follow, LinkPolicy::Replace}) {
         const QString file = path(links == LinkPolicy::Follow ? QStringLiteral("a") : QStringLiteral("b"));
-        QCOMPARE(writeFileAtomically(file, "secret", {links, owner}), QString());
+        QCOMPARE(writeFileAtomically(file, "secret", {links, owner}).error, QString());
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
@@ -240,7 +239,7 @@ void TestAtomicFile::writeKeepsModeAndFollowsChains()
     } else if (setup == QStringLiteral("dangling")) {
         QCOMPARE(::symlink("made.dat", QFile::encodeName(out).constData()), 0);
     }
-    const QString error = writeFileAtomically(out, "new");
+    const QString error = writeFileAtomically(out, "new").error;
     ::umask(oldMask);
     QCOMPARE(error, QString());
     QFile file(path(written));
@@ -301,12 +300,11 @@ void TestAtomicFile::nativePathKeepsEveryByte()
 
     // Written and read under that very name.
     const QByteArray name = QFile::encodeName(m_dir->path()) + "/x" + bytes.mid(bytes.lastIndexOf('/') + 1);
-    QCOMPARE(writeFileAtomically(pathFromNative(name), "data"), QString());
+    QCOMPARE(writeFileAtomically(pathFromNative(name), "data").error, QString());
     QVERIFY(::access(name.constData(), F_OK) == 0);
-    QByteArray data;
-    QString error;
-    QVERIFY2(readWholeFile(pathFromNative(name), &data, &error), qPrintable(error));
-    QCOMPARE(data, QByteArray("data"));
+    const Result<QByteArray> read = readWholeFile(pathFromNative(name));
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value, QByteArray("data"));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

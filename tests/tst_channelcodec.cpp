@@ -56,10 +56,10 @@ QString encodedRow(const QStringList &list, int row = 7)
 {
     ChannelTable table;
     setRow(table, row, list);
-    const Encoded result = encodeChannel(table, row);
+    const Result<QString> result = encodeChannel(table, row);
     if (!result.ok())
         qWarning("%s", qPrintable(result.error));
-    return result.text;
+    return result.value;
 }
 
 QStringList decodedRow(const QString &data, int row = 7)
@@ -358,10 +358,10 @@ void TestChannelCodec::channelsJoinRowsInOrder()
     setRow(table, 2, cells(kOtherRow));
     setRow(table, 128, cells(QStringLiteral("100.00000|||||||||||")));
 
-    const Encoded result = encodeChannels(table);
+    const Result<QString> result = encodeChannels(table);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.text.size(), 128 * 33 - 1);
-    const QStringList pieces = result.text.split(QLatin1Char(','));
+    QCOMPARE(result.value.size(), 128 * 33 - 1);
+    const QStringList pieces = result.value.split(QLatin1Char(','));
     QCOMPARE(pieces.size(), 128);
     QCOMPARE(pieces.at(0), kTypicalData);
     QCOMPARE(pieces.at(1), kOtherData);
@@ -443,13 +443,13 @@ void TestChannelCodec::frequencyRefused()
         const QString header = column == int(C::Receive) ? QStringLiteral("Receiving frequency")
                                                          : QStringLiteral("Transmitting frequency");
 
-        const Encoded one = encodeChannel(table, 37);
+        const Result<QString> one = encodeChannel(table, 37);
         QVERIFY(!one.ok());
         QVERIFY2(one.error.contains(QStringLiteral("37")), qPrintable(one.error));
         QVERIFY2(one.error.contains(header), qPrintable(one.error));
 
         // The whole table is refused too: nothing half-encoded reaches a radio or a file.
-        const Encoded all = encodeChannels(table);
+        const Result<QString> all = encodeChannels(table);
         QVERIFY(!all.ok());
         QCOMPARE(all.error, one.error);
     }

@@ -74,8 +74,7 @@ QStringList inFolder(const QStringList &arguments, const QString &folder)
 
 QByteArray richFile()
 {
-    QString error;
-    return DatFile::encode(richDocument(), &error);
+    return DatFile::encode(richDocument()).value;
 }
 
 QStringList list(std::initializer_list<const char *> items)

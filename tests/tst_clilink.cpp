@@ -33,9 +33,8 @@ private:
         const QString plan = path(QStringLiteral("startup.dat"));
         if (!QFile::exists(plan)) {
             QFile f(plan);
-            QString error;
             if (f.open(QIODevice::WriteOnly))
-                f.write(DatFile::encode(RadioDocument::startup(), &error));
+                f.write(DatFile::encode(RadioDocument::startup()).value);
         }
         return plan;
     }

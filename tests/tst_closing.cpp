@@ -373,8 +373,7 @@ private slots:
         // The file to open: channel 77 in use.
         RadioDocument other = RadioDocument::startup();
         other.channels.setText(77, ChannelColumn::Receive, QStringLiteral("440.00000"));
-        QString error;
-        writeBytes(folder.filePath(QStringLiteral("other.dat")), DatFile::encode(other, &error));
+        writeBytes(folder.filePath(QStringLiteral("other.dat")), DatFile::encode(other).value);
         RecentFiles().add(folder.filePath(QStringLiteral("other.dat")));
         if (hasFile)
             QVERIFY(main->saveFile(folder.filePath(QStringLiteral("plan.dat"))));

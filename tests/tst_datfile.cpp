@@ -37,10 +37,9 @@ RadioDocument baseDocument()
 
 QByteArray richFile()
 {
-    QString error;
-    const QByteArray bytes = DatFile::encode(richDocument(), &error);
-    Q_ASSERT(error.isEmpty());
-    return bytes;
+    const Result<QByteArray> bytes = DatFile::encode(richDocument());
+    Q_ASSERT(bytes.ok());
+    return bytes.value;
 }
 
 // The records of richFile() from..to (inclusive) joined as a file body, without a line end.
@@ -91,9 +90,9 @@ private slots:
 
 void TestDatFile::saveStartupDocument()
 {
-    QString error;
-    const QByteArray bytes = DatFile::encode(RadioDocument::startup(), &error);
-    QCOMPARE(error, QString());
+    const Result<QByteArray> encoded = DatFile::encode(RadioDocument::startup());
+    QCOMPARE(encoded.error, QString());
+    const QByteArray &bytes = encoded.value;
     QCOMPARE(bytes.size(), 5536);
     QCOMPARE(bytes, startupFile());
     // Record i at byte 41 i, separators between them, the line end after the last.
@@ -142,8 +141,9 @@ void TestDatFile::saveAndOpenRoundTrip()
     // A whole file sets every field, whatever the editor held before.
     for (const RadioDocument &before : {RadioDocument::startup(), RadioDocument::cleared(), baseDocument()}) {
         RadioDocument opened = before;
-        const DocumentFile::Outcome outcome = DocumentFile::load(path, opened);
-        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        const DocumentFile::Loaded loaded = DocumentFile::load(path, opened);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.value, QString());
         QVERIFY2(opened == rich, qPrintable(difference(opened, rich)));
     }
 
@@ -182,15 +182,15 @@ void TestDatFile::openRefuses()
 {
     QFETCH(QByteArray, bytes);
     RadioDocument doc = baseDocument();
-    QCOMPARE(DatFile::apply(bytes, doc), kContentError);
+    QCOMPARE(DatFile::apply(bytes, doc).error, kContentError);
     QVERIFY2(doc == baseDocument(), qPrintable(difference(doc, baseDocument())));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("foreign.dat"));
     QVERIFY(writeAll(path, bytes));
-    const DocumentFile::Outcome outcome = DocumentFile::load(path, doc);
-    QCOMPARE(outcome.status, DocumentFile::Outcome::Refused);
-    QCOMPARE(outcome.message, kContentError);
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, doc);
+    QCOMPARE(loaded.kind, DocumentFile::Failure::Refused);
+    QCOMPARE(loaded.error, kContentError);
     QVERIFY(doc == baseDocument());
 }
 
@@ -315,19 +315,19 @@ void TestDatFile::openTakesWhatIsThere()
     QFETCH(RadioDocument, expected);
     QFETCH(QString, account);
     RadioDocument doc = baseDocument();
-    QString told = QStringLiteral("not set");
-    QCOMPARE(DatFile::apply(bytes, doc, &told), QString());
+    const Result<QString> applied = DatFile::apply(bytes, doc);
+    QCOMPARE(applied.error, QString());
     QVERIFY2(doc == expected, qPrintable(difference(doc, expected)));
-    QCOMPARE(told, account);
+    QCOMPARE(applied.value, account);
 
     // Loaded from disk, a file that is not whole is taken as far as it goes and told apart.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.dat"));
     QVERIFY(writeAll(path, bytes));
     doc = baseDocument();
-    const DocumentFile::Outcome outcome = DocumentFile::load(path, doc);
-    QCOMPARE(outcome.status, account.isEmpty() ? DocumentFile::Outcome::Ok : DocumentFile::Outcome::Partial);
-    QCOMPARE(outcome.message, account);
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, doc);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.value, account);
     QVERIFY(doc == expected);
 }
 
@@ -338,7 +338,7 @@ void TestDatFile::openReadsOneCharacterPerByte()
     QByteArray record = richRecords(0, 0);
     record.replace(8, 8, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
     RadioDocument doc = baseDocument();
-    QCOMPARE(DatFile::apply(record, doc), QString());
+    QCOMPARE(DatFile::apply(record, doc).error, QString());
     QCOMPARE(rowOf(doc.channels, 1).mid(1), rowOf(richDocument().channels, 1).mid(1));
 
     // Every byte value, NUL included, anywhere after the head: taken without a crash, and the
@@ -348,10 +348,9 @@ void TestDatFile::openReadsOneCharacterPerByte()
         everyByte += static_cast<char>(b);
     everyByte += "," + richFile();
     doc = baseDocument();
-    QCOMPARE(DatFile::apply(everyByte, doc), QString());
-    QString error;
-    const QByteArray saved = DatFile::encode(doc, &error);
-    QVERIFY(saved.size() == 5536 || (saved.isEmpty() && !error.isEmpty()));
+    QCOMPARE(DatFile::apply(everyByte, doc).error, QString());
+    const Result<QByteArray> saved = DatFile::encode(doc);
+    QVERIFY(saved.ok() ? saved.value.size() == 5536 : saved.value.isEmpty());
 }
 
 void TestDatFile::openLowercaseFile()
@@ -360,7 +359,7 @@ void TestDatFile::openLowercaseFile()
     // decoders compare "FF" and the codes exactly, so lower-case digits read as numbers or as
     // codes without an entry.
     RadioDocument doc = RadioDocument::startup();
-    QCOMPARE(DatFile::apply(richFile().toLower(), doc), QString());
+    QCOMPARE(DatFile::apply(richFile().toLower(), doc).error, QString());
 
     const QString off = QStringLiteral("OFF");
     QCOMPARE(rowOf(doc.channels, 1),
@@ -383,8 +382,9 @@ void TestDatFile::openLowercaseFile()
 
     // 42949.67295 MHz is the count 0xFFFFFFFF, which means "no frequency": such a document is not
     // saved rather than saved as something else.
-    QString error;
-    QVERIFY(DatFile::encode(doc, &error).isEmpty());
+    const Result<QByteArray> encoded = DatFile::encode(doc);
+    QVERIFY(encoded.value.isEmpty());
+    const QString &error = encoded.error;
     // Channel 2 is the first with an erased frequency field (its transmit frequency).
     QVERIFY2(error.contains(QStringLiteral("Channel 2")) &&
                  error.contains(QStringLiteral("Transmitting frequency")),
@@ -442,8 +442,9 @@ void TestDatFile::saveRefusesUnstorableDocument()
     QFETCH(RadioDocument, document);
     QFETCH(QStringList, fragments);
 
-    QString error;
-    QCOMPARE(DatFile::encode(document, &error), QByteArray());
+    const Result<QByteArray> encoded = DatFile::encode(document);
+    QCOMPARE(encoded.value, QByteArray());
+    const QString &error = encoded.error;
     for (const QString &fragment : fragments)
         QVERIFY2(error.contains(fragment), qPrintable(error));
 
@@ -451,9 +452,9 @@ void TestDatFile::saveRefusesUnstorableDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.dat"));
     QVERIFY(writeAll(path, startupFile()));
-    const DocumentFile::Outcome outcome = DocumentFile::save(path, document);
-    QCOMPARE(outcome.status, DocumentFile::Outcome::Refused);
-    QCOMPARE(outcome.message, error);
+    const DocumentFile::Saved saved = DocumentFile::save(path, document);
+    QCOMPARE(saved.kind, DocumentFile::Failure::Refused);
+    QCOMPARE(saved.error, error);
     QCOMPARE(readAll(path), startupFile());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("kept.dat")});
@@ -477,16 +478,16 @@ void TestDatFile::saveNeverLeavesPartialFile()
     QVERIFY(writeAll(old, startupFile()));
     const QStringList before = root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    DocumentFile::Outcome outcome;
+    DocumentFile::Saved saved;
     QString target = old;
     if (situation == QStringLiteral("missing")) {
         target = dir.filePath(QStringLiteral("no/such/folder/new.dat"));
-        outcome = DocumentFile::save(target, richDocument());
+        saved = DocumentFile::save(target, richDocument());
     } else if (situation == QStringLiteral("folder")) {
         target = dir.filePath(QStringLiteral("folder.dat"));
         QVERIFY(root.mkdir(QStringLiteral("folder.dat")));
         QVERIFY(writeAll(target + QStringLiteral("/inside"), "kept"));
-        outcome = DocumentFile::save(target, richDocument());
+        saved = DocumentFile::save(target, richDocument());
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(readAll(target + QStringLiteral("/inside")), QByteArray("kept"));
         QVERIFY(QDir(target).removeRecursively());
@@ -494,10 +495,10 @@ void TestDatFile::saveNeverLeavesPartialFile()
         // Room for 1000 bytes: the 5536 bytes cannot all be written.
         const FileSizeLimit limit(1000);
         QVERIFY(limit.ok());
-        outcome = DocumentFile::save(old, richDocument());
+        saved = DocumentFile::save(old, richDocument());
     }
-    QCOMPARE(outcome.status, DocumentFile::Outcome::Unwritable);
-    QVERIFY2(outcome.message.contains(target), qPrintable(outcome.message));
+    QCOMPARE(saved.kind, DocumentFile::Failure::Unwritable);
+    QVERIFY2(saved.error.contains(target), qPrintable(saved.error));
     QCOMPARE(readAll(old), startupFile());
     // No temporary file is left behind.
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);

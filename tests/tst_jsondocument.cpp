@@ -190,14 +190,14 @@ void TestJsonDocument::roundTrip()
     const QByteArray json = JsonDocument::write(rich);
     for (const RadioDocument &before : {RadioDocument::startup(), RadioDocument::cleared()}) {
         RadioDocument doc = before;
-        QCOMPARE(JsonDocument::read(json, doc), QString());
+        QCOMPARE(JsonDocument::read(json, doc).error, QString());
         QVERIFY2(doc == rich, qPrintable(difference(doc, rich)));
         QCOMPARE(JsonDocument::write(doc), json);
     }
     // Reading the startup document's JSON onto a full one gives the startup document back: every
     // key is written, also the empty ones.
     RadioDocument doc = rich;
-    QCOMPARE(JsonDocument::read(JsonDocument::write(RadioDocument::startup()), doc), QString());
+    QCOMPARE(JsonDocument::read(JsonDocument::write(RadioDocument::startup()), doc).error, QString());
     QVERIFY2(doc == RadioDocument::startup(), qPrintable(difference(doc, RadioDocument::startup())));
 }
 
@@ -258,7 +258,7 @@ void TestJsonDocument::readSubset()
     QFETCH(QByteArray, json);
     QFETCH(RadioDocument, expected);
     RadioDocument doc = richDocument();
-    QCOMPARE(JsonDocument::read(json, doc), QString());
+    QCOMPARE(JsonDocument::read(json, doc).error, QString());
     QVERIFY2(doc == expected, qPrintable(difference(doc, expected)));
 }
 
@@ -332,7 +332,7 @@ void TestJsonDocument::readCompletesFrequencies()
     for (const auto &place : places) {
         const QByteArray json = QByteArray(place.json).replace("%1", quoted);
         RadioDocument doc = richDocument();
-        const QString error = JsonDocument::read(json, doc);
+        const QString error = JsonDocument::read(json, doc).error;
         if (stored.isNull()) {
             QVERIFY2(error.startsWith(QString::fromLatin1(place.where)), qPrintable(error));
             QVERIFY(doc == richDocument());
@@ -365,7 +365,7 @@ void TestJsonDocument::readChannelTones()
         const QJsonObject channel{{QStringLiteral("channel"), 4}, {QString::fromLatin1(key), tone}};
         const QJsonObject root{{QStringLiteral("channels"), QJsonArray{channel}}};
         RadioDocument doc = richDocument();
-        const QString error = JsonDocument::read(QJsonDocument(root).toJson(), doc);
+        const QString error = JsonDocument::read(QJsonDocument(root).toJson(), doc).error;
         const ChannelColumn column =
             qstrcmp(key, "decode") == 0 ? ChannelColumn::Decode : ChannelColumn::Encode;
         if (taken) {
@@ -463,7 +463,7 @@ void TestJsonDocument::readRefuses()
     QFETCH(QByteArray, json);
     QFETCH(QStringList, fragments);
     RadioDocument doc = richDocument();
-    const QString error = JsonDocument::read(json, doc);
+    const QString error = JsonDocument::read(json, doc).error;
     QVERIFY(!error.isEmpty());
     for (const QString &fragment : fragments)
         QVERIFY2(error.contains(fragment), qPrintable(error));
@@ -490,11 +490,11 @@ void TestJsonDocument::readWhatTheDecodersMake()
 {
     QFETCH(QString, record);
     RadioDocument decoded = RadioDocument::startup();
-    QCOMPARE(DatFile::apply(record.toLatin1(), decoded), QString());
+    QCOMPARE(DatFile::apply(record.toLatin1(), decoded).error, QString());
     QVERIFY(decoded != RadioDocument::startup());
 
     RadioDocument doc = RadioDocument::startup();
-    const QString error = JsonDocument::read(JsonDocument::write(decoded), doc);
+    const QString error = JsonDocument::read(JsonDocument::write(decoded), doc).error;
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(doc == decoded, qPrintable(difference(doc, decoded)));
 }

@@ -355,8 +355,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("short.dat"));
-        QString error;
-        const QStringList records = Fixtures::recordsOf(DatFile::encode(Fixtures::richDocument(), &error));
+        const QStringList records = Fixtures::recordsOf(DatFile::encode(Fixtures::richDocument()).value);
         writeBytes(path, records.mid(0, 48).join(QLatin1Char(',')).toLatin1() + "\r\n");
         MainWindow w;
         w.show();

@@ -135,8 +135,9 @@ void TestRadioImage::storedImages()
     QVERIFY(!bytes.isEmpty());
 
     RadioDocument document = RadioDocument::startup();
-    QString account;
-    const QString refusal = DatFile::apply(bytes, document, &account);
+    const Result<QString> applied = DatFile::apply(bytes, document);
+    const QString &refusal = applied.error;
+    const QString &account = applied.value;
     const Result<RadioImage> encoded = encodeImage(document);
     const QByteArray saved = refusal.isEmpty() && encoded.ok() ? encoded.value.toDatBytes() : QByteArray();
 

@@ -61,8 +61,8 @@ const QString kErased = QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
 
 QString modeData(const QString &joined)
 {
-    const Encoded result = encodeFrequencyMode(frequencyMode(joined));
-    return result.ok() ? result.text : result.error;
+    const Result<QString> result = encodeFrequencyMode(frequencyMode(joined));
+    return result.ok() ? result.value : result.error;
 }
 
 QStringList afterFrequencyModeDecode(const QString &record, const QString &base)
@@ -334,9 +334,9 @@ void TestSettingsCodecs::frequencyModeFrequency()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s[F::Frequency] = text;
-    const Encoded result = encodeFrequencyMode(s);
+    const Result<QString> result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.text, digits + kStartupModeData.mid(8));
+    QCOMPARE(result.value, digits + kStartupModeData.mid(8));
 }
 
 // The offset box reads its leading number, as a calculator would, and stops at anything else.
@@ -365,9 +365,9 @@ void TestSettingsCodecs::offset()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s[F::Offset] = text;
-    const Encoded result = encodeFrequencyMode(s);
+    const Result<QString> result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.text, kStartupModeData.left(33) + digits + kStartupModeData.mid(41));
+    QCOMPARE(result.value, kStartupModeData.left(33) + digits + kStartupModeData.mid(41));
 }
 
 void TestSettingsCodecs::frequencyModeRefused_data()
@@ -398,7 +398,7 @@ void TestSettingsCodecs::frequencyModeRefused()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s.texts[size_t(field)] = text;
-    const Encoded result = encodeFrequencyMode(s);
+    const Result<QString> result = encodeFrequencyMode(s);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(label), qPrintable(result.error));
 
@@ -586,14 +586,14 @@ void TestSettingsCodecs::frequencyModeEntries()
 
     FrequencyModeSettings s = frequencyMode(kStartupMode);
     s.texts[size_t(field)] = entry;
-    const Encoded result = encodeFrequencyMode(s);
+    const Result<QString> result = encodeFrequencyMode(s);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.text, QString(kStartupModeData).replace(position, code.size(), code));
+    QCOMPARE(result.value, QString(kStartupModeData).replace(position, code.size(), code));
 
     const QStringList &entries = OptionLists::frequencyModeField(static_cast<F>(field)).entries;
     FrequencyModeSettings read = frequencyMode(kStartupMode);
     read.texts[size_t(field)] = entries.at((entries.indexOf(entry) + 1) % entries.size());
-    const QStringList blocks = result.text.split(QLatin1Char(','));
+    const QStringList blocks = result.value.split(QLatin1Char(','));
     decodeFrequencyMode(QStringLiteral("5703E010") + blocks.at(0), read);
     decodeOffsetStep(QStringLiteral("5703F010") + blocks.at(1), read);
     QCOMPARE(textsOf(read), textsOf(s));
@@ -700,9 +700,9 @@ void TestSettingsCodecs::dualToneBlocks()
 
     DualToneGroups g;
     std::copy(groups.begin(), groups.end(), g.begin());
-    const Encoded result = encodeDualToneGroups(g);
+    const Result<QString> result = encodeDualToneGroups(g);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.text, blocks);
+    QCOMPARE(result.value, blocks);
 }
 
 // A code the radio cannot hold is refused whole, never cut or skipped into another code.
@@ -725,7 +725,7 @@ void TestSettingsCodecs::dualToneRefused()
 
     DualToneGroups g;
     g[size_t(group - 1)] = code;
-    const Encoded result = encodeDualToneGroups(g);
+    const Result<QString> result = encodeDualToneGroups(g);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("group %1").arg(group), Qt::CaseInsensitive),
              qPrintable(result.error));

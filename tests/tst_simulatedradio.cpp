@@ -489,9 +489,9 @@ void TestSimulatedRadio::datRoundTrip()
     QCOMPARE(loaded.flag(), quint8(0xFF));
 
     // A file the program saves goes into the radio and comes out unchanged.
-    QString error;
-    const QByteArray programFile = DatFile::encode(RadioDocument::startup(), &error);
-    QVERIFY(error.isEmpty());
+    const Result<QByteArray> encoded = DatFile::encode(RadioDocument::startup());
+    QVERIFY(encoded.ok());
+    const QByteArray &programFile = encoded.value;
     QCOMPARE(loaded.loadDatBytes(programFile), QString());
     QCOMPARE(loaded.datBytes(), programFile);
 

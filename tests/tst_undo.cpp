@@ -120,9 +120,8 @@ private slots:
         onDisk.channels.setText(77, C::Receive, QStringLiteral("440.00000"));
         onDisk.channels.setText(77, C::Decode, QStringLiteral("0FF"));
         onDisk.channels.setText(77, C::Encode, QStringLiteral("0FF"));
-        QString error;
         const QString path = m_dir.filePath(QStringLiteral("other.dat"));
-        QVERIFY(writeFileAtomically(path, DatFile::encode(onDisk, &error)).isEmpty());
+        QVERIFY(writeFileAtomically(path, DatFile::encode(onDisk).value).ok());
 
         MainWindow w;
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
