@@ -14,7 +14,8 @@ const QChar kNotSetDigit = QLatin1Char('F');
 
 // Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
 // where() names the field; it is asked only for a refusal, since most frequencies are stored.
-template<typename Where> Result<QString> frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
+template<typename Where>
+Result<QString> frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
 {
     if (text.isEmpty())
         return {HexText::number(Frequency::kNone, 8), {}};

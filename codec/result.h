@@ -11,7 +11,7 @@ struct NoKind {
 
 template<typename T, typename Kind = NoKind> struct Result {
     T value{};
-    QString error{}; // empty when value holds the outcome
+    QString error{};                   // empty when value holds the outcome
     [[no_unique_address]] Kind kind{}; // why it was refused, when error is set
 
     bool ok() const { return error.isEmpty(); }

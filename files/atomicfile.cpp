@@ -285,8 +285,8 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
     const QString refusal = refusalToReplace(native);
     if (!refusal.isEmpty())
         return Status::refused(cannotWrite(path, refusal));
-    return {replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
-                       options)};
+    return {
+        replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data, options)};
 #else
     const QString refusal = refusalToReplace(path);
     if (!refusal.isEmpty())
@@ -335,7 +335,8 @@ Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
     file.setFileName(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return unreadable(info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
+        return unreadable(info.isDir() ? QStringLiteral("it is a folder")
+                                       : QStringLiteral("it is not a regular file"));
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file.errorString());
 #endif

@@ -81,6 +81,8 @@ private slots:
     void openTakesWhatIsThere();
     void openReadsOneCharacterPerByte();
     void openLowercaseFile();
+    void openTellsWhyNot_data();
+    void openTellsWhyNot();
     void saveRefusesUnstorableDocument_data();
     void saveRefusesUnstorableDocument();
     void saveNeverLeavesPartialFile_data();
@@ -389,6 +391,50 @@ void TestDatFile::openLowercaseFile()
     QVERIFY2(error.contains(QStringLiteral("Channel 2")) &&
                  error.contains(QStringLiteral("Transmitting frequency")),
              qPrintable(error));
+}
+
+// A file that cannot be read is told apart from one whose content is refused, and neither
+// changes the document.
+void TestDatFile::openTellsWhyNot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // a null array makes name a folder
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // the start of what the user is told; %1 is the path
+
+    const int unreadable = int(DocumentFile::Failure::Unreadable);
+    const int refused = int(DocumentFile::Failure::Refused);
+    QTest::newRow("folder") << QStringLiteral("plan.dat") << QByteArray() << unreadable
+                            << QStringLiteral("Cannot read %1: ");
+    QTest::newRow("too large")
+        << QStringLiteral("plan.dat")
+        << QByteArray(4 * DatFile::kFileSize + 1, 'F').replace(0, 8, DatFile::kFirstHead) << unreadable
+        << QStringLiteral("Cannot read %1: it is too large");
+    QTest::newRow("foreign .dat") << QStringLiteral("plan.dat") << QByteArray("hello") << refused
+                                  << kContentError;
+    QTest::newRow("not JSON") << QStringLiteral("plan.json") << QByteArray("{") << refused
+                              << QStringLiteral("Not a JSON document: ");
+}
+
+void TestDatFile::openTellsWhyNot()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (bytes.isNull())
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else
+        QVERIFY(writeAll(path, bytes));
+    RadioDocument doc = baseDocument();
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, doc);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(int(loaded.kind), kind);
+    const QString expected = message.contains(QStringLiteral("%1")) ? message.arg(path) : message;
+    QVERIFY2(loaded.error.startsWith(expected), qPrintable(loaded.error));
+    QVERIFY(doc == baseDocument());
 }
 
 void TestDatFile::saveRefusesUnstorableDocument_data()
