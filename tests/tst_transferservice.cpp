@@ -61,6 +61,13 @@ struct Bench {
     }
 };
 
+void answeringRows()
+{
+    QTest::addColumn<bool>("radioAnswers");
+    QTest::newRow("a radio that answers") << true;
+    QTest::newRow("a silent radio") << false;
+}
+
 const QString kBlockedFolder = QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.");
 
 } // namespace
@@ -70,9 +77,7 @@ class TestTransferService : public QObject {
 private slots:
     void readDecodesAndKeepsWhatWasRead_data()
     {
-        QTest::addColumn<bool>("radioAnswers");
-        QTest::newRow("a radio that answers") << true;
-        QTest::newRow("a silent radio") << false;
+        answeringRows();
     }
     void readDecodesAndKeepsWhatWasRead()
     {
@@ -99,9 +104,7 @@ private slots:
     // The image about to be written is kept once the radio has answered the wake, not before.
     void writeKeepsTheImageOnceTheRadioAnswered_data()
     {
-        QTest::addColumn<bool>("radioAnswers");
-        QTest::newRow("a radio that answers") << true;
-        QTest::newRow("a silent radio") << false;
+        answeringRows();
     }
     void writeKeepsTheImageOnceTheRadioAnswered()
     {
