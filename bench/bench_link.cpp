@@ -8,8 +8,8 @@
 #include "link/linktiming.h"
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
-#include "transfer/transferworker.h"
 #include "sim/ptyradioserver.h"
+#include "transfer/transferworker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +64,8 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
     const RadioImage written = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? link.writeImage(server.devicePath(), written) : link.readImage(server.devicePath(), &read);
+        result = write ? link.writeImage(server.devicePath(), written)
+                       : link.readImage(server.devicePath(), &read);
     });
     if (!result.ok())
         std::printf("  (failed: %s)\n", qPrintable(result.message));

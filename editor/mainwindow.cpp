@@ -591,7 +591,7 @@ void MainWindow::read()
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
         auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
         worker->setDocument(m_store->document());
-        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &document) {
+        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
                 PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
@@ -601,7 +601,7 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            m_store->replaceDocument(document, tr("Read from radio"));
+            m_store->replaceDocument(plan, tr("Read from radio"));
             m_store->markSaved();
             setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
             dialog.accept();
@@ -641,19 +641,19 @@ void MainWindow::write()
     dialog.exec();
 }
 
-void MainWindow::flagWrite(bool on)
+void MainWindow::flagWrite(bool flagOn)
 {
     if (!portChosen())
         return;
-    QAction *onAction = action(Command::FlagOn);
-    QAction *offAction = action(Command::FlagOff);
-    onAction->setEnabled(false);
-    offAction->setEnabled(false);
+    QAction *on = action(Command::FlagOn);
+    QAction *off = action(Command::FlagOff);
+    on->setEnabled(false);
+    off->setEnabled(false);
     auto *worker = new TransferWorker(TransferWorker::Kind::Flag, portToOpen(), LinkOptions{});
-    worker->setFlagOn(on);
-    runTransfer(worker, nullptr, [this, onAction, offAction](const LinkResult &result, const RadioDocument &) {
-        onAction->setEnabled(true);
-        offAction->setEnabled(true);
+    worker->setFlagOn(flagOn);
+    runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const RadioDocument &) {
+        on->setEnabled(true);
+        off->setEnabled(true);
         if (!result.ok())
             PromptDialog(result.text(), this).exec();
         reportOutcome(result);

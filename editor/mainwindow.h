@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/portprovider.h"
 #include "codec/radiodocument.h"
+#include "editor/portprovider.h"
 #include "link/radiolink.h"
 
 #include <QMainWindow>
@@ -123,7 +123,7 @@ private:
     void fillPorts(const QStringList &ports);
     void fillRecentFilesMenu();
     void createPages();
-    void flagWrite(bool on);
+    void flagWrite(bool flagOn);
     using TransferDone = std::function<void(const LinkResult &, const RadioDocument &)>;
     // Runs the worker in a thread of its own; done runs here when it has finished.
     void runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done);

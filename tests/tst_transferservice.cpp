@@ -68,17 +68,15 @@ void answeringRows()
     QTest::newRow("a silent radio") << false;
 }
 
-const QString kBlockedFolder = QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.");
+const QString kBlockedFolder =
+    QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.");
 
 } // namespace
 
 class TestTransferService : public QObject {
     Q_OBJECT
 private slots:
-    void readDecodesAndKeepsWhatWasRead_data()
-    {
-        answeringRows();
-    }
+    void readDecodesAndKeepsWhatWasRead_data() { answeringRows(); }
     void readDecodesAndKeepsWhatWasRead()
     {
         QFETCH(bool, radioAnswers);
@@ -102,10 +100,7 @@ private slots:
     }
 
     // The image about to be written is kept once the radio has answered the wake, not before.
-    void writeKeepsTheImageOnceTheRadioAnswered_data()
-    {
-        answeringRows();
-    }
+    void writeKeepsTheImageOnceTheRadioAnswered_data() { answeringRows(); }
     void writeKeepsTheImageOnceTheRadioAnswered()
     {
         QFETCH(bool, radioAnswers);
