@@ -8,8 +8,8 @@
 #include "link/linktiming.h"
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
-#include "link/transferworker.h"
 #include "sim/ptyradioserver.h"
+#include "transfer/transferworker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,12 +39,12 @@ double writeFloorMs()
     return byteMs(8 + 1) + kThinkMs + kBlocks * (byteMs(20 + 1) + kThinkMs);
 }
 
-QString image()
+RadioImage image()
 {
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
-    return encodeImage(doc).value.text();
+    return encodeImage(doc).value;
 }
 
 template<typename F>
@@ -60,11 +60,12 @@ double transfer(PtyRadioServer &server, bool write, LinkOptions options)
 {
     SerialTransport transport;
     RadioLink link(transport, options);
-    QStringList records;
-    const QString text = image();
+    RadioImage read;
+    const RadioImage written = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? link.writeImage(server.devicePath(), text) : link.readImage(server.devicePath(), &records);
+        result = write ? link.writeImage(server.devicePath(), written)
+                       : link.readImage(server.devicePath(), &read);
     });
     if (!result.ok())
         std::printf("  (failed: %s)\n", qPrintable(result.message));

@@ -1,15 +1,13 @@
 #include "cli/linkverbs.h"
 
 #include "cli/cli.h"
-#include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
 #include "files/atomicfile.h"
-#include "files/backups.h"
 #include "files/displaytext.h"
 #include "files/documentfile.h"
-#include "link/radiolink.h"
 #include "link/serialports.h"
 #include "link/serialtransport.h"
+#include "transfer/transferservice.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -20,11 +18,6 @@ namespace {
 
 const QString kProgram = QStringLiteral("radioprog-cli");
 QString g_backupFolder;
-
-QString backupFolder()
-{
-    return g_backupFolder.isEmpty() ? Backups::defaultFolder() : g_backupFolder;
-}
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
@@ -125,11 +118,6 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
     return Success;
 }
 
-QString keepBackup(const QString &imageText, const QString &what)
-{
-    return Backups::keep(RadioImage::fromText(imageText), what, backupFolder()).error;
-}
-
 } // namespace
 
 void setBackupFolder(const QString &folder)
@@ -161,15 +149,13 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     if (!knownFileType(outPath, err))
         return UsageError;
     SerialTransport transport;
-    RadioLink link(transport, parsed.options);
-    link.setProgress(progressBar(QStringLiteral("Reading")));
-    QStringList records;
-    LinkResult result = link.readImage(parsed.port, &records);
+    TransferService service(transport, parsed.options);
+    service.setBackupFolder(g_backupFolder);
+    service.link().setProgress(progressBar(QStringLiteral("Reading")));
+    RadioDocument document = RadioDocument::startup();
+    const LinkResult result = service.read(parsed.port, document);
     if (!result.ok())
         return linkOutcome(result, err);
-    result.warning = keepBackup(records.join(QLatin1Char(',')), QStringLiteral("read"));
-    RadioDocument document = RadioDocument::startup();
-    decodeImage(RadioImage::fromRecords(records), document);
     const DocumentFile::Saved saved = DocumentFile::save(outPath, document);
     if (!saved.ok()) {
         err << kProgram << ": " << displayPath(outPath) << ": " << saved.error << "\n";
@@ -197,11 +183,11 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
         return FileError;
     }
     SerialTransport transport;
-    RadioLink link(transport, parsed.options);
-    link.setBeforeWriting([&image] { return keepBackup(image.value.text(), QStringLiteral("write")); });
-    link.setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
-                                                            : QStringLiteral("Writing")));
-    return linkOutcome(link.writeImage(parsed.port, image.value.text()), err);
+    TransferService service(transport, parsed.options);
+    service.setBackupFolder(g_backupFolder);
+    service.link().setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
+                                                                      : QStringLiteral("Writing")));
+    return linkOutcome(service.write(parsed.port, image.value), err);
 }
 
 int flag(const QStringList &args, QTextStream &, QTextStream &err)
@@ -215,9 +201,8 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
         return UsageError;
     }
     SerialTransport transport;
-    RadioLink link(transport, parsed.options);
-    // "On" writes 0x00, "OFF" writes 0x01.
-    return linkOutcome(link.writeFlag(parsed.port, p.first() == QStringLiteral("on") ? 0x00 : 0x01), err);
+    TransferService service(transport, parsed.options);
+    return linkOutcome(service.writeFlag(parsed.port, p.first() == QStringLiteral("on")), err);
 }
 
 } // namespace Cli::LinkVerbs

@@ -90,4 +90,24 @@ bool frequencyModeAccepts(FrequencyModeField field, const QString &text)
     return info.isList() ? listAccepts(info, text) : isFrequencyText(text);
 }
 
+QString completeFrequency(const QString &typed)
+{
+    return NormalizeFrequencyText(typed);
+}
+
+bool fillChannelDefaults(ChannelTable &table, int row)
+{
+    const auto &defaults = OptionLists::channelDefaults();
+    bool filled = false;
+    for (int c = static_cast<int>(ChannelColumn::Decode); c <= static_cast<int>(ChannelColumn::BusyLockout);
+         ++c) {
+        const auto column = static_cast<ChannelColumn>(c);
+        if (table.text(row, column).isEmpty()) {
+            table.setText(row, column, defaults[static_cast<size_t>(c)]);
+            filled = true;
+        }
+    }
+    return filled;
+}
+
 } // namespace DocumentRules

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/optionlists.h"
+#include "codec/radiodocument.h"
 
 #include <QChar>
 #include <QString>
@@ -25,6 +26,13 @@ bool isDtmfCode(const QString &code);
 bool isFrequencyText(const QString &text);
 
 bool channelCellAccepts(ChannelColumn column, const QString &text);
+
+// The rules of entering a channel, alike for a typed cell and a paste.
+// A typed frequency as the channel keeps it: completed as on Enter ("145" is 145 MHz).
+QString completeFrequency(const QString &typed);
+// Once a channel has a frequency, its empty option cells take their defaults; a tone or option
+// already chosen is the user's. True when any cell was filled.
+bool fillChannelDefaults(ChannelTable &table, int row);
 bool functionOptionAccepts(FunctionOption option, const QString &text);
 bool frequencyModeAccepts(FrequencyModeField field, const QString &text);
 

@@ -106,7 +106,7 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
                            std::all_of(value.begin(), value.end(), [](QChar ch) {
                                return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.');
                            });
-                stored = NormalizeFrequencyText(value);
+                stored = DocumentRules::completeFrequency(value);
                 if (accepted && !stored.isEmpty())
                     rowsWithFrequency << target;
             } else {
@@ -142,13 +142,8 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
         result.table = table;
         return result;
     }
-    const auto &defaults = OptionLists::channelDefaults();
-    for (int target : rowsWithFrequency) {
-        for (int c = static_cast<int>(C::Decode); c <= static_cast<int>(C::BusyLockout); ++c) {
-            if (result.table.text(target, static_cast<C>(c)).isEmpty())
-                result.table.setText(target, static_cast<C>(c), defaults[static_cast<size_t>(c)]);
-        }
-    }
+    for (int target : rowsWithFrequency)
+        DocumentRules::fillChannelDefaults(result.table, target);
     return result;
 }
 

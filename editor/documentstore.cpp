@@ -1,6 +1,6 @@
 #include "editor/documentstore.h"
 
-#include "codec/frequencytext.h"
+#include "codec/documentrules.h"
 
 #include <QUndoCommand>
 
@@ -75,21 +75,9 @@ void DocumentStore::setChannelText(int row, ChannelColumn column, const QString 
 void DocumentStore::commitFrequency(int row, ChannelColumn column, const QString &typed)
 {
     RadioDocument after = m_document;
-    const QString text = NormalizeFrequencyText(typed);
+    const QString text = DocumentRules::completeFrequency(typed);
     after.channels.setText(row, column, text);
-    bool filled = false;
-    if (!text.isEmpty()) {
-        // Only empty cells get a default: a tone or option already chosen is the user's.
-        const auto &defaults = OptionLists::channelDefaults();
-        for (int c = static_cast<int>(ChannelColumn::Decode); c <= static_cast<int>(ChannelColumn::BusyLockout);
-             ++c) {
-            const auto col = static_cast<ChannelColumn>(c);
-            if (after.channels.text(row, col).isEmpty()) {
-                after.channels.setText(row, col, defaults[static_cast<size_t>(c)]);
-                filled = true;
-            }
-        }
-    }
+    const bool filled = !text.isEmpty() && DocumentRules::fillChannelDefaults(after.channels, row);
     const QString label = OptionLists::channelColumn(column).label;
     change(after, filled ? tr("Enter channel %1, %2 (with defaults)").arg(row).arg(label)
                          : tr("Edit channel %1, %2").arg(row).arg(label));

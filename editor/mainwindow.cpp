@@ -1,7 +1,6 @@
 #include "editor/mainwindow.h"
 
 #include "codec/blockmap.h"
-#include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
@@ -12,12 +11,11 @@
 #include "editor/transferdialog.h"
 #include "editor/windowfit.h"
 #include "files/atomicfile.h"
-#include "files/backups.h"
 #include "files/datfile.h"
 #include "files/displaytext.h"
 #include "files/documentfile.h"
 #include "link/serialports.h"
-#include "link/transferworker.h"
+#include "transfer/transferworker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -207,8 +205,8 @@ void MainWindow::createActions()
     on(Command::Help, &MainWindow::helpRequested);
     on(Command::About, &MainWindow::aboutRequested);
     on(Command::Remarks, &MainWindow::remarksRequested);
-    on(Command::FlagOn, [this] { flagWrite(QStringLiteral("00")); });
-    on(Command::FlagOff, [this] { flagWrite(QStringLiteral("01")); });
+    on(Command::FlagOn, [this] { flagWrite(true); });
+    on(Command::FlagOff, [this] { flagWrite(false); });
     on(Command::Password, &MainWindow::passwordRequested);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
@@ -554,7 +552,7 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
                 Qt::DirectConnection);
     }
     connect(worker, &TransferWorker::finished, this,
-            [this, thread, dialog, done, port](const LinkResult &result, const QStringList &records) {
+            [this, thread, dialog, done, port](const LinkResult &result, const RadioDocument &document) {
                 thread->quit();
                 thread->wait();
                 m_transfers.removeIf([thread](const RunningTransfer &t) { return t.thread == thread; });
@@ -566,7 +564,7 @@ void MainWindow::runTransfer(TransferWorker *worker, TransferDialog *dialog, con
                     QSettings().setValue(kLastPortKey, port);
                 if (dialog)
                     dialog->setBusy(false);
-                done(result, records);
+                done(result, document);
                 if (m_closeWhenIdle && m_transfers.isEmpty()) {
                     m_closeWhenIdle = false;
                     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -592,7 +590,8 @@ void MainWindow::read()
     dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
         auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
-        runTransfer(worker, &dialog, [this, &dialog](LinkResult result, const QStringList &records) {
+        worker->setDocument(m_store->document());
+        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
                 PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
@@ -602,12 +601,7 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            if (const auto kept = Backups::keep(RadioImage::fromRecords(records), QStringLiteral("read"));
-                !kept.ok())
-                result.warning = kept.error;
-            RadioDocument document = m_store->document();
-            decodeImage(RadioImage::fromRecords(records), document);
-            m_store->replaceDocument(document, tr("Read from radio"));
+            m_store->replaceDocument(plan, tr("Read from radio"));
             m_store->markSaved();
             setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
             dialog.accept();
@@ -632,12 +626,8 @@ void MainWindow::write()
             return;
         }
         auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
-        worker->setImageText(image.value.text());
-        // Kept from the worker's thread once the radio has answered, and only then.
-        worker->setBeforeWriting([text = image.value.text()] {
-            return Backups::keep(RadioImage::fromText(text), QStringLiteral("write")).error;
-        });
-        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const QStringList &) {
+        worker->setImage(image.value);
+        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
                 PromptDialog(result.text(), &dialog).exec();
                 return;
@@ -651,7 +641,7 @@ void MainWindow::write()
     dialog.exec();
 }
 
-void MainWindow::flagWrite(const QString &value)
+void MainWindow::flagWrite(bool flagOn)
 {
     if (!portChosen())
         return;
@@ -660,8 +650,8 @@ void MainWindow::flagWrite(const QString &value)
     on->setEnabled(false);
     off->setEnabled(false);
     auto *worker = new TransferWorker(TransferWorker::Kind::Flag, portToOpen(), LinkOptions{});
-    worker->setFlagValue(static_cast<quint8>(value.toUInt(nullptr, 16)));
-    runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const QStringList &) {
+    worker->setFlagOn(flagOn);
+    runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const RadioDocument &) {
         on->setEnabled(true);
         off->setEnabled(true);
         if (!result.ok())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/radiodocument.h"
 #include "editor/portprovider.h"
 #include "link/radiolink.h"
 
@@ -122,8 +123,8 @@ private:
     void fillPorts(const QStringList &ports);
     void fillRecentFilesMenu();
     void createPages();
-    void flagWrite(const QString &value);
-    using TransferDone = std::function<void(const LinkResult &, const QStringList &)>;
+    void flagWrite(bool flagOn);
+    using TransferDone = std::function<void(const LinkResult &, const RadioDocument &)>;
     // Runs the worker in a thread of its own; done runs here when it has finished.
     void runTransfer(TransferWorker *worker, TransferDialog *dialog, const TransferDone &done);
     // False, having said why, when no port is chosen.

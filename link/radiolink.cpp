@@ -398,7 +398,7 @@ bool RadioLink::writeBlock(const QByteArray &frame)
     return !m_transport.hasFailed();
 }
 
-LinkResult RadioLink::readImage(const QString &port, QStringList *records)
+LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
 {
     if (LinkResult opened = open(port, LinkMessages::readFailed()); !opened.ok())
         return opened;
@@ -419,7 +419,7 @@ LinkResult RadioLink::readImage(const QString &port, QStringList *records)
                         .arg(BlockMap::kBlockCount)
                         .arg(portLabel()));
     }
-    *records = received;
+    *image = RadioImage::fromRecords(received);
     LinkResult result;
     result.blocks = BlockMap::kBlockCount;
     result = finish(result);
@@ -429,10 +429,9 @@ LinkResult RadioLink::readImage(const QString &port, QStringList *records)
     return result;
 }
 
-LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
+LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
 {
-    const QStringList records = imageText.split(BlockMap::kSeparator);
-    if (records.size() != BlockMap::kBlockCount)
+    if (image.size() != BlockMap::kBlockCount)
         return outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
     if (LinkResult opened = open(port, LinkMessages::writeFailed()); !opened.ok())
         return opened;
@@ -456,7 +455,7 @@ LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
             result.blocks = index;
             return withWarning(finish(result));
         }
-        if (!writeBlock(HexText::toBytes(records.at(index)))) {
+        if (!writeBlock(image.writeFrame(index))) {
             LinkResult result = lineLost(LinkMessages::writeFailed(),
                                          QStringLiteral("%1 of %2 blocks were written: the radio is partly written. "
                                                         "Write it again.")
@@ -510,7 +509,7 @@ LinkResult RadioLink::writeImage(const QString &port, const QString &imageText)
     for (int index = 0; index < BlockMap::kBlockCount; ++index) {
         // The answer's head is "W" + address + length, like the record's; a block that could not
         // be read back counts as differing.
-        if (readBack.at(index) != records.at(index))
+        if (readBack.at(index) != image.record(index))
             ++differing;
     }
     if (differing > 0) {

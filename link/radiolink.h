@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/radioimage.h"
 #include "link/linkclock.h"
 #include "link/transport.h"
 
@@ -95,12 +96,10 @@ public:
     // The clock the waits are timed by; the system's steady clock unless a test gives its own.
     void setClock(LinkClock *clock) { m_clock = clock; }
 
-    // Reads the 135 blocks. records receives them (head + data, 40 digits each) only when every
-    // block arrived whole.
-    LinkResult readImage(const QString &port, QStringList *records);
-    // Writes the image text (135 records joined by ","), then, if asked, reads the radio back and
-    // compares.
-    LinkResult writeImage(const QString &port, const QString &imageText);
+    // Reads the 135 blocks. image receives them only when every block arrived whole.
+    LinkResult readImage(const QString &port, RadioImage *image);
+    // Writes the image's 135 blocks, then, if asked, reads the radio back and compares.
+    LinkResult writeImage(const QString &port, const RadioImage &image);
     // Writes the on/off flag byte at 0x0240: 0x00 for On, 0x01 for OFF.
     LinkResult writeFlag(const QString &port, quint8 value);
 

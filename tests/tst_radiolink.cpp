@@ -39,13 +39,13 @@ QString expectedRecord(const SimulatedRadio &radio, int index)
 }
 
 // An image whose blocks differ from an erased radio.
-QString richImage()
+RadioImage richImage()
 {
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
     doc.dualToneGroups[0] = QStringLiteral("123");
-    return encodeImage(doc).value.text();
+    return encodeImage(doc).value;
 }
 
 enum class Command { Read, Write, WriteUnchecked, Flag };
@@ -53,10 +53,10 @@ enum class Command { Read, Write, WriteUnchecked, Flag };
 // One command on a link, as the front ends run it.
 LinkResult run(RadioLink &link, Command command, const QString &port = QStringLiteral("COM9"))
 {
-    QStringList records;
+    RadioImage image;
     switch (command) {
     case Command::Read:
-        return link.readImage(port, &records);
+        return link.readImage(port, &image);
     case Command::Write:
     case Command::WriteUnchecked:
         return link.writeImage(port, richImage());
@@ -117,8 +117,9 @@ private slots:
         RadioLink link(transport);
         QList<int> progress;
         link.setProgress([&](int done, int) { progress << done; });
-        QStringList records;
-        const LinkResult result = link.readImage(s.port(), &records);
+        RadioImage image = RadioImage::fromRecords({});
+        const LinkResult result = link.readImage(s.port(), &image);
+        const QStringList records = image.records();
         QVERIFY2(result.ok(), qPrintable(result.message));
         QCOMPARE(records.size(), BlockMap::kBlockCount);
         for (int index = 0; index < BlockMap::kBlockCount; ++index)
@@ -139,12 +140,12 @@ private slots:
     void writesEveryBlockAndChecksIt()
     {
         Server s(SimulatedRadio(SimulatedRadio::Timing::fast()));
-        const QString image = richImage();
+        const RadioImage image = richImage();
         SerialTransport transport;
         RadioLink link(transport);
         const LinkResult result = link.writeImage(s.port(), image);
         QVERIFY2(result.ok(), qPrintable(result.message));
-        const QStringList records = image.split(QLatin1Char(','));
+        const QStringList records = image.records();
         for (int index = 0; index < BlockMap::kBlockCount; ++index) {
             QCOMPARE(HexText::fromBytes(s.server.memory(BlockMap::address(index))),
                      records.at(index).mid(BlockMap::kHeadDigits));
@@ -242,8 +243,9 @@ private slots:
         SimulatedRadio radio = filledRadio();
         radio.setFaults(faults);
         VirtualLine line(radio);
-        QStringList records{QStringLiteral("untouched")};
-        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        RadioImage image = RadioImage::fromRecords({QStringLiteral("untouched")});
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
+        const QStringList records = image.records();
         QVERIFY(!line.transport.isOpen());
         if (succeeds) {
             QVERIFY2(result.ok(), qPrintable(result.message));
@@ -320,16 +322,16 @@ private slots:
     {
         SerialTransport transport;
         RadioLink link(transport);
-        QStringList records;
-        const LinkResult missing = link.readImage(QStringLiteral("/dev/does-not-exist"), &records);
+        RadioImage image = RadioImage::fromRecords({});
+        const LinkResult missing = link.readImage(QStringLiteral("/dev/does-not-exist"), &image);
         QCOMPARE(missing.status, LinkResult::Failed);
         QCOMPARE(missing.message, QStringLiteral("Read frequency abnormal!"));
         QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
         QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
                                                 "the name, or plug in the programming cable and choose its port again."));
-        const LinkResult none = link.readImage(QString(), &records);
+        const LinkResult none = link.readImage(QString(), &image);
         QCOMPARE(none.status, LinkResult::Failed);
-        QVERIFY(records.isEmpty());
+        QVERIFY(image.records().isEmpty());
     }
 
     void cancelStopsAtTheNextBlock_data()
@@ -348,9 +350,10 @@ private slots:
             if (done == 10)
                 cancel = true;
         });
-        QStringList records;
+        RadioImage image = RadioImage::fromRecords({});
         const LinkResult result = writing ? line.link.writeImage(QStringLiteral("COM9"), richImage())
-                                          : line.link.readImage(QStringLiteral("COM9"), &records);
+                                          : line.link.readImage(QStringLiteral("COM9"), &image);
+        const QStringList records = image.records();
         QCOMPARE(result.status, LinkResult::Cancelled);
         QVERIFY(records.isEmpty());
         QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
@@ -365,8 +368,9 @@ private slots:
     {
         const SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
         VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
-        QStringList records;
-        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        RadioImage image = RadioImage::fromRecords({});
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
+        const QStringList records = image.records();
         QVERIFY2(result.ok(), qPrintable(result.message));
         QVERIFY(line.clock.nowMs() >= BlockMap::kBlockCount * 70); // it waited
         QCOMPARE(records.at(128), expectedRecord(radio, 128));
@@ -377,13 +381,14 @@ private slots:
     void pacedReadAndWrite()
     {
         VirtualLine line(SimulatedRadio{});
-        const QString image = richImage();
+        const RadioImage image = richImage();
         const LinkResult written = line.link.writeImage(QStringLiteral("COM9"), image);
         QVERIFY2(written.ok(), qPrintable(written.message));
-        QStringList records;
-        const LinkResult read = line.link.readImage(QStringLiteral("COM9"), &records);
+        RadioImage readBack = RadioImage::fromRecords({});
+        const LinkResult read = line.link.readImage(QStringLiteral("COM9"), &readBack);
+        const QStringList records = readBack.records();
         QVERIFY2(read.ok(), qPrintable(read.message));
-        QCOMPARE(records.join(QLatin1Char(',')), image);
+        QCOMPARE(records.join(QLatin1Char(',')), image.text());
     }
 
     // QSerialPort calls a port another program holds and a device this user may not open both a
@@ -657,8 +662,9 @@ private slots:
         SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
         radio.setFaults(f);
         VirtualLine line(radio);
-        QStringList records;
-        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        RadioImage image = RadioImage::fromRecords({});
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
+        const QStringList records = image.records();
         QCOMPARE(result.ok(), succeeds);
         int index = 0;
         while (BlockMap::address(index) != 0x0340)
@@ -779,8 +785,9 @@ private slots:
         timing.thinkMs = answerMs;
         const SimulatedRadio radio = filledRadio(timing);
         VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
-        QStringList records;
-        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &records);
+        RadioImage image = RadioImage::fromRecords({});
+        const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
+        const QStringList records = image.records();
         QCOMPARE(result.ok(), succeeds);
         if (succeeds) {
             QCOMPARE(records.first(), expectedRecord(radio, 0));

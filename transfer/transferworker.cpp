@@ -1,35 +1,35 @@
-#include "link/transferworker.h"
+#include "transfer/transferworker.h"
 
 #include "link/serialtransport.h"
+#include "transfer/transferservice.h"
 
 TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options)
     : m_kind(kind), m_port(port), m_options(options)
 {
     qRegisterMetaType<LinkResult>();
+    qRegisterMetaType<RadioDocument>();
 }
 
 void TransferWorker::run()
 {
     // The port object belongs to this thread: created, used and destroyed here.
     SerialTransport transport;
-    RadioLink link(transport, m_options);
-    link.setCancelFlag(&m_cancel);
-    link.setPortLabel(m_portLabel);
-    link.setBeforeWriting(m_beforeWriting);
-    link.setProgress([this](int done, int total) { emit progress(done, total); });
+    TransferService service(transport, m_options);
+    service.link().setCancelFlag(&m_cancel);
+    service.link().setPortLabel(m_portLabel);
+    service.link().setProgress([this](int done, int total) { emit progress(done, total); });
     LinkResult result;
-    QStringList records;
     switch (m_kind) {
     case Kind::Read:
-        result = link.readImage(m_port, &records);
+        result = service.read(m_port, m_document);
         break;
     case Kind::Write:
-        result = link.writeImage(m_port, m_imageText);
+        result = service.write(m_port, m_image);
         break;
     case Kind::Flag:
-        result = link.writeFlag(m_port, m_flagValue);
+        result = service.writeFlag(m_port, m_flagOn);
         break;
     }
     transport.close();
-    emit finished(result, records);
+    emit finished(result, m_document);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+#include "codec/radioimage.h"
+#include "link/radiolink.h"
+
+#include <QString>
+
+// Each command on a radio, step by step, written once for every front end: the window runs it in
+// a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
+// dialogs, progress and messages. Every image read from a radio or written to one is kept as a
+// backup; a backup that could not be kept comes back as the result's warning, and the command goes on.
+class TransferService {
+public:
+    explicit TransferService(Transport &transport, LinkOptions options = {});
+
+    // The link itself, for progress, cancelling, the port's label and the clock.
+    RadioLink &link() { return m_link; }
+    // Where the backups go; the user's backup folder unless set.
+    void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+
+    // Open, wake, the blocks; then the backup of what was read, decoded into document. document is
+    // left as it was unless every block arrived.
+    LinkResult read(const QString &port, RadioDocument &document);
+    // Open, wake; the backup of image once the radio has answered, and not before; the blocks; the
+    // read-back check when the options ask for it.
+    LinkResult write(const QString &port, const RadioImage &image);
+    // The on/off flag: On writes 0x00, OFF 0x01.
+    LinkResult writeFlag(const QString &port, bool on);
+
+private:
+    QString keepBackup(const RadioImage &image, const QString &what) const;
+
+    RadioLink m_link;
+    QString m_backupFolder;
+};
