@@ -256,11 +256,13 @@ void TestSettingsCodecs::functionOptionEntries_data()
     QTest::addColumn<QString>("code");
 
     for (int k = 0; k < kFunctionOptionCount; ++k) {
-        const QStringList &entries = OptionLists::functionOption(static_cast<O>(k)).entries;
+        const FieldInfo &info = OptionLists::functionOption(static_cast<O>(k));
+        const QStringList &entries = info.entries;
         for (qsizetype p = 0; p < entries.size(); ++p) {
             // The mode is stored inverted; every other byte is the list position.
             const QString code = k == int(O::Mode) ? twoDigits(1 - p) : twoDigits(p);
-            QTest::addRow("Combo%d %s", k + 1, qPrintable(entries.at(p))) << k << entries.at(p) << code;
+            QTest::addRow("%s %s", qPrintable(info.control), qPrintable(entries.at(p)))
+                << k << entries.at(p) << code;
         }
     }
 }
