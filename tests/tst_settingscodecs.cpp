@@ -632,6 +632,8 @@ void TestSettingsCodecs::syDecode_data()
     QTest::newRow("123") << QStringLiteral("03010203FFFFFFFF") << QStringLiteral("123");
     QTest::newRow("count not trusted") << QStringLiteral("050102FFFFFFFFFF") << QStringLiteral("12");
     QTest::newRow("code 1A skipped") << QStringLiteral("03011A02FFFFFFFF") << QStringLiteral("12");
+    QTest::newRow("lower-case codes read") << QStringLiteral("020a0eFFFFFFFFFF") << QStringLiteral("0B");
+    QTest::newRow("non-hex code skipped") << QStringLiteral("03010G02FFFFFFFF") << QStringLiteral("12");
     QTest::newRow("00 is D") << QStringLiteral("0100FFFFFFFFFFFF") << QStringLiteral("D");
     QTest::newRow("every code") << QStringLiteral("FF000D0E0F0B0C0A") << QStringLiteral("DABC*#0");
     QTest::newRow("seven") << QStringLiteral("0709080706050403") << QStringLiteral("9876543");
