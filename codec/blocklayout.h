@@ -30,10 +30,11 @@ constexpr Field lowNibble(int byte)
     return {2 * byte + 1, 1};
 }
 
-// The field's digits in a record (head and data); a record cut short gives what it holds.
-inline QString read(const QString &record, Field field)
+// The field's digits in a record (head and data), as a view into it; a record cut short gives
+// what it holds.
+inline QStringView read(const QString &record, Field field)
 {
-    return record.mid(BlockMap::kHeadDigits + field.digit, field.digits);
+    return QStringView(record).mid(BlockMap::kHeadDigits + field.digit, field.digits);
 }
 
 // Puts digits (exactly field.digits of them) into a block's data digits.

@@ -98,12 +98,29 @@ QString shortestMHz(quint64 count)
 
 QString textOf(quint32 count)
 {
-    QString text = shortestMHz(count);
-    if (!text.contains(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    while (text.size() < kTextLength)
-        text += QLatin1Char('0');
-    return text;
+    // Built in place: a decoded image makes one of these for every frequency it holds.
+    char text[24];
+    int size = 0;
+    char whole[12];
+    int wholeDigits = 0;
+    for (quint32 mhz = count / kCountsPerMHz; wholeDigits == 0 || mhz > 0; mhz /= 10)
+        whole[wholeDigits++] = static_cast<char>('0' + mhz % 10);
+    while (wholeDigits > 0)
+        text[size++] = whole[--wholeDigits];
+    text[size++] = '.';
+    // The decimals without their trailing zeros, then zeros up to the text's length.
+    quint32 fraction = count % kCountsPerMHz;
+    for (int i = 0, scale = kCountsPerMHz / 10; i < kDecimals; ++i, scale /= 10) {
+        text[size++] = static_cast<char>('0' + fraction / static_cast<quint32>(scale));
+        fraction %= static_cast<quint32>(scale);
+    }
+    const int point = size - kDecimals - 1;
+    int end = size;
+    while (end > point + 1 && text[end - 1] == '0')
+        --end;
+    while (end < kTextLength)
+        text[end++] = '0';
+    return QString::fromLatin1(text, end);
 }
 
 } // namespace Frequency

@@ -1,8 +1,10 @@
 #include "codec/hextext.h"
 
+#include <algorithm>
+
 namespace HexText {
 
-static int digitValue(QChar c)
+int digitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -16,7 +18,19 @@ static int digitValue(QChar c)
 
 QString number(quint64 value, int digits)
 {
-    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+    // Built in place: encoding an image makes several of these for every block.
+    char text[16];
+    int size = 0;
+    do {
+        text[15 - size++] = "0123456789ABCDEF"[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    QString result;
+    result.reserve(std::max(digits, size));
+    for (int i = size; i < digits; ++i)
+        result.append(QLatin1Char('0'));
+    result.append(QLatin1String(text + 16 - size, size));
+    return result;
 }
 
 quint64 leadingValue(QStringView text)

@@ -13,6 +13,9 @@ QString number(quint64 value, int digits);
 // other character; no digits at all read as 0. Only the last 16 digits are kept.
 quint64 leadingValue(QStringView text);
 
+// 0..15 for a hexadecimal digit (either case), -1 for any other character.
+int digitValue(QChar c);
+
 // True when text is non-empty and holds only the digits 0-9 and A-F (upper case).
 bool isUpperHex(QStringView text);
 

@@ -9,11 +9,13 @@
 
 namespace {
 
-const QString kNotSetByte = QStringLiteral("FF");
-const QString kNoFrequency = QStringLiteral("FFFFFFFF");
-const QString kOffTone = QStringLiteral("FFFF");
+// The fields are read as views into the record, so that decoding allocates only the texts it
+// shows.
+constexpr QStringView kNotSetByte = u"FF";
+constexpr QStringView kNoFrequency = u"FFFFFFFF";
+constexpr QStringView kOffTone = u"FFFF";
 
-QString frequencyText(const QString &digits)
+QString frequencyText(QStringView digits)
 {
     if (digits == kNoFrequency)
         return {};
@@ -22,7 +24,7 @@ QString frequencyText(const QString &digits)
 
 // Selects by code: "not set" keeps the current text, a listed code its entry, anything else the
 // first entry.
-void selectByCode(const FieldInfo &info, const QString &code, const QString &notSet, QString &target)
+void selectByCode(const FieldInfo &info, QStringView code, QStringView notSet, QString &target)
 {
     if (code == notSet)
         return;
@@ -45,13 +47,12 @@ QString silentModeText(QChar digit)
 }
 
 // Frequency-mode tone: off and unknown codes select "0FF", the first entry.
-QString frequencyModeTone(const QString &code)
+QString frequencyModeTone(QStringView code)
 {
-    const QStringList &tones = ToneTable::entries();
-    if (code == kOffTone)
-        return tones.first();
-    const QString text = code.size() == 4 ? DecodeTone(code, QString()) : QString();
-    return tones.contains(text) ? text : tones.first();
+    // Only a list entry's own code reads as that entry; DecodeTone spells every other one out,
+    // and no such text is in the list.
+    const int index = ToneTable::entryIndexOf(code);
+    return ToneTable::entries().at(index < 0 ? 0 : index);
 }
 
 } // namespace
@@ -62,8 +63,8 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
         return;
     using C = ChannelColumn;
     namespace L = BlockLayout::Channel;
-    const QString rx = BlockLayout::read(record, L::Receive);
-    const QString tx = BlockLayout::read(record, L::Transmit);
+    const QStringView rx = BlockLayout::read(record, L::Receive);
+    const QStringView tx = BlockLayout::read(record, L::Transmit);
     // An empty channel shows empty tone cells, a channel in use shows "0FF" for off.
     const QString offText = (rx != kNoFrequency || tx != kNoFrequency) ? QStringLiteral("0FF") : QString();
 
@@ -76,7 +77,7 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     cell(C::Decode) = DecodeTone(BlockLayout::read(record, L::Decode), offText);
     cell(C::Encode) = DecodeTone(BlockLayout::read(record, L::Encode), offText);
 
-    const QString flags = BlockLayout::read(record, L::Flags);
+    const QStringView flags = BlockLayout::read(record, L::Flags);
     if (flags != kNotSetByte) {
         const auto v = HexText::leadingValue(flags);
         cell(C::Bandwidth) = (v & L::Wide) ? QStringLiteral("Wide") : QStringLiteral("Narrow");
@@ -94,25 +95,28 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
         table.setText(row, static_cast<C>(c), cells[static_cast<size_t>(c)]);
 }
 
-QString decodeDualToneGroup(const QString &group)
+QString decodeDualToneGroup(QStringView group)
 {
     QString code;
     // Byte 0 is the count; the characters follow in bytes 1..7.
     for (int k = 1; k < 8; ++k) {
-        const QString digits = group.mid(2 * k, 2);
+        const QStringView digits = group.mid(2 * k, 2);
         if (digits.size() < 2)
             break;
-        // Only 00..0F are characters; the "FF" padding and anything else add nothing.
-        if (digits[0] != QLatin1Char('0') || !HexText::isUpperHex(digits.toUpper()))
+        // Only 00..0F (either case) are characters; the "FF" padding and anything else add nothing.
+        const int low = HexText::digitValue(digits[1]);
+        if (digits[0] != QLatin1Char('0') || low < 0)
             continue;
-        code += DocumentRules::dtmfCharacter(static_cast<int>(HexText::leadingValue(digits)));
+        if (code.isEmpty())
+            code.reserve(7);
+        code += DocumentRules::dtmfCharacter(low);
     }
     return code;
 }
 
 void decodeDualToneGroups(const QString &record, DualToneGroups &groups)
 {
-    const QString head = record.left(BlockMap::kHeadDigits);
+    const QStringView head = QStringView(record).left(BlockMap::kHeadDigits);
     for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
         if (head != BlockMap::writeHead(index))
             continue;
@@ -129,7 +133,7 @@ void decodeFunctionOptions(const QString &record, FunctionOptions &options)
     for (int k = 0; k < kFunctionOptionCount; ++k) {
         const auto option = static_cast<FunctionOption>(k);
         const FieldInfo &info = OptionLists::functionOption(option);
-        const QString code = BlockLayout::read(record, BlockLayout::functionOption(option));
+        const QStringView code = BlockLayout::read(record, BlockLayout::functionOption(option));
         if (option == FunctionOption::ChannelNumber) {
             // Read as a number: 00..7F are channel numbers 1..128, anything else keeps the choice.
             const auto v = HexText::leadingValue(code);

@@ -15,7 +15,7 @@
 void decodeChannel(const QString &record, int row, ChannelTable &table);
 
 // One group's 16 digits to its code text; the count byte is not trusted.
-QString decodeDualToneGroup(const QString &group);
+QString decodeDualToneGroup(QStringView group);
 
 // A group-pair record onto the two groups its head names (0x0300..0x0330); any other head changes
 // nothing.

@@ -7,6 +7,8 @@
 #include "codec/hextext.h"
 #include "codec/tonetable.h"
 
+#include <array>
+
 namespace {
 
 const QString kNotSetByte = QStringLiteral("FF");
@@ -17,8 +19,9 @@ const QChar kNotSetDigit = QLatin1Char('F');
 template<typename Where>
 Result<QString> frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
 {
+    static const QString none = HexText::number(Frequency::kNone, 8); // most channels are empty
     if (text.isEmpty())
-        return {HexText::number(Frequency::kNone, 8), {}};
+        return {none, {}};
     const Frequency::Count count = leadingNumber ? Frequency::leadingCountOf(text) : Frequency::countOf(text);
     switch (count.status) {
     case Frequency::Count::Ok:
@@ -58,9 +61,17 @@ int flagBit(const QString &text, const char *one, const char *zero)
     return -1;
 }
 
+// Shared texts: an image holds four of these for every channel.
 QString nibble(int value)
 {
-    return QString(value < 0 ? kNotSetDigit : HexText::number(static_cast<quint64>(value), 1).at(0));
+    static const std::array<QString, 17> digits = [] {
+        std::array<QString, 17> all;
+        for (int v = 0; v < 16; ++v)
+            all[static_cast<size_t>(v)] = HexText::number(static_cast<quint64>(v), 1);
+        all[16] = QString(kNotSetDigit);
+        return all;
+    }();
+    return digits[static_cast<size_t>(value < 0 || value > 15 ? 16 : value)];
 }
 
 QString joined(const QStringList &pieces)

@@ -30,7 +30,8 @@ inline constexpr int kChannelCount = 128;
 // One field of the document: a typed frequency text when entries is empty, otherwise a drop-down
 // list whose text must be one of entries.
 struct FieldInfo {
-    QString control;     // the control's name in the main window ("Combo12", "Text1", "Combo22")
+    QString control;     // the control's name in the main window ("vfoBandwidthList", "vfoFrequencyEdit",
+                         // "decodeToneEditor")
     QString label;       // label or column header exactly as shown
     QString jsonKey;     // key in the JSON document
     QStringList entries; // list order; the codecs select by position
@@ -40,7 +41,7 @@ struct FieldInfo {
     bool isList() const { return !entries.isEmpty(); }
 };
 
-// Function options (`Combo1`..`Combo9`), block 0x0340.
+// Function options (`modeList`..`noiseLevelList`), block 0x0340.
 enum class FunctionOption {
     Mode = 0,
     ChannelNumber,
@@ -54,7 +55,8 @@ enum class FunctionOption {
 };
 inline constexpr int kFunctionOptionCount = 9;
 
-// Frequency-mode settings (`Text1`, `Combo10`..`Combo19`, `Text2`, `Combo20`), blocks 0x03E0/0x03F0.
+// Frequency-mode settings (`vfoFrequencyEdit`, `vfoReceiveToneList`..`offsetDirectionList`, `offsetEdit`,
+// `stepList`), blocks 0x03E0/0x03F0.
 enum class FrequencyModeField {
     Frequency = 0,
     RxTone,

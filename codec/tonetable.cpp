@@ -2,6 +2,9 @@
 
 #include "codec/hextext.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString kOffCode = QStringLiteral("FFFF");
@@ -49,6 +52,53 @@ QString codeByLength(const QString &text)
     }
 }
 
+// The list entries by the four digits the radio stores for them, ordered by value.
+struct CodedEntry {
+    quint16 code;
+    int index;
+};
+
+const std::vector<CodedEntry> &entriesByCode()
+{
+    static const std::vector<CodedEntry> table = [] {
+        std::vector<CodedEntry> all;
+        const QStringList &list = ToneTable::entries();
+        for (int i = 1; i < list.size(); ++i)
+            all.push_back({static_cast<quint16>(HexText::leadingValue(codeByLength(list.at(i)))), i});
+        std::sort(all.begin(), all.end(), [](CodedEntry a, CodedEntry b) { return a.code < b.code; });
+        return all;
+    }();
+    return table;
+}
+
+} // namespace
+
+namespace ToneTable {
+
+int entryIndexOf(QStringView code)
+{
+    if (code.size() != 4 || !HexText::isUpperHex(code))
+        return -1;
+    const auto value = static_cast<quint16>(HexText::leadingValue(code));
+    const std::vector<CodedEntry> &table = entriesByCode();
+    const auto it = std::lower_bound(table.begin(), table.end(), value,
+                                     [](CodedEntry e, quint16 v) { return e.code < v; });
+    return it != table.end() && it->code == value ? it->index : -1;
+}
+
+} // namespace ToneTable
+
+namespace {
+
+QString joined(std::initializer_list<QStringView> pieces)
+{
+    QString text;
+    text.reserve(8);
+    for (QStringView piece : pieces)
+        text.append(piece);
+    return text;
+}
+
 } // namespace
 
 namespace ToneTable {
@@ -87,20 +137,25 @@ QString EncodeTone(const QString &text)
     return codeByLength(text);
 }
 
-QString DecodeTone(const QString &code, const QString &offText)
+QString DecodeTone(QStringView code, const QString &offText)
 {
     if (code == kOffCode)
         return offText;
     if (code.isEmpty())
         return {};
+    // Decoding a record mostly meets list entries; handing out the shared entry spares building
+    // its text again.
+    if (const int index = ToneTable::entryIndexOf(code); index >= 0)
+        return ToneTable::entries().at(index);
+    // Anything else is spelled out by the same rule, whatever its characters.
     const QChar top = code[0];
     if (top == QLatin1Char('0'))
-        return code.mid(1, 2) + QLatin1Char('.') + code.mid(3, 1) + QStringLiteral("HZ");
+        return joined({code.mid(1, 2), u".", code.mid(3, 1), u"HZ"});
     if (top == QLatin1Char('1') || top == QLatin1Char('2'))
-        return code.mid(0, 3) + QLatin1Char('.') + code.mid(3, 1) + QStringLiteral("HZ");
+        return joined({code.mid(0, 3), u".", code.mid(3, 1), u"HZ"});
     if (top == QLatin1Char('8'))
-        return QLatin1Char('D') + code.mid(1, 3) + QLatin1Char('N');
+        return joined({u"D", code.mid(1, 3), u"N"});
     if (top == QLatin1Char('C'))
-        return QLatin1Char('D') + code.mid(1, 3) + QLatin1Char('I');
+        return joined({u"D", code.mid(1, 3), u"I"});
     return {};
 }

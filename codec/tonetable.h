@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The sub-audio (CTCSS/DCS) choices shared by the channel grid and the frequency-mode panel, and
 // the 16-bit codes the radio stores for them.
@@ -13,6 +14,10 @@ inline constexpr int kDcsCount = 83;
 
 // The 206 texts in list order; position 0 is "0FF" (digit zero).
 const QStringList &entries();
+
+// Position of the entry whose code is code (four upper-case digits), else -1; 0 ("0FF") is never
+// found, since off has no code of its own.
+int entryIndexOf(QStringView code);
 
 } // namespace ToneTable
 
@@ -32,4 +37,4 @@ bool isDecodedToneText(const QString &text);
 
 // 4-digit code to its text; "FFFF" gives offText (the caller's choice). The digits are not checked
 // against the list: 0675 gives "67.5HZ". A top digit other than 0, 1, 2, 8 or C gives "".
-QString DecodeTone(const QString &code, const QString &offText);
+QString DecodeTone(QStringView code, const QString &offText);

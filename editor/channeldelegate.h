@@ -4,10 +4,10 @@
 
 class QAbstractItemView;
 
-// The grid's cell editors: a frequency box (Text3/Text4) for columns 1 and 2, a drop-down list
-// (Combo22..Combo31) for columns 3 to 12. A list writes only when the user chooses an entry (a
-// click, or Enter on the entry the typed text names), and passes the arrow keys on to the grid, so
-// that moving through the grid never changes a value.
+// The grid's cell editors: a frequency box (receiveFrequencyEditor, transmitFrequencyEditor) for columns 1
+// and 2, a drop-down list (decodeToneEditor..endSignalingEditor) for columns 3 to 12. A list writes only when
+// the user chooses an entry (a click, or Enter on the entry the typed text names), and passes the arrow keys
+// on to the grid, so that moving through the grid never changes a value.
 class ChannelDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

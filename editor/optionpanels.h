@@ -10,8 +10,8 @@ class DocumentStore;
 class FrequencyEdit;
 class QComboBox;
 
-// The function options (functionOptionPanel "Optional mode"): nine drop-down lists, Combo1..Combo9. They mirror
-// the store; choosing an entry writes exactly that entry's text through the store.
+// The function options (functionOptionPanel "Optional mode"): nine drop-down lists, modeList..noiseLevelList.
+// They mirror the store; choosing an entry writes exactly that entry's text through the store.
 class FunctionOptionsPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -26,9 +26,9 @@ private:
     std::array<QComboBox *, kFunctionOptionCount> m_boxes{};
 };
 
-// The frequency (VFO) mode (frequencyModePanel "Frequency mode"): the receive frequency Text1, the offset Text2,
-// and eleven drop-down lists, Combo10..Combo20. The two text boxes complete their text on Enter and
-// when they lose the focus, and only then write it through the store.
+// The frequency (VFO) mode (frequencyModePanel "Frequency mode"): the receive frequency vfoFrequencyEdit, the
+// offset offsetEdit, and eleven drop-down lists, vfoReceiveToneList..stepList. The two text boxes complete
+// their text on Enter and when they lose the focus, and only then write it through the store.
 class FrequencyModePanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -36,11 +36,12 @@ public:
 
     // The drop-down list of a list field; nullptr for the two frequency texts.
     QComboBox *comboBox(FrequencyModeField field) const { return m_boxes.at(static_cast<size_t>(field)); }
-    // Text1 for FrequencyModeField::Frequency, Text2 for FrequencyModeField::Offset; else nullptr.
+    // vfoFrequencyEdit for FrequencyModeField::Frequency, offsetEdit for FrequencyModeField::Offset; else
+    // nullptr.
     FrequencyEdit *frequencyEdit(FrequencyModeField field) const;
 
-    // Completes and stores what is typed in Text1 and Text2. Commands that read the whole document
-    // (Save, Write) call this first, in case the focus is still in one of the boxes.
+    // Completes and stores what is typed in vfoFrequencyEdit and offsetEdit. Commands that read the whole
+    // document (Save, Write) call this first, in case the focus is still in one of the boxes.
     void commitEdits();
 
 protected:
@@ -54,8 +55,8 @@ private:
     // loses the focus while the window is torn down must not write into a store that is gone.
     QPointer<DocumentStore> m_store;
     std::array<QComboBox *, kFrequencyModeFieldCount> m_boxes{};
-    FrequencyEdit *m_receive = nullptr; // Text1
-    FrequencyEdit *m_offset = nullptr;  // Text2
+    FrequencyEdit *m_receive = nullptr; // vfoFrequencyEdit
+    FrequencyEdit *m_offset = nullptr;  // offsetEdit
 };
 
 // The "Function option" page: functionOptionPanel beside frequencyModePanel, as one widget for the main window's tab.

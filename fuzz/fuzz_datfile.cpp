@@ -82,7 +82,9 @@ bool changedOnlyCodelessTones(const RadioDocument &first, const RadioDocument &s
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const RadioDocument startup = RadioDocument::startup();
+    // The same for every input, so made once.
+    static const RadioDocument startup = RadioDocument::startup();
+    static const RadioDocument cleared = RadioDocument::cleared();
 
     RadioDocument opened = startup;
     const Result<QString> applied = DatFile::apply(input, opened);
@@ -106,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A whole file sets every field, so what the editor held before does not matter.
     RadioDocument reopened = startup;
     FUZZ_CHECK(DatFile::apply(saved, reopened).ok());
-    RadioDocument reopenedOnCleared = RadioDocument::cleared();
+    RadioDocument reopenedOnCleared = cleared;
     FUZZ_CHECK(DatFile::apply(saved, reopenedOnCleared).ok());
     FUZZ_CHECK(reopenedOnCleared == reopened);
     FUZZ_CHECK(changedOnlyCodelessTones(opened, reopened));

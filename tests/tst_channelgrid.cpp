@@ -299,7 +299,7 @@ private slots:
         f.click(5, C::Decode);
         auto *combo = qobject_cast<QComboBox *>(f.editor(5, C::Decode));
         QVERIFY(combo);
-        QCOMPARE(combo->objectName(), QStringLiteral("Combo22"));
+        QCOMPARE(combo->objectName(), QStringLiteral("decodeToneEditor"));
         QCOMPARE(combo->count(), 206);
         QCOMPARE(combo->currentText(), QStringLiteral("0FF")); // opens on the cell's own entry
     }

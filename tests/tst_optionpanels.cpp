@@ -145,12 +145,15 @@ void TestOptionPanels::framesCarryTheirCaptions()
     QCOMPARE(frame2->title(), QStringLiteral("Optional mode"));
     QCOMPARE(frame3->title(), QStringLiteral("Frequency mode"));
     // Every control sits in its own frame.
-    for (int n = 1; n <= 9; ++n)
-        QVERIFY(frame2->isAncestorOf(f.control(QStringLiteral("Combo%1").arg(n))));
-    for (int n = 10; n <= 20; ++n)
-        QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Combo%1").arg(n))));
-    QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Text1"))));
-    QVERIFY(frame3->isAncestorOf(f.control(QStringLiteral("Text2"))));
+    for (const char *name :
+         {"modeList", "channelNumberList", "voiceList", "backlightList", "backlightColorList",
+          "sendTimeoutList", "compandingList", "scramblingList", "noiseLevelList"})
+        QVERIFY2(frame2->isAncestorOf(f.control(QLatin1String(name))), name);
+    for (const char *name :
+         {"vfoFrequencyEdit", "vfoReceiveToneList", "vfoTransmitToneList", "vfoBandwidthList", "vfoPowerList",
+          "vfoBusyLockoutList", "vfoSilentModeList", "vfoReceiveSignalingList", "vfoStartSignalingList",
+          "vfoEndSignalingList", "offsetDirectionList", "offsetEdit", "stepList"})
+        QVERIFY2(frame3->isAncestorOf(f.control(QLatin1String(name))), name);
 }
 
 void TestOptionPanels::startupControls_data()
@@ -174,31 +177,31 @@ void TestOptionPanels::startupControls_data()
                                << QString::fromLatin1(text) << index << entries
                                << (count < 0 ? int(entries.size()) : count);
     };
-    list("Combo1", "Optional mode :", "Channel mode", 0, l({"Channel mode", "Frequency mode"}));
-    list("Combo2", "Channel number:", "1", 0, numbers(1, 128));
-    list("Combo3", "Voice switch:", "ON", 1, offOn);
-    list("Combo4", "Background light switch:", "ON", 1, l({"OFF", "ON", "Automatic"}));
-    list("Combo5", "Background light color:", "Highlight", 2, l({"Dark", "Bright", "Highlight"}));
-    list("Combo6", "Send timeout:", "120", 4,
+    list("modeList", "Optional mode :", "Channel mode", 0, l({"Channel mode", "Frequency mode"}));
+    list("channelNumberList", "Channel number:", "1", 0, numbers(1, 128));
+    list("voiceList", "Voice switch:", "ON", 1, offOn);
+    list("backlightList", "Background light switch:", "ON", 1, l({"OFF", "ON", "Automatic"}));
+    list("backlightColorList", "Background light color:", "Highlight", 2, l({"Dark", "Bright", "Highlight"}));
+    list("sendTimeoutList", "Send timeout:", "120", 4,
          l({"OFF", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"}));
     // The original caption starts with a line break; the text the user reads is the rest.
-    list("Combo7", "Companding switch:", "OFF", 0, offOn);
-    list("Combo8", "Scrambling switch:", "OFF", 0, offOn);
-    list("Combo9", "Noise level:", "2", 2, numbers(0, 9));
-    list("Text1", "Receive mode:", "", -1, {});
-    list("Combo10", "Receiving sub audio:", "0FF", 0, tones, 206);
-    list("Combo11", "Emission sub audio:", "0FF", 0, tones, 206);
-    list("Combo12", "Wide Narrow:", "Wide", 1, l({"Narrow", "Wide"}));
-    list("Combo13", "Power:", "High", 1, l({"Low", "High"}));
-    list("Combo14", "Busy lockout:", "OFF", 0, offOn);
-    list("Combo15", "Silent mode:", "QT/DQT", 0,
+    list("compandingList", "Companding switch:", "OFF", 0, offOn);
+    list("scramblingList", "Scrambling switch:", "OFF", 0, offOn);
+    list("noiseLevelList", "Noise level:", "2", 2, numbers(0, 9));
+    list("vfoFrequencyEdit", "Receive mode:", "", -1, {});
+    list("vfoReceiveToneList", "Receiving sub audio:", "0FF", 0, tones, 206);
+    list("vfoTransmitToneList", "Emission sub audio:", "0FF", 0, tones, 206);
+    list("vfoBandwidthList", "Wide Narrow:", "Wide", 1, l({"Narrow", "Wide"}));
+    list("vfoPowerList", "Power:", "High", 1, l({"Low", "High"}));
+    list("vfoBusyLockoutList", "Busy lockout:", "OFF", 0, offOn);
+    list("vfoSilentModeList", "Silent mode:", "QT/DQT", 0,
          l({"QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and Receives signaling"}));
-    list("Combo16", "Receives signaling:", "OFF", 0, signaling);
-    list("Combo17", "Transmitter start signaling:", "OFF", 0, signaling);
-    list("Combo18", "Transmitter end signaling:", "OFF", 0, signaling);
-    list("Combo19", "Difference frequency direction:", "OFF", 0, l({"OFF", "Plus", "Reduction"}));
-    list("Text2", "Difference frequency Frequency:", "10.000000", -1, {});
-    list("Combo20", "Step frequency:", "25K", 3, l({"5K", "10K", "12.5K", "25K", "50K"}));
+    list("vfoReceiveSignalingList", "Receives signaling:", "OFF", 0, signaling);
+    list("vfoStartSignalingList", "Transmitter start signaling:", "OFF", 0, signaling);
+    list("vfoEndSignalingList", "Transmitter end signaling:", "OFF", 0, signaling);
+    list("offsetDirectionList", "Difference frequency direction:", "OFF", 0, l({"OFF", "Plus", "Reduction"}));
+    list("offsetEdit", "Difference frequency Frequency:", "10.000000", -1, {});
+    list("stepList", "Step frequency:", "25K", 3, l({"5K", "10K", "12.5K", "25K", "50K"}));
 }
 
 void TestOptionPanels::startupControls()
@@ -238,7 +241,7 @@ void TestOptionPanels::unitsStandRightOfTheFrequencyBoxes()
 {
     Fixture f;
     const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
-    for (const char *name : {"Text1", "Text2"}) {
+    for (const char *name : {"vfoFrequencyEdit", "offsetEdit"}) {
         QWidget *box = f.control(QString::fromLatin1(name));
         const QRect r = box->geometry();
         const bool found = std::any_of(labels.begin(), labels.end(), [&](QLabel *label) {
@@ -272,34 +275,38 @@ void TestOptionPanels::enteredFrequency_data()
                             << QString::fromLatin1(clipboard);
     };
 
-    row("Text2: 12, Enter", offset, typed(QStringLiteral("12"), cleared()), "12", Commit::Enter, "12.000000",
-        1);
+    row("offsetEdit: 12, Enter", offset, typed(QStringLiteral("12"), cleared()), "12", Commit::Enter,
+        "12.000000", 1);
     // An offset below 1 MHz: a first 0 is taken, and a first point gets its 0.
-    row("Text2 takes a first 0", offset, typed(QStringLiteral("0.65"), cleared()), "0.65", Commit::Enter,
+    row("offsetEdit takes a first 0", offset, typed(QStringLiteral("0.65"), cleared()), "0.65", Commit::Enter,
         "0.6500000", 1);
-    row("Text2 puts 0 before a first point", offset, typed(QStringLiteral(".65"), cleared()), "0.65",
+    row("offsetEdit puts 0 before a first point", offset, typed(QStringLiteral(".65"), cleared()), "0.65",
         Commit::Enter, "0.6500000", 1);
     QTestEventList pointBeforeDigits = typed(QStringLiteral("5"), cleared());
     pointBeforeDigits.addKeyClick(Qt::Key_Home);
     pointBeforeDigits.addKeyClicks(QStringLiteral("."));
-    row("Text2: a point typed at the start", offset, pointBeforeDigits, "0.5", Commit::Enter, "0.5000000", 1);
+    row("offsetEdit: a point typed at the start", offset, pointBeforeDigits, "0.5", Commit::Enter,
+        "0.5000000", 1);
     QTestEventList pointOverAll;
     pointOverAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
     pointOverAll.addKeyClicks(QStringLiteral(".6"));
-    row("Text2: a point typed over the whole text", offset, pointOverAll, "0.6", Commit::Enter, "0.6000000",
-        1);
+    row("offsetEdit: a point typed over the whole text", offset, pointOverAll, "0.6", Commit::Enter,
+        "0.6000000", 1);
     QTestEventList pointWithNoRoom = typed(QStringLiteral("12345678"), cleared());
     pointWithNoRoom.addKeyClick(Qt::Key_Home);
     pointWithNoRoom.addKeyClicks(QStringLiteral("."));
-    row("Text2: no room for 0 and a point", offset, pointWithNoRoom, "12345678", Commit::Enter, "12345678.",
-        1);
-    row("Text2 takes 0 and point later", offset, typed(QStringLiteral("10.5"), cleared()), "10.5",
+    row("offsetEdit: no room for 0 and a point", offset, pointWithNoRoom, "12345678", Commit::Enter,
+        "12345678.", 1);
+    row("offsetEdit takes 0 and point later", offset, typed(QStringLiteral("10.5"), cleared()), "10.5",
         Commit::Enter, "10.500000", 1);
-    row("Text1 takes a first 0", rx, typed(QStringLiteral("0.5")), "0.5", Commit::Enter, "0.5000000", 1);
-    row("Text1 takes a first point", rx, typed(QStringLiteral(".5")), ".5", Commit::Enter, ".50000000", 1);
-    row("Text1: 438.5, click elsewhere", rx, typed(QStringLiteral("438.5")), "438.5", Commit::ClickElsewhere,
-        "438.50000", 1);
-    row("Text1: 438.5, Tab", rx, typed(QStringLiteral("438.5")), "438.5", Commit::Tab, "438.50000", 1);
+    row("vfoFrequencyEdit takes a first 0", rx, typed(QStringLiteral("0.5")), "0.5", Commit::Enter,
+        "0.5000000", 1);
+    row("vfoFrequencyEdit takes a first point", rx, typed(QStringLiteral(".5")), ".5", Commit::Enter,
+        ".50000000", 1);
+    row("vfoFrequencyEdit: 438.5, click elsewhere", rx, typed(QStringLiteral("438.5")), "438.5",
+        Commit::ClickElsewhere, "438.50000", 1);
+    row("vfoFrequencyEdit: 438.5, Tab", rx, typed(QStringLiteral("438.5")), "438.5", Commit::Tab, "438.50000",
+        1);
     row("tenth character refused", rx, typed(QStringLiteral("438.500001")), "438.50000", Commit::Enter,
         "438.50000", 1);
     row("letters, minus, comma, blank refused", rx, typed(QStringLiteral("4a3-5, F")), "435", Commit::Enter,
@@ -353,8 +360,9 @@ void TestOptionPanels::enteredFrequency_data()
     // More digits than a frequency has: the box goes back to what is stored when it is left.
     row("paste too long for a frequency", rx, paste, "1234567890", Commit::Enter, "", 0, nullptr,
         "1234567890");
-    // Only typing is held to a leading digit in Text2; a pasted offset is completed like any other.
-    row("paste into Text2 below 1 MHz", offset, paste, "0.6", Commit::Enter, "0.6000000", 1, nullptr, "0.6");
+    // Only typing is held to a leading digit in offsetEdit; a pasted offset is completed like any other.
+    row("paste into offsetEdit below 1 MHz", offset, paste, "0.6", Commit::Enter, "0.6000000", 1, nullptr,
+        "0.6");
 }
 
 void TestOptionPanels::enteredFrequency()
@@ -394,20 +402,21 @@ void TestOptionPanels::choosingAnEntryWritesTheStore_data()
     up.addKeyClick(Qt::Key_Up);
     QTestEventList end;
     end.addKeyClick(Qt::Key_End);
-    QTest::newRow("Combo12 Up: Narrow")
-        << QStringLiteral("Combo12") << up << QString() << QStringLiteral("Narrow") << 1;
-    QTest::newRow("Combo20 End: 50K")
-        << QStringLiteral("Combo20") << end << QString() << QStringLiteral("50K") << 1;
-    QTest::newRow("Combo1 picked") << QStringLiteral("Combo1") << QTestEventList()
-                                   << QStringLiteral("Frequency mode") << QStringLiteral("Frequency mode")
-                                   << 1;
-    QTest::newRow("Combo10 picked far down") << QStringLiteral("Combo10") << QTestEventList()
-                                             << QStringLiteral("D754I") << QStringLiteral("D754I") << 1;
-    QTest::newRow("Combo15 two blanks")
-        << QStringLiteral("Combo15") << QTestEventList() << QStringLiteral("QT/DQT or  Receives signaling")
-        << QStringLiteral("QT/DQT or  Receives signaling") << 1;
-    QTest::newRow("Combo3 picked as it was")
-        << QStringLiteral("Combo3") << QTestEventList() << QStringLiteral("ON") << QStringLiteral("ON") << 0;
+    QTest::newRow("vfoBandwidthList Up: Narrow")
+        << QStringLiteral("vfoBandwidthList") << up << QString() << QStringLiteral("Narrow") << 1;
+    QTest::newRow("stepList End: 50K")
+        << QStringLiteral("stepList") << end << QString() << QStringLiteral("50K") << 1;
+    QTest::newRow("modeList picked") << QStringLiteral("modeList") << QTestEventList()
+                                     << QStringLiteral("Frequency mode") << QStringLiteral("Frequency mode")
+                                     << 1;
+    QTest::newRow("vfoReceiveToneList picked far down")
+        << QStringLiteral("vfoReceiveToneList") << QTestEventList() << QStringLiteral("D754I")
+        << QStringLiteral("D754I") << 1;
+    QTest::newRow("vfoSilentModeList two blanks") << QStringLiteral("vfoSilentModeList") << QTestEventList()
+                                                  << QStringLiteral("QT/DQT or  Receives signaling")
+                                                  << QStringLiteral("QT/DQT or  Receives signaling") << 1;
+    QTest::newRow("voiceList picked as it was") << QStringLiteral("voiceList") << QTestEventList()
+                                                << QStringLiteral("ON") << QStringLiteral("ON") << 0;
 }
 
 void TestOptionPanels::choosingAnEntryWritesTheStore()
@@ -570,7 +579,7 @@ void TestOptionPanels::wheelScrollsThePageNotTheList()
     QVERIFY(scroll);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     const RadioDocument before = f.store.document();
-    for (const char *name : {"Combo1", "Combo2"}) {
+    for (const char *name : {"modeList", "channelNumberList"}) {
         auto *box = f.control<QComboBox>(QLatin1String(name));
         QVERIFY(box);
         scroll->ensureWidgetVisible(box);

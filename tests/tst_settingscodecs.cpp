@@ -256,11 +256,13 @@ void TestSettingsCodecs::functionOptionEntries_data()
     QTest::addColumn<QString>("code");
 
     for (int k = 0; k < kFunctionOptionCount; ++k) {
-        const QStringList &entries = OptionLists::functionOption(static_cast<O>(k)).entries;
+        const FieldInfo &info = OptionLists::functionOption(static_cast<O>(k));
+        const QStringList &entries = info.entries;
         for (qsizetype p = 0; p < entries.size(); ++p) {
             // The mode is stored inverted; every other byte is the list position.
             const QString code = k == int(O::Mode) ? twoDigits(1 - p) : twoDigits(p);
-            QTest::addRow("Combo%d %s", k + 1, qPrintable(entries.at(p))) << k << entries.at(p) << code;
+            QTest::addRow("%s %s", qPrintable(info.control), qPrintable(entries.at(p)))
+                << k << entries.at(p) << code;
         }
     }
 }
@@ -630,6 +632,8 @@ void TestSettingsCodecs::syDecode_data()
     QTest::newRow("123") << QStringLiteral("03010203FFFFFFFF") << QStringLiteral("123");
     QTest::newRow("count not trusted") << QStringLiteral("050102FFFFFFFFFF") << QStringLiteral("12");
     QTest::newRow("code 1A skipped") << QStringLiteral("03011A02FFFFFFFF") << QStringLiteral("12");
+    QTest::newRow("lower-case codes read") << QStringLiteral("020a0eFFFFFFFFFF") << QStringLiteral("0B");
+    QTest::newRow("non-hex code skipped") << QStringLiteral("03010G02FFFFFFFF") << QStringLiteral("12");
     QTest::newRow("00 is D") << QStringLiteral("0100FFFFFFFFFFFF") << QStringLiteral("D");
     QTest::newRow("every code") << QStringLiteral("FF000D0E0F0B0C0A") << QStringLiteral("DABC*#0");
     QTest::newRow("seven") << QStringLiteral("0709080706050403") << QStringLiteral("9876543");

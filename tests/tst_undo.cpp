@@ -60,14 +60,14 @@ private slots:
         }) << QStringLiteral("Enter channel 5, Receiving frequency (with defaults)") << true;
         QTest::newRow("panel selection") << Step([](MainWindow &w) {
             w.pages()->setCurrentIndex(1);
-            auto *combo = w.findChild<QComboBox *>(QStringLiteral("Combo6"));
+            auto *combo = w.findChild<QComboBox *>(QStringLiteral("sendTimeoutList"));
             QVERIFY(combo);
             combo->setCurrentIndex(10);
             emit combo->activated(10);
         }) << QStringLiteral("Set Send timeout:") << true;
         QTest::newRow("panel text") << Step([](MainWindow &w) {
             w.pages()->setCurrentIndex(1);
-            auto *box = w.findChild<QLineEdit *>(QStringLiteral("Text1"));
+            auto *box = w.findChild<QLineEdit *>(QStringLiteral("vfoFrequencyEdit"));
             QVERIFY(box);
             box->setFocus();
             QTest::keyClicks(box, QStringLiteral("446"));
