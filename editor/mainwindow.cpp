@@ -149,13 +149,13 @@ void MainWindow::createPages()
 void MainWindow::createActions()
 {
     // One action per command, shared by the menus and the toolbar, so that both always do the same.
-    struct Spec {
+    struct CommandInfo {
         Command command;
         const char *text;
         const char *name;
         const char *toolTip;
     };
-    const Spec specs[] = {
+    const CommandInfo commands[] = {
         {Command::New, "New", "newAction", "Start a new channel plan"},
         {Command::Open, "Open", "openAction", "Open a channel plan file"},
         {Command::Save, "Save", "saveAction", "Save the channel plan"},
@@ -168,18 +168,18 @@ void MainWindow::createActions()
         {Command::DualAudioPage, "Dual audio group", "dualAudioPageAction", "Show the dual audio groups"},
         {Command::Help, "Help", "helpAction", "Show the help"},
         {Command::About, "About", "aboutAction", "About this program"},
-        {Command::Remarks, "Remarks", "remarksAction", "Show the remarks"},
+        {Command::Remarks, "Remarks", "remarksAction", "Set the company name shown in the captions"},
         {Command::FlagOn, "On", "flagOnAction", "Set the radio's on/off flag to On"},
         {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
         {Command::Password, "Password", "passwordAction", "Change the login password"},
         {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
     };
-    for (const Spec &spec : specs) {
-        auto *a = new QAction(QLatin1String(spec.text), this);
-        a->setObjectName(QLatin1String(spec.name));
-        a->setToolTip(QLatin1String(spec.toolTip));
+    for (const CommandInfo &info : commands) {
+        auto *a = new QAction(QLatin1String(info.text), this);
+        a->setObjectName(QLatin1String(info.name));
+        a->setToolTip(QLatin1String(info.toolTip));
         a->setIconVisibleInMenu(false); // the icons are the toolbar's
-        m_actions[std::size_t(spec.command)] = a;
+        m_actions[std::size_t(info.command)] = a;
     }
     action(Command::New)->setShortcut(QKeySequence::New);
     action(Command::Open)->setShortcut(QKeySequence::Open);
