@@ -61,21 +61,19 @@ RadioImage RadioImage::fromDatBytes(const QByteArray &bytes)
 
 QByteArray RadioImage::toDatBytes() const
 {
-    constexpr qsizetype lineEnd = sizeof kLineEnd - 1;
-    qsizetype size = std::max<qsizetype>(m_records.size() - 1, 0) + lineEnd; // separators and line end
+    // One text of the exact size, converted at once.
+    qsizetype size = std::max<qsizetype>(m_records.size() - 1, 0) + 2; // separators and line end
     for (const QString &record : m_records)
         size += record.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *out = bytes.data();
+    QString text;
+    text.reserve(size);
     for (qsizetype i = 0; i < m_records.size(); ++i) {
         if (i > 0)
-            *out++ = ',';
-        // As QString::toLatin1 does: a character beyond Latin-1 is written as "?".
-        for (QChar c : m_records.at(i))
-            *out++ = c.unicode() > 0xFF ? '?' : static_cast<char>(c.unicode());
+            text += BlockMap::kSeparator;
+        text += m_records.at(i);
     }
-    std::memcpy(out, kLineEnd, lineEnd);
-    return bytes;
+    text += QLatin1String(kLineEnd);
+    return text.toLatin1();
 }
 
 QString RadioImage::text() const
