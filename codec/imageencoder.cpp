@@ -100,8 +100,8 @@ int flagBit(const QString &text, const char *one, const char *zero)
 
 Status writeChannel(QString &record, const ChannelTable &table, int row)
 {
-    auto cell = [&](ChannelColumn c) {
-        return table.text(row, c);
+    auto cell = [&](ChannelColumn c) -> const QString & {
+        return table.cell(row, c);
     };
     auto where = [&](ChannelColumn c) {
         return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
