@@ -45,13 +45,21 @@ RadioImage RadioImage::fromDatBytes(const QByteArray &bytes)
     qsizetype end = bytes.size();
     while (end > 0 && (data[end - 1] == '\n' || data[end - 1] == '\r'))
         --end;
+    // Most blocks of a file are erased; those share the erased image's record.
+    const RadioImage erasedImage;
+    const QStringList &erased = erasedImage.records();
     QStringList records;
     records.reserve(BlockMap::kBlockCount);
     for (qsizetype start = 0;;) {
         const char *comma =
             static_cast<const char *>(std::memchr(data + start, ',', static_cast<size_t>(end - start)));
         const qsizetype stop = comma ? comma - data : end;
-        records << QString::fromLatin1(data + start, stop - start);
+        const QLatin1StringView piece(data + start, stop - start);
+        const qsizetype index = records.size();
+        if (index < erased.size() && piece == erased.at(index))
+            records << erased.at(index);
+        else
+            records << QString(piece);
         if (!comma)
             break;
         start = stop + 1;
