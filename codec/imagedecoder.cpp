@@ -68,9 +68,9 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     // An empty channel shows empty tone cells, a channel in use shows "0FF" for off.
     const QString offText = (rx != kNoFrequency || tx != kNoFrequency) ? QStringLiteral("0FF") : QString();
 
-    std::array<QString, kChannelColumnCount> cells;
-    auto cell = [&cells](C c) -> QString & {
-        return cells[static_cast<size_t>(c)];
+    // Every cell of the row is set, written in place.
+    auto cell = [&table, row](C c) -> QString & {
+        return table.cell(row, c);
     };
     cell(C::Receive) = frequencyText(rx);
     cell(C::Transmit) = frequencyText(tx);
@@ -84,15 +84,15 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
         cell(C::Power) = (v & L::HighPower) ? QStringLiteral("High") : QStringLiteral("Low");
         cell(C::Scan) = (v & L::Scan) ? QStringLiteral("ON") : QStringLiteral("OFF");
         cell(C::BusyLockout) = (v & L::BusyLockoutOff) ? QStringLiteral("OFF") : QStringLiteral("ON");
+    } else {
+        for (C c : {C::Bandwidth, C::Power, C::Scan, C::BusyLockout})
+            cell(c).clear();
     }
 
     cell(C::SilentMode) = silentModeText(BlockLayout::read(record, L::SilentMode).at(0));
     cell(C::RxSignaling) = signalingText(BlockLayout::read(record, L::RxSignaling).at(0));
     cell(C::TxStartSignaling) = signalingText(BlockLayout::read(record, L::TxStartSignaling).at(0));
     cell(C::TxEndSignaling) = signalingText(BlockLayout::read(record, L::TxEndSignaling).at(0));
-
-    for (int c = 1; c < kChannelColumnCount; ++c)
-        table.setText(row, static_cast<C>(c), cells[static_cast<size_t>(c)]);
 }
 
 QString decodeDualToneGroup(QStringView group)

@@ -11,38 +11,75 @@
 
 namespace {
 
-const QString kNotSetByte = QStringLiteral("FF");
 const QChar kNotSetDigit = QLatin1Char('F');
+
+using BlockLayout::Field;
+
+// The encoders write each field straight into its record (head and data digits), which must be
+// whole; an image is encoded without building any text per block.
+QChar *digitsOf(QString &record, Field field)
+{
+    Q_ASSERT(record.size() == BlockMap::kRecordLength);
+    return record.data() + BlockMap::kHeadDigits + field.digit;
+}
+
+void put(QString &record, Field field, QStringView digits)
+{
+    Q_ASSERT(digits.size() == field.digits);
+    std::copy(digits.begin(), digits.end(), digitsOf(record, field));
+}
+
+// value as the field's upper-case hexadecimal digits, zero-padded on the left.
+void putHex(QString &record, Field field, quint64 value)
+{
+    QChar *out = digitsOf(record, field);
+    for (int i = field.digits - 1; i >= 0; --i) {
+        out[i] = QLatin1Char("0123456789ABCDEF"[value & 0xF]);
+        value >>= 4;
+    }
+}
+
+void putNotSet(QString &record, Field field)
+{
+    std::fill_n(digitsOf(record, field), field.digits, kNotSetDigit);
+}
+
+// One digit; values outside 0..15 (a text outside its list) are not set.
+void putNibble(QString &record, Field field, int value)
+{
+    putHex(record, field, value < 0 || value > 15 ? 0xF : static_cast<quint64>(value));
+}
 
 // Frequencies are stored by their numeric value: "45" is 45 MHz, not 4.5 or 450.
 // where() names the field; it is asked only for a refusal, since most frequencies are stored.
 template<typename Where>
-Result<QString> frequencyDigits(const QString &text, const Where &where, bool leadingNumber)
+Result<quint64> frequencyCount(const QString &text, const Where &where, bool leadingNumber)
 {
-    static const QString none = HexText::number(Frequency::kNone, 8); // most channels are empty
     if (text.isEmpty())
-        return {none, {}};
+        return {Frequency::kNone, {}}; // most channels are empty
     const Frequency::Count count = leadingNumber ? Frequency::leadingCountOf(text) : Frequency::countOf(text);
     switch (count.status) {
     case Frequency::Count::Ok:
-        return {HexText::number(count.value, 8), {}};
+        return {count.value, {}};
     case Frequency::Count::NotANumber:
-        return {{}, QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where(), text)};
+        return Result<quint64>::refused(
+            QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where(), text));
     case Frequency::Count::TooLarge:
         break;
     }
-    return {{},
-            QStringLiteral("%1: \"%2\" is too large; the radio stores at most %3 MHz.")
-                .arg(where(), text, Frequency::shortestMHz(Frequency::kMaxCount))};
+    return Result<quint64>::refused(
+        QStringLiteral("%1: \"%2\" is too large; the radio stores at most %3 MHz.")
+            .arg(where(), text, Frequency::shortestMHz(Frequency::kMaxCount)));
 }
 
 // A list field's code for its text; "" and texts outside the list are not set.
-QString listCode(const FieldInfo &info, const QString &text, int digits)
+void putListCode(QString &record, Field field, const FieldInfo &info, const QString &text)
 {
-    const qsizetype pos = info.entries.indexOf(text);
-    if (text.isEmpty() || pos < 0)
-        return QString(digits, kNotSetDigit);
-    return info.codes.at(pos);
+    const qsizetype pos = text.isEmpty() ? -1 : info.entries.indexOf(text);
+    if (pos < 0)
+        putNotSet(record, field);
+    else
+        put(record, field, info.codes.at(pos));
 }
 
 // Index of text in the list, or -1 for "" and texts outside it.
@@ -61,17 +98,134 @@ int flagBit(const QString &text, const char *one, const char *zero)
     return -1;
 }
 
-// Shared texts: an image holds four of these for every channel.
-QString nibble(int value)
+Status writeChannel(QString &record, const ChannelTable &table, int row)
 {
-    static const std::array<QString, 17> digits = [] {
-        std::array<QString, 17> all;
-        for (int v = 0; v < 16; ++v)
-            all[static_cast<size_t>(v)] = HexText::number(static_cast<quint64>(v), 1);
-        all[16] = QString(kNotSetDigit);
-        return all;
-    }();
-    return digits[static_cast<size_t>(value < 0 || value > 15 ? 16 : value)];
+    auto cell = [&](ChannelColumn c) -> const QString & {
+        return table.cell(row, c);
+    };
+    auto where = [&](ChannelColumn c) {
+        return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
+    };
+
+    const Result<quint64> rx = frequencyCount(
+        cell(ChannelColumn::Receive), [&] { return where(ChannelColumn::Receive); }, false);
+    if (!rx.ok())
+        return Status::refused(rx.error);
+    const Result<quint64> tx = frequencyCount(
+        cell(ChannelColumn::Transmit), [&] { return where(ChannelColumn::Transmit); }, false);
+    if (!tx.ok())
+        return Status::refused(tx.error);
+
+    const int wide = flagBit(cell(ChannelColumn::Bandwidth), "Wide", "Narrow");
+    const int high = flagBit(cell(ChannelColumn::Power), "High", "Low");
+    const int scan = flagBit(cell(ChannelColumn::Scan), "ON", "OFF");
+    const int lockoutOff = flagBit(cell(ChannelColumn::BusyLockout), "OFF", "ON");
+    namespace L = BlockLayout::Channel;
+    putHex(record, L::Receive, rx.value);
+    putHex(record, L::Transmit, tx.value);
+    put(record, L::Decode, EncodeTone(cell(ChannelColumn::Decode)));
+    put(record, L::Encode, EncodeTone(cell(ChannelColumn::Encode)));
+    if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
+        const int value = (wide ? L::Wide : 0) | (high ? L::HighPower : 0) | (scan ? L::Scan : 0) |
+                          (lockoutOff ? L::BusyLockoutOff : 0);
+        putHex(record, L::Flags, static_cast<quint64>(value));
+    }
+    const QStringList &signaling = OptionLists::signalingChoices();
+    putNibble(record, L::RxSignaling, position(signaling, cell(ChannelColumn::RxSignaling)));
+    putNibble(record, L::SilentMode, position(OptionLists::silentModes(), cell(ChannelColumn::SilentMode)));
+    putNibble(record, L::TxEndSignaling, position(signaling, cell(ChannelColumn::TxEndSignaling)));
+    putNibble(record, L::TxStartSignaling, position(signaling, cell(ChannelColumn::TxStartSignaling)));
+    return {};
+}
+
+// Count, codes, "FF" padding; a code with no digit is not set.
+void writeDualToneGroup(QString &record, Field field, const QString &code)
+{
+    putNotSet(record, field);
+    int count = 0;
+    for (QChar c : code) {
+        const int value = DocumentRules::dtmfDigitCode(c);
+        if (value < 0 || count == DocumentRules::kDtmfMaxLength)
+            continue;
+        ++count;
+        putHex(record, {field.digit + 2 * count, 2}, static_cast<quint64>(value));
+    }
+    if (count > 0)
+        putHex(record, {field.digit, 2}, static_cast<quint64>(count));
+}
+
+Status checkDualToneGroups(const DualToneGroups &groups)
+{
+    for (int n = 0; n < kDualToneGroupCount; ++n) {
+        if (!DocumentRules::isDtmfCode(groups[static_cast<size_t>(n)])) {
+            return Status::refused(
+                QStringLiteral("Dual audio group %1: \"%2\" is not a dual-tone code (at most "
+                               "7 of 0-9, A, B, C, D, * and #).")
+                    .arg(n + 1)
+                    .arg(groups[static_cast<size_t>(n)]));
+        }
+    }
+    return {};
+}
+
+// Group pair (0..3) into its block.
+void writeDualTonePair(QString &record, const DualToneGroups &groups, int pair)
+{
+    writeDualToneGroup(record, BlockLayout::DualTone::FirstGroup, groups[static_cast<size_t>(2 * pair)]);
+    writeDualToneGroup(record, BlockLayout::DualTone::SecondGroup, groups[static_cast<size_t>(2 * pair + 1)]);
+}
+
+void writeFunctionOptions(QString &record, const FunctionOptions &options)
+{
+    for (int i = 0; i < kFunctionOptionCount; ++i) {
+        const auto option = static_cast<FunctionOption>(i);
+        putListCode(record, BlockLayout::functionOption(option), OptionLists::functionOption(option),
+                    options[option]);
+    }
+}
+
+// Blocks 0x03E0 (first) and 0x03F0 (second).
+Status writeFrequencyMode(QString &first, QString &second, const FrequencyModeSettings &settings)
+{
+    using F = FrequencyModeField;
+    auto where = [](F f) {
+        return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
+    };
+    const Result<quint64> frequency = frequencyCount(
+        settings[F::Frequency], [&] { return where(F::Frequency); }, false);
+    if (!frequency.ok())
+        return Status::refused(frequency.error);
+    // The offset reads its leading number, as the radio's own software always did.
+    const Result<quint64> offset = frequencyCount(
+        settings[F::Offset], [&] { return where(F::Offset); }, true);
+    if (!offset.ok())
+        return Status::refused(offset.error);
+
+    auto putCode = [&settings](QString &record, F f) {
+        putListCode(record, BlockLayout::frequencyModeField(f), OptionLists::frequencyModeField(f),
+                    settings[f]);
+    };
+    putHex(first, BlockLayout::frequencyModeField(F::Frequency), frequency.value);
+    for (F tone : {F::RxTone, F::TxTone}) {
+        // Only the list's own entries are stored; anything else is off.
+        const QString &text = settings[tone];
+        if (ToneTable::entries().contains(text))
+            put(first, BlockLayout::frequencyModeField(tone), EncodeTone(text));
+    }
+    for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
+                F::TxEndSignaling, F::OffsetDirection})
+        putCode(first, f);
+    putHex(second, BlockLayout::frequencyModeField(F::Offset), offset.value);
+    putCode(second, F::Step);
+    return {};
+}
+
+// The data digits of an erased record after write(record) (its head does not matter here).
+template<typename Write> QString dataWritten(const Write &write)
+{
+    QString record = BlockMap::erasedRecord(0);
+    write(record);
+    return record.mid(BlockMap::kHeadDigits);
 }
 
 QString joined(const QStringList &pieces)
@@ -81,47 +235,14 @@ QString joined(const QStringList &pieces)
 
 } // namespace
 
+// The per-block encoders below give the text of what encodeImage writes into the image's records.
+
 Result<QString> encodeChannel(const ChannelTable &table, int row)
 {
-    auto cell = [&](ChannelColumn c) {
-        return table.text(row, c);
-    };
-    auto where = [&](ChannelColumn c) {
-        return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
-    };
-
-    const Result<QString> rx = frequencyDigits(
-        cell(ChannelColumn::Receive), [&] { return where(ChannelColumn::Receive); }, false);
-    if (!rx.ok())
-        return rx;
-    const Result<QString> tx = frequencyDigits(
-        cell(ChannelColumn::Transmit), [&] { return where(ChannelColumn::Transmit); }, false);
-    if (!tx.ok())
-        return tx;
-
-    const int wide = flagBit(cell(ChannelColumn::Bandwidth), "Wide", "Narrow");
-    const int high = flagBit(cell(ChannelColumn::Power), "High", "Low");
-    const int scan = flagBit(cell(ChannelColumn::Scan), "ON", "OFF");
-    const int lockoutOff = flagBit(cell(ChannelColumn::BusyLockout), "OFF", "ON");
-    namespace L = BlockLayout::Channel;
-    QString data = BlockMap::erasedData();
-    BlockLayout::write(data, L::Receive, rx.value);
-    BlockLayout::write(data, L::Transmit, tx.value);
-    BlockLayout::write(data, L::Decode, EncodeTone(cell(ChannelColumn::Decode)));
-    BlockLayout::write(data, L::Encode, EncodeTone(cell(ChannelColumn::Encode)));
-    if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
-        const int value = (wide ? L::Wide : 0) | (high ? L::HighPower : 0) | (scan ? L::Scan : 0) |
-                          (lockoutOff ? L::BusyLockoutOff : 0);
-        BlockLayout::write(data, L::Flags, HexText::number(static_cast<quint64>(value), L::Flags.digits));
-    }
-    const QStringList &signaling = OptionLists::signalingChoices();
-    BlockLayout::write(data, L::RxSignaling, nibble(position(signaling, cell(ChannelColumn::RxSignaling))));
-    BlockLayout::write(data, L::SilentMode,
-                       nibble(position(OptionLists::silentModes(), cell(ChannelColumn::SilentMode))));
-    BlockLayout::write(data, L::TxEndSignaling,
-                       nibble(position(signaling, cell(ChannelColumn::TxEndSignaling))));
-    BlockLayout::write(data, L::TxStartSignaling,
-                       nibble(position(signaling, cell(ChannelColumn::TxStartSignaling))));
+    Status status;
+    QString data = dataWritten([&](QString &record) { status = writeChannel(record, table, row); });
+    if (!status.ok())
+        return Result<QString>::refused(status.error);
     return {data, {}};
 }
 
@@ -140,117 +261,59 @@ Result<QString> encodeChannels(const ChannelTable &table)
 
 QString encodeDualToneGroup(const QString &code)
 {
-    QString codes;
-    int count = 0;
-    for (QChar c : code) {
-        const int value = DocumentRules::dtmfDigitCode(c);
-        if (value < 0 || count == DocumentRules::kDtmfMaxLength)
-            continue;
-        codes += HexText::number(static_cast<quint64>(value), 2);
-        ++count;
-    }
-    if (count == 0)
-        return QString(16, kNotSetDigit);
-    QString group = HexText::number(static_cast<quint64>(count), 2) + codes;
-    return group.leftJustified(16, kNotSetDigit);
+    const Field field = BlockLayout::DualTone::FirstGroup;
+    return dataWritten([&](QString &record) { writeDualToneGroup(record, field, code); })
+        .mid(field.digit, field.digits);
 }
 
 Result<QString> encodeDualToneGroups(const DualToneGroups &groups)
 {
+    const Status checked = checkDualToneGroups(groups);
+    if (!checked.ok())
+        return Result<QString>::refused(checked.error);
     QStringList blocks;
-    for (int g = 0; g < kDualToneGroupCount; g += 2) {
-        for (int n : {g, g + 1}) {
-            if (!DocumentRules::isDtmfCode(groups[static_cast<size_t>(n)])) {
-                return {{},
-                        QStringLiteral("Dual audio group %1: \"%2\" is not a dual-tone code (at most 7 of "
-                                       "0-9, A, B, C, D, * and #).")
-                            .arg(n + 1)
-                            .arg(groups[static_cast<size_t>(n)])};
-            }
-        }
-        QString data = BlockMap::erasedData();
-        BlockLayout::write(data, BlockLayout::DualTone::FirstGroup,
-                           encodeDualToneGroup(groups[static_cast<size_t>(g)]));
-        BlockLayout::write(data, BlockLayout::DualTone::SecondGroup,
-                           encodeDualToneGroup(groups[static_cast<size_t>(g + 1)]));
-        blocks << data;
-    }
+    for (int pair = 0; pair < kDualToneGroupCount / 2; ++pair)
+        blocks << dataWritten([&](QString &record) { writeDualTonePair(record, groups, pair); });
     return {joined(blocks), {}};
 }
 
 QString encodeFunctionOptions(const FunctionOptions &options)
 {
-    QString data = BlockMap::erasedData();
-    for (int i = 0; i < kFunctionOptionCount; ++i) {
-        const auto option = static_cast<FunctionOption>(i);
-        const BlockLayout::Field field = BlockLayout::functionOption(option);
-        BlockLayout::write(data, field,
-                           listCode(OptionLists::functionOption(option), options[option], field.digits));
-    }
-    return data;
+    return dataWritten([&](QString &record) { writeFunctionOptions(record, options); });
 }
 
 Result<QString> encodeFrequencyMode(const FrequencyModeSettings &settings)
 {
-    using F = FrequencyModeField;
-    auto where = [](F f) {
-        return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
-    };
-    const Result<QString> frequency = frequencyDigits(
-        settings[F::Frequency], [&] { return where(F::Frequency); }, false);
-    if (!frequency.ok())
-        return frequency;
-    // The offset reads its leading number, as the radio's own software always did.
-    const Result<QString> offset = frequencyDigits(
-        settings[F::Offset], [&] { return where(F::Offset); }, true);
-    if (!offset.ok())
-        return offset;
-
-    QString first = BlockMap::erasedData();
-    QString second = BlockMap::erasedData();
-    auto put = [](QString &data, F f, const QString &digits) {
-        BlockLayout::write(data, BlockLayout::frequencyModeField(f), digits);
-    };
-    auto code = [&settings](F f) {
-        return listCode(OptionLists::frequencyModeField(f), settings[f],
-                        BlockLayout::frequencyModeField(f).digits);
-    };
-    put(first, F::Frequency, frequency.value);
-    for (F tone : {F::RxTone, F::TxTone}) {
-        // Only the list's own entries are stored; anything else is off.
-        const QString &text = settings[tone];
-        if (ToneTable::entries().contains(text))
-            put(first, tone, EncodeTone(text));
-    }
-    for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
-                F::TxEndSignaling, F::OffsetDirection})
-        put(first, f, code(f));
-    put(second, F::Offset, offset.value);
-    put(second, F::Step, code(F::Step));
-    return {first + BlockMap::kSeparator + second, {}};
+    QString first = BlockMap::erasedRecord(BlockMap::FrequencyModeBlock);
+    QString second = BlockMap::erasedRecord(BlockMap::OffsetStepBlock);
+    const Status status = writeFrequencyMode(first, second, settings);
+    if (!status.ok())
+        return Result<QString>::refused(status.error);
+    return {first.mid(BlockMap::kHeadDigits) + BlockMap::kSeparator + second.mid(BlockMap::kHeadDigits), {}};
 }
 
 Result<RadioImage> encodeImage(const RadioDocument &document)
 {
-    auto refused = [](const Result<QString> &part) {
+    auto refused = [](const Status &part) {
         return Result<RadioImage>{RadioImage::fromRecords({}), part.error};
     };
-    const Result<QString> channels = encodeChannels(document.channels);
-    if (!channels.ok())
-        return refused(channels);
-    const Result<QString> groups = encodeDualToneGroups(document.dualToneGroups);
+    RadioImage image;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        const Status status =
+            writeChannel(image.recordAt(BlockMap::FirstChannel + row - 1), document.channels, row);
+        if (!status.ok())
+            return refused(status);
+    }
+    const Status groups = checkDualToneGroups(document.dualToneGroups);
     if (!groups.ok())
         return refused(groups);
-    const Result<QString> frequencyMode = encodeFrequencyMode(document.frequencyMode);
+    for (int pair = 0; pair < kDualToneGroupCount / 2; ++pair)
+        writeDualTonePair(image.recordAt(BlockMap::DualTone12 + pair), document.dualToneGroups, pair);
+    writeFunctionOptions(image.recordAt(BlockMap::FunctionOptionsBlock), document.functionOptions);
+    const Status frequencyMode =
+        writeFrequencyMode(image.recordAt(BlockMap::FrequencyModeBlock),
+                           image.recordAt(BlockMap::OffsetStepBlock), document.frequencyMode);
     if (!frequencyMode.ok())
         return refused(frequencyMode);
-
-    const QStringList pieces = joined({channels.value, groups.value,
-                                       encodeFunctionOptions(document.functionOptions), frequencyMode.value})
-                                   .split(BlockMap::kSeparator);
-    Q_ASSERT(pieces.size() == BlockMap::kBlockCount);
-    RadioImage image;
-    for (int i = 0; i < pieces.size(); ++i)
-        image.setRecord(i, BlockMap::writeHead(i) + pieces.at(i));
     return {image, {}};
 }

@@ -23,6 +23,9 @@ public:
     // Text of a cell; column 0 gives the channel number.
     QString text(int row, ChannelColumn column) const;
     void setText(int row, ChannelColumn column, const QString &text);
+    // A stored cell (row 1..128, column 1..12) in place, for the codecs that visit every cell.
+    const QString &cell(int row, ChannelColumn column) const { return m_cells[index(row)][index(column)]; }
+    QString &cell(int row, ChannelColumn column) { return m_cells[index(row)][index(column)]; }
 
     // A row with neither a receive nor a transmit frequency is a channel not in use.
     bool isInUse(int row) const;
@@ -32,6 +35,17 @@ public:
     bool operator==(const ChannelTable &) const = default;
 
 private:
+    static size_t index(int row)
+    {
+        Q_ASSERT(row >= 1 && row <= kChannelCount);
+        return static_cast<size_t>(row - 1);
+    }
+    static size_t index(ChannelColumn column)
+    {
+        Q_ASSERT(column != ChannelColumn::Number);
+        return static_cast<size_t>(column) - 1;
+    }
+
     std::array<std::array<QString, kChannelColumnCount - 1>, kChannelCount> m_cells;
 };
 

@@ -3,6 +3,9 @@
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
@@ -11,9 +14,15 @@ constexpr char kLineEnd[] = "\r\n";
 
 RadioImage::RadioImage()
 {
-    m_records.reserve(BlockMap::kBlockCount);
-    for (int i = 0; i < BlockMap::kBlockCount; ++i)
-        m_records << BlockMap::erasedRecord(i);
+    // Shared until a record is written, so an image that is only read into costs nothing.
+    static const QStringList erased = [] {
+        QStringList records;
+        records.reserve(BlockMap::kBlockCount);
+        for (int i = 0; i < BlockMap::kBlockCount; ++i)
+            records << BlockMap::erasedRecord(i);
+        return records;
+    }();
+    m_records = erased;
 }
 
 RadioImage::RadioImage(const QStringList &records) : m_records(records) {}
@@ -30,16 +39,49 @@ RadioImage RadioImage::fromText(const QString &text)
 
 RadioImage RadioImage::fromDatBytes(const QByteArray &bytes)
 {
-    // One character per byte, whatever the bytes are; a valid file is plain ASCII.
-    QString text = QString::fromLatin1(bytes);
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    return fromText(text);
+    // One character per byte, whatever the bytes are; a valid file is plain ASCII. Each record is
+    // cut from the bytes directly: opening a file is frequent enough (and fuzzed) to matter.
+    const char *data = bytes.constData();
+    qsizetype end = bytes.size();
+    while (end > 0 && (data[end - 1] == '\n' || data[end - 1] == '\r'))
+        --end;
+    // Most blocks of a file are erased; those share the erased image's record.
+    const RadioImage erasedImage;
+    const QStringList &erased = erasedImage.records();
+    QStringList records;
+    records.reserve(BlockMap::kBlockCount);
+    for (qsizetype start = 0;;) {
+        const char *comma =
+            static_cast<const char *>(std::memchr(data + start, ',', static_cast<size_t>(end - start)));
+        const qsizetype stop = comma ? comma - data : end;
+        const QLatin1StringView piece(data + start, stop - start);
+        const qsizetype index = records.size();
+        if (index < erased.size() && piece == erased.at(index))
+            records << erased.at(index);
+        else
+            records << QString(piece);
+        if (!comma)
+            break;
+        start = stop + 1;
+    }
+    return RadioImage(records);
 }
 
 QByteArray RadioImage::toDatBytes() const
 {
-    return text().toLatin1() + kLineEnd;
+    // One text of the exact size, converted at once.
+    qsizetype size = std::max<qsizetype>(m_records.size() - 1, 0) + 2; // separators and line end
+    for (const QString &record : m_records)
+        size += record.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < m_records.size(); ++i) {
+        if (i > 0)
+            text += BlockMap::kSeparator;
+        text += m_records.at(i);
+    }
+    text += QLatin1String(kLineEnd);
+    return text.toLatin1();
 }
 
 QString RadioImage::text() const

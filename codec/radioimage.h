@@ -30,6 +30,8 @@ public:
     int size() const { return static_cast<int>(m_records.size()); }
     QString record(int index) const { return m_records.value(index); }
     void setRecord(int index, const QString &record) { m_records[index] = record; }
+    // Record index to write in place.
+    QString &recordAt(int index) { return m_records[index]; }
 
     // Block index's 16 data bytes as its record, under the block's own head.
     void setData(int index, const QByteArray &data);

@@ -127,19 +127,19 @@ Result<QString> apply(const QByteArray &bytes, RadioDocument &document)
 {
     if (!bytes.startsWith(kFirstHead))
         return Result<QString>::refused(contentErrorMessage());
-    QStringList records = RadioImage::fromDatBytes(bytes).records();
-    const int held = static_cast<int>(std::min<qsizetype>(records.size(), BlockMap::kBlockCount));
+    RadioImage image = RadioImage::fromDatBytes(bytes);
+    const int held = std::min(image.size(), BlockMap::kBlockCount);
     int damaged = 0;
     for (int i = 0; i < held; ++i) {
-        QString &record = records[i];
+        const QString &record = image.records().at(i);
         const bool groupRecord = i >= BlockMap::DualTone12 && i <= BlockMap::DualTone78;
         if (!isWholeRecord(record) || (groupRecord && groupPairOf(record) < 0)) {
-            record.clear(); // the decoders leave its section as it is
+            image.setRecord(i, {}); // the decoders leave its section as it is
             ++damaged;
         }
     }
-    decodeImage(RadioImage::fromRecords(records), document);
-    return {accountOf(records, held, damaged)};
+    decodeImage(image, document);
+    return {accountOf(image.records(), held, damaged)};
 }
 
 } // namespace DatFile

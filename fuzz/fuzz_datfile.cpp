@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -36,19 +37,18 @@ bool hasUnstorableFrequency(const RadioDocument &doc)
            unstorableFrequency(doc.frequencyMode[FrequencyModeField::Offset], true);
 }
 
-bool isUpperHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
 // 135 records of 40 upper-case hexadecimal digits, "," between them, CR LF at the end.
 bool wellFormed(const QByteArray &file)
 {
     if (file.size() != DatFile::kFileSize || !file.endsWith("\r\n") || !file.startsWith(DatFile::kFirstHead))
         return false;
-    for (qsizetype i = 0; i < file.size() - 2; ++i) {
-        const bool separator = i % 41 == 40;
-        if (separator ? file[i] != ',' : !isUpperHex(file[i]))
+    // Record by record rather than byte by byte: this runs for every input.
+    const char *data = file.constData(); // ends in "\0", which strspn stops at
+    const qsizetype recordCount = (file.size() - 2 + 1) / 41;
+    for (qsizetype r = 0; r < recordCount; ++r) {
+        const char *record = data + 41 * r;
+        const char end = r + 1 < recordCount ? ',' : '\r';
+        if (std::strspn(record, "0123456789ABCDEF") != 40 || record[40] != end)
             return false;
     }
     return true;
@@ -61,6 +61,8 @@ bool changedOnlyCodelessTones(const RadioDocument &first, const RadioDocument &s
     if (first.functionOptions != second.functionOptions || first.frequencyMode != second.frequencyMode ||
         first.dualToneGroups != second.dualToneGroups)
         return false;
+    if (first.channels == second.channels) // the common case, checked at once
+        return true;
     for (int row = 1; row <= kChannelCount; ++row) {
         for (int c = 1; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
