@@ -1,0 +1,33 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+#include "codec/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The channel list as the comma-separated table that spreadsheets and other radio programmers
+// exchange: UTF-8, CR LF, quoted where needed, one row per channel in use. Columns the other tools
+// know come first; this program's own option columns follow (other readers skip them).
+// The "Name" column is written empty and ignored on reading: channels have no names yet.
+namespace CsvDocument {
+
+QByteArray write(const RadioDocument &document);
+
+struct Options {
+    bool skipInvalid = false; // import the rows that fit even when some are refused
+    bool renumber = false;    // rows in file order from channel 1, whatever their Location
+};
+
+struct Report {
+    QStringList refused; // "Line 7: ..." for every row the radio cannot hold
+    QStringList notes;   // what was read but not kept
+    int imported = 0;
+};
+
+// Reads the rows onto document, replacing only the channels they name. When a row is refused and
+// skipInvalid is not set, the document is untouched and the error lists every refused row.
+Result<Report> read(const QByteArray &csv, RadioDocument &document, const Options &options = {});
+
+} // namespace CsvDocument

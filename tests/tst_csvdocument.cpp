@@ -1,0 +1,504 @@
+// The CSV channel table: the exact row for every mapping, reading other tools' files (any column
+// order, quoting, BOM, comments), refusing rows the radio cannot hold with their line numbers, and
+// a round trip over every tone and code.
+
+#include "codec/tonetable.h"
+#include "files/csvdocument.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,"
+    "BusyLockout,SilentMode,RxSignaling,TxStartSignaling,TxEndSignaling\r\n";
+
+struct Channel {
+    QString rx, tx, decode = QStringLiteral("0FF"), encode = QStringLiteral("0FF"),
+                    bandwidth = QStringLiteral("Wide"), power = QStringLiteral("High"),
+                    scan = QStringLiteral("ON"), busy = QStringLiteral("OFF"), silent, rxSignaling, txStart,
+                    txEnd;
+};
+
+void put(RadioDocument &document, int row, const Channel &c)
+{
+    ChannelTable &t = document.channels;
+    t.setText(row, ChannelColumn::Receive, c.rx);
+    t.setText(row, ChannelColumn::Transmit, c.tx);
+    t.setText(row, ChannelColumn::Decode, c.decode);
+    t.setText(row, ChannelColumn::Encode, c.encode);
+    t.setText(row, ChannelColumn::Bandwidth, c.bandwidth);
+    t.setText(row, ChannelColumn::Power, c.power);
+    t.setText(row, ChannelColumn::Scan, c.scan);
+    t.setText(row, ChannelColumn::BusyLockout, c.busy);
+    t.setText(row, ChannelColumn::SilentMode, c.silent);
+    t.setText(row, ChannelColumn::RxSignaling, c.rxSignaling);
+    t.setText(row, ChannelColumn::TxStartSignaling, c.txStart);
+    t.setText(row, ChannelColumn::TxEndSignaling, c.txEnd);
+}
+
+// The channel's cells as one text, for compact comparisons.
+QString cellsOf(const RadioDocument &document, int row)
+{
+    QStringList cells;
+    for (int c = 1; c < kChannelColumnCount; ++c)
+        cells << document.channels.text(row, static_cast<ChannelColumn>(c));
+    return cells.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestCsvDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeRow_data();
+    void writeRow();
+    void writeSkipsUnusedAndQuotes();
+    void readPlans_data();
+    void readPlans();
+    void readLayouts_data();
+    void readLayouts();
+    void readRefuses_data();
+    void readRefuses();
+    void readSkipInvalidAndRenumber();
+    void readReplacesOnlyNamedChannels();
+    void roundTripEveryToneAndCode();
+};
+
+void TestCsvDocument::writeRow_data()
+{
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("encode");
+    QTest::addColumn<QString>("decode");
+    QTest::addColumn<QByteArray>("row");
+
+    const QString off = QStringLiteral("0FF");
+    // Frequencies and duplex.
+    QTest::newRow("simplex") << "438.50000"
+                             << "438.50000" << off << off
+                             << QByteArray(
+                                    "7,,438.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("six decimals exact")
+        << "145.61250"
+        << "145.61250" << off << off
+        << QByteArray("7,,145.612500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("10 Hz step")
+        << "446.00625"
+        << "446.00625" << off << off
+        << QByteArray("7,,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("long decoded text")
+        << "12345.67891"
+        << "12345.67891" << off << off
+        << QByteArray("7,,12345.678910,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("receive only")
+        << "156.80000"
+        << "" << off << off
+        << QByteArray("7,,156.800000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("plus") << "145.60000"
+                          << "146.20000" << off << off
+                          << QByteArray(
+                                 "7,,145.600000,+,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("minus") << "439.42500"
+                           << "431.82500" << off << off
+                           << QByteArray(
+                                  "7,,439.425000,-,7.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("minus 70 MHz")
+        << "200.00000"
+        << "130.00000" << off << off
+        << QByteArray("7,,200.000000,-,70.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("split past 70 MHz")
+        << "145.00000"
+        << "435.00000" << off << off
+        << QByteArray("7,,145.000000,split,435.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("split 70.00001 below")
+        << "200.00001"
+        << "130.00000" << off << off
+        << QByteArray("7,,200.000010,split,130.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    // Tones: transmit side first.
+    QTest::newRow("Tone")
+        << "438.50000"
+        << "438.50000"
+        << "88.5HZ" << off
+        << QByteArray("7,,438.500000,,0.000000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("Tone 100")
+        << "438.50000"
+        << "438.50000"
+        << "100.0HZ" << off
+        << QByteArray("7,,438.500000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("TSQL")
+        << "438.50000"
+        << "438.50000"
+        << "67.0HZ"
+        << "67.0HZ"
+        << QByteArray("7,,438.500000,,0.000000,TSQL,67.0,67.0,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("DTCS")
+        << "438.50000"
+        << "438.50000"
+        << "D754N"
+        << "D754N"
+        << QByteArray("7,,438.500000,,0.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("DTCS inverted receive")
+        << "438.50000"
+        << "438.50000"
+        << "D025N"
+        << "D025I"
+        << QByteArray("7,,438.500000,,0.000000,DTCS,88.5,88.5,025,NR,025,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("Tone->Tone")
+        << "438.50000"
+        << "438.50000"
+        << "100.0HZ"
+        << "123.0HZ"
+        << QByteArray("7,,438.500000,,0.000000,Cross,100.0,123.0,023,NN,023,Tone->Tone,FM,5.00,,5.0W");
+    QTest::newRow("Tone->DTCS")
+        << "438.50000"
+        << "438.50000"
+        << "100.0HZ"
+        << "D754I"
+        << QByteArray("7,,438.500000,,0.000000,Cross,100.0,88.5,023,NR,754,Tone->DTCS,FM,5.00,,5.0W");
+    QTest::newRow("DTCS->Tone")
+        << "438.50000"
+        << "438.50000"
+        << "D754I"
+        << "67.0HZ"
+        << QByteArray("7,,438.500000,,0.000000,Cross,88.5,67.0,754,RN,023,DTCS->Tone,FM,5.00,,5.0W");
+    QTest::newRow("->Tone") << "438.50000"
+                            << "438.50000" << off << "67.0HZ"
+                            << QByteArray(
+                                   "7,,438.500000,,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,FM,5.00,,5.0W");
+    QTest::newRow("->DTCS") << "438.50000"
+                            << "438.50000" << off << "D131I"
+                            << QByteArray(
+                                   "7,,438.500000,,0.000000,Cross,88.5,88.5,023,NR,131,->DTCS,FM,5.00,,5.0W");
+    QTest::newRow("DTCS->") << "438.50000"
+                            << "438.50000"
+                            << "D131N" << off
+                            << QByteArray(
+                                   "7,,438.500000,,0.000000,Cross,88.5,88.5,131,NN,023,DTCS->,FM,5.00,,5.0W");
+    QTest::newRow("DTCS->DTCS")
+        << "438.50000"
+        << "438.50000"
+        << "D131N"
+        << "D754N"
+        << QByteArray("7,,438.500000,,0.000000,Cross,88.5,88.5,131,NN,754,DTCS->DTCS,FM,5.00,,5.0W");
+    QTest::newRow("inverted DTCS->")
+        << "438.50000"
+        << "438.50000"
+        << "D023I" << off
+        << QByteArray("7,,438.500000,,0.000000,Cross,88.5,88.5,023,RN,023,DTCS->,FM,5.00,,5.0W");
+}
+
+void TestCsvDocument::writeRow()
+{
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QFETCH(QString, encode);
+    QFETCH(QString, decode);
+    QFETCH(QByteArray, row);
+
+    RadioDocument document = RadioDocument::startup();
+    Channel c;
+    c.rx = rx;
+    c.tx = tx;
+    c.encode = encode;
+    c.decode = decode;
+    put(document, 7, c);
+    QCOMPARE(CsvDocument::write(document), kHeader + row + ",,,,,,OFF,,,,\r\n");
+}
+
+void TestCsvDocument::writeSkipsUnusedAndQuotes()
+{
+    RadioDocument document = RadioDocument::startup();
+    Channel narrow;
+    narrow.rx = narrow.tx = QStringLiteral("446.00625");
+    narrow.bandwidth = QStringLiteral("Narrow");
+    narrow.power = QStringLiteral("Low");
+    narrow.scan = QStringLiteral("OFF");
+    narrow.busy = QStringLiteral("ON");
+    narrow.silent = QStringLiteral("QT/DQT or  Receives signaling");
+    narrow.rxSignaling = QStringLiteral("Dual audio group 2");
+    narrow.txStart = QStringLiteral("Dual audio group 3");
+    narrow.txEnd = QStringLiteral("OFF");
+    put(document, 1, narrow);
+    Channel transmitOnly; // no receive frequency: not a channel in use for the file
+    transmitOnly.tx = QStringLiteral("446.00625");
+    put(document, 2, transmitOnly);
+    QCOMPARE(CsvDocument::write(document),
+             kHeader + "1,,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,1.0W,,,,,,ON,"
+                       "QT/DQT or  Receives signaling,Dual audio group 2,Dual audio group 3,OFF\r\n");
+}
+
+void TestCsvDocument::readPlans_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("channels"); // "channel=cells"
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("PMR446, written by another tool")
+        << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,"
+                      "TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL\r\n"
+                      "1,PMR1,446.006250,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,\r\n"
+                      "2,PMR2,446.018750,,0.000000,TSQL,88.5,94.8,023,NN,NFM,12.50,,,,,\r\n"
+                      "16,PMR16,446.193750,,0.000000,DTCS,88.5,88.5,754,NR,NFM,6.25,,,,,\r\n")
+        << QStringList{
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|High|ON|OFF||||"),
+               QStringLiteral("2=446.01875|446.01875|94.8HZ|94.8HZ|Narrow|High|ON|OFF||||"),
+               QStringLiteral("16=446.19375|446.19375|D754I|D754N|Narrow|High|ON|OFF||||"),
+           }
+        << QStringList{QStringLiteral("TStep is not kept: the radio's channels have no tuning step.")};
+    QTest::newRow("FRS/GMRS, receive only and power in watts")
+        << QByteArray("Location,Frequency,Duplex,Offset,Power,Mode\n"
+                      "1,462.5625,,,2W,NFM\n"
+                      "8,467.5625,off,,0.5W,NFM\n"
+                      "15,462.55,,,50W,FM\n"
+                      "20,462.675,+,5,3,FM\n")
+        << QStringList{
+               QStringLiteral("1=462.56250|462.56250|0FF|0FF|Narrow|Low|ON|OFF||||"),
+               QStringLiteral("8=467.56250||0FF|0FF|Narrow|Low|ON|OFF||||"),
+               QStringLiteral("15=462.55000|462.55000|0FF|0FF|Wide|High|ON|OFF||||"),
+               QStringLiteral("20=462.67500|467.67500|0FF|0FF|Wide|High|ON|OFF||||"),
+           }
+        << QStringList{};
+    QTest::newRow("marine, with comments and a priority channel")
+        << QByteArray("\xEF\xBB\xBF# marine VHF\r\nLocation,Frequency,Duplex,Offset,Skip,Comment\r\n\r\n"
+                      "16,156.800000,,0.000000,P,Distress\r\n"
+                      "# duplex ship-to-shore\r\n"
+                      "26,157.300000,+,4.600000,S,\"Public, correspondence\"\r\n")
+        << QStringList{
+               QStringLiteral("16=156.80000|156.80000|0FF|0FF|Wide|High|ON|OFF||||"),
+               QStringLiteral("26=157.30000|161.90000|0FF|0FF|Wide|High|OFF|OFF||||"),
+           }
+        << QStringList{QStringLiteral("Line 4: Skip P (priority scan) is kept as scanning ON."),
+                       QStringLiteral("Comment is not kept: the radio has no place for it.")};
+    QTest::newRow("repeaters, split and cross tone, columns shuffled")
+        << QByteArray("Frequency,Location,Tone,Duplex,Offset,CrossMode,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,"
+                      "DtcsPolarity,BusyLockout,RxSignaling\r\n"
+                      "145.600000,3,Tone,-,0.600000,Tone->Tone,123.0,88.5,023,023,NN,ON,Dual audio group 4\r\n"
+                      "438.500000,4,Cross,split,145.650000,DTCS->Tone,88.5,71.9,131,023,RN,,\r\n"
+                      "439.000000,5,Cross,-,7.600000,Tone->DTCS,100.0,88.5,023,754,NR,,\r\n"
+                      "439.100000,6,DTCS,+,1.000000,Tone->Tone,88.5,88.5,131,754,NR,,\r\n")
+        << QStringList{
+               QStringLiteral("3=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|ON||Dual audio group 4||"),
+               QStringLiteral("4=438.50000|145.65000|71.9HZ|D131I|Wide|High|ON|OFF||||"),
+               QStringLiteral("5=439.00000|431.40000|D754I|100.0HZ|Wide|High|ON|OFF||||"),
+               QStringLiteral("6=439.10000|440.10000|D131I|D131N|Wide|High|ON|OFF||||"),
+           }
+        << QStringList{};
+}
+
+void TestCsvDocument::readPlans()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, notes);
+
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(csv, document);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.notes, notes);
+    QCOMPARE(read.value.imported, channels.size());
+    QStringList got;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (document.channels.hasContent(row))
+            got << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
+    }
+    QCOMPARE(got, channels);
+}
+
+void TestCsvDocument::readLayouts_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("cells");
+
+    const QString plain = QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF||||");
+    QTest::newRow("LF") << QByteArray("Location,Frequency\n1,145.5\n") << plain;
+    QTest::newRow("CR LF, no last line end") << QByteArray("Location,Frequency\r\n1,145.5") << plain;
+    QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFLocation,Frequency\r\n1,145.5\r\n") << plain;
+    QTest::newRow("quoted fields") << QByteArray("\"Location\",\"Frequency\"\r\n\"1\",\"145.500000\"\r\n")
+                                   << plain;
+    QTest::newRow("quoted comma, quote and line end in an ignored column")
+        << QByteArray("Location,Comment,Frequency\r\n1,\"a, \"\"b\"\"\r\nc\",145.5\r\n") << plain;
+    QTest::newRow("blank and # lines")
+        << QByteArray("# exported\r\n\r\nLocation,Frequency\r\n\r\n# one\r\n1,145.5\r\n\r\n") << plain;
+    QTest::newRow("trailing zeros past 10 Hz")
+        << QByteArray("Location,Frequency\r\n1,145.500000000\r\n") << plain;
+    QTest::newRow("own columns") << QByteArray("Location,Frequency,SilentMode,TxEndSignaling\r\n"
+                                               "1,145.5,QT/DQT and Receives signaling,Dual audio group 8\r\n")
+                                 << QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF|"
+                                                   "QT/DQT and Receives signaling|||Dual audio group 8");
+    QTest::newRow("TSQL with only rToneFreq")
+        << QByteArray("Location,Frequency,Tone,rToneFreq\r\n1,145.5,TSQL,67.0\r\n")
+        << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF||||");
+    QTest::newRow("DCS code without leading zeros")
+        << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
+        << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF||||");
+}
+
+void TestCsvDocument::readLayouts()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, cells);
+
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(csv, document);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(cellsOf(document, 1), cells);
+}
+
+void TestCsvDocument::readRefuses_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray head =
+        "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode\r\n";
+    const QByteArray good = "1,145.500000,,0,,88.5,88.5,023,NN,FM\r\n";
+    QTest::newRow("not 10 Hz") << head + good + "2,145.500005,,0,,88.5,88.5,023,NN,FM\r\n"
+                               << "Line 3: frequency 145.500005 is not a whole number of 10 Hz.";
+    QTest::newRow("offset not 10 Hz") << head + "2,145.5,+,0.600001,,88.5,88.5,023,NN,FM\r\n"
+                                      << "Line 2: offset 0.600001 is not a whole number of 10 Hz.";
+    QTest::newRow("tone not in list") << head + good + "\r\n2,145.5,,0,Tone,69.4,88.5,023,NN,FM\r\n"
+                                      << "Line 4: tone 69.4 is not in the radio's tone list.";
+    QTest::newRow("unusual tone") << head + "2,145.5,,0,TSQL,88.5,159.8,023,NN,FM\r\n"
+                                  << "Line 2: tone 159.8 is not in the radio's tone list.";
+    QTest::newRow("code not in list") << head + "2,145.5,,0,DTCS,88.5,88.5,017,NN,FM\r\n"
+                                      << "Line 2: DCS code 017 is not in the radio's code list.";
+    QTest::newRow("TSQL-R") << head + "2,145.5,,0,TSQL-R,88.5,88.5,023,NN,FM\r\n"
+                            << "Line 2: Tone TSQL-R (reverse squelch) is not something the radio can do.";
+    QTest::newRow("DTCS-R") << head + "2,145.5,,0,DTCS-R,88.5,88.5,023,NN,FM\r\n"
+                            << "Line 2: Tone DTCS-R (reverse squelch) is not something the radio can do.";
+    QTest::newRow("AM") << head + "2,118.1,,0,,88.5,88.5,023,NN,AM\r\n"
+                        << "Line 2: mode AM is not FM or NFM.";
+    QTest::newRow("Location 0") << head + "0,145.5,,0,,88.5,88.5,023,NN,FM\r\n"
+                                << "Line 2: Location \"0\" is not a channel from 1 to 128.";
+    QTest::newRow("Location 129") << head + "129,145.5,,0,,88.5,88.5,023,NN,FM\r\n"
+                                  << "Line 2: Location \"129\" is not a channel from 1 to 128.";
+    QTest::newRow("Location twice") << head + good + good << "Line 3: channel 1 is already given on line 2.";
+    QTest::newRow("every refused row")
+        << head + "0,145.5,,0,,88.5,88.5,023,NN,FM\r\n" + good + "2,145.5,,0,,88.5,88.5,023,NN,DV\r\n"
+        << "Line 2: Location \"0\" is not a channel from 1 to 128.\nLine 4: mode DV is not FM or NFM.";
+    QTest::newRow("no Frequency column")
+        << QByteArray("Location,Name\r\n1,x\r\n")
+        << "Line 1: the header must name the columns Location and Frequency.";
+    QTest::newRow("open quote") << QByteArray("Location,Frequency\r\n1,\"145.5\r\n")
+                                << "Line 2: a quoted field is not closed.";
+}
+
+void TestCsvDocument::readRefuses()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, error);
+
+    RadioDocument document = RadioDocument::startup();
+    const RadioDocument before = document;
+    const Result<CsvDocument::Report> read = CsvDocument::read(csv, document);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.endsWith(error), qPrintable(read.error));
+    QCOMPARE(document, before);
+}
+
+void TestCsvDocument::readSkipInvalidAndRenumber()
+{
+    const QByteArray csv = "Location,Frequency,Mode\r\n"
+                           "40,145.5,FM\r\n"
+                           "41,118.1,AM\r\n"
+                           "7,446.00625,NFM\r\n";
+    RadioDocument document = RadioDocument::startup();
+    Result<CsvDocument::Report> read = CsvDocument::read(csv, document, {.skipInvalid = true});
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.refused, QStringList{QStringLiteral("Line 3: mode AM is not FM or NFM.")});
+    QCOMPARE(read.value.imported, 2);
+    QCOMPARE(document.channels.text(40, ChannelColumn::Receive), QStringLiteral("145.50000"));
+    QCOMPARE(document.channels.text(7, ChannelColumn::Receive), QStringLiteral("446.00625"));
+    QVERIFY(!document.channels.hasContent(41));
+
+    // Renumbered: file order from 1, the refused row takes no channel.
+    document = RadioDocument::startup();
+    read = CsvDocument::read(csv, document, {.skipInvalid = true, .renumber = true});
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(document.channels.text(1, ChannelColumn::Receive), QStringLiteral("145.50000"));
+    QCOMPARE(document.channels.text(2, ChannelColumn::Receive), QStringLiteral("446.00625"));
+    QVERIFY(!document.channels.hasContent(3));
+    QVERIFY(!document.channels.hasContent(40));
+
+    // Renumbering ignores Location, even one out of range, and refuses rows past the last channel.
+    QByteArray many = "Location,Frequency\r\n";
+    for (int i = 0; i < kChannelCount + 1; ++i)
+        many += "0,145.5\r\n";
+    document = RadioDocument::startup();
+    read = CsvDocument::read(many, document, {.renumber = true});
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.endsWith(QStringLiteral("Line 130: there is no channel left past 128.")),
+             qPrintable(read.error));
+    read = CsvDocument::read(many, document, {.skipInvalid = true, .renumber = true});
+    QVERIFY(read.ok());
+    QCOMPARE(read.value.imported, kChannelCount);
+}
+
+void TestCsvDocument::readReplacesOnlyNamedChannels()
+{
+    RadioDocument document = RadioDocument::startup();
+    Channel kept;
+    kept.rx = kept.tx = QStringLiteral("145.50000");
+    put(document, 1, kept);
+    Channel replaced = kept;
+    replaced.busy = QStringLiteral("ON");
+    replaced.rxSignaling = QStringLiteral("Dual audio group 1");
+    replaced.encode = QStringLiteral("D023N");
+    put(document, 2, replaced);
+    const QString keptCells = cellsOf(document, 1);
+
+    const Result<CsvDocument::Report> read = CsvDocument::read("Location,Frequency\r\n2,433.0\r\n", document);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(cellsOf(document, 1), keptCells);
+    // The named channel is replaced whole: what the row does not give takes a new channel's defaults.
+    QCOMPARE(cellsOf(document, 2), QStringLiteral("433.00000|433.00000|0FF|0FF|Wide|High|ON|OFF||||"));
+}
+
+void TestCsvDocument::roundTripEveryToneAndCode()
+{
+    // Every tone and code on each side, against a varying other side, spread over several documents.
+    const QStringList tones = ToneTable::entries();
+    int row = 0;
+    RadioDocument document = RadioDocument::startup();
+    auto check = [&] {
+        RadioDocument back = RadioDocument::startup();
+        const Result<CsvDocument::Report> read = CsvDocument::read(CsvDocument::write(document), back);
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        for (int r = 1; r <= kChannelCount; ++r)
+            QCOMPARE(cellsOf(back, r), cellsOf(document, r));
+        document = RadioDocument::startup();
+        row = 0;
+    };
+    const QStringList others = {QStringLiteral("0FF"), QStringLiteral("67.0HZ"), QStringLiteral("D023N"),
+                                QStringLiteral("D754I"), QStringLiteral("250.3HZ")};
+    for (const QString &tone : tones) {
+        for (const QString &other : others + QStringList{tone}) {
+            for (bool encodeSide : {true, false}) {
+                Channel c;
+                c.rx = QStringLiteral("438.50000");
+                c.tx = row % 3 == 0   ? QString()
+                       : row % 3 == 1 ? QStringLiteral("431.90000")
+                                      : QStringLiteral("145.01250");
+                c.encode = encodeSide ? tone : other;
+                c.decode = encodeSide ? other : tone;
+                c.bandwidth = row % 2 ? QStringLiteral("Narrow") : QStringLiteral("Wide");
+                c.power = row % 4 < 2 ? QStringLiteral("Low") : QStringLiteral("High");
+                c.scan = row % 5 ? QStringLiteral("ON") : QStringLiteral("OFF");
+                c.busy = row % 7 ? QStringLiteral("OFF") : QStringLiteral("ON");
+                c.silent = row % 3 ? QStringLiteral("QT/DQT") : QString();
+                c.rxSignaling = row % 9 ? QStringLiteral("OFF") : QStringLiteral("Dual audio group 5");
+                put(document, ++row, c);
+                if (row == kChannelCount)
+                    check();
+            }
+        }
+    }
+    if (row > 0)
+        check();
+}
+
+QTEST_GUILESS_MAIN(TestCsvDocument)
+#include "tst_csvdocument.moc"
