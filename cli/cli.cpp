@@ -7,7 +7,6 @@
 #include "files/documentfile.h"
 
 #include <QFileInfo>
-
 #include <functional>
 #include <map>
 
@@ -20,18 +19,25 @@ struct Verb {
     QString help;
     int argumentCount; // -1: the verb checks its own arguments
     std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
-    bool takesPartial; // --partial may come anywhere, beside argumentCount arguments
+    QStringList options; // options without a value that may come anywhere, beside argumentCount arguments
 };
 
 const QString kProgram = QStringLiteral("radioprog-cli");
 const QString kPartialOption = QStringLiteral("--partial");
+const QString kSkipInvalidOption = QStringLiteral("--skip-invalid");
+const QString kRenumberOption = QStringLiteral("--renumber");
 
-// The arguments without --partial, and whether it was given.
-QStringList withoutPartial(const QStringList &args, bool *partial)
+// The arguments without option, and whether it was given.
+QStringList without(const QString &option, const QStringList &args, bool *given)
 {
     QStringList rest = args;
-    *partial = rest.removeAll(kPartialOption) > 0;
+    *given = rest.removeAll(option) > 0;
     return rest;
+}
+
+QStringList withoutPartial(const QStringList &args, bool *partial)
+{
+    return without(kPartialOption, args, partial);
 }
 
 bool isHelp(const QString &argument)
@@ -42,13 +48,16 @@ bool isHelp(const QString &argument)
 int convert(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
     bool partial = false;
-    const QStringList args = withoutPartial(arguments, &partial);
+    CsvDocument::Options csv;
+    const QStringList args = without(
+        kRenumberOption, without(kSkipInvalidOption, withoutPartial(arguments, &partial), &csv.skipInvalid),
+        &csv.renumber);
     const QString &in = args.at(0);
     const QString &out = args.at(1);
     if (!knownFileType(out, err))
         return UsageError;
     RadioDocument document;
-    if (const int loaded = loadDocument(in, document, err, partial); loaded != Success)
+    if (const int loaded = loadDocument(in, document, err, partial, csv); loaded != Success)
         return loaded;
     const DocumentFile::Saved saved = DocumentFile::save(out, document);
     if (!saved.ok()) {
@@ -79,7 +88,8 @@ void printTable(const QList<QStringList> &rows, QTextStream &out)
     for (const QStringList &row : rows) {
         QString line = QStringLiteral("  ");
         for (qsizetype c = 0; c < row.size(); ++c) {
-            line += c == 0 ? row[c].rightJustified(widths[c]) : QStringLiteral("  ") + row[c].leftJustified(widths[c]);
+            line += c == 0 ? row[c].rightJustified(widths[c])
+                           : QStringLiteral("  ") + row[c].leftJustified(widths[c]);
         }
         out << withoutTrailingBlanks(line) << "\n";
     }
@@ -128,12 +138,15 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
     else
         printTable(rows, out);
 
-    printFields(QStringLiteral("Function options"), document.functionOptions, &OptionLists::functionOption, out);
-    printFields(QStringLiteral("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField, out);
+    printFields(QStringLiteral("Function options"), document.functionOptions, &OptionLists::functionOption,
+                out);
+    printFields(QStringLiteral("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField,
+                out);
     out << "\nDual audio groups\n";
     for (int g = 0; g < kDualToneGroupCount; ++g)
-        out << withoutTrailingBlanks(
-                   QStringLiteral("  group%1: %2").arg(g + 1).arg(document.dualToneGroups[static_cast<size_t>(g)]))
+        out << withoutTrailingBlanks(QStringLiteral("  group%1: %2")
+                                         .arg(g + 1)
+                                         .arg(document.dualToneGroups[static_cast<size_t>(g)]))
             << "\n";
     return Success;
 }
@@ -142,44 +155,62 @@ const std::map<QString, Verb> &verbs()
 {
     static const std::map<QString, Verb> table = {
         {QStringLiteral("convert"),
-         {QStringLiteral("convert [--partial] IN OUT"),
-          QStringLiteral("Converts a document between the .dat data file and the JSON document, chosen by\n"
-                         "the extensions (.dat to .json, .json to .dat, or the same format again).\n"
+         {QStringLiteral("convert [--partial] [--skip-invalid] [--renumber] IN OUT"),
+          QStringLiteral("Converts a document between the .dat data file, the JSON document and the CSV\n"
+                         "channel table, chosen by the extensions (.dat, .json, .csv).\n"
                          "A .dat file is decoded onto the start-up document, as a freshly started\n"
                          "radioprog would open it. OUT is replaced only by a complete file, and only\n"
                          "when it is a regular file or a new name.\n"
                          "A .dat file with missing or damaged records is refused (exit status 3) with\n"
                          "an account of what it lacks; --partial converts it anyway, keeping the\n"
-                         "start-up values for what it lacks."),
-          2, convert, true}},
+                         "start-up values for what it lacks.\n"
+                         "A .csv file fills the channels its rows name. When a row cannot be held by\n"
+                         "the radio, nothing is converted (exit status 3) and every such row is listed;\n"
+                         "--skip-invalid converts the rows that fit and lists the others. --renumber\n"
+                         "puts the rows in file order from channel 1, whatever their Location.\n"
+                         "What a .csv file holds but the radio does not keep is noted on standard error."),
+          2,
+          convert,
+          {kPartialOption, kSkipInvalidOption, kRenumberOption}}},
         {QStringLiteral("show"),
          {QStringLiteral("show [--partial] IN"),
-          QStringLiteral("Prints the channels in use of a .dat or .json file as a table, then the\n"
+          QStringLiteral("Prints the channels in use of a .dat, .json or .csv file as a table, then the\n"
                          "function options, the frequency mode and the dual audio groups.\n"
                          "A .dat file with missing or damaged records is refused unless --partial is\n"
                          "given, as with convert."),
-          1, show, true}},
+          1,
+          show,
+          {kPartialOption}}},
         {QStringLiteral("ports"),
-         {QStringLiteral("ports"), QStringLiteral("Lists the serial ports this machine reports, one a line."),
-          0, LinkVerbs::ports, false}},
+         {QStringLiteral("ports"),
+          QStringLiteral("Lists the serial ports this machine reports, one a line."),
+          0,
+          LinkVerbs::ports,
+          {}}},
         {QStringLiteral("read"),
          {QStringLiteral("read --port PORT OUT [--pacing fixed] [--delay-ms N]"),
           QStringLiteral("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"
                          "block arrived whole; the image is also kept in the backups folder.\n"
                          "--pacing fixed waits 70 ms after every frame, as the radio's original software\n"
                          "did; --delay-ms adds a pause between frames for slow cables."),
-          -1, LinkVerbs::read, false}},
+          -1,
+          LinkVerbs::read,
+          {}}},
         {QStringLiteral("write"),
          {QStringLiteral("write --port PORT IN [--no-verify] [--partial] [--pacing fixed] [--delay-ms N]"),
           QStringLiteral("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
                          "compares (--no-verify skips that). The image is kept in the backups folder.\n"
                          "A .dat file with missing or damaged records is refused unless --partial is\n"
                          "given."),
-          -1, LinkVerbs::write, false}},
+          -1,
+          LinkVerbs::write,
+          {}}},
         {QStringLiteral("flag"),
          {QStringLiteral("flag on|off --port PORT"),
-          QStringLiteral("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."), -1,
-          LinkVerbs::flag, false}},
+          QStringLiteral("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."),
+          -1,
+          LinkVerbs::flag,
+          {}}},
     };
     return table;
 }
@@ -200,20 +231,24 @@ bool knownFileType(const QString &path, QTextStream &err)
 {
     if (DocumentFile::formatOf(path) != DocumentFile::Format::Unknown)
         return true;
-    err << kProgram << ": " << displayPath(path) << ": unknown file type; use a .dat or .json file\n";
+    err << kProgram << ": " << displayPath(path) << ": unknown file type; use a .dat, .json or .csv file\n";
     return false;
 }
 
-int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial)
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial,
+                 const CsvDocument::Options &csv)
 {
     if (!knownFileType(path, err))
         return UsageError;
     document = RadioDocument::startup();
-    const DocumentFile::Loaded loaded = DocumentFile::load(path, document);
+    QStringList notes;
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, document, csv, &notes);
     if (!loaded.ok()) {
         err << kProgram << ": " << displayPath(path) << ": " << loaded.error << "\n";
         return FileError;
     }
+    for (const QString &note : notes)
+        err << kProgram << ": " << displayPath(path) << ": " << note << "\n";
     if (!loaded.value.isEmpty()) {
         // The account goes out either way: a script that passed --partial still sees it in its log.
         err << kProgram << ": " << displayPath(path) << ": " << loaded.value << "\n";
@@ -257,7 +292,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << "Usage: " << kProgram << " " << verb.synopsis << "\n\n" << verb.help << "\n";
         return finish(Success);
     }
-    const qsizetype counted = rest.size() - (verb.takesPartial ? rest.count(kPartialOption) : 0);
+    qsizetype counted = rest.size();
+    for (const QString &option : verb.options)
+        counted -= rest.count(option);
     if (verb.argumentCount >= 0 && counted != verb.argumentCount) {
         err << "Usage: " << kProgram << " " << verb.synopsis << "\n";
         return finish(UsageError);

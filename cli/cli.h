@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radiodocument.h"
+#include "files/csvdocument.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -20,6 +21,9 @@ bool knownFileType(const QString &path, QTextStream &err);
 // UsageError for an unknown file type, or FileError for a file refused or unreadable (the message
 // on err). A .dat file that is not whole is refused too, unless partial is true; either way what
 // it left as it was is said on err.
-int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial = false);
+// A .csv file is read with the csv options; the rows it left out and what it did not keep are
+// listed on err.
+int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial = false,
+                 const CsvDocument::Options &csv = {});
 
 } // namespace Cli

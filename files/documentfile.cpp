@@ -15,6 +15,8 @@ Format formatOf(const QString &path)
         return Format::Dat;
     if (suffix == QStringLiteral("json"))
         return Format::Json;
+    if (suffix == QStringLiteral("csv"))
+        return Format::Csv;
     return Format::Unknown;
 }
 
@@ -24,10 +26,20 @@ qint64 readLimit(Format format)
     // every text at its longest; hand-written ones may be laid out more loosely.
     constexpr qint64 kJsonLimit = 128 * 1024;
     constexpr qint64 kDatLimit = 4 * DatFile::kFileSize;
-    return format == Format::Json ? kJsonLimit : kDatLimit;
+    // A full channel table is about 17 KB; stock lists from other tools carry long comments and
+    // may list far more rows than the radio has channels.
+    constexpr qint64 kCsvLimit = 1024 * 1024;
+    switch (format) {
+    case Format::Json:
+        return kJsonLimit;
+    case Format::Csv:
+        return kCsvLimit;
+    default:
+        return kDatLimit;
+    }
 }
 
-Loaded load(const QString &path, RadioDocument &document)
+Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Options &csv, QStringList *notes)
 {
     const Format format = formatOf(path);
     const Result<QByteArray> bytes = readWholeFile(path, readLimit(format));
@@ -36,6 +48,14 @@ Loaded load(const QString &path, RadioDocument &document)
     if (format == Format::Json) {
         if (const Status read = JsonDocument::read(bytes.value, document); !read.ok())
             return Loaded::refused(read.error, Failure::Refused);
+        return {};
+    }
+    if (format == Format::Csv) {
+        const Result<CsvDocument::Report> read = CsvDocument::read(bytes.value, document, csv);
+        if (!read.ok())
+            return Loaded::refused(read.error, Failure::Refused);
+        if (notes)
+            *notes = read.value.refused + read.value.notes;
         return {};
     }
     const Result<QString> applied = DatFile::apply(bytes.value, document);
@@ -49,6 +69,8 @@ Saved save(const QString &path, const RadioDocument &document)
     QByteArray bytes;
     if (formatOf(path) == Format::Json) {
         bytes = JsonDocument::write(document);
+    } else if (formatOf(path) == Format::Csv) {
+        bytes = CsvDocument::write(document);
     } else {
         const Result<QByteArray> encoded = DatFile::encode(document);
         if (!encoded.ok())

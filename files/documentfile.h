@@ -2,13 +2,15 @@
 
 #include "codec/radiodocument.h"
 #include "codec/result.h"
+#include "files/csvdocument.h"
 
 #include <QString>
 
-// A document on disk in either format, chosen by the file name's extension (.dat or .json).
+// A document on disk in any of its formats, chosen by the file name's extension (.dat, .json or
+// .csv, the channel table alone).
 namespace DocumentFile {
 
-enum class Format { Unknown, Dat, Json };
+enum class Format { Unknown, Dat, Json, Csv };
 
 Format formatOf(const QString &path);
 
@@ -25,9 +27,11 @@ using Loaded = Result<QString, Failure>;
 using Saved = Result<void, Failure>;
 
 // Reads path onto document (a .dat file decodes onto what document holds, as opening it in the
-// editor does; any other name but .json is read as a .dat file). The document is untouched
-// unless the file was taken.
-Loaded load(const QString &path, RadioDocument &document);
+// editor does; a .csv file replaces the channels it names; any other name but .json is read as a
+// .dat file). The document is untouched unless the file was taken. For a .csv file, csv says how
+// its rows are taken, and notes (when given) receives the rows left out and what was not kept.
+Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Options &csv = {},
+            QStringList *notes = nullptr);
 
 // Writes document to path atomically; an existing file is replaced only by a complete one.
 Saved save(const QString &path, const RadioDocument &document);

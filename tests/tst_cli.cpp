@@ -3,18 +3,16 @@
 // the last two run the real executable.
 
 #include "cli/cli.h"
+#include "clirunner.h"
 #include "documentfixtures.h"
 #include "files/datfile.h"
 #include "files/jsondocument.h"
-
-#include "clirunner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -146,6 +144,8 @@ private slots:
     void arguments();
     void convert_data();
     void convert();
+    void convertCsv_data();
+    void convertCsv();
     void convertFailureKeepsOutput_data();
     void convertFailureKeepsOutput();
     void show();
@@ -173,30 +173,34 @@ void TestCli::arguments_data()
     const QString version = QStringLiteral("radioprog-cli %1\n").arg(QLatin1String(RADIOPROG_VERSION));
     QTest::newRow("nothing") << none << 2 << none << list({"Usage: radioprog-cli VERB"});
     QTest::newRow("--help") << list({"--help"}) << 0
-                            << list({"convert [--partial] IN OUT", "show [--partial] IN", "Exit status"})
+                            << list({"convert [--partial] [--skip-invalid] [--renumber] IN OUT",
+                                     "show [--partial] IN", "Exit status"})
                             << none;
     QTest::newRow("-h") << list({"-h"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
     QTest::newRow("help") << list({"help"}) << 0 << list({"Usage: radioprog-cli VERB"}) << none;
     QTest::newRow("--version") << list({"--version"}) << 0 << QStringList{version} << none;
     QTest::newRow("unknown verb") << list({"frobnicate", "a.dat"}) << 2 << none
                                   << list({"unknown verb 'frobnicate'", "Usage: radioprog-cli VERB"});
-    QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << list({"Usage: radioprog-cli convert [--partial] IN OUT\n",
-                                             "OUT is replaced only"})
-                                    << none;
+    QTest::newRow("convert --help")
+        << list({"convert", "--help"}) << 0
+        << list({"Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n",
+                 "OUT is replaced only"})
+        << none;
     QTest::newRow("convert with files and -h")
         << list({"convert", "%d/good.dat", "%d/out.json", "-h"}) << 0
-        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"}) << none;
+        << list({"Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n"}) << none;
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
                                  << list({"Usage: radioprog-cli show [--partial] IN\n", "as a table"})
                                  << none;
-    QTest::newRow("convert nothing") << list({"convert"}) << 2 << none
-                                     << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
-    QTest::newRow("convert one file") << list({"convert", "%d/good.dat"}) << 2 << none
-                                      << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+    QTest::newRow("convert nothing")
+        << list({"convert"}) << 2 << none
+        << list({"Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n"});
+    QTest::newRow("convert one file")
+        << list({"convert", "%d/good.dat"}) << 2 << none
+        << list({"Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n"});
     QTest::newRow("convert three files")
         << list({"convert", "%d/good.dat", "%d/out.json", "%d/out.dat"}) << 2 << none
-        << list({"Usage: radioprog-cli convert [--partial] IN OUT\n"});
+        << list({"Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n"});
     QTest::newRow("show nothing") << list({"show"}) << 2 << none
                                   << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("show two files") << list({"show", "%d/good.dat", "%d/good.json"}) << 2 << none
@@ -305,6 +309,65 @@ void TestCli::convert()
     QCOMPARE(result.out, QString());
     QCOMPARE(result.code, 0);
     QCOMPARE(readAll(dir.filePath(out)), expected);
+}
+
+void TestCli::convertCsv_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("channels"); // receive frequency of channels 1..5 in the output
+    QTest::addColumn<QStringList>("errLines");
+
+    const QString csv = QStringLiteral("%d/in.csv: ");
+    QTest::newRow("refused")
+        << QStringList{} << 3 << QStringList{}
+        << QStringList{csv + QStringLiteral("Nothing was imported: the radio cannot hold these rows."),
+                       QStringLiteral("Line 3: mode AM is not FM or NFM.")};
+    QTest::newRow("skip invalid")
+        << QStringList{QStringLiteral("--skip-invalid")} << 0 << list({"", "", "446.00625", "", "145.50000"})
+        << QStringList{csv + QStringLiteral("Line 3: mode AM is not FM or NFM."),
+                       csv + QStringLiteral("Comment is not kept: the radio has no place for it.")};
+    QTest::newRow("skip invalid, renumbered")
+        << QStringList{QStringLiteral("--renumber"), QStringLiteral("--skip-invalid")} << 0
+        << list({"145.50000", "446.00625", "", "", ""})
+        << QStringList{csv + QStringLiteral("Line 3: mode AM is not FM or NFM.")};
+}
+
+void TestCli::convertCsv()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, errLines);
+
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.csv")), "Location,Frequency,Mode,Comment\r\n"
+                                                             "5,145.5,FM,\r\n"
+                                                             "6,118.1,AM,tower\r\n"
+                                                             "3,446.00625,NFM,\r\n"));
+    const RunResult result =
+        runInProcess(QStringList{QStringLiteral("convert")} + options +
+                     inFolder({QStringLiteral("%d/in.csv"), QStringLiteral("%d/out.json")}, dir.path()));
+    QCOMPARE(result.code, code);
+    QCOMPARE(result.out, QString());
+    for (const QString &line : inFolder(errLines, dir.path()))
+        QVERIFY2(result.err.contains(line), qPrintable(result.err));
+    if (code != 0) {
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.json"))));
+        return;
+    }
+    RadioDocument document = RadioDocument::startup();
+    QVERIFY(JsonDocument::read(readAll(dir.filePath(QStringLiteral("out.json"))), document).ok());
+    for (int row = 1; row <= channels.size(); ++row)
+        QCOMPARE(document.channels.text(row, ChannelColumn::Receive), channels.at(row - 1));
+    QVERIFY(!document.channels.hasContent(6));
+
+    // Back to CSV: the rows that were taken.
+    const RunResult back = runInProcess(
+        inFolder({QStringLiteral("convert"), QStringLiteral("%d/out.json"), QStringLiteral("%d/back.csv")},
+                 dir.path()));
+    QCOMPARE(back.code, 0);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("back.csv"))).count("\r\n"), 3);
 }
 
 void TestCli::convertFailureKeepsOutput_data()
@@ -424,9 +487,10 @@ void TestCli::executableFailures_data()
                                   << QStringLiteral("%d/missing.dat");
     QTest::newRow("refused file") << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
                                   << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错!\n");
-    QTest::newRow("convert --help") << list({"convert", "--help"}) << 0
-                                    << QStringLiteral("Usage: radioprog-cli convert [--partial] IN OUT\n")
-                                    << QString();
+    QTest::newRow("convert --help")
+        << list({"convert", "--help"}) << 0
+        << QStringLiteral("Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n")
+        << QString();
     QTest::newRow("show --help") << list({"show", "--help"}) << 0
                                  << QStringLiteral("Usage: radioprog-cli show [--partial] IN\n") << QString();
     QTest::newRow("no verb") << QStringList() << 2 << QString()

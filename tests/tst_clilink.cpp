@@ -135,7 +135,7 @@ private slots:
             << args({"write", "--port", "p", "--fast", "x.dat"}) << QStringLiteral("unknown option");
         QTest::newRow("output of unknown type")
             << args({"read", "--port", "p", "x.txt"})
-            << QStringLiteral("x.txt: unknown file type; use a .dat or .json file");
+            << QStringLiteral("x.txt: unknown file type; use a .dat, .json or .csv file");
         QTest::newRow("ports takes nothing")
             << args({"ports", "extra"}) << QStringLiteral("Usage: radioprog-cli ports\n");
     }
