@@ -23,10 +23,11 @@ using namespace Fixtures;
 
 namespace {
 
-RunResult runExecutable(const QStringList &arguments)
+// Runs program to its end and takes what it printed; a hang or a crash leaves the code at its default.
+RunResult runProcess(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(RADIOPROG_CLI_PATH), arguments);
+    process.start(program, arguments);
     RunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -40,16 +41,13 @@ RunResult runExecutable(const QStringList &arguments)
 // test's folder. Byte-exact file names and ulimit need the shell.
 RunResult runInShell(const QString &script, const QString &folder)
 {
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), script, QStringLiteral(RADIOPROG_CLI_PATH), folder});
-    RunResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.code = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runProcess(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(RADIOPROG_CLI_PATH), folder});
+}
+
+RunResult runExecutable(const QStringList &arguments)
+{
+    return runProcess(QStringLiteral(RADIOPROG_CLI_PATH), arguments);
 }
 
 bool hasControlCharacters(const QString &text)

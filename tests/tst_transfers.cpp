@@ -103,6 +103,17 @@ SimulatedRadio radioWithChannels()
     return radio;
 }
 
+
+// The window with channel 2 on 145.5 MHz, pointed at the simulated radio; gives the document.
+RadioDocument prepareChannelTwo(MainWindow &w, const PtyRadioServer &server)
+{
+    RadioDocument doc = w.store()->document();
+    doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
+    w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+    w.portSelector()->setEditText(server.devicePath());
+    return doc;
+}
+
 } // namespace
 
 class TestTransfers : public QObject {
@@ -216,10 +227,7 @@ private slots:
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
         MainWindow w;
-        RadioDocument doc = w.store()->document();
-        doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
-        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
-        w.portSelector()->setEditText(server.devicePath());
+        const RadioDocument doc = prepareChannelTwo(w, server);
         ModalAnswerer answerer;
         w.write();
         QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
@@ -527,10 +535,7 @@ private slots:
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
         MainWindow w;
-        RadioDocument doc = w.store()->document();
-        doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
-        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
-        w.portSelector()->setEditText(server.devicePath());
+        prepareChannelTwo(w, server);
         ModalAnswerer answerer;
         w.write();
         QFile::remove(folder);
