@@ -87,6 +87,17 @@ void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
 
 bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride && m_view->selectionModel() &&
+        m_view->selectionModel()->selectedIndexes().size() > 1) {
+        // With several cells selected, the clipboard keys are meant for all of them: the open
+        // cell's box would take them for its own text.
+        auto *key = static_cast<QKeyEvent *>(event);
+        for (QKeySequence::StandardKey grids :
+             {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete}) {
+            if (key->matches(grids))
+                return true;
+        }
+    }
     auto *box = qobject_cast<ChoiceBox *>(object);
     if (event->type() == QEvent::KeyPress && box) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -2,6 +2,10 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "codec/tonetable.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace ChannelEdits {
 
@@ -70,71 +74,55 @@ QString copyText(const ChannelTable &table, const CellRange &range, bool withHea
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-PasteResult paste(const ChannelTable &table, int row, int column, const QString &text)
+PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
 {
     PasteResult result;
     result.table = table;
-    QList<QStringList> lines = parseLines(text);
-    if (!lines.isEmpty() && isHeaderLine(lines.first(), column))
-        lines.removeFirst();
-    result.rows = static_cast<int>(lines.size());
     QList<int> rowsWithFrequency;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int target = row + i;
-        const QStringList &cells = lines.at(i);
-        result.columns = std::max(result.columns, static_cast<int>(cells.size()));
-        for (int j = 0; j < cells.size(); ++j) {
-            const int c = column + j;
-            const QString value = cells.at(j).trimmed();
-            if (target > kChannelCount || c >= kChannelColumnCount) {
-                if (!value.isEmpty()) {
-                    result.refusals << QStringLiteral("Channel %1, column %2: \"%3\" falls outside the table")
-                                           .arg(target)
-                                           .arg(c)
-                                           .arg(value);
-                }
-                continue;
-            }
-            if (c == 0)
-                continue; // channel numbers are fixed
-            const auto col = static_cast<C>(c);
-            QString stored = value;
-            bool accepted = false;
-            if (isFrequency(c)) {
-                // What the key filter would have let through, then completed as on Enter.
-                accepted = value.size() <= Frequency::kTextLength &&
-                           std::all_of(value.begin(), value.end(), [](QChar ch) {
-                               return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.');
-                           });
-                stored = DocumentRules::completeFrequency(value);
-                if (accepted && !stored.isEmpty())
-                    rowsWithFrequency << target;
-            } else {
-                accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
-            }
-            if (!accepted) {
-                QString why = QStringLiteral("Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
-                if (value == QStringLiteral("OFF") && (col == C::Decode || col == C::Encode))
-                    why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
-                else if (value == QStringLiteral("0FF") && !isFrequency(c))
-                    why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
-                result.refusals << why;
-                continue;
-            }
-            result.table.setText(target, col, stored);
+    for (const CellText &put : texts) {
+        const int target = put.cell.row;
+        const int c = put.cell.column;
+        if (c == 0)
+            continue; // channel numbers are fixed
+        const auto col = static_cast<C>(c);
+        const QString value = put.text.trimmed();
+        QString stored = value;
+        bool accepted = false;
+        if (isFrequency(c)) {
+            // What the key filter would have let through, then completed as on Enter.
+            accepted =
+                value.size() <= Frequency::kTextLength &&
+                std::all_of(value.begin(), value.end(), [](QChar ch) {
+                    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.');
+                });
+            stored = DocumentRules::completeFrequency(value);
+            if (accepted && !stored.isEmpty())
+                rowsWithFrequency << target;
+        } else {
+            accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
         }
+        if (!accepted) {
+            QString why = QStringLiteral("Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
+            if (value == QStringLiteral("OFF") && (col == C::Decode || col == C::Encode))
+                why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
+            else if (value == QStringLiteral("0FF") && !isFrequency(c))
+                why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
+            result.refusals << why;
+            continue;
+        }
+        result.table.setText(target, col, stored);
     }
     // A drop-down cell needs a channel in use, as in the grid.
-    for (int i = 0; i < lines.size() && result.ok(); ++i) {
-        const int target = row + i;
-        if (target > kChannelCount || result.table.isInUse(target))
-            continue;
-        for (int j = 0; j < lines.at(i).size(); ++j) {
-            const int c = column + j;
-            if (c > static_cast<int>(C::Transmit) && c < kChannelColumnCount && !lines.at(i).at(j).trimmed().isEmpty()) {
-                result.refusals << QStringLiteral("Channel %1, %2: \"%3\" needs a receive or transmit frequency")
-                                       .arg(target)
-                                       .arg(header(c), lines.at(i).at(j).trimmed());
+    if (result.ok()) {
+        for (const CellText &put : texts) {
+            const int c = put.cell.column;
+            const QString value = put.text.trimmed();
+            if (c > static_cast<int>(C::Transmit) && !value.isEmpty() &&
+                !result.table.isInUse(put.cell.row)) {
+                result.refusals << QStringLiteral(
+                                       "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
+                                       .arg(put.cell.row)
+                                       .arg(header(c), value);
             }
         }
     }
@@ -145,6 +133,176 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
     for (int target : rowsWithFrequency)
         DocumentRules::fillChannelDefaults(result.table, target);
     return result;
+}
+
+PasteResult paste(const ChannelTable &table, int row, int column, const QString &text)
+{
+    QList<QStringList> lines = parseLines(text);
+    if (!lines.isEmpty() && isHeaderLine(lines.first(), column))
+        lines.removeFirst();
+    QStringList outside;
+    QList<CellText> texts;
+    int columns = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int target = row + i;
+        const QStringList &cells = lines.at(i);
+        columns = std::max(columns, static_cast<int>(cells.size()));
+        for (int j = 0; j < cells.size(); ++j) {
+            const int c = column + j;
+            if (target <= kChannelCount && c < kChannelColumnCount) {
+                texts << CellText{{target, c}, cells.at(j)};
+            } else if (const QString value = cells.at(j).trimmed(); !value.isEmpty()) {
+                outside << QStringLiteral("Channel %1, column %2: \"%3\" falls outside the table")
+                               .arg(target)
+                               .arg(c)
+                               .arg(value);
+            }
+        }
+    }
+    PasteResult result = putCells(table, texts);
+    if (!outside.isEmpty()) {
+        result.refusals = outside + result.refusals;
+        result.table = table;
+    }
+    result.rows = static_cast<int>(lines.size());
+    result.columns = columns;
+    return result;
+}
+
+QList<CellText> sameText(const QList<Cell> &cells, const QString &text)
+{
+    QList<CellText> texts;
+    for (const Cell &cell : cells)
+        texts << CellText{cell, text};
+    return texts;
+}
+
+QList<CellText> fillDownTexts(const ChannelTable &table, const QList<Cell> &cells)
+{
+    std::array<int, kChannelColumnCount> top{}; // 0: the column has no cell
+    for (const Cell &cell : cells) {
+        int &first = top.at(static_cast<std::size_t>(cell.column));
+        if (first == 0 || cell.row < first)
+            first = cell.row;
+    }
+    QList<CellText> texts;
+    for (const Cell &cell : cells) {
+        const int source = top.at(static_cast<std::size_t>(cell.column));
+        if (cell.column > 0 && cell.row != source)
+            texts << CellText{cell, table.text(source, static_cast<C>(cell.column))};
+    }
+    return texts;
+}
+
+namespace {
+
+// Where a cell's value goes in a sort: the group first (a value, a text that is none of the known
+// ones, an empty cell, a channel with nothing in it), then the value.
+struct SortKey {
+    SortKey(int inGroup, qint64 byValue = 0, int withPolarity = 0, const QString &byText = {})
+        : group(inGroup), value(byValue), polarity(withPolarity), text(byText)
+    {
+    }
+    int group;
+    qint64 value;
+    int polarity;
+    QString text; // a typed text, such as a name, in any case
+    bool operator<(const SortKey &other) const
+    {
+        return std::tie(group, value, polarity, text) <
+               std::tie(other.group, other.value, other.polarity, other.text);
+    }
+};
+
+enum SortGroup { Value, Unknown, EmptyCell, EmptyChannel };
+
+// Off first, then the CTCSS tones by frequency, then the DCS codes by number, normal before inverted.
+SortKey toneKey(const QString &text)
+{
+    if (!hasToneCode(text))
+        return {Unknown};
+    const QString code = EncodeTone(text);
+    if (code == QStringLiteral("FFFF"))
+        return {Value, -1};
+    const QChar top = code.at(0);
+    if (top == QLatin1Char('8') || top == QLatin1Char('C')) {
+        // The DCS code's three octal digits, read as decimal, keep their order.
+        constexpr qint64 kAfterTheTones = 100000;
+        return {Value, kAfterTheTones + code.mid(1).toInt(), top == QLatin1Char('C') ? 1 : 0};
+    }
+    return {Value, code.toInt()}; // tenths of a hertz
+}
+
+SortKey sortKey(const ChannelTable &table, int row, C column)
+{
+    if (!table.hasContent(row))
+        return {EmptyChannel};
+    const QString text = table.text(row, column);
+    if (text.isEmpty())
+        return {EmptyCell};
+    if (isFrequency(static_cast<int>(column))) {
+        const Frequency::Count count = Frequency::countOf(text);
+        return count.ok() ? SortKey{Value, count.value} : SortKey{Unknown};
+    }
+    if (column == C::Decode || column == C::Encode)
+        return toneKey(text);
+    const FieldInfo &info = OptionLists::channelColumn(column);
+    if (!info.isList())
+        return {Value, 0, 0, text.toCaseFolded()};
+    const qsizetype position = info.entries.indexOf(text);
+    return position >= 0 ? SortKey{Value, position} : SortKey{Unknown};
+}
+
+} // namespace
+
+bool sortRows(ChannelTable &table, int first, int last, C by)
+{
+    QList<int> order;
+    for (int row = first; row <= last; ++row)
+        order << row;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return sortKey(table, a, by) < sortKey(table, b, by); });
+    const ChannelTable before = table;
+    bool moved = false;
+    for (int i = 0; i < order.size(); ++i) {
+        moved = moved || order[i] != first + i;
+        copyRow(table, first + i, before, order[i]);
+    }
+    return moved;
+}
+
+bool cellMatches(const ChannelTable &table, const Cell &cell, const QString &sought)
+{
+    const QString wanted = sought.trimmed();
+    const QString text = table.text(cell.row, static_cast<C>(cell.column));
+    if (wanted.isEmpty() || text.isEmpty())
+        return false;
+    if (isFrequency(cell.column)) {
+        const Frequency::Count a = Frequency::countOf(wanted);
+        const Frequency::Count b = Frequency::countOf(text);
+        return a.ok() && b.ok() && a.value == b.value;
+    }
+    return text.contains(wanted, Qt::CaseInsensitive);
+}
+
+std::optional<Found> findNext(const ChannelTable &table, const QString &sought, const Cell &from)
+{
+    // The searched cells numbered in channel order; start just after the last one at or before `from`.
+    constexpr int perRow = static_cast<int>(kSearchedColumns.size());
+    constexpr int total = kChannelCount * perRow;
+    int start = (from.row - 1) * perRow - 1;
+    for (int k = 0; k < perRow; ++k) {
+        if (static_cast<int>(kSearchedColumns.at(static_cast<std::size_t>(k))) <= from.column)
+            start = (from.row - 1) * perRow + k;
+    }
+    for (int step = 1; step <= total; ++step) {
+        const int position = (start + step + total) % total;
+        const Cell cell{position / perRow + 1,
+                        static_cast<int>(kSearchedColumns.at(static_cast<std::size_t>(position % perRow)))};
+        if (cellMatches(table, cell, sought))
+            return Found{cell, start + step >= total};
+    }
+    return std::nullopt;
 }
 
 ChannelTable clearCells(const ChannelTable &table, const CellRange &range)

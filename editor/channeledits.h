@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 // Spreadsheet-like edits of the channel table: copy as tab-separated text, paste with the same
 // rules as typed input, and the row operations. Pure functions over a ChannelTable; the grid turns
@@ -37,6 +39,49 @@ struct PasteResult {
 // and are completed; list cells take only their list's exact texts; "" clears a cell. A row that
 // gets a frequency has its empty option cells filled with the channel defaults, as typing does.
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text);
+
+// One cell: row 1..128, column 0..12.
+struct Cell {
+    int row = 1;
+    int column = 0;
+    bool operator==(const Cell &) const = default;
+};
+
+// A text meant for one cell.
+struct CellText {
+    Cell cell;
+    QString text;
+};
+
+// Puts each text into its cell with the rules of paste above (a list cell needs a channel in use
+// once every text is in). All or nothing: on any refusal the table is returned as it was, with a
+// refusal for each refused cell. Cells of column 0 are left alone.
+PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts);
+// The same text for every cell (one copied cell pasted over a selection, an entry chosen for many).
+QList<CellText> sameText(const QList<Cell> &cells, const QString &text);
+// Each cell below the topmost cell of its column takes that cell's text, as a spreadsheet's fill
+// down does.
+QList<CellText> fillDownTexts(const ChannelTable &table, const QList<Cell> &cells);
+
+// Orders channels first..last by the column, stably: frequencies and tones by their value, the other
+// lists by their list order, typed texts alphabetically in any case, empty cells after filled ones, and
+// channels with nothing in them last.
+// True when anything moved.
+bool sortRows(ChannelTable &table, int first, int last, ChannelColumn by);
+
+// The columns Find looks in, in the order it visits them within a channel.
+inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit};
+
+// Whether a cell holds what the user looks for: the same frequency (438.5 finds 438.50000) in a
+// frequency column, otherwise the text in any case.
+bool cellMatches(const ChannelTable &table, const Cell &cell, const QString &sought);
+
+struct Found {
+    Cell cell;
+    bool wrapped = false; // the search went past channel 128 and on from channel 1
+};
+// The first matching cell after `from`, in channel order, wrapping round; `from` itself last.
+std::optional<Found> findNext(const ChannelTable &table, const QString &sought, const Cell &from);
 
 // Empties the cells of columns 1..12 inside the range.
 ChannelTable clearCells(const ChannelTable &table, const CellRange &range);

@@ -3,6 +3,7 @@
 #include "editor/channeldelegate.h"
 #include "editor/channeledits.h"
 #include "editor/channeltablemodel.h"
+#include "editor/choicebox.h"
 #include "editor/documentstore.h"
 
 #include <QAction>
@@ -38,6 +39,17 @@ QItemSelectionModel::SelectionFlags channelSelection(QItemSelectionModel::Select
     if (index.isValid() && index.column() == 0 && flags != QItemSelectionModel::NoUpdate)
         return flags | QItemSelectionModel::Rows;
     return flags;
+}
+
+QString cellCount(qsizetype count)
+{
+    return count == 1 ? ChannelGrid::tr("1 cell") : ChannelGrid::tr("%1 cells").arg(count);
+}
+
+// A column's header as a step names it.
+QString header(int column)
+{
+    return OptionLists::channelColumn(static_cast<ChannelColumn>(column)).label.trimmed();
 }
 
 // The narrowest width in which a header text fits on two lines, broken between words.
@@ -151,6 +163,7 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     addEditAction(tr("&Copy"), QKeySequence::Copy, &ChannelGrid::copy);
     addEditAction(tr("&Paste"), QKeySequence::Paste, &ChannelGrid::paste);
     addEditAction(tr("Clear cells"), QKeySequence::Delete, &ChannelGrid::clearSelectedCells);
+    addEditAction(tr("Fill down"), QKeySequence(Qt::CTRL | Qt::Key_D), &ChannelGrid::fillDown);
     m_actions << nullptr; // a separator
     addEditAction(tr("Insert channel"), QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelGrid::insertChannel);
     addEditAction(tr("Delete channels"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &ChannelGrid::deleteChannels);
@@ -338,6 +351,16 @@ void ChannelGrid::cut()
 QStringList ChannelGrid::pasteText(const QString &text)
 {
     commitOpenEditor();
+    // One cell over several: each of them takes it, as in a spreadsheet.
+    QString single = text;
+    if (single.endsWith(QLatin1Char('\n')))
+        single.chop(1);
+    if (single.endsWith(QLatin1Char('\r')))
+        single.chop(1);
+    const QList<ChannelEdits::Cell> cells = selectedCells();
+    if (cells.size() > 1 && !single.contains(QLatin1Char('\t')) && !single.contains(QLatin1Char('\n')))
+        return putCells(ChannelEdits::sameText(cells, single),
+                        tr("Paste into %1").arg(cellCount(cells.size())));
     // At the current cell; with channels picked by their numbers that is the number column, and
     // whole channels pasted there land column for column.
     QModelIndex at = currentIndex();
@@ -354,16 +377,121 @@ QStringList ChannelGrid::pasteText(const QString &text)
 
 void ChannelGrid::paste()
 {
-    const QStringList refusals = pasteText(QApplication::clipboard()->text());
+    showRefusals(tr("Paste"), tr("Nothing was pasted: these cells do not take the pasted text."),
+                 pasteText(QApplication::clipboard()->text()));
+}
+
+void ChannelGrid::showRefusals(const QString &title, const QString &lead, const QStringList &refusals)
+{
     if (refusals.isEmpty())
         return;
     QStringList shown = refusals.mid(0, kMaxListedRefusals);
     if (refusals.size() > kMaxListedRefusals)
         shown << tr("... and %1 more").arg(refusals.size() - kMaxListedRefusals);
-    QMessageBox box(QMessageBox::Warning, tr("Paste"),
-                    tr("Nothing was pasted: these cells do not take the pasted text.\n\n%1").arg(shown.join(QLatin1Char('\n'))),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, title,
+                    lead + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.exec();
+}
+
+QList<ChannelEdits::Cell> ChannelGrid::selectedCells() const
+{
+    QList<ChannelEdits::Cell> cells;
+    const QModelIndexList indexes = selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : indexes)
+        cells << ChannelEdits::Cell{index.row() + 1, index.column()};
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << ChannelEdits::Cell{currentIndex().row() + 1, currentIndex().column()};
+    return cells;
+}
+
+QStringList ChannelGrid::putCells(const QList<ChannelEdits::CellText> &texts, const QString &stepText,
+                                  bool fromEditor)
+{
+    const ChannelEdits::PasteResult result = ChannelEdits::putCells(m_store->document().channels, texts);
+    if (!result.ok())
+        return result.refusals;
+    if (!fromEditor)
+        discardOpenEditor();
+    m_store->changeChannels(result.table, stepText);
+    return {};
+}
+
+void ChannelGrid::fillDown()
+{
+    commitOpenEditor();
+    const QList<ChannelEdits::CellText> texts =
+        ChannelEdits::fillDownTexts(m_store->document().channels, selectedCells());
+    if (texts.isEmpty())
+        return;
+    showRefusals(tr("Fill down"), tr("Nothing was filled: these cells do not take the text above them."),
+                 putCells(texts, tr("Fill down %1").arg(cellCount(texts.size()))));
+}
+
+void ChannelGrid::commitData(QWidget *editor)
+{
+    const QModelIndex at = currentIndex();
+    auto *box = qobject_cast<ChoiceBox *>(editor);
+    if (box && box->chosenEntry() >= 0 && at.isValid() && indexWidget(at) == editor) {
+        QList<ChannelEdits::Cell> cells{{at.row() + 1, at.column()}};
+        for (const ChannelEdits::Cell &cell : selectedCells()) {
+            if (cell.column == at.column() && !cells.contains(cell))
+                cells << cell;
+        }
+        if (cells.size() > 1) {
+            const QString entry = box->itemText(box->chosenEntry());
+            const QStringList refusals =
+                putCells(ChannelEdits::sameText(cells, entry),
+                         tr("Set %1, %2").arg(cellCount(cells.size()), header(at.column())), true);
+            // Once the list has closed: a window over it now would take its focus, and the list would
+            // be committed again as it lost it.
+            if (!refusals.isEmpty()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, refusals] {
+                        showRefusals(tr("Set cells"),
+                                     tr("Nothing was set: these cells do not take the chosen entry."),
+                                     refusals);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
+    }
+    QTableView::commitData(editor);
+}
+
+void ChannelGrid::sortChannels(ChannelColumn by)
+{
+    commitOpenEditor();
+    Rows rows = selectedChannels();
+    const bool all = rows.first == rows.last;
+    if (all)
+        rows = {1, kChannelCount};
+    ChannelTable table = m_store->document().channels;
+    if (!ChannelEdits::sortRows(table, rows.first, rows.last, by))
+        return;
+    discardOpenEditor();
+    const QString column = header(static_cast<int>(by));
+    m_store->changeChannels(table,
+                            all ? tr("Sort channels by %1").arg(column)
+                                : tr("Sort channels %1-%2 by %3").arg(rows.first).arg(rows.last).arg(column));
+    if (!all)
+        selectChannels(rows.first, rows.last);
+}
+
+std::optional<ChannelEdits::Found> ChannelGrid::findNext(const QString &sought)
+{
+    const QModelIndex at = currentIndex();
+    const ChannelEdits::Cell from =
+        at.isValid() ? ChannelEdits::Cell{at.row() + 1, at.column()} : ChannelEdits::Cell{1, 0};
+    const std::optional<ChannelEdits::Found> found =
+        ChannelEdits::findNext(m_store->document().channels, sought, from);
+    if (found) {
+        const QModelIndex index = m_model->index(found->cell.row - 1, found->cell.column);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
+    }
+    return found;
 }
 
 void ChannelGrid::clearSelectedCells()

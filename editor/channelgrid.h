@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/channeledits.h"
+
 #include <QTableView>
+#include <optional>
 
 class DocumentStore;
 class ChannelTableModel;
@@ -45,8 +48,22 @@ public slots:
     void moveChannelsDown() { moveChannels(+1); }
     void clearChannels();
 
+    // Each selected cell takes the text of the topmost selected cell of its column. Refused as a
+    // whole, with a message, as paste is.
+    void fillDown();
+    // Orders the selected channels, or all of them when at most one is selected, by the column.
+    void sortChannels(ChannelColumn by);
+
     // The same without the clipboard or a message box; returns the refusals (empty on success).
+    // One copied cell pasted over several selected cells fills them all.
     QStringList pasteText(const QString &text);
+
+    // Goes to the next cell after the current one that holds what is sought; nothing when none does.
+    std::optional<ChannelEdits::Found> findNext(const QString &sought);
+
+protected slots:
+    // An entry chosen in a list while more cells of its column are selected goes into all of them.
+    void commitData(QWidget *editor) override;
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -61,6 +78,13 @@ private:
         int last = 0;
     };
     Rows selectedChannels() const;
+    // The selected cells; the current cell when nothing is selected.
+    QList<ChannelEdits::Cell> selectedCells() const;
+    // Applies the texts as one undo step; on any refusal nothing, and returns the refusals. An open
+    // editor is dropped, unless it is the one whose choice this is (it closes by itself).
+    QStringList putCells(const QList<ChannelEdits::CellText> &texts, const QString &stepText,
+                         bool fromEditor = false);
+    void showRefusals(const QString &title, const QString &lead, const QStringList &refusals);
     void selectChannels(int first, int last);
     void moveChannels(int delta);
     void clearCells(const QString &stepText);

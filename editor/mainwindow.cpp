@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -173,6 +174,11 @@ void MainWindow::createActions()
         {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
         {Command::Password, "Password", "passwordAction", "Change the login password"},
         {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
+        {Command::SortByReceive, "Sort by receive frequency", "sortByReceiveAction",
+         "Sort the selected channels, or all of them, by receiving frequency"},
+        {Command::Find, "Find...", "findAction", "Find a channel by frequency or name"},
+        {Command::FindNext, "Find next", "findNextAction",
+         "Find the next channel with the same frequency or name"},
     };
     for (const CommandInfo &info : commands) {
         auto *a = new QAction(QLatin1String(info.text), this);
@@ -187,6 +193,8 @@ void MainWindow::createActions()
     action(Command::SaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     action(Command::Read)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     action(Command::Write)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    action(Command::Find)->setShortcut(QKeySequence::Find);
+    action(Command::FindNext)->setShortcut(QKeySequence::FindNext);
 
     const auto on = [this](Command command, auto &&slot) {
         connect(action(command), &QAction::triggered, this, slot);
@@ -208,6 +216,9 @@ void MainWindow::createActions()
     on(Command::FlagOn, [this] { flagWrite(true); });
     on(Command::FlagOff, [this] { flagWrite(false); });
     on(Command::Password, &MainWindow::passwordRequested);
+    on(Command::SortByReceive, [this] { m_grid->sortChannels(ChannelColumn::Receive); });
+    on(Command::Find, &MainWindow::find);
+    on(Command::FindNext, &MainWindow::findNext);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
@@ -229,6 +240,16 @@ void MainWindow::createActions()
     edit->addActions({undo, redo});
     edit->addSeparator();
     edit->addActions(m_grid->editActions());
+    edit->addSeparator();
+    edit->addAction(action(Command::SortByReceive));
+    QMenu *sortMenu = edit->addMenu(QStringLiteral("Sort by column"));
+    sortMenu->setObjectName(QStringLiteral("sortMenu"));
+    for (int c = 1; c < kChannelColumnCount; ++c) {
+        const auto column = static_cast<ChannelColumn>(c);
+        sortMenu->addAction(OptionLists::channelColumn(column).label.trimmed(), this,
+                            [this, column] { m_grid->sortChannels(column); });
+    }
+    edit->addActions({action(Command::Find), action(Command::FindNext)});
     edit->addSeparator();
     edit->addActions({action(Command::Read), action(Command::Write)});
     edit->addSeparator();
@@ -407,6 +428,42 @@ void MainWindow::exitProgram()
     if (m_confirmExit && !m_confirmExit())
         return;
     close();
+}
+
+void MainWindow::find()
+{
+    m_pages->setCurrentIndex(0);
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("findDialog"));
+    dialog.setWindowTitle(tr("Find"));
+    dialog.setLabelText(tr("Frequency or name:"));
+    dialog.setTextValue(m_sought);
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty())
+        return;
+    m_sought = dialog.textValue().trimmed();
+    findNext();
+}
+
+void MainWindow::findNext()
+{
+    if (m_sought.isEmpty()) {
+        find();
+        return;
+    }
+    m_pages->setCurrentIndex(0);
+    m_grid->setFocus(); // the found cell's editor takes it over
+    const std::optional<ChannelEdits::Found> found = m_grid->findNext(m_sought);
+    if (!found) {
+        statusBar()->clearMessage();
+        showMessage(tr("No channel has \"%1\" as its frequency or name.").arg(m_sought));
+        return;
+    }
+    if (found->wrapped)
+        statusBar()->showMessage(tr("Found \"%1\" in channel %2, searching on from channel 1.")
+                                     .arg(m_sought)
+                                     .arg(found->cell.row));
+    else
+        statusBar()->showMessage(tr("Found \"%1\" in channel %2.").arg(m_sought).arg(found->cell.row));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -54,6 +54,9 @@ public:
         FlagOff,
         Password,
         MenuBarExit, // the menu bar's own "Exit(&X)"
+        SortByReceive,
+        Find,
+        FindNext,
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -107,6 +110,10 @@ public slots:
     void write();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
     void exitProgram();
+    // Asks what to look for (a frequency or a name), then goes to the next channel that has it.
+    void find();
+    // Looks again for what was last sought, from the current cell on.
+    void findNext();
 
 signals:
     // The commands whose windows live in the access layer.
@@ -144,7 +151,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::MenuBarExit) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::FindNext) + 1> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;
@@ -159,6 +166,7 @@ private:
     QString m_lastPath; // the file dialogs start where the last one ended
     QString m_filePath; // the document's own file
     QString m_caption;  // the company name, or the program's name before the login
+    QString m_sought;   // what Find last looked for
     std::function<bool()> m_confirmExit;
     std::function<bool()> m_closeGuard;
     std::function<bool()> m_replaceGuard;
