@@ -175,6 +175,17 @@ private slots:
         QTest::newRow("equal values keep their order")
             << int(C::Receive) << strings({"145.50000", "144.00000", "145.50000", "144.00000"})
             << QList<int>{2, 4, 1, 3};
+        QStringList many;
+        QList<int> manyOrder;
+        for (int i = 1; i <= 24; ++i)
+            many << (i % 3 == 0 ? QStringLiteral("144.00000") : QStringLiteral("145.00000"));
+        for (int i = 3; i <= 24; i += 3)
+            manyOrder << i;
+        for (int i = 1; i <= 24; ++i) {
+            if (i % 3 != 0)
+                manyOrder << i;
+        }
+        QTest::newRow("equal values keep their order, many of them") << int(C::Receive) << many << manyOrder;
         QTest::newRow("empty cells after filled ones")
             << int(C::Receive) << strings({"", "440.00000", "", "430.00000"}) << QList<int>{4, 2, 1, 3};
         QTest::newRow("tones by value, then DCS by number")
