@@ -59,7 +59,14 @@ struct GridFixture {
         grid.resize(1600, 900);
         grid.show();
         grid.activateWindow();
-        (void)QTest::qWaitForWindowExposed(&grid);
+        (void)QTest::qWaitForWindowActive(&grid);
+    }
+    // Presses keys where a user's keys go: into the focused widget, an open cell's box included.
+    static void press(QKeyCombination keys)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
     }
     void click(int row, C c, Qt::KeyboardModifiers modifiers = {})
     {
@@ -279,7 +286,8 @@ private slots:
             << defaults << Bulk([](GridFixture &f) {
                    QApplication::clipboard()->setText(QStringLiteral("Narrow\n"));
                    f.select(2, C::Bandwidth, 4, C::Bandwidth);
-                   QTest::keyClick(&f.grid, Qt::Key_V, Qt::ControlModifier);
+                   QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget())); // the list is open
+                   f.press(Qt::CTRL | Qt::Key_V);
                })
             << QStringLiteral("Paste into 3 cells")
             << strings({"Wide", "Narrow", "Narrow", "Narrow", "Wide", "Wide"})
@@ -287,7 +295,7 @@ private slots:
         QTest::newRow("Ctrl+D over two columns")
             << strings({"Narrow", "Low"}) << Bulk([](GridFixture &f) {
                    f.select(2, C::Bandwidth, 5, C::Power);
-                   QTest::keyClick(&f.grid, Qt::Key_D, Qt::ControlModifier);
+                   f.press(Qt::CTRL | Qt::Key_D);
                })
             << QStringLiteral("Fill down 6 cells")
             << strings({"Wide", "Narrow", "Narrow", "Narrow", "Narrow", "Wide"})
@@ -346,7 +354,7 @@ private slots:
         }) << QStringLiteral("Channel 2, CT/DCS Code: \"OFF\" (the tone list has \"0FF\" with a zero)");
         QTest::newRow("fill down into an unused channel") << Bulk([](GridFixture &f) {
             f.select(3, C::Scan, 5, C::Scan);
-            QTest::keyClick(&f.grid, Qt::Key_D, Qt::ControlModifier);
+            f.press(Qt::CTRL | Qt::Key_D);
         }) << QStringLiteral("Channel 5, Scanning: \"ON\" needs a receive or transmit frequency");
         QTest::newRow("choose for an unused channel") << Bulk([](GridFixture &f) {
             f.select(6, C::Power, 3, C::Power);
