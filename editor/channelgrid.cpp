@@ -419,8 +419,11 @@ QStringList ChannelGrid::putCells(const QList<ChannelEdits::CellText> &texts, co
 void ChannelGrid::fillDown()
 {
     commitOpenEditor();
+    QList<ChannelEdits::Cell> cells = selectedCells();
+    if (cells.size() == 1 && cells.first().row > 1) // a single cell takes the one above it
+        cells.prepend({cells.first().row - 1, cells.first().column});
     const QList<ChannelEdits::CellText> texts =
-        ChannelEdits::fillDownTexts(m_store->document().channels, selectedCells());
+        ChannelEdits::fillDownTexts(m_store->document().channels, cells);
     if (texts.isEmpty())
         return;
     showRefusals(tr("Fill down"), tr("Nothing was filled: these cells do not take the text above them."),

@@ -48,8 +48,8 @@ public slots:
     void moveChannelsDown() { moveChannels(+1); }
     void clearChannels();
 
-    // Each selected cell takes the text of the topmost selected cell of its column. Refused as a
-    // whole, with a message, as paste is.
+    // Each selected cell takes the text of the topmost selected cell of its column; a single cell
+    // takes the text of the cell above. Refused as a whole, with a message, as paste is.
     void fillDown();
     // Orders the selected channels, or all of them when at most one is selected, by the column.
     void sortChannels(ChannelColumn by);

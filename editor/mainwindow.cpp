@@ -458,12 +458,11 @@ void MainWindow::findNext()
         showMessage(tr("No channel has \"%1\" as its frequency or name.").arg(m_sought));
         return;
     }
-    if (found->wrapped)
-        statusBar()->showMessage(tr("Found \"%1\" in channel %2, searching on from channel 1.")
-                                     .arg(m_sought)
-                                     .arg(found->cell.row));
-    else
-        statusBar()->showMessage(tr("Found \"%1\" in channel %2.").arg(m_sought).arg(found->cell.row));
+    // For a while only: it says where the search went, not what the document holds.
+    constexpr int kFoundShownMs = 10000;
+    const QString where = found->wrapped ? tr("Found \"%1\" in channel %2, searching on from channel 1.")
+                                         : tr("Found \"%1\" in channel %2.");
+    statusBar()->showMessage(where.arg(m_sought).arg(found->cell.row), kFoundShownMs);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

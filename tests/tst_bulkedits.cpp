@@ -300,6 +300,14 @@ private slots:
             << QStringLiteral("Fill down 6 cells")
             << strings({"Wide", "Narrow", "Narrow", "Narrow", "Narrow", "Wide"})
             << strings({"High", "Low", "Low", "Low", "Low", "High"});
+        QTest::newRow("Ctrl+D on one cell copies the one above")
+            << strings({"Narrow", "Low"}) << Bulk([](GridFixture &f) {
+                   f.click(3, C::Power);
+                   f.press(Qt::CTRL | Qt::Key_D);
+               })
+            << QStringLiteral("Fill down 1 cell")
+            << strings({"Wide", "Narrow", "Wide", "Wide", "Wide", "Wide"})
+            << strings({"High", "Low", "Low", "High", "High", "High"});
         QTest::newRow("an entry chosen for a selected column")
             << defaults << Bulk([](GridFixture &f) {
                    f.select(3, C::Power, 6, C::Power);
