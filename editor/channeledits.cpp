@@ -85,7 +85,8 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
         result.columns = std::max(result.columns, static_cast<int>(cells.size()));
         for (int j = 0; j < cells.size(); ++j) {
             const int c = column + j;
-            const QString value = cells.at(j).trimmed();
+            // A name is taken as it stands: blanks may be part of it, and copying gave them.
+            const QString value = c == static_cast<int>(C::Name) ? cells.at(j) : cells.at(j).trimmed();
             if (target > kChannelCount || c >= kChannelColumnCount) {
                 if (!value.isEmpty()) {
                     result.refusals << QStringLiteral("Channel %1, column %2: \"%3\" falls outside the table")
@@ -109,6 +110,8 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
                 stored = DocumentRules::completeFrequency(value);
                 if (accepted && !stored.isEmpty())
                     rowsWithFrequency << target;
+            } else if (col == C::Name) {
+                accepted = DocumentRules::isChannelName(value);
             } else {
                 accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
             }
@@ -118,6 +121,8 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
                     why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
                 else if (value == QStringLiteral("0FF") && !isFrequency(c))
                     why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
+                else if (col == C::Name)
+                    why += QStringLiteral(" (a name has at most %1 characters)").arg(kChannelNameLength);
                 result.refusals << why;
                 continue;
             }
