@@ -43,7 +43,7 @@ RadioDocument demoDocument()
     for (const Row &r : rows) {
         const char *texts[] = {r.rx, r.tx, r.decode, r.encode, r.bandwidth, r.power, r.scan, r.lockout, r.silent, r.rxSig,
                                "OFF", "OFF"};
-        for (int c = 1; c < kChannelColumnCount; ++c)
+        for (int c = 1; c < kRadioChannelColumnCount; ++c)
             doc.channels.setText(row, static_cast<ChannelColumn>(c), QLatin1String(texts[c - 1]));
         ++row;
     }

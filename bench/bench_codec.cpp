@@ -14,7 +14,7 @@ RadioDocument fullDocument()
     for (int row = 1; row <= kChannelCount; ++row) {
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("43%1.12500").arg(row % 10));
         doc.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("44%1.12500").arg(row % 10));
-        for (int c = 3; c < kChannelColumnCount; ++c) {
+        for (int c = 3; c < kRadioChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
             const QStringList &entries = OptionLists::channelColumn(column).entries;
             doc.channels.setText(row, column, entries.at(row % entries.size()));

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QStringList lines;
     for (int row = 1; row <= kChannelCount; ++row) {
         QStringList cells{QStringLiteral("%1.12500").arg(400 + row % 100), QStringLiteral("%1.62500").arg(400 + row % 100)};
-        for (int c = 3; c < kChannelColumnCount; ++c) {
+        for (int c = 3; c < kRadioChannelColumnCount; ++c) {
             const QStringList &entries = OptionLists::channelColumn(static_cast<ChannelColumn>(c)).entries;
             cells << entries.at(row % entries.size());
         }

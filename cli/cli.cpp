@@ -64,6 +64,8 @@ int convert(const QStringList &arguments, QTextStream &, QTextStream &err)
         err << kProgram << ": " << displayPath(out) << ": " << saved.error << "\n";
         return FileError;
     }
+    if (const QString note = DocumentFile::namesLeftOut(out, document); !note.isEmpty())
+        err << kProgram << ": " << displayPath(out) << ": " << note << "\n";
     return Success;
 }
 
@@ -168,7 +170,9 @@ const std::map<QString, Verb> &verbs()
                          "the radio, nothing is converted (exit status 3) and every such row is listed;\n"
                          "--skip-invalid converts the rows that fit and lists the others. --renumber\n"
                          "puts the rows in file order from channel 1, whatever their Location.\n"
-                         "What a .csv file holds but the radio does not keep is noted on standard error."),
+                         "What a .csv file holds but the radio does not keep is noted on standard error.\n"
+                         "Channel names are kept in .json and .csv files only; a .dat file is written\n"
+                         "without them, with a note on standard error."),
           2,
           convert,
           {kPartialOption, kSkipInvalidOption, kRenumberOption}}},

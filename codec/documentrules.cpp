@@ -3,6 +3,8 @@
 #include "codec/frequencytext.h"
 #include "codec/tonetable.h"
 
+#include <algorithm>
+
 namespace DocumentRules {
 
 namespace {
@@ -61,6 +63,18 @@ bool isFrequencyText(const QString &text)
     return count.status == Frequency::Count::TooLarge && text == Frequency::textOf(Frequency::kNone);
 }
 
+int channelNameLength(const QString &text)
+{
+    return static_cast<int>(text.toUcs4().size());
+}
+
+bool isChannelName(const QString &text)
+{
+    if (channelNameLength(text) > kChannelNameLength)
+        return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 bool channelCellAccepts(ChannelColumn column, const QString &text)
 {
     switch (column) {
@@ -74,6 +88,8 @@ bool channelCellAccepts(ChannelColumn column, const QString &text)
         // Besides the list, whatever tone a radio or a file reports ("67.5HZ") stays in the cell;
         // "OFF" with the letter O never does.
         return text.isEmpty() || ToneTable::entries().contains(text) || isDecodedToneText(text);
+    case ChannelColumn::Name:
+        return isChannelName(text);
     default:
         return listAccepts(OptionLists::channelColumn(column), text);
     }

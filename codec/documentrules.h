@@ -25,6 +25,13 @@ bool isDtmfCode(const QString &code);
 // key filter lets through), or a longer text as the decoder renders it ("12345.67891").
 bool isFrequencyText(const QString &text);
 
+// A channel name: at most kChannelNameLength code points of printable text. Tabs and line breaks
+// are refused: a name must stay one cell in the clipboard's tab-separated lines and one line in a
+// file.
+bool isChannelName(const QString &text);
+// The length isChannelName() counts, in code points.
+int channelNameLength(const QString &text);
+
 bool channelCellAccepts(ChannelColumn column, const QString &text);
 
 // The rules of entering a channel, alike for a typed cell and a paste.

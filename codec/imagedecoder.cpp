@@ -93,6 +93,8 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     cell(C::RxSignaling) = signalingText(BlockLayout::read(record, L::RxSignaling).at(0));
     cell(C::TxStartSignaling) = signalingText(BlockLayout::read(record, L::TxStartSignaling).at(0));
     cell(C::TxEndSignaling) = signalingText(BlockLayout::read(record, L::TxEndSignaling).at(0));
+    // The radio keeps no names: a channel read back is nameless, whatever it was called before.
+    cell(C::Name).clear();
 }
 
 QString decodeDualToneGroup(QStringView group)

@@ -106,6 +106,7 @@ const FieldInfo &channelColumn(ChannelColumn column)
                   signalingChoices(),
                   {},
                   {}},
+        FieldInfo{s("nameEditor"), s("Name"), s("name"), {}, {}, {}, true},
     };
     return columns.at(static_cast<size_t>(column));
 }
@@ -171,7 +172,7 @@ const FieldInfo &frequencyModeField(FrequencyModeField field)
 const std::array<QString, kChannelColumnCount> &channelDefaults()
 {
     static const std::array<QString, kChannelColumnCount> defaults = {
-        {{}, {}, {}, s("0FF"), s("0FF"), s("Wide"), s("High"), s("ON"), s("OFF"), {}, {}, {}, {}}};
+        {{}, {}, {}, s("0FF"), s("0FF"), s("Wide"), s("High"), s("ON"), s("OFF"), {}, {}, {}, {}, {}}};
     return defaults;
 }
 

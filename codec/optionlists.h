@@ -23,8 +23,15 @@ enum class ChannelColumn {
     RxSignaling,
     TxStartSignaling,
     TxEndSignaling,
+    Name, // the editor's own: the radio has no place for it
 };
-inline constexpr int kChannelColumnCount = 13;
+inline constexpr int kChannelColumnCount = 14;
+// Columns 1 up to this one hold what the radio keeps; the name after them lives only in the editor
+// and in the files that have room for it.
+inline constexpr int kRadioChannelColumnCount = static_cast<int>(ChannelColumn::Name);
+// Longest channel name, in Unicode code points (a character outside the Basic Multilingual Plane
+// counts once, as does each accent a name spells as a separate mark).
+inline constexpr int kChannelNameLength = 16;
 inline constexpr int kChannelCount = 128;
 
 // One field of the document: a typed frequency text when entries is empty, otherwise a drop-down
@@ -37,8 +44,10 @@ struct FieldInfo {
     QStringList entries; // list order; the codecs select by position
     QStringList codes;   // radio byte(s) for each entry, as hex text; empty where a codec computes them
     QString startupText; // what the control shows when the program starts
+    bool freeText = false; // any text (the channel name) rather than a frequency, when not a list
 
     bool isList() const { return !entries.isEmpty(); }
+    bool isFrequency() const { return !isList() && !freeText; }
 };
 
 // Function options (`modeList`..`noiseLevelList`), block 0x0340.

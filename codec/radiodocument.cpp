@@ -30,6 +30,15 @@ bool ChannelTable::hasContent(int row) const
     return false;
 }
 
+bool ChannelTable::hasNames() const
+{
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (!cell(row, ChannelColumn::Name).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 RadioDocument RadioDocument::startup()
 {
     RadioDocument doc;

@@ -16,21 +16,24 @@ struct FieldTexts {
     bool operator==(const FieldTexts &) const = default;
 };
 
-// The channel grid's texts: rows 1..128 are channels 1..128, columns 1..12 their fields. Column 0
-// (the channel number) and row 0 (the headers) are fixed and not stored.
+// The channel grid's texts: rows 1..128 are channels 1..128, columns 1..13 their fields (the radio's
+// twelve, then the name). Column 0 (the channel number) and row 0 (the headers) are fixed and not
+// stored.
 class ChannelTable {
 public:
     // Text of a cell; column 0 gives the channel number.
     QString text(int row, ChannelColumn column) const;
     void setText(int row, ChannelColumn column, const QString &text);
-    // A stored cell (row 1..128, column 1..12) in place, for the codecs that visit every cell.
+    // A stored cell (row 1..128, column 1..13) in place, for the codecs that visit every cell.
     const QString &cell(int row, ChannelColumn column) const { return m_cells[index(row)][index(column)]; }
     QString &cell(int row, ChannelColumn column) { return m_cells[index(row)][index(column)]; }
 
     // A row with neither a receive nor a transmit frequency is a channel not in use.
     bool isInUse(int row) const;
-    // A row with any text in columns 1..12.
+    // A row with any text in columns 1..13.
     bool hasContent(int row) const;
+    // Any channel with a name: something a .dat file or the radio cannot keep.
+    bool hasNames() const;
 
     bool operator==(const ChannelTable &) const = default;
 

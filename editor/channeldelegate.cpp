@@ -1,5 +1,6 @@
 #include "editor/channeldelegate.h"
 
+#include "codec/documentrules.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
 #include "editor/frequencyedit.h"
@@ -7,8 +8,20 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace {
+
+// Holds a typed or pasted name to what a channel name may be, so that the box never shows a name
+// the grid would then refuse.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return DocumentRules::isChannelName(input) ? Acceptable : Invalid;
+    }
+};
 
 QString editorName(ChannelColumn column)
 {
@@ -48,8 +61,16 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         edit->setFrame(false);
         return edit;
     }
+    if (column == ChannelColumn::Name) {
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(editorName(column));
+        edit->setFrame(false);
+        edit->setValidator(new NameValidator(edit));
+        return edit;
+    }
     auto *box = new ChoiceBox(index.data(ChannelTableModel::ChoicesRole).toStringList(), parent);
     box->setObjectName(editorName(column));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *self = const_cast<ChannelDelegate *>(this);
     connect(box, &ChoiceBox::chosen, self, [self, box] {
         emit self->commitData(box);
@@ -82,7 +103,14 @@ void ChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
 void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                            const QModelIndex &) const
 {
-    editor->setGeometry(option.rect);
+    QRect rect = option.rect;
+    // The columns are as wide as their entries; the open list takes the room for its arrow beside
+    // the text, over the next cell, so that what is typed or chosen shows whole.
+    if (auto *box = qobject_cast<ChoiceBox *>(editor)) {
+        box->ensurePolished(); // the style's frames and arrow are known only then
+        rect.setWidth(std::max(rect.width(), box->sizeHint().width()));
+    }
+    editor->setGeometry(rect);
 }
 
 bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)

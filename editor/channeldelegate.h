@@ -5,7 +5,8 @@
 class QAbstractItemView;
 
 // The grid's cell editors: a frequency box (receiveFrequencyEditor, transmitFrequencyEditor) for columns 1
-// and 2, a drop-down list (decodeToneEditor..endSignalingEditor) for columns 3 to 12. A list writes only when
+// and 2, a drop-down list (decodeToneEditor..endSignalingEditor) for columns 3 to 12, a text box (nameEditor)
+// for the name, which takes at most kChannelNameLength characters. A list writes only when
 // the user chooses an entry (a click, or Enter on the entry the typed text names), and passes the arrow keys
 // on to the grid, so that moving through the grid never changes a value.
 class ChannelDelegate : public QStyledItemDelegate {

@@ -85,7 +85,8 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
         if (c == 0)
             continue; // channel numbers are fixed
         const auto col = static_cast<C>(c);
-        const QString value = put.text.trimmed();
+        // A name is taken as it stands: blanks may be part of it, and copying gave them.
+        const QString value = col == C::Name ? put.text : put.text.trimmed();
         QString stored = value;
         bool accepted = false;
         if (isFrequency(c)) {
@@ -98,6 +99,8 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             stored = DocumentRules::completeFrequency(value);
             if (accepted && !stored.isEmpty())
                 rowsWithFrequency << target;
+        } else if (col == C::Name) {
+            accepted = DocumentRules::isChannelName(value);
         } else {
             accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
         }
@@ -107,6 +110,8 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
                 why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
             else if (value == QStringLiteral("0FF") && !isFrequency(c))
                 why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
+            else if (col == C::Name)
+                why += QStringLiteral(" (a name has at most %1 characters)").arg(kChannelNameLength);
             result.refusals << why;
             continue;
         }

@@ -13,7 +13,7 @@
 // each into one undo step.
 namespace ChannelEdits {
 
-// A rectangle of cells: rows 1..128, columns 0..12.
+// A rectangle of cells: rows 1..128, columns 0..13.
 struct CellRange {
     int firstRow = 1;
     int lastRow = 1;
@@ -36,7 +36,8 @@ struct PasteResult {
 // Pastes text (tab-separated lines) with its first cell at (row, column). A first line equal to
 // the column headers is skipped; values landing in column 0 (the fixed channel numbers) are
 // ignored. Frequencies pass the typed-input rules (digits and points, at most nine characters)
-// and are completed; list cells take only their list's exact texts; "" clears a cell. A row that
+// and are completed; list cells take only their list's exact texts, a name any channel name as it
+// stands; "" clears a cell. A row that
 // gets a frequency has its empty option cells filled with the channel defaults, as typing does.
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text);
 
@@ -70,7 +71,7 @@ QList<CellText> fillDownTexts(const ChannelTable &table, const QList<Cell> &cell
 bool sortRows(ChannelTable &table, int first, int last, ChannelColumn by);
 
 // The columns Find looks in, in the order it visits them within a channel.
-inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit};
+inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit, ChannelColumn::Name};
 
 // Whether a cell holds what the user looks for: the same frequency (438.5 finds 438.50000) in a
 // frequency column, otherwise the text in any case.
@@ -83,7 +84,7 @@ struct Found {
 // The first matching cell after `from`, in channel order, wrapping round; `from` itself last.
 std::optional<Found> findNext(const ChannelTable &table, const QString &sought, const Cell &from);
 
-// Empties the cells of columns 1..12 inside the range.
+// Empties the cells of columns 1..13 inside the range.
 ChannelTable clearCells(const ChannelTable &table, const CellRange &range);
 
 // Inserts an empty channel at row; the rows below move down. Refused (returns false) when the

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -63,21 +62,6 @@ int twoLineWidth(const QString &text, const QFontMetrics &metrics)
         best = std::min(best, std::max(first, second));
     }
     return best;
-}
-
-// What an open list takes beside its text: the arrow and the frames around the line.
-int listOverhead(QWidget *grid)
-{
-    QComboBox probe(grid);
-    probe.setEditable(true);
-    probe.resize(200, probe.sizeHint().height());
-    QStyleOptionComboBox option;
-    option.initFrom(&probe);
-    option.editable = true;
-    option.frame = true;
-    const QRect field =
-        probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &probe);
-    return probe.width() - field.width();
 }
 
 // Column 0 once more, standing over the grid's left edge while the other columns scroll sideways.
@@ -214,7 +198,6 @@ void ChannelGrid::sizeColumnsToContents()
     const QFontMetrics headers = horizontalHeader()->fontMetrics();
     const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-    const int overhead = listOverhead(this);
     for (int c = 0; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
         const FieldInfo &info = OptionLists::channelColumn(column);
@@ -223,8 +206,11 @@ void ChannelGrid::sizeColumnsToContents()
             content = cells.horizontalAdvance(QString::number(kChannelCount));
         else if (ChannelTableModel::isFrequencyColumn(column)) // and the open box's own margins
             content = cells.horizontalAdvance(QStringLiteral("000.00000")) + cellMargins;
+        else if (column == ChannelColumn::Name)
+            content = cells.averageCharWidth() * kChannelNameLength + cellMargins;
+        // A list's entries show whole; its open box reaches past the cell for its arrow.
         for (const QString &entry : info.entries)
-            content = std::max(content, cells.horizontalAdvance(entry) + overhead);
+            content = std::max(content, cells.horizontalAdvance(entry));
         const int width = std::max(content + cellMargins, twoLineWidth(info.label, headers) + headerMargins);
         setColumnWidth(c, width);
     }

@@ -1,5 +1,6 @@
 #include "editor/channeltablemodel.h"
 
+#include "codec/documentrules.h"
 #include "editor/documentstore.h"
 
 ChannelTableModel::ChannelTableModel(DocumentStore *store, QObject *parent)
@@ -73,7 +74,8 @@ bool ChannelTableModel::setData(const QModelIndex &index, const QVariant &value,
         m_store->commitFrequency(channelOf(index), column, text);
         return true;
     }
-    if (!OptionLists::channelColumn(column).entries.contains(text))
+    const FieldInfo &info = OptionLists::channelColumn(column);
+    if (info.isList() ? !info.entries.contains(text) : !DocumentRules::isChannelName(text))
         return false;
     m_store->setChannelText(channelOf(index), column, text);
     return true;

@@ -6,7 +6,7 @@
 
 class DocumentStore;
 
-// The channel grid (channelGrid) over the store's ChannelTable: 128 rows, 13 columns, the header
+// The channel grid (channelGrid) over the store's ChannelTable: 128 rows, 14 columns, the header
 // texts exactly as the radio software shows them. Edits go through setData, which applies the
 // editing rules and lets the store record them as undo steps.
 class ChannelTableModel : public QAbstractTableModel {
@@ -29,7 +29,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Columns 1 and 2: the typed text, completed, with the defaults for empty option cells.
-    // Columns 3 to 12: one of the column's entries exactly, and only in a channel in use.
+    // Columns 3 to 12: one of the column's entries exactly, and only in a channel in use. The name:
+    // any channel name, "" included, also only in a channel in use.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -44,6 +45,10 @@ const QString kMessageTitle = QStringLiteral("提示");
 // The two filters differ by a blank, as they always have.
 const QString kOpenFilter = QStringLiteral("Batch Files (*.dat)");
 const QString kSaveFilter = QStringLiteral("Batch Files(*.dat)");
+const QString kJsonFilter = QStringLiteral("JSON documents (*.json)");
+const QString kCsvFilter = QStringLiteral("CSV channel tables (*.csv)");
+// How many refused rows the import report lists before it sends the reader to the details.
+constexpr int kListedRows = 20;
 const QString kLastPortKey = QStringLiteral("link/lastPort");
 
 // The port list looks for ports again each time it opens, so that a cable plugged in after the
@@ -61,6 +66,14 @@ public:
 };
 
 const QString kDatSuffix = QStringLiteral("dat");
+const QString kJsonSuffix = QStringLiteral("json");
+const QString kCsvSuffix = QStringLiteral("csv");
+
+// "1 channel", "3 channels".
+QString counted(int count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
 
 // A text for the caption: "[*]" is Qt's mark placeholder; doubled, it shows as typed.
 QString forCaption(const QString &text)
@@ -179,6 +192,8 @@ void MainWindow::createActions()
         {Command::Find, "Find...", "findAction", "Find a channel by frequency or name"},
         {Command::FindNext, "Find next", "findNextAction",
          "Find the next channel with the same frequency or name"},
+        {Command::Import, "Import...", "importAction", "Take channels from a CSV channel table"},
+        {Command::Export, "Export...", "exportAction", "Save the channels as a CSV channel table"},
     };
     for (const CommandInfo &info : commands) {
         auto *a = new QAction(QLatin1String(info.text), this);
@@ -219,11 +234,16 @@ void MainWindow::createActions()
     on(Command::SortByReceive, [this] { m_grid->sortChannels(ChannelColumn::Receive); });
     on(Command::Find, &MainWindow::find);
     on(Command::FindNext, &MainWindow::findNext);
+    on(Command::Import, &MainWindow::importChannels);
+    on(Command::Export, &MainWindow::exportChannels);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addActions(
         {action(Command::New), action(Command::Open), action(Command::Save), action(Command::SaveAs)});
+    file->addSeparator();
+    file->addActions({action(Command::Import), action(Command::Export)});
+    file->addSeparator();
     m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
@@ -490,7 +510,8 @@ void MainWindow::open()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath, kOpenFilter);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath,
+                                                      kOpenFilter + QStringLiteral(";;") + kJsonFilter);
     if (path.isEmpty())
         return;
     m_lastPath = path;
@@ -504,7 +525,11 @@ bool MainWindow::openFile(const QString &path)
 
 bool MainWindow::loadFile(const QString &path)
 {
-    RadioDocument document = m_store->document();
+    // A .dat file decodes onto the plan as it stands; a JSON document, which may list only some
+    // fields, fills the start-up plan, as the command line reads it, so that nothing of the plan
+    // it replaces lingers.
+    RadioDocument document = DocumentFile::formatOf(path) == DocumentFile::Format::Json ? RadioDocument::startup()
+                                                                                          : m_store->document();
     const DocumentFile::Loaded loaded = DocumentFile::load(path, document);
     if (!loaded.ok()) {
         showMessage(loaded.error);
@@ -533,23 +558,72 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     commitEditors();
-    QFileDialog dialog(this, QStringLiteral("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
-                       kSaveFilter);
+    const QString path = askSavePath(m_filePath.isEmpty() ? m_lastPath : m_filePath);
+    return !path.isEmpty() && saveFile(path);
+}
+
+QString MainWindow::askSavePath(const QString &start)
+{
+    const bool json = DocumentFile::formatOf(start) == DocumentFile::Format::Json;
+    QFileDialog dialog(this, QStringLiteral("Save"), start, kSaveFilter + QStringLiteral(";;") + kJsonFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension would be hidden by the Open dialog's filter.
-    dialog.setDefaultSuffix(kDatSuffix);
+    // A name typed without an extension would be hidden by the Open dialog's filter: it takes the
+    // suffix of the chosen filter.
+    const auto suffixOf = [](const QString &filter) { return filter == kJsonFilter ? kJsonSuffix : kDatSuffix; };
+    dialog.selectNameFilter(json ? kJsonFilter : kSaveFilter);
+    dialog.setDefaultSuffix(json ? kJsonSuffix : kDatSuffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
+        return {};
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
-        path += QLatin1Char('.') + kDatSuffix;
+        path += QLatin1Char('.') + suffixOf(dialog.selectedNameFilter());
     m_lastPath = path;
-    return saveFile(path);
+    return path;
+}
+
+MainWindow::NamesChoice MainWindow::askAboutNames(const QString &note)
+{
+    QMessageBox box(QMessageBox::Warning, kMessageTitle,
+                    note + QStringLiteral("\n\n") + tr("Save a JSON document with the names as well?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("namesLeftOutBox"));
+    QPushButton *json = box.addButton(tr("Also save a JSON document..."), QMessageBox::AcceptRole);
+    json->setObjectName(QStringLiteral("alsoJsonButton"));
+    QPushButton *datOnly = box.addButton(tr("Save without names"), QMessageBox::DestructiveRole);
+    datOnly->setObjectName(QStringLiteral("withoutNamesButton"));
+    box.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    box.setDefaultButton(json);
+    box.exec();
+    if (box.clickedButton() == json)
+        return NamesChoice::AlsoJson;
+    return box.clickedButton() == datOnly ? NamesChoice::WithoutNames : NamesChoice::Cancel;
 }
 
 bool MainWindow::saveFile(const QString &path)
 {
     commitEditors();
+    // A .dat file has no room for names: say so before they are left behind.
+    NamesChoice names = NamesChoice::WithoutNames;
+    if (const QString note = DocumentFile::namesLeftOut(path, m_store->document()); !note.isEmpty()) {
+        names = askAboutNames(note);
+        if (names == NamesChoice::Cancel)
+            return false;
+    }
+    if (!writeFile(path))
+        return false;
+    if (names == NamesChoice::AlsoJson) {
+        const QString json = askSavePath(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() +
+                                                                         QStringLiteral(".json")));
+        if (!json.isEmpty())
+            writeFile(json); // the plan's own file from now on, so that Save keeps the names
+    }
+    return true;
+}
+
+bool MainWindow::writeFile(const QString &path)
+{
     const DocumentFile::Saved saved = DocumentFile::save(path, m_store->document());
     if (!saved.ok()) {
         showMessage(saved.error);
@@ -714,4 +788,123 @@ void MainWindow::flagWrite(bool flagOn)
             PromptDialog(result.text(), this).exec();
         reportOutcome(result);
     });
+}
+
+void MainWindow::importChannels()
+{
+    commitEditors();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import"), m_lastPath, kCsvFilter);
+    if (path.isEmpty())
+        return;
+    m_lastPath = path;
+    importFile(path);
+}
+
+bool MainWindow::importFile(const QString &path)
+{
+    commitEditors();
+    const QString name = displayText(QFileInfo(path).fileName());
+    const Result<QByteArray> bytes = readWholeFile(path, DocumentFile::readLimit(DocumentFile::Format::Csv));
+    if (!bytes.ok()) {
+        showMessage(bytes.error);
+        return false;
+    }
+
+    const int current = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() + 1 : 1;
+    QMessageBox ask(QMessageBox::Question, kMessageTitle,
+                    tr("Import the channels of %1. Each row replaces the channel it names; the other "
+                       "channels stay as they are.")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("importChoiceBox"));
+    QPushButton *keep = ask.addButton(tr("Keep the file's channel numbers"), QMessageBox::AcceptRole);
+    keep->setObjectName(QStringLiteral("keepNumbersButton"));
+    QPushButton *renumber =
+        ask.addButton(tr("In file order from channel %1").arg(current), QMessageBox::AcceptRole);
+    renumber->setObjectName(QStringLiteral("renumberButton"));
+    ask.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    ask.setDefaultButton(keep);
+    ask.exec();
+    if (ask.clickedButton() != keep && ask.clickedButton() != renumber)
+        return false;
+
+    // Read as the command line does with --skip-invalid: the same rows are taken or refused, and the
+    // refused ones are put to the user before anything is applied.
+    CsvDocument::Options options;
+    options.skipInvalid = true;
+    options.renumber = ask.clickedButton() == renumber;
+    options.firstChannel = current;
+    RadioDocument document = m_store->document();
+    const Result<CsvDocument::Report> read = CsvDocument::read(bytes.value, document, options);
+    if (!read.ok()) {
+        showMessage(read.error);
+        return false;
+    }
+    const CsvDocument::Report &report = read.value;
+    if (!report.refused.isEmpty() && !takeRowsThatFit(name, report))
+        return false;
+    if (report.imported > 0)
+        m_store->changeChannels(document.channels, tr("Import %1").arg(name));
+    const QString done = tr("%1 imported from %2.").arg(counted(report.imported, tr("channel"), tr("channels")), name);
+    if (report.refused.isEmpty() && !report.notes.isEmpty())
+        showMessage(done + QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n')));
+    statusBar()->showMessage(done);
+    return report.imported > 0;
+}
+
+bool MainWindow::takeRowsThatFit(const QString &name, const CsvDocument::Report &report)
+{
+    QStringList shown = report.refused.mid(0, kListedRows);
+    if (report.refused.size() > kListedRows)
+        shown << tr("... and %1 more (see the details).").arg(report.refused.size() - kListedRows);
+    QString text = tr("The radio cannot hold %1 of %2:").arg(counted(int(report.refused.size()), tr("row"), tr("rows")), name) +
+                   QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (!report.notes.isEmpty())
+        text += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Warning, kMessageTitle, text, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("importReportBox"));
+    if (report.refused.size() > kListedRows)
+        box.setDetailedText((report.refused + report.notes).join(QLatin1Char('\n')));
+    QPushButton *take = nullptr;
+    if (report.imported > 0) {
+        take = box.addButton(report.imported == 1 ? tr("Import the row that fits")
+                                                  : tr("Import the %1 rows that fit").arg(report.imported),
+                             QMessageBox::AcceptRole);
+        take->setObjectName(QStringLiteral("importFitButton"));
+    }
+    QPushButton *cancel = box.addButton(tr("Import nothing"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    box.setDefaultButton(cancel);
+    box.exec();
+    return take && box.clickedButton() == take;
+}
+
+void MainWindow::exportChannels()
+{
+    commitEditors();
+    QFileDialog dialog(this, tr("Export"), m_lastPath, kCsvFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kCsvSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
+        path += QLatin1Char('.') + kCsvSuffix;
+    m_lastPath = path;
+    exportFile(path);
+}
+
+bool MainWindow::exportFile(const QString &path)
+{
+    commitEditors();
+    // Whatever the name ends in, the file is a channel table: that is what the user asked for.
+    const QByteArray csv = CsvDocument::write(m_store->document());
+    if (const Status written = writeFileAtomically(path, csv); !written.ok()) {
+        showMessage(written.error);
+        return false;
+    }
+    const int rows = int(csv.count("\r\n")) - 1;
+    statusBar()->showMessage(
+        tr("%1 exported to %2.").arg(counted(rows, tr("channel"), tr("channels")), displayText(QFileInfo(path).fileName())));
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "codec/radiodocument.h"
 #include "editor/portprovider.h"
+#include "files/csvdocument.h"
 #include "link/radiolink.h"
 
 #include <QMainWindow>
@@ -57,6 +58,8 @@ public:
         SortByReceive,
         Find,
         FindNext,
+        Import,      // channels from a CSV channel table
+        Export,      // the channels as a CSV channel table
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -81,6 +84,11 @@ public:
     // when the document has unsaved changes; an open file that was not whole says what it left as
     // it was, and the document stays marked as changed, with no file of its own.
     bool openFile(const QString &path);
+    // Import without the file dialog: path, then the questions. True when channels were replaced.
+    bool importFile(const QString &path);
+    bool exportFile(const QString &path);
+    // Saving a plan with channel names to a .dat file first says that the names are left out and
+    // offers to save a JSON document as well; the .dat file is written unless the user cancels.
     bool saveFile(const QString &path);
     bool newDocument();
     // The file the document was last opened from or saved to ("" for none): Save writes there.
@@ -104,10 +112,17 @@ public slots:
     void open();
     // Writes the document's own file in place; without one, asks for a name as Save As does.
     bool save();
-    // Always asks for a name; a name without an extension gets ".dat".
+    // Always asks for a name; a name without an extension gets the chosen filter's (".dat" or
+    // ".json").
     bool saveAs();
     void read();
     void write();
+    // Asks for a CSV file, then whether its rows keep their channel numbers or go in file order
+    // from the current channel, and replaces the channels it names, as one undo step. Rows the
+    // radio cannot hold are listed; the user may take the rows that fit or nothing.
+    void importChannels();
+    // Writes the channels in use to a CSV file the user names.
+    void exportChannels();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
     void exitProgram();
     // Asks what to look for (a frequency or a name), then goes to the next channel that has it.
@@ -144,6 +159,16 @@ private:
     // False when the user kept unsaved changes that New or Open would have replaced.
     bool mayReplaceDocument();
     bool loadFile(const QString &path);
+    // Asks for a name to save under, starting at start; "" when the user cancels. A name without
+    // an extension gets the chosen filter's.
+    QString askSavePath(const QString &start);
+    // Saves to path as it stands; on success the file is the plan's own.
+    bool writeFile(const QString &path);
+    enum class NamesChoice { AlsoJson, WithoutNames, Cancel };
+    // The import report: every refused row and what was not kept. True when the user takes the
+    // rows that fit.
+    bool takeRowsThatFit(const QString &name, const CsvDocument::Report &report);
+    NamesChoice askAboutNames(const QString &note);
     void setDocumentFile(const QString &path);
     void updateCaption();
 
@@ -151,7 +176,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::FindNext) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::Export) + 1> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <algorithm>
 #include <optional>
 
 namespace CsvDocument {
@@ -166,7 +167,7 @@ QByteArray write(const RadioDocument &document)
             toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
         QStringList fields{
             QString::number(row),
-            QString(),
+            table.cell(row, ChannelColumn::Name),
             sixDecimals(rx.value),
             duplex,
             offset,
@@ -508,6 +509,26 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         }
         cell(own.column) = text;
     }
+
+    // Other tools allow longer names, and tabs or line breaks may hide in a quoted field: the
+    // radio holds the channel all the same, so the name is fitted rather than the row refused.
+    QString name = r.value("Name");
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    if (DocumentRules::channelNameLength(name) > kChannelNameLength) {
+        const QList<uint> codePoints = name.toUcs4().first(kChannelNameLength);
+        name = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
+    }
+    if (name != r.value("Name")) {
+        notes << QStringLiteral("Line %1: the name \"%2\" is kept as \"%3\" (at most %4 characters, no tabs or "
+                                "line breaks).")
+                     .arg(r.line)
+                     .arg(displayText(r.value("Name")), displayText(name))
+                     .arg(kChannelNameLength);
+    }
+    cell(ChannelColumn::Name) = name;
     return cells;
 }
 
@@ -539,7 +560,7 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     bool commentDropped = false;
     ChannelTable table = document.channels;
     QMap<int, int> taken; // channel -> line
-    int next = 1;
+    int next = std::clamp(options.firstChannel, 1, kChannelCount);
     for (qsizetype i = 1; i < all->size(); ++i) {
         const Record &record = all->at(i);
         Row r;

@@ -10,14 +10,14 @@
 // The channel list as the comma-separated table that spreadsheets and other radio programmers
 // exchange: UTF-8, CR LF, quoted where needed, one row per channel in use. Columns the other tools
 // know come first; this program's own option columns follow (other readers skip them).
-// The "Name" column is written empty and ignored on reading: channels have no names yet.
 namespace CsvDocument {
 
 QByteArray write(const RadioDocument &document);
 
 struct Options {
     bool skipInvalid = false; // import the rows that fit even when some are refused
-    bool renumber = false;    // rows in file order from channel 1, whatever their Location
+    bool renumber = false;    // rows in file order from firstChannel, whatever their Location
+    int firstChannel = 1;
 };
 
 struct Report {

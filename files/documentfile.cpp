@@ -64,6 +64,15 @@ Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Opt
     return {applied.value};
 }
 
+QString namesLeftOut(const QString &path, const RadioDocument &document)
+{
+    const Format format = formatOf(path);
+    if (format == Format::Json || format == Format::Csv || !document.channels.hasNames())
+        return {};
+    return QStringLiteral("The channel names are not saved in a .dat file: names are kept only in JSON "
+                          "documents (.json).");
+}
+
 Saved save(const QString &path, const RadioDocument &document)
 {
     QByteArray bytes;

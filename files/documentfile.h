@@ -33,6 +33,10 @@ using Saved = Result<void, Failure>;
 Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Options &csv = {},
             QStringList *notes = nullptr);
 
+// "" unless saving document to path would leave out its channel names (a .dat file has no room
+// for them); then the words that say so.
+QString namesLeftOut(const QString &path, const RadioDocument &document);
+
 // Writes document to path atomically; an existing file is replaced only by a complete one.
 Saved save(const QString &path, const RadioDocument &document);
 

@@ -110,7 +110,12 @@ QString readText(const QJsonValue &value, const QString &place, const FieldInfo 
 {
     if (!value.isString())
         return refusal(place, value);
-    *text = fi.isList() ? value.toString() : NormalizeFrequencyText(value.toString());
+    *text = fi.isFrequency() ? NormalizeFrequencyText(value.toString()) : value.toString();
+    if (!accepts(*text) && fi.freeText) {
+        return QStringLiteral("%1: \"%2\" is not a channel name (at most %3 characters, no tabs or line breaks).")
+            .arg(place, displayText(*text))
+            .arg(kChannelNameLength);
+    }
     if (!accepts(*text))
         return refusal(place, value, fi.entries);
     return {};
@@ -185,8 +190,12 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
         for (int c = 1; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
             const FieldInfo &fi = OptionLists::channelColumn(column);
-            if (!object.contains(fi.jsonKey))
+            if (!object.contains(fi.jsonKey)) {
+                // Names are written only when there is one: a channel listed without one has none.
+                if (column == ChannelColumn::Name)
+                    table.setText(row, column, QString());
                 continue;
+            }
             QString text;
             const QString e = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
                                        [&](const QString &t) { return DocumentRules::channelCellAccepts(column, t); },
@@ -232,7 +241,11 @@ QByteArray write(const RadioDocument &document)
         QStringList members{QStringLiteral("\"channel\": %1").arg(row)};
         for (int c = 1; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            members << member(OptionLists::channelColumn(column).jsonKey, document.channels.text(row, column));
+            const QString &text = document.channels.cell(row, column);
+            // Most channels have no name; leaving the key out keeps the lines as they were.
+            if (column == ChannelColumn::Name && text.isEmpty())
+                continue;
+            members << member(OptionLists::channelColumn(column).jsonKey, text);
         }
         channels << QStringLiteral("    { ") + members.join(QStringLiteral(", ")) + QStringLiteral(" }");
     }

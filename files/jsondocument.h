@@ -7,8 +7,9 @@
 #include <QString>
 
 // The JSON document: the display texts of every field, UTF-8, one channel a line, for people and
-// scripts. Writing lists all 128 channels and every key. Reading accepts any subset: what is missing
-// keeps its current value.
+// scripts. Writing lists all 128 channels and every key, but "name" only for a channel that has one.
+// Reading accepts any subset: what is missing keeps its current value, except that a channel listed
+// without a name has none.
 namespace JsonDocument {
 
 inline constexpr char kFormat[] = "radioprog-document";

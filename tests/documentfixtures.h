@@ -62,7 +62,7 @@ inline QByteArray startupFile()
 // Twelve cell texts for columns 1..12 of a row.
 inline void setRow(ChannelTable &table, int row, const QStringList &cells)
 {
-    for (int c = 1; c < kChannelColumnCount; ++c)
+    for (int c = 1; c < kRadioChannelColumnCount; ++c)
         table.setText(row, static_cast<ChannelColumn>(c), cells.value(c - 1));
 }
 
@@ -76,7 +76,7 @@ template<typename Field, int N> void setTexts(FieldTexts<Field, N> &fields, cons
 inline QStringList rowOf(const ChannelTable &table, int row)
 {
     QStringList cells;
-    for (int c = 1; c < kChannelColumnCount; ++c)
+    for (int c = 1; c < kRadioChannelColumnCount; ++c)
         cells << table.text(row, static_cast<ChannelColumn>(c));
     return cells;
 }

@@ -14,21 +14,21 @@ using C = ChannelColumn;
 QStringList cells(const QString &joined)
 {
     const QStringList list = joined.split(QLatin1Char('|'));
-    Q_ASSERT(list.size() == kChannelColumnCount - 1);
+    Q_ASSERT(list.size() == kRadioChannelColumnCount - 1);
     return list;
 }
 
 QStringList rowOf(const ChannelTable &table, int row)
 {
     QStringList list;
-    for (int c = 1; c < kChannelColumnCount; ++c)
+    for (int c = 1; c < kRadioChannelColumnCount; ++c)
         list << table.text(row, static_cast<C>(c));
     return list;
 }
 
 void setRow(ChannelTable &table, int row, const QStringList &list)
 {
-    for (int c = 1; c < kChannelColumnCount; ++c)
+    for (int c = 1; c < kRadioChannelColumnCount; ++c)
         table.setText(row, static_cast<C>(c), list.at(c - 1));
 }
 

@@ -31,6 +31,8 @@ ChannelTable filled(int n)
         t.setText(row, C::RxSignaling, QStringLiteral("OFF"));
         t.setText(row, C::TxStartSignaling, QStringLiteral("Dual audio group 2"));
         t.setText(row, C::TxEndSignaling, QStringLiteral("OFF"));
+        // Names with blanks at the edges and beyond the BMP, and channels without one.
+        t.setText(row, C::Name, row % 2 ? QStringLiteral(" Gate %1 \U0001F4FB").arg(row) : QString());
     }
     return t;
 }
@@ -78,7 +80,8 @@ private slots:
         const QString rows = ChannelEdits::copyText(t, CellRange{1, 1, 0, kChannelColumnCount - 1}, true);
         QVERIFY(rows.startsWith(QStringLiteral("Channel\tReceiving frequency\tTransmitting frequency\tCT/DCS Decode")));
         QVERIFY(rows.contains(QStringLiteral("\tSilent mode\tReceives signaling"))); // no trailing blanks
-        QVERIFY(rows.endsWith(QStringLiteral("\n1\t401.00000\t401.00000\t0FF\t67.0HZ\tWide\tLow\tON\tOFF\tQT/DQT\tOFF\tDual audio group 2\tOFF\n")));
+        QVERIFY(rows.contains(QStringLiteral("\tTransmitter end signaling\tName\n")));
+        QVERIFY(rows.endsWith(QStringLiteral("\n1\t401.00000\t401.00000\t0FF\t67.0HZ\tWide\tLow\tON\tOFF\tQT/DQT\tOFF\tDual audio group 2\tOFF\t Gate 1 \U0001F4FB\n")));
     }
 
     void copiedRowsPasteBackExactly()
@@ -138,7 +141,9 @@ private slots:
         QTest::newRow("ten characters") << 2 << 1 << QStringLiteral("438.500000") << QStringLiteral("Channel 2, Receiving frequency");
         QTest::newRow("comma decimal") << 2 << 1 << QStringLiteral("438,5") << QStringLiteral("\"438,5\"");
         QTest::newRow("past channel 128") << 127 << 1 << QStringLiteral("430\n431\n432") << QStringLiteral("Channel 129");
-        QTest::newRow("past the last column") << 2 << 12 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 13");
+        QTest::newRow("past the last column") << 2 << 13 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 14");
+        QTest::newRow("name of 17 characters") << 2 << 13 << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QStringLiteral("Channel 2, Name: \"ABCDEFGHIJKLMNOPQ\" (a name has at most 16 characters)");
+        QTest::newRow("name in an unused channel") << 40 << 13 << QStringLiteral("Hut") << QStringLiteral("Channel 40, Name: \"Hut\" needs a receive or transmit frequency");
         QTest::newRow("option in an unused channel") << 40 << 5 << QStringLiteral("Wide") << QStringLiteral("needs a receive or transmit frequency");
     }
     void pasteRefusesAndAppliesNothing()
@@ -232,7 +237,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(store.document().channels.text(10, C::Encode), QStringLiteral("67.0HZ"));
         QCOMPARE(store.document().channels.text(11, C::Receive), QStringLiteral("402.00000"));
-        QCOMPARE(store.undoStack()->undoText(), QStringLiteral("Paste 2 x 13 cells"));
+        QCOMPARE(store.undoStack()->undoText(), QStringLiteral("Paste 2 x 14 cells"));
         // The classic slip, the letter O in a tone cell, is refused and changes nothing.
         const RadioDocument before = store.document();
         f.click(10, 3);

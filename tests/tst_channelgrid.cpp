@@ -52,6 +52,17 @@ struct Fixture {
 
     QLineEdit *frequencyBox(int row, C column) { return qobject_cast<QLineEdit *>(editor(row, column)); }
 
+    // A cell of an unused channel opens no editor; once the channel has a frequency, it does.
+    QWidget *editorOnceInUse(int row, C column)
+    {
+        click(row, column);
+        if (editor(row, column))
+            return nullptr;
+        typeFrequency(row, C::Receive, QStringLiteral("145"));
+        click(row, column);
+        return editor(row, column);
+    }
+
     // Types into the frequency cell and presses Enter.
     void typeFrequency(int row, C column, const QString &keys)
     {
@@ -210,6 +221,8 @@ private slots:
         QCOMPARE(model.headerData(9, Qt::Horizontal).toString(),
                  QStringLiteral("Silent mode") + QString(15, QLatin1Char(' ')));
         QCOMPARE(model.headerData(12, Qt::Horizontal).toString(), QStringLiteral("Transmitter end signaling"));
+        QCOMPARE(model.headerData(13, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(model.columnCount(), 14);
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("1"));
         QCOMPARE(model.data(model.index(127, 0)).toString(), QStringLiteral("128"));
         QVERIFY(!(model.flags(model.index(5, 0)) & Qt::ItemIsEditable));
@@ -290,14 +303,59 @@ private slots:
         QCOMPARE(cell(f.store, 1, C::Receive), QStringLiteral("446.00625"));
     }
 
+    // The name is typed into a text box that holds at most 16 characters, counted as code points;
+    // it is one undo step like any cell, and needs a channel in use like the lists.
+    void nameIsTypedAndUndone()
+    {
+        Fixture f;
+        auto *box = qobject_cast<QLineEdit *>(f.editorOnceInUse(5, C::Name));
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("nameEditor"));
+        const QString radio = QStringLiteral("\U0001F4FB"); // two UTF-16 units, one character
+        // Each character as one key, as an input method hands it over.
+        for (const char32_t c : (QStringLiteral("Hütte 7 ") + radio + QStringLiteral("ABCDEFGXYZ")).toUcs4())
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+        QCOMPARE(box->text(), QStringLiteral("Hütte 7 ") + radio + QStringLiteral("ABCDEFG"));
+        QTest::keyClick(box, Qt::Key_Tab); // a typed 17th character was not taken; leaving commits
+        QCoreApplication::processEvents();
+        const QString name = QStringLiteral("Hütte 7 ") + radio + QStringLiteral("ABCDEFG");
+        QCOMPARE(f.store.document().channels.text(5, C::Name), name);
+        QCOMPARE(f.store.undoStack()->undoText(), QStringLiteral("Edit channel 5, Name"));
+        // Names are the editor's own: no default fills them, and the radio's cells are untouched.
+        QCOMPARE(f.store.document().channels.text(5, C::Bandwidth), QStringLiteral("Wide"));
+        f.store.undoStack()->undo();
+        QCOMPARE(f.store.document().channels.text(5, C::Name), QString());
+        f.store.undoStack()->redo();
+        QCOMPARE(f.grid.model()->index(4, int(C::Name)).data().toString(), name);
+        // Cleared by emptying the box.
+        f.click(5, C::Name);
+        box = f.frequencyBox(5, C::Name);
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.store.document().channels.text(5, C::Name), QString());
+    }
+
+    // Columns are as wide as their entries; the open list reaches past the cell for its arrow so
+    // that the longest entry shows whole while it is open.
+    void openListShowsItsLongestEntry()
+    {
+        Fixture f;
+        f.typeFrequency(3, C::Receive, QStringLiteral("145"));
+        f.click(3, C::SilentMode);
+        auto *box = qobject_cast<QComboBox *>(f.editor(3, C::SilentMode));
+        QVERIFY(box);
+        const QLineEdit *line = box->lineEdit();
+        for (const QString &entry : OptionLists::silentModes())
+            QVERIFY2(line->fontMetrics().horizontalAdvance(entry) <= line->width(), qPrintable(entry));
+    }
+
     void listCellsNeedAFrequency()
     {
         Fixture f;
-        f.click(5, C::Decode);
-        QVERIFY(!f.editor(5, C::Decode));
-        f.typeFrequency(5, C::Receive, QStringLiteral("145"));
-        f.click(5, C::Decode);
-        auto *combo = qobject_cast<QComboBox *>(f.editor(5, C::Decode));
+        auto *combo = qobject_cast<QComboBox *>(f.editorOnceInUse(5, C::Decode));
         QVERIFY(combo);
         QCOMPARE(combo->objectName(), QStringLiteral("decodeToneEditor"));
         QCOMPARE(combo->count(), 206);

@@ -6,6 +6,7 @@
 #include "clirunner.h"
 #include "documentfixtures.h"
 #include "files/datfile.h"
+#include "files/documentfile.h"
 #include "files/jsondocument.h"
 
 #include <QDir>
@@ -85,14 +86,14 @@ QStringList list(std::initializer_list<const char *> items)
 const QByteArray kShowFixture = R"({"channels": [
   {"channel": 2, "rx": "438.5", "tx": "438.5", "decode": "0FF", "encode": "67.0HZ", "bandwidth": "Wide",
    "power": "High", "scan": "ON", "busy_lockout": "OFF", "silent_mode": "QT/DQT", "rx_signaling": "OFF",
-   "tx_start_signaling": "Dual audio group 1", "tx_end_signaling": "OFF"},
+   "tx_start_signaling": "Dual audio group 1", "tx_end_signaling": "OFF", "name": "Gate 2"},
   {"channel": 100, "rx": "145", "scan": "OFF"}],
  "dtmf_groups": ["123", "", "*#"]})";
 
 const QString kShowOutput = QStringLiteral(
     R"(Channels
-  Channel  Receiving frequency  Transmitting frequency  CT/DCS Decode  CT/DCS Code  Wide Narrow  Powe  Scanning  Busy lockout  Silent mode  Receives signaling  Transmitter start signaling  Transmitter end signaling
-        2  438.50000            438.50000               0FF            67.0HZ       Wide         High  ON        OFF           QT/DQT       OFF                 Dual audio group 1           OFF
+  Channel  Receiving frequency  Transmitting frequency  CT/DCS Decode  CT/DCS Code  Wide Narrow  Powe  Scanning  Busy lockout  Silent mode  Receives signaling  Transmitter start signaling  Transmitter end signaling  Name
+        2  438.50000            438.50000               0FF            67.0HZ       Wide         High  ON        OFF           QT/DQT       OFF                 Dual audio group 1           OFF                        Gate 2
       100  145.00000                                                                                   OFF
 
 Function options
@@ -144,6 +145,8 @@ private slots:
     void convert();
     void convertCsv_data();
     void convertCsv();
+    void convertNames_data();
+    void convertNames();
     void convertFailureKeepsOutput_data();
     void convertFailureKeepsOutput();
     void show();
@@ -366,6 +369,46 @@ void TestCli::convertCsv()
                  dir.path()));
     QCOMPARE(back.code, 0);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("back.csv"))).count("\r\n"), 3);
+}
+
+void TestCli::convertNames_data()
+{
+    QTest::addColumn<QByteArray>("channel");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("note"); // "" for nothing on standard error
+
+    const QByteArray named = R"({"channel": 4, "rx": "145.5", "name": "Bergwacht \"Süd\""})";
+    const QByteArray nameless = R"({"channel": 4, "rx": "145.5"})";
+    const QString leftOut = QStringLiteral("%d/out.dat: The channel names are not saved in a .dat file: names are "
+                                           "kept only in JSON documents (.json).\n");
+    QTest::newRow("names to .dat") << named << QStringLiteral("out.dat") << leftOut;
+    QTest::newRow("no names to .dat") << nameless << QStringLiteral("out.dat") << QString();
+    QTest::newRow("names to .csv") << named << QStringLiteral("out.csv") << QString();
+    QTest::newRow("names to .json") << named << QStringLiteral("out.json") << QString();
+}
+
+void TestCli::convertNames()
+{
+    QFETCH(QByteArray, channel);
+    QFETCH(QString, out);
+    QFETCH(QString, note);
+
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.json")), R"({"channels": [)" + channel + "]}"));
+    const RunResult result = runInProcess(
+        inFolder({QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/") + out}, dir.path()));
+    QCOMPARE(result.code, 0);
+    if (note.isEmpty())
+        QCOMPARE(result.err, QString());
+    else
+        QVERIFY2(result.err.endsWith(inFolder({note}, dir.path()).constFirst()), qPrintable(result.err));
+    // Whatever the note says, the file is written, and the name reaches the files that keep names.
+    RadioDocument document = RadioDocument::startup();
+    QVERIFY(DocumentFile::load(dir.filePath(out), document).ok());
+    QCOMPARE(document.channels.text(4, ChannelColumn::Receive), QStringLiteral("145.50000"));
+    const bool keepsNames = !out.endsWith(QStringLiteral(".dat"));
+    QCOMPARE(document.channels.text(4, ChannelColumn::Name),
+             keepsNames && channel.contains("name") ? QStringLiteral("Bergwacht \"Süd\"") : QString());
 }
 
 void TestCli::convertFailureKeepsOutput_data()

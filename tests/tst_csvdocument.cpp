@@ -18,7 +18,7 @@ struct Channel {
     QString rx, tx, decode = QStringLiteral("0FF"), encode = QStringLiteral("0FF"),
                     bandwidth = QStringLiteral("Wide"), power = QStringLiteral("High"),
                     scan = QStringLiteral("ON"), busy = QStringLiteral("OFF"), silent, rxSignaling, txStart,
-                    txEnd;
+                    txEnd, name;
 };
 
 void put(RadioDocument &document, int row, const Channel &c)
@@ -36,6 +36,7 @@ void put(RadioDocument &document, int row, const Channel &c)
     t.setText(row, ChannelColumn::RxSignaling, c.rxSignaling);
     t.setText(row, ChannelColumn::TxStartSignaling, c.txStart);
     t.setText(row, ChannelColumn::TxEndSignaling, c.txEnd);
+    t.setText(row, ChannelColumn::Name, c.name);
 }
 
 // The channel's cells as one text, for compact comparisons.
@@ -64,6 +65,8 @@ private slots:
     void readRefuses();
     void readSkipInvalidAndRenumber();
     void readReplacesOnlyNamedChannels();
+    void readFitsNames_data();
+    void readFitsNames();
     void roundTripEveryToneAndCode();
 };
 
@@ -221,12 +224,14 @@ void TestCsvDocument::writeSkipsUnusedAndQuotes()
     narrow.rxSignaling = QStringLiteral("Dual audio group 2");
     narrow.txStart = QStringLiteral("Dual audio group 3");
     narrow.txEnd = QStringLiteral("OFF");
+    narrow.name = QStringLiteral("Hut \"A\", 对讲");
     put(document, 1, narrow);
     Channel transmitOnly; // no receive frequency: not a channel in use for the file
     transmitOnly.tx = QStringLiteral("446.00625");
     put(document, 2, transmitOnly);
     QCOMPARE(CsvDocument::write(document),
-             kHeader + "1,,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,1.0W,,,,,,ON,"
+             kHeader + "1,\"Hut \"\"A\"\", \xE5\xAF\xB9\xE8\xAE\xB2\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,"
+                       "1.0W,,,,,,ON,"
                        "QT/DQT or  Receives signaling,Dual audio group 2,Dual audio group 3,OFF\r\n");
 }
 
@@ -243,9 +248,9 @@ void TestCsvDocument::readPlans_data()
                       "2,PMR2,446.018750,,0.000000,TSQL,88.5,94.8,023,NN,NFM,12.50,,,,,\r\n"
                       "16,PMR16,446.193750,,0.000000,DTCS,88.5,88.5,754,NR,NFM,6.25,,,,,\r\n")
         << QStringList{
-               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|High|ON|OFF||||"),
-               QStringLiteral("2=446.01875|446.01875|94.8HZ|94.8HZ|Narrow|High|ON|OFF||||"),
-               QStringLiteral("16=446.19375|446.19375|D754I|D754N|Narrow|High|ON|OFF||||"),
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|High|ON|OFF|||||PMR1"),
+               QStringLiteral("2=446.01875|446.01875|94.8HZ|94.8HZ|Narrow|High|ON|OFF|||||PMR2"),
+               QStringLiteral("16=446.19375|446.19375|D754I|D754N|Narrow|High|ON|OFF|||||PMR16"),
            }
         << QStringList{QStringLiteral("TStep is not kept: the radio's channels have no tuning step.")};
     QTest::newRow("FRS/GMRS, receive only and power in watts")
@@ -255,10 +260,10 @@ void TestCsvDocument::readPlans_data()
                       "15,462.55,,,50W,FM\n"
                       "20,462.675,+,5,3,FM\n")
         << QStringList{
-               QStringLiteral("1=462.56250|462.56250|0FF|0FF|Narrow|Low|ON|OFF||||"),
-               QStringLiteral("8=467.56250||0FF|0FF|Narrow|Low|ON|OFF||||"),
-               QStringLiteral("15=462.55000|462.55000|0FF|0FF|Wide|High|ON|OFF||||"),
-               QStringLiteral("20=462.67500|467.67500|0FF|0FF|Wide|High|ON|OFF||||"),
+               QStringLiteral("1=462.56250|462.56250|0FF|0FF|Narrow|Low|ON|OFF|||||"),
+               QStringLiteral("8=467.56250||0FF|0FF|Narrow|Low|ON|OFF|||||"),
+               QStringLiteral("15=462.55000|462.55000|0FF|0FF|Wide|High|ON|OFF|||||"),
+               QStringLiteral("20=462.67500|467.67500|0FF|0FF|Wide|High|ON|OFF|||||"),
            }
         << QStringList{};
     QTest::newRow("marine, with comments and a priority channel")
@@ -267,8 +272,8 @@ void TestCsvDocument::readPlans_data()
                       "# duplex ship-to-shore\r\n"
                       "26,157.300000,+,4.600000,S,\"Public, correspondence\"\r\n")
         << QStringList{
-               QStringLiteral("16=156.80000|156.80000|0FF|0FF|Wide|High|ON|OFF||||"),
-               QStringLiteral("26=157.30000|161.90000|0FF|0FF|Wide|High|OFF|OFF||||"),
+               QStringLiteral("16=156.80000|156.80000|0FF|0FF|Wide|High|ON|OFF|||||"),
+               QStringLiteral("26=157.30000|161.90000|0FF|0FF|Wide|High|OFF|OFF|||||"),
            }
         << QStringList{QStringLiteral("Line 4: Skip P (priority scan) is kept as scanning ON."),
                        QStringLiteral("Comment is not kept: the radio has no place for it.")};
@@ -280,10 +285,10 @@ void TestCsvDocument::readPlans_data()
                       "439.000000,5,Cross,-,7.600000,Tone->DTCS,100.0,88.5,023,754,NR,,\r\n"
                       "439.100000,6,DTCS,+,1.000000,Tone->Tone,88.5,88.5,131,754,NR,,\r\n")
         << QStringList{
-               QStringLiteral("3=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|ON||Dual audio group 4||"),
-               QStringLiteral("4=438.50000|145.65000|71.9HZ|D131I|Wide|High|ON|OFF||||"),
-               QStringLiteral("5=439.00000|431.40000|D754I|100.0HZ|Wide|High|ON|OFF||||"),
-               QStringLiteral("6=439.10000|440.10000|D131I|D131N|Wide|High|ON|OFF||||"),
+               QStringLiteral("3=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|ON||Dual audio group 4|||"),
+               QStringLiteral("4=438.50000|145.65000|71.9HZ|D131I|Wide|High|ON|OFF|||||"),
+               QStringLiteral("5=439.00000|431.40000|D754I|100.0HZ|Wide|High|ON|OFF|||||"),
+               QStringLiteral("6=439.10000|440.10000|D131I|D131N|Wide|High|ON|OFF|||||"),
            }
         << QStringList{};
 }
@@ -312,7 +317,7 @@ void TestCsvDocument::readLayouts_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("cells");
 
-    const QString plain = QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF||||");
+    const QString plain = QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF|||||");
     QTest::newRow("LF") << QByteArray("Location,Frequency\n1,145.5\n") << plain;
     QTest::newRow("CR LF, no last line end") << QByteArray("Location,Frequency\r\n1,145.5") << plain;
     QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFLocation,Frequency\r\n1,145.5\r\n") << plain;
@@ -327,13 +332,13 @@ void TestCsvDocument::readLayouts_data()
     QTest::newRow("own columns") << QByteArray("Location,Frequency,SilentMode,TxEndSignaling\r\n"
                                                "1,145.5,QT/DQT and Receives signaling,Dual audio group 8\r\n")
                                  << QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF|"
-                                                   "QT/DQT and Receives signaling|||Dual audio group 8");
+                                                   "QT/DQT and Receives signaling|||Dual audio group 8|");
     QTest::newRow("TSQL with only rToneFreq")
         << QByteArray("Location,Frequency,Tone,rToneFreq\r\n1,145.5,TSQL,67.0\r\n")
-        << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF||||");
+        << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
         << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
-        << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF||||");
+        << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF|||||");
 }
 
 void TestCsvDocument::readLayouts()
@@ -454,7 +459,42 @@ void TestCsvDocument::readReplacesOnlyNamedChannels()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(cellsOf(document, 1), keptCells);
     // The named channel is replaced whole: what the row does not give takes a new channel's defaults.
-    QCOMPARE(cellsOf(document, 2), QStringLiteral("433.00000|433.00000|0FF|0FF|Wide|High|ON|OFF||||"));
+    QCOMPARE(cellsOf(document, 2), QStringLiteral("433.00000|433.00000|0FF|0FF|Wide|High|ON|OFF|||||"));
+}
+
+void TestCsvDocument::readFitsNames_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note"); // "" when the name is kept as it stands
+
+    const QString sixteen = QStringLiteral("ABCDEFGHIJKLMNOP");
+    QTest::newRow("sixteen") << sixteen.toUtf8() << sixteen << QString();
+    QTest::newRow("seventeen") << (sixteen + QStringLiteral("Q")).toUtf8() << sixteen
+                               << QStringLiteral("Line 2: the name \"ABCDEFGHIJKLMNOPQ\" is kept as "
+                                                 "\"ABCDEFGHIJKLMNOP\" (at most 16 characters, no tabs or line "
+                                                 "breaks).");
+    const QString radios = QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(kChannelNameLength);
+    QTest::newRow("sixteen outside the BMP") << radios.toUtf8() << radios << QString();
+    QTest::newRow("line break in quotes")
+        << QByteArray("\"Base\r\nCamp\"") << QStringLiteral("Base  Camp")
+        << QStringLiteral("Line 2: the name \"Base\\x0d\\x0aCamp\" is kept as \"Base  Camp\" (at most 16 characters, "
+                          "no tabs or line breaks).");
+}
+
+void TestCsvDocument::readFitsNames()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read =
+        CsvDocument::read("Location,Name,Frequency\r\n3," + field + ",145.5\r\n", document);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.imported, 1);
+    QCOMPARE(document.channels.text(3, ChannelColumn::Name), name);
+    QCOMPARE(read.value.notes, note.isEmpty() ? QStringList() : QStringList{note});
 }
 
 void TestCsvDocument::roundTripEveryToneAndCode()
@@ -472,6 +512,13 @@ void TestCsvDocument::roundTripEveryToneAndCode()
         document = RadioDocument::startup();
         row = 0;
     };
+    // Names at the length limit (in code points: a character outside the BMP is two UTF-16 units),
+    // with the characters CSV quotes, and blanks at the edges.
+    const QStringList names = {QString(),
+                               QStringLiteral("Rptr \"Hill\", 2"),
+                               QStringLiteral("中继台一号中继台一号中继台一号中"),
+                               QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(kChannelNameLength),
+                               QStringLiteral(" PMR 1 ")};
     const QStringList others = {QStringLiteral("0FF"), QStringLiteral("67.0HZ"), QStringLiteral("D023N"),
                                 QStringLiteral("D754I"), QStringLiteral("250.3HZ")};
     for (const QString &tone : tones) {
@@ -490,6 +537,7 @@ void TestCsvDocument::roundTripEveryToneAndCode()
                 c.busy = row % 7 ? QStringLiteral("OFF") : QStringLiteral("ON");
                 c.silent = row % 3 ? QStringLiteral("QT/DQT") : QString();
                 c.rxSignaling = row % 9 ? QStringLiteral("OFF") : QStringLiteral("Dual audio group 5");
+                c.name = names.at(row % names.size());
                 put(document, ++row, c);
                 if (row == kChannelCount)
                     check();

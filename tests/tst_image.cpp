@@ -38,8 +38,8 @@ QStringList erasedImage()
 void setRow(ChannelTable &table, int row, const QString &joined)
 {
     const QStringList cells = joined.split(QLatin1Char('|'));
-    Q_ASSERT(cells.size() == kChannelColumnCount - 1);
-    for (int c = 1; c < kChannelColumnCount; ++c)
+    Q_ASSERT(cells.size() == kRadioChannelColumnCount - 1);
+    for (int c = 1; c < kRadioChannelColumnCount; ++c)
         table.setText(row, static_cast<C>(c), cells.at(c - 1));
 }
 
@@ -87,7 +87,7 @@ RadioDocument fullDocument()
         doc.channels.setText(row, C::Receive, rx);
         doc.channels.setText(row, C::Transmit,
                              row % 7 == 0 ? QString() : QStringLiteral("%1.5000000").arg(row % 10));
-        for (int c = int(C::Decode); c < kChannelColumnCount; ++c) {
+        for (int c = int(C::Decode); c < kRadioChannelColumnCount; ++c) {
             const QStringList &entries = OptionLists::channelColumn(static_cast<C>(c)).entries;
             doc.channels.setText(row, static_cast<C>(c), entries.at(row * (c + 1) % entries.size()));
         }
@@ -147,6 +147,7 @@ private slots:
     void imageRefused();
     void distributeErasedImage();
     void distributeRoundTrip();
+    void namesNeverReachTheImage();
     void distributeFewerRecords_data();
     void distributeFewerRecords();
     void distributeIgnoresExtraRecords();
@@ -333,6 +334,20 @@ void TestImage::distributeRoundTrip()
 
     // The image read back encodes to the very same text.
     QCOMPARE(recordsOf(read), records);
+}
+
+// The radio has no place for names: they change no byte, and a channel read back has none.
+void TestImage::namesNeverReachTheImage()
+{
+    RadioDocument named = fullDocument();
+    for (int row : {1, 64, 128})
+        named.channels.setText(row, C::Name, QStringLiteral("Kanal %1 \u4E2D").arg(row));
+    const QStringList records = recordsOf(named);
+    QCOMPARE(records, recordsOf(fullDocument()));
+
+    decodeImage(RadioImage::fromRecords(records), named);
+    QVERIFY(!named.channels.hasNames());
+    QCOMPARE(fieldsOf(named), fieldsOf(fullDocument()));
 }
 
 // A short image hands out what it has; the sections without a record keep their contents.

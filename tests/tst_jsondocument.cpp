@@ -53,6 +53,8 @@ private slots:
     void readChannelTones();
     void readRefuses_data();
     void readRefuses();
+    void names_data();
+    void names();
     void readWhatTheDecodersMake_data();
     void readWhatTheDecodersMake();
 };
@@ -456,6 +458,56 @@ void TestJsonDocument::readRefuses_data()
     row("trailing comma", R"({"channels": [],})", {"Not a JSON document"});
     row("empty input", "", {"Not a JSON document"});
     row("top level list", R"([{"channel": 1}])", {"top level must be an object"});
+    row("name of 17 characters", R"({"channels": [{"channel": 1, "rx": "145"}, {"channel": 9, "name": "ABCDEFGHIJKLMNOPQ"}]})",
+        {"Channel 9, \"name\": \"ABCDEFGHIJKLMNOPQ\" is not a channel name (at most 16 characters, no tabs or line "
+         "breaks)."});
+    row("name with a tab", R"({"channels": [{"channel": 9, "name": "A\tB"}]})", {"Channel 9", "\"A\\x09B\""});
+    row("name as a number", R"({"channels": [{"channel": 9, "name": 7}]})", {"Channel 9", "text in quotes"});
+}
+
+// Names are kept apart from the radio's fields: written only when there is one, and a channel
+// listed without one has none.
+void TestJsonDocument::names_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("names"); // of channels 7 and 8 afterwards; before: "Old 7", "Old 8"
+
+    QTest::newRow("not listed: kept") << QByteArray(R"({"channels": [{"channel": 1, "rx": "145"}]})")
+                                      << QStringList{QStringLiteral("Old 7"), QStringLiteral("Old 8")};
+    QTest::newRow("listed without a name: none")
+        << QByteArray(R"({"channels": [{"channel": 7, "rx": "145"}]})")
+        << QStringList{QString(), QStringLiteral("Old 8")};
+    QTest::newRow("renamed, any Unicode")
+        << QByteArray(R"({"channels": [{"channel": 8, "name": "\u4e2d\u7ee7 \ud83d\udcfb \"A\""}]})")
+        << QStringList{QStringLiteral("Old 7"), QStringLiteral("中继 ") + QString::fromUtf8("\xF0\x9F\x93\xBB") + QStringLiteral(" \"A\"")};
+    QTest::newRow("sixteen characters beyond the BMP")
+        << "{\"channels\": [{\"channel\": 8, \"name\": \"" + QByteArray("\xF0\x9F\x93\xBB").repeated(16) + "\"}]}"
+        << QStringList{QStringLiteral("Old 7"), QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(16)};
+}
+
+void TestJsonDocument::names()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, names);
+    RadioDocument doc = richDocument();
+    doc.channels.setText(7, ChannelColumn::Name, QStringLiteral("Old 7"));
+    doc.channels.setText(8, ChannelColumn::Name, QStringLiteral("Old 8"));
+    QCOMPARE(JsonDocument::read(json, doc).error, QString());
+    QCOMPARE((QStringList{doc.channels.text(7, ChannelColumn::Name), doc.channels.text(8, ChannelColumn::Name)}),
+             names);
+
+    // Written back: the key only where there is a name, after the radio's fields.
+    const QList<QByteArray> lines = linesOf(JsonDocument::write(doc));
+    for (int channel : {7, 8}) {
+        const QByteArray &line = lines.at(3 + channel);
+        const QString name = names.at(channel - 7);
+        QCOMPARE(line.contains("\"name\""), !name.isEmpty());
+        if (!name.isEmpty())
+            QVERIFY2(line.indexOf("\"name\"") > line.indexOf("\"tx_end_signaling\""), line.constData());
+    }
+    RadioDocument back = RadioDocument::startup();
+    QCOMPARE(JsonDocument::read(JsonDocument::write(doc), back).error, QString());
+    QVERIFY2(back == doc, qPrintable(difference(back, doc)));
 }
 
 void TestJsonDocument::readRefuses()

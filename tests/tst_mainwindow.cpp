@@ -1,21 +1,28 @@
 // The main window's commands as the user reaches them: toolbar, menus, files and their messages.
 #include "accessfixtures.h"
+#include "clirunner.h"
 #include "documentfixtures.h"
+#include "codec/documentrules.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
 #include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
 #include "files/datfile.h"
+#include "files/csvdocument.h"
+#include "files/documentfile.h"
+#include "files/jsondocument.h"
 #include "link/serialports.h"
 
 #include <QComboBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -292,6 +299,298 @@ private slots:
         QVERIFY(seen.text.contains(QStringLiteral("Transmitting frequency")));
         QCOMPARE(fileBytes(path), QByteArrayLiteral("old contents"));
         QVERIFY(w.store()->isModified());
+    }
+
+    // Import replaces only the channels the file names, as one undo step; refused rows are listed
+    // and the user takes the rows that fit or nothing.
+    void importChannels_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("choice");  // button in the import question
+        QTest::addColumn<QString>("report");  // button in the report of refused rows, "" for no report
+        QTest::addColumn<QStringList>("rows"); // channels 1..8 afterwards: "receive name", "-" for empty
+        QTest::addColumn<QStringList>("reportLines");
+
+        const QByteArray plan = "Location,Name,Frequency,Mode,Comment\r\n"
+                                "3,PMR1,446.00625,NFM,\r\n"
+                                "8,Tower,118.1,AM,airband\r\n"
+                                "5,Stadt \xC3\xBC,145.5,FM,\r\n";
+        const QString kept = QStringLiteral("438.50000 Home");
+        const QString none = QStringLiteral("-");
+        const QStringList refused{QStringLiteral("The radio cannot hold 1 row of plan.csv:"),
+                                  QStringLiteral("Line 3: mode AM is not FM or NFM."),
+                                  QStringLiteral("Comment is not kept: the radio has no place for it.")};
+        QTest::newRow("keep numbers, take the rows that fit")
+            << plan << QStringLiteral("keepNumbersButton") << QStringLiteral("importFitButton")
+            << QStringList{kept, none, QStringLiteral("446.00625 PMR1"), none, QStringLiteral("145.50000 Stadt ü"), none, none, none}
+            << refused;
+        QTest::newRow("renumbered from the current channel")
+            << plan << QStringLiteral("renumberButton") << QStringLiteral("importFitButton")
+            << QStringList{kept, QStringLiteral("446.00625 PMR1"), QStringLiteral("145.50000 Stadt ü"), none, none, none, none, none}
+            << refused;
+        QTest::newRow("import nothing") << plan << QStringLiteral("keepNumbersButton") << QStringLiteral("cancelButton")
+                                        << QStringList{kept, none, none, none, none, none, none, none} << refused;
+        QTest::newRow("cancelled at the question")
+            << plan << QStringLiteral("cancelButton") << QString()
+            << QStringList{kept, none, none, none, none, none, none, none} << QStringList();
+        QTest::newRow("every row fits, over a channel in use")
+            << QByteArray("Location,Frequency\n1,433.0\n2,145.6\n") << QStringLiteral("keepNumbersButton") << QString()
+            << QStringList{QStringLiteral("433.00000 "), QStringLiteral("145.60000 "), none, none, none, none, none, none}
+            << QStringList();
+    }
+    void importChannels()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, choice);
+        QFETCH(QString, report);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, reportLines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.csv"));
+        writeBytes(path, csv);
+        MainWindow w;
+        w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
+        w.store()->setChannelText(1, C::Name, QStringLiteral("Home"));
+        w.grid()->setCurrentIndex(w.grid()->model()->index(1, 0)); // channel 2
+        const RadioDocument before = w.store()->document();
+        const int steps = w.store()->undoStack()->count();
+
+        QList<AccessFixtures::Answer> answers{AccessFixtures::clickIn(QStringLiteral("importChoiceBox"), choice)};
+        if (!report.isEmpty())
+            answers << AccessFixtures::clickIn(QStringLiteral("importReportBox"), report);
+        bool imported = false;
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(answers, [&] { imported = w.importFile(path); });
+        QStringList names = AccessFixtures::namesOf(met);
+        QCOMPARE(names.size(), answers.size());
+        QVERIFY2(!names.join(QLatin1Char(' ')).contains(QStringLiteral("unexpected")), qPrintable(names.join(QLatin1Char(' '))));
+        if (!report.isEmpty())
+            QCOMPARE(met.last().text.split(QLatin1Char('\n'), Qt::SkipEmptyParts), reportLines);
+
+        QStringList got;
+        for (int row = 1; row <= 8; ++row) {
+            const ChannelTable &t = w.store()->document().channels;
+            got << (t.hasContent(row) ? t.text(row, C::Receive) + QLatin1Char(' ') + t.text(row, C::Name) : QStringLiteral("-"));
+        }
+        QCOMPARE(got, rows);
+        // One undo step, or none when nothing was taken.
+        QCOMPARE(imported, w.store()->undoStack()->count() == steps + 1);
+        if (imported) {
+            QCOMPARE(w.store()->undoStack()->undoText(), QStringLiteral("Import plan.csv"));
+            w.store()->undoStack()->undo();
+        }
+        QVERIFY(w.store()->document() == before);
+    }
+
+    // The window and the command line take the same rows from the same file.
+    void importMatchesTheCommandLine_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<bool>("renumber");
+        const QByteArray frs = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                               "Mode,TStep,Skip,Power,Comment\r\n"
+                               "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,2.0W,\r\n"
+                               "8,FRS 8,467.562500,off,0.000000,TSQL,88.5,67.0,023,NN,NFM,12.50,P,0.5W,\r\n"
+                               "15,GMRS 15,462.550000,,0.000000,DTCS,88.5,88.5,754,RN,FM,12.50,,50W,\r\n"
+                               "16,GMRS R,462.575000,+,5.000000,TSQL-R,88.5,141.3,023,NN,FM,12.50,,50W,reverse\r\n"
+                               "20,GMRS 20,462.675000,+,5.000000,Cross,88.5,88.5,023,NN,FM,12.50,S,50W,\r\n"
+                               "21,Bad tone,462.700000,,0.000000,Tone,69.3,88.5,023,NN,FM,12.50,,5W,\r\n";
+        QTest::newRow("FRS/GMRS") << frs << false;
+        QTest::newRow("FRS/GMRS, renumbered") << frs << true;
+    }
+    void importMatchesTheCommandLine()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(bool, renumber);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("frs.csv"));
+        writeBytes(path, csv);
+        QStringList arguments{QStringLiteral("convert"), QStringLiteral("--skip-invalid")};
+        if (renumber)
+            arguments << QStringLiteral("--renumber");
+        const RunResult cli = runInProcess(arguments << path << dir.filePath(QStringLiteral("cli.json")));
+        QCOMPARE(cli.code, 0);
+
+        MainWindow w; // a fresh window holds the plan the command line starts from
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
+            {AccessFixtures::clickIn(QStringLiteral("importChoiceBox"),
+                                     renumber ? QStringLiteral("renumberButton") : QStringLiteral("keepNumbersButton")),
+             AccessFixtures::clickIn(QStringLiteral("importReportBox"), QStringLiteral("importFitButton"))},
+            [&] { QVERIFY(w.importFile(path)); });
+        QCOMPARE(met.size(), 2);
+        // The report lists what the command line printed, row for row.
+        for (const QString &line : cli.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString said = line.mid(line.indexOf(QStringLiteral(": Line ")) + 2);
+            if (said.startsWith(QStringLiteral("Line ")))
+                QVERIFY2(met.last().text.contains(said), qPrintable(said));
+        }
+        QCOMPARE(JsonDocument::write(w.store()->document()), fileBytes(dir.filePath(QStringLiteral("cli.json"))));
+    }
+
+    // Export writes every channel in use as the command line would; imported again, the channels
+    // come back whole, names included.
+    void exportThenImport()
+    {
+        QTemporaryDir dir;
+        MainWindow w;
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(2, C::Receive, QStringLiteral("145.61250"));
+        doc.channels.setText(2, C::Transmit, QStringLiteral("145.01250"));
+        doc.channels.setText(2, C::Name, QStringLiteral("Rptr \"Berg\", 中"));
+        doc.channels.setText(9, C::Receive, QStringLiteral("446.00625"));
+        doc.channels.setText(9, C::Transmit, QStringLiteral("446.00625"));
+        doc.channels.setText(9, C::Encode, QStringLiteral("D754I"));
+        DocumentRules::fillChannelDefaults(doc.channels, 2);
+        DocumentRules::fillChannelDefaults(doc.channels, 9);
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        w.store()->markSaved();
+        QCOMPARE(fileCommand(w, QStringLiteral("exportAction"),
+                             {chooseInFileDialog(dir.filePath(QStringLiteral("plan")))}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        const QString path = dir.filePath(QStringLiteral("plan.csv"));
+        QCOMPARE(fileBytes(path), CsvDocument::write(doc));
+        QVERIFY(!w.store()->isModified()); // an export is no save of the plan
+        QCOMPARE(w.documentFile(), QString());
+
+        MainWindow other;
+        AccessFixtures::answerModals({AccessFixtures::clickIn(QStringLiteral("importChoiceBox"),
+                                                              QStringLiteral("keepNumbersButton"))},
+                                     [&] { QVERIFY(other.importFile(path)); });
+        QCOMPARE(JsonDocument::write(other.store()->document()), JsonDocument::write(doc));
+    }
+
+    // Open and Save take JSON documents beside .dat files, one filter each; an opened JSON document
+    // is the plan's own file, saved in place as JSON.
+    void jsonDocumentsInTheWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.json"));
+        writeBytes(path, R"({"channels": [{"channel": 4, "rx": "145.5", "name": "Hütte"}],
+                            "function_options": {"voice": "OFF"}})");
+        MainWindow w;
+        w.store()->setChannelText(7, C::Receive, QStringLiteral("430.00000")); // nothing of it may linger
+        w.store()->markSaved();
+        QStringList filters;
+        QCOMPARE(fileCommand(w, QStringLiteral("openAction"),
+                             {{QStringLiteral("QFileDialog"),
+                               [&filters, path](QWidget *dialog) {
+                                   filters = qobject_cast<QFileDialog *>(dialog)->nameFilters();
+                                   AccessFixtures::chooseFile(dialog, path);
+                               }}}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files (*.dat)"), QStringLiteral("JSON documents (*.json)")}));
+        RadioDocument expected = RadioDocument::startup();
+        QVERIFY(JsonDocument::read(fileBytes(path), expected).ok());
+        QVERIFY(w.store()->document() == expected);
+        QCOMPARE(w.documentFile(), path);
+        QVERIFY(!w.store()->isModified());
+
+        // Save in place keeps the format.
+        w.store()->setChannelText(4, C::Name, QStringLiteral("Hütte 2"));
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction")), QStringList());
+        RadioDocument saved = RadioDocument::startup();
+        QVERIFY(JsonDocument::read(fileBytes(path), saved).ok());
+        QCOMPARE(saved.channels.text(4, C::Name), QStringLiteral("Hütte 2"));
+
+        // Save As: the filters, and a bare name takes the chosen filter's suffix.
+        const auto saveAsWithFilter = [&](int filter, const QString &bareName) {
+            return fileCommand(w, QStringLiteral("saveAsAction"),
+                               {{QStringLiteral("QFileDialog"), [&, filter, bareName](QWidget *dialog) {
+                                     filters = qobject_cast<QFileDialog *>(dialog)->nameFilters();
+                                     auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                                     QVERIFY(types);
+                                     types->setCurrentIndex(filter);
+                                     // What a user's choice in the list sends.
+                                     emit types->activated(filter);
+                                     emit types->textActivated(types->itemText(filter));
+                                     AccessFixtures::chooseFile(dialog, dir.filePath(bareName));
+                                 }},
+                                AccessFixtures::clickIn(QStringLiteral("namesLeftOutBox"),
+                                                        QStringLiteral("withoutNamesButton"))});
+        };
+        saveAsWithFilter(1, QStringLiteral("copy"));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files(*.dat)"), QStringLiteral("JSON documents (*.json)")}));
+        QVERIFY(fileBytes(dir.filePath(QStringLiteral("copy.json"))).startsWith("{"));
+        QCOMPARE(w.documentFile(), dir.filePath(QStringLiteral("copy.json")));
+        saveAsWithFilter(0, QStringLiteral("radio"));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("radio.dat"))).size(), DatFile::kFileSize);
+        QCOMPARE(w.documentFile(), dir.filePath(QStringLiteral("radio.dat")));
+    }
+
+    // A JSON document the editor cannot hold is refused with the command line's words, and the
+    // plan stays as it was.
+    void openJsonRefusesAsTheCommandLine()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.json"));
+        writeBytes(path, R"({"channels": [{"channel": 1, "rx": "145"}, {"channel": 6, "decode": "OFF"}]})");
+        const RunResult cli = runInProcess({QStringLiteral("show"), path});
+        QCOMPARE(cli.code, 3);
+        MainWindow w;
+        const RadioDocument before = w.store()->document();
+        bool opened = true;
+        const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
+        QVERIFY(!opened);
+        QVERIFY(!seen.text.isEmpty());
+        QCOMPARE(cli.err, QStringLiteral("radioprog-cli: ") + path + QStringLiteral(": ") + seen.text + QLatin1Char('\n'));
+        QVERIFY(w.store()->document() == before);
+    }
+
+    // A .dat file has no room for names: saving one from a plan with names says so and offers a
+    // JSON document as well; the .dat file is written unless the user cancels.
+    void savingNamesToDat_data()
+    {
+        QTest::addColumn<QString>("button"); // "" when no question is expected
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("datWritten");
+        QTest::addColumn<QString>("documentFile");
+        QTest::newRow("no names: no question") << QString() << false << true << QStringLiteral("plan.dat");
+        QTest::newRow("cancel") << QStringLiteral("cancelButton") << true << false << QString();
+        QTest::newRow("without names") << QStringLiteral("withoutNamesButton") << true << true << QStringLiteral("plan.dat");
+        QTest::newRow("also JSON") << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.json");
+    }
+    void savingNamesToDat()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, named);
+        QFETCH(bool, datWritten);
+        QFETCH(QString, documentFile);
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(QStringLiteral("plan.dat"));
+        MainWindow w;
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(3, C::Receive, QStringLiteral("438.50000"));
+        if (named)
+            doc.channels.setText(3, C::Name, QStringLiteral("Hütte"));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        QList<AccessFixtures::Answer> answers;
+        if (!button.isEmpty())
+            answers << AccessFixtures::clickIn(QStringLiteral("namesLeftOutBox"), button);
+        if (button == QStringLiteral("alsoJsonButton")) {
+            // The dialog offers the same name as a JSON document.
+            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [](QWidget *dialog) {
+                          auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                          QCOMPARE(nameBox ? nameBox->text() : QString(), QStringLiteral("plan.json"));
+                          qobject_cast<QDialog *>(dialog)->accept();
+                      }};
+        }
+        bool saved = false;
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(answers, [&] { saved = w.saveFile(dat); });
+        QCOMPARE(AccessFixtures::namesOf(met).size(), answers.size());
+        for (const AccessFixtures::Met &m : met)
+            QVERIFY2(!m.name.startsWith(QStringLiteral("unexpected")), qPrintable(m.name));
+        if (!button.isEmpty())
+            QCOMPARE(met.first().text, QStringLiteral("The channel names are not saved in a .dat file: names are kept "
+                                                      "only in JSON documents (.json).\n\nSave a JSON document with "
+                                                      "the names as well?"));
+        QCOMPARE(saved, datWritten);
+        QCOMPARE(QFile::exists(dat), datWritten);
+        QCOMPARE(w.documentFile(), documentFile.isEmpty() ? QString() : dir.filePath(documentFile));
+        QCOMPARE(w.store()->isModified(), !datWritten);
+        if (documentFile == QStringLiteral("plan.json")) {
+            RadioDocument back = RadioDocument::startup();
+            QVERIFY(DocumentFile::load(dir.filePath(documentFile), back).ok());
+            QCOMPARE(back.channels.text(3, C::Name), QStringLiteral("Hütte"));
+        }
     }
 
     // Save writes the plan's own file once it has one; Save As always asks; a name typed without
