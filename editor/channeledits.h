@@ -41,7 +41,7 @@ struct PasteResult {
 // gets a frequency has its empty option cells filled with the channel defaults, as typing does.
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text);
 
-// One cell: row 1..128, column 0..12.
+// One cell: row 1..128, column 0..13.
 struct Cell {
     int row = 1;
     int column = 0;

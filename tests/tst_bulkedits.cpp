@@ -251,6 +251,10 @@ private slots:
         QTest::newRow("the beginning is no match") << QStringLiteral("438") << 1 << 1 << 0 << 0 << false;
         QTest::newRow("a list's text is not looked for")
             << QStringLiteral("Wide") << 1 << 1 << 0 << 0 << false;
+        // Channel 5 is named "Repeater North".
+        QTest::newRow("a name, in any case") << QStringLiteral("north") << 1 << 1 << 5 << 13 << false;
+        QTest::newRow("a name after the frequencies of its channel")
+            << QStringLiteral("repeater") << 5 << 1 << 5 << 13 << false;
     }
     void findGoesToTheNextMatch()
     {
@@ -264,6 +268,7 @@ private slots:
         t.setText(3, C::Receive, QStringLiteral("438.50000"));
         t.setText(7, C::Transmit, QStringLiteral("438.50000"));
         t.setText(9, C::Receive, QStringLiteral("145.00000"));
+        t.setText(5, C::Name, QStringLiteral("Repeater North"));
         const std::optional<ChannelEdits::Found> found =
             ChannelEdits::findNext(t, sought, {fromRow, fromColumn});
         QCOMPARE(found.has_value(), foundRow > 0);
