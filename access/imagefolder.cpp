@@ -95,19 +95,29 @@ ImageFolder::ImageFolder(QString path, QString presetPath)
 {
 }
 
-ImageFolder ImageFolder::locate(const QString &programFolder, const QString &dataFolder)
+ImageFolder ImageFolder::locate(const QString &programFolder, const QString &dataFolder,
+                                const QString &systemPreset)
 {
     const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("image")));
     if (beside.isDir() && beside.isWritable())
         return ImageFolder(beside.absoluteFilePath());
-    return ImageFolder(QDir(dataFolder).filePath(QStringLiteral("image")),
-                       beside.isDir() ? beside.absoluteFilePath() : QString());
+    QString preset;
+    if (beside.isDir())
+        preset = beside.absoluteFilePath();
+    else if (!systemPreset.isEmpty() && QFileInfo(systemPreset).isDir())
+        preset = QFileInfo(systemPreset).absoluteFilePath();
+    return ImageFolder(QDir(dataFolder).filePath(QStringLiteral("image")), preset);
 }
 
 ImageFolder ImageFolder::forThisProgram()
 {
+#ifdef RADIOPROG_SYSTEM_PRESET_DIR
+    const QString systemPreset = QStringLiteral(RADIOPROG_SYSTEM_PRESET_DIR);
+#else
+    const QString systemPreset;
+#endif
     return locate(QCoreApplication::applicationDirPath(),
-                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), systemPreset);
 }
 
 QString ImageFolder::filePath(const char *name) const

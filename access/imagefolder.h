@@ -24,10 +24,13 @@ public:
     explicit ImageFolder(QString path, QString presetPath = {});
 
     // "image" beside the program when it exists and can be written (a portable install), otherwise
-    // "image" in the user's data folder, with the one beside the program, if any, as its preset (a
-    // dealer's install into a folder the user may not write).
-    static ImageFolder locate(const QString &programFolder, const QString &dataFolder);
-    // The folder this program uses, by locate() over the program's folder and AppDataLocation.
+    // "image" in the user's data folder. Its preset is the "image" folder beside the program when
+    // there is one (a dealer's install into a folder the user may not write), else systemPreset
+    // when that folder exists (a dealer's files beside a packaged install, e.g. /etc/radioprog/image).
+    static ImageFolder locate(const QString &programFolder, const QString &dataFolder,
+                              const QString &systemPreset = {});
+    // The folder this program uses, by locate() over the program's folder, AppDataLocation and the
+    // system preset folder this build was configured with.
     static ImageFolder forThisProgram();
 
     QString path() const { return m_path; }

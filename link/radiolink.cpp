@@ -120,8 +120,17 @@ QString openFailure(LinkResult::Cause cause, const QString &port, const QString 
             .arg(port);
 #endif
     case LinkResult::Cause::InUse:
+#ifdef Q_OS_LINUX
+        // ModemManager opens a freshly plugged USB serial cable for a few seconds to probe it.
+        return QStringLiteral("%1 is in use by another program. Close that program, or choose another port. "
+                              "A USB cable just plugged in may be probed by ModemManager for a few seconds: "
+                              "wait and try again, or keep ModemManager away from the cable with a udev rule "
+                              "that sets ID_MM_DEVICE_IGNORE=1 (see the README).")
+            .arg(port);
+#else
         return QStringLiteral("%1 is in use by another program. Close that program, or choose another port.")
             .arg(port);
+#endif
     default:
         return QStringLiteral("%1 could not be opened (%2).").arg(port, systemText);
     }

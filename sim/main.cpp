@@ -48,6 +48,7 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         "Addresses are hexadecimal (0400 or 0x0400)."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const auto makeOption = [](const char *name, const char *description, const char *valueName = "") {
         return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
                                   QString::fromLatin1(valueName));
@@ -77,7 +78,7 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         "Close the line after the K-th block exchange (0: after the wake) and open a new one.", "K");
     const QCommandLineOption ignoreWrites =
         makeOption("ignore-writes", "Neither store nor answer write frames.");
-    parser.addOptions({help, load, save, fast, thinkMs, trace, noWake, nakFirst, lateAck, silentAfter, longAt,
+    parser.addOptions({help, version, load, save, fast, thinkMs, trace, noWake, nakFirst, lateAck, silentAfter, longAt,
                        wrongAt, faultTimes, garbage, hangUpAfter, ignoreWrites});
 
     const auto usageError = [](const QString &message) {
@@ -92,6 +93,10 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return kExitOk;
+    }
+    if (parser.isSet(version)) {
+        std::printf("radioprog-sim %s\n", RADIOPROG_VERSION);
         return kExitOk;
     }
 

@@ -105,37 +105,78 @@ private slots:
     void folderLocation_data()
     {
         QTest::addColumn<QString>("beside"); // what stands at <program folder>/image
+        QTest::addColumn<QString>("system"); // what stands at the system preset folder
         QTest::addColumn<bool>("usesBeside");
-        QTest::addColumn<bool>("besideIsPreset"); // the data folder is used, seeded from the one beside
-        QTest::newRow("a folder: portable install") << QStringLiteral("folder") << true << false;
-        QTest::newRow("nothing: the data folder") << QStringLiteral("nothing") << false << false;
-        QTest::newRow("a file of that name") << QStringLiteral("file") << false << false;
+        QTest::addColumn<QString>("preset"); // which folder seeds the one in the data folder
+        const QString none;
+        const QString folder = QStringLiteral("folder");
+        const QString nothing = QStringLiteral("nothing");
+        QTest::newRow("a folder: portable install") << folder << nothing << true << none;
+        QTest::newRow("a folder wins over the system preset") << folder << folder << true << none;
+        QTest::newRow("nothing: the data folder") << nothing << nothing << false << none;
+        QTest::newRow("a file of that name") << QStringLiteral("file") << nothing << false << none;
         QTest::newRow("a folder that cannot be written: a preset")
-            << QStringLiteral("read-only folder") << false << true;
+            << QStringLiteral("read-only folder") << folder << false << QStringLiteral("beside");
+        QTest::newRow("packaged: the system preset") << nothing << folder << false << QStringLiteral("system");
+        QTest::newRow("a file at the system preset") << nothing << QStringLiteral("file") << false << none;
     }
     void folderLocation()
     {
         QFETCH(QString, beside);
+        QFETCH(QString, system);
         QFETCH(bool, usesBeside);
-        QFETCH(bool, besideIsPreset);
+        QFETCH(QString, preset);
         QTemporaryDir root;
         const QString program = root.filePath(QStringLiteral("program"));
         const QString data = root.filePath(QStringLiteral("data"));
         const QString image = program + QStringLiteral("/image");
+        const QString systemImage = root.filePath(QStringLiteral("etc/radioprog/image"));
         QDir().mkpath(program);
-        if (beside == QStringLiteral("file")) {
-            writeBytes(image, "not a folder");
-        } else if (beside != QStringLiteral("nothing")) {
-            QDir().mkpath(image);
-            if (beside == QStringLiteral("read-only folder")) {
-                QFile::setPermissions(image, QFile::ReadOwner | QFile::ExeOwner);
-                if (QFileInfo(image).isWritable())
-                    QSKIP("this user may write anywhere (root)");
-            }
+        QDir().mkpath(root.filePath(QStringLiteral("etc/radioprog")));
+        const auto place = [](const QString &what, const QString &path) {
+            if (what == QStringLiteral("file"))
+                writeBytes(path, "not a folder");
+            else if (what != QStringLiteral("nothing"))
+                QDir().mkpath(path);
+        };
+        place(beside, image);
+        place(system, systemImage);
+        if (beside == QStringLiteral("read-only folder")) {
+            QFile::setPermissions(image, QFile::ReadOwner | QFile::ExeOwner);
+            if (QFileInfo(image).isWritable())
+                QSKIP("this user may write anywhere (root)");
         }
-        const ImageFolder chosen = ImageFolder::locate(program, data);
+        const ImageFolder chosen = ImageFolder::locate(program, data, systemImage);
         QCOMPARE(QDir::cleanPath(chosen.path()), usesBeside ? image : data + QStringLiteral("/image"));
-        QCOMPARE(QDir::cleanPath(chosen.presetPath()), besideIsPreset ? image : QString());
+        const QString expectedPreset = preset == QStringLiteral("beside")   ? image
+                                       : preset == QStringLiteral("system") ? systemImage
+                                                                            : QString();
+        QCOMPARE(QDir::cleanPath(chosen.presetPath()), expectedPreset);
+    }
+
+    // A packaged install: the dealer's files in the system folder become the user's on the first
+    // start, and the user's own changes are never overwritten by them afterwards.
+    void systemPresetSeedsTheUsersFolder()
+    {
+        QTemporaryDir root;
+        const QString systemImage = root.filePath(QStringLiteral("etc/radioprog/image"));
+        QDir().mkpath(systemImage);
+        writeBytes(systemImage + QStringLiteral("/1.txt"), "dealer99");
+        writeBytes(systemImage + QStringLiteral("/2.txt"), "Acme Radio");
+        const QString program = root.filePath(QStringLiteral("usr/bin"));
+        QDir().mkpath(program);
+        ImageFolder folder =
+            ImageFolder::locate(program, root.filePath(QStringLiteral("home/.local/share/radioprog")), systemImage);
+        const ImageFolder::Preparation first = folder.prepare();
+        QVERIFY(first.seeded);
+        QCOMPARE(first.error, QString());
+        QCOMPARE(fileBytes(folder.passwordFile()), QByteArrayLiteral("dealer99"));
+        QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("Acme Radio"));
+
+        QCOMPARE(folder.setCompanyName(QStringLiteral("My shop")), QString());
+        QVERIFY(!folder.prepare().seeded);
+        QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("My shop"));
+        QCOMPARE(fileBytes(systemImage + QStringLiteral("/2.txt")), QByteArrayLiteral("Acme Radio"));
     }
 
     void firstStartSeedsTheFolder()

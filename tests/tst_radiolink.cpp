@@ -436,6 +436,13 @@ private slots:
             << Command::Flag << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
             << QStringLiteral("COM9 is in use by another program. Close that program, or choose another port.");
+#ifdef Q_OS_LINUX
+        QTest::newRow("write, in use: a modem manager probing")
+            << Command::Write << Transport::OpenStatus::InUse << LinkResult::PortInUse
+            << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
+            << QStringLiteral("probed by ModemManager for a few seconds: wait and try again, or keep ModemManager "
+                              "away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1");
+#endif
         QTest::newRow("read, port in use")
             << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse

@@ -8,6 +8,7 @@
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "files/backups.h"
+#include "link/radiolink.h"
 #include "app/virtualradioport.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
@@ -214,10 +215,13 @@ private slots:
         ModalAnswerer answerer;
         answerer.cancelAfterPrompt = true;
         w.read();
-        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("The port is already in use, please select again!\n%1 is in "
-                                                              "use by another program. Close that program, or choose "
-                                                              "another port.")
-                                                   .arg(server.devicePath())});
+        // The radio's own words, then why and the way out (on Linux also the modem manager's part).
+        QCOMPARE(answerer.prompts,
+                 QStringList{QStringLiteral("The port is already in use, please select again!\n")
+                             + LinkMessages::openFailure(LinkResult::Cause::InUse, server.devicePath(), QString())});
+        QVERIFY(answerer.prompts.constFirst().contains(
+            QStringLiteral("%1 is in use by another program. Close that program, or choose another port.")
+                .arg(server.devicePath())));
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(server.bytesToRadio(), QByteArray()); // no byte reached the radio
     }
