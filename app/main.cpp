@@ -1,5 +1,6 @@
 #include "access/accesscontroller.h"
 #include "app/virtualradioport.h"
+#include "translations/language.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("radioprog"));
     QApplication::setApplicationName(QStringLiteral("radioprog"));
     QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
+    Language::install(&app, Language::savedChoice());
 
     // The login window comes first; the main window follows the right password.
     AccessController access(ImageFolder::forThisProgram(),

@@ -3,6 +3,8 @@
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
 
+#include <QCoreApplication>
+
 namespace ChannelEdits {
 
 namespace {
@@ -11,7 +13,7 @@ using C = ChannelColumn;
 
 QString header(int column)
 {
-    QString text = OptionLists::channelColumn(static_cast<C>(column)).label;
+    QString text = OptionLists::channelColumn(static_cast<C>(column)).caption();
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
@@ -88,7 +90,9 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
             const QString value = cells.at(j).trimmed();
             if (target > kChannelCount || c >= kChannelColumnCount) {
                 if (!value.isEmpty()) {
-                    result.refusals << QStringLiteral("Channel %1, column %2: \"%3\" falls outside the table")
+                    result.refusals << QCoreApplication::translate(
+                                           "ChannelEdits",
+                                           "Channel %1, column %2: \"%3\" falls outside the table")
                                            .arg(target)
                                            .arg(c)
                                            .arg(value);
@@ -113,11 +117,15 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
                 accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
             }
             if (!accepted) {
-                QString why = QStringLiteral("Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
+                QString why = QCoreApplication::translate("ChannelEdits", "Channel %1, %2: \"%3\"")
+                                  .arg(target)
+                                  .arg(header(c), value);
                 if (value == QStringLiteral("OFF") && (col == C::Decode || col == C::Encode))
-                    why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
+                    why += QCoreApplication::translate("ChannelEdits",
+                                                       " (the tone list has \"0FF\" with a zero)");
                 else if (value == QStringLiteral("0FF") && !isFrequency(c))
-                    why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
+                    why += QCoreApplication::translate("ChannelEdits",
+                                                       " (this list has \"OFF\" with the letter O)");
                 result.refusals << why;
                 continue;
             }
@@ -132,7 +140,9 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
         for (int j = 0; j < lines.at(i).size(); ++j) {
             const int c = column + j;
             if (c > static_cast<int>(C::Transmit) && c < kChannelColumnCount && !lines.at(i).at(j).trimmed().isEmpty()) {
-                result.refusals << QStringLiteral("Channel %1, %2: \"%3\" needs a receive or transmit frequency")
+                result.refusals << QCoreApplication::translate(
+                                       "ChannelEdits",
+                                       "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
                                        .arg(target)
                                        .arg(header(c), lines.at(i).at(j).trimmed());
             }

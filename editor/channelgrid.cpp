@@ -212,7 +212,8 @@ void ChannelGrid::sizeColumnsToContents()
             content = cells.horizontalAdvance(QStringLiteral("000.00000")) + cellMargins;
         for (const QString &entry : info.entries)
             content = std::max(content, cells.horizontalAdvance(entry) + overhead);
-        const int width = std::max(content + cellMargins, twoLineWidth(info.label, headers) + headerMargins);
+        const int width =
+            std::max(content + cellMargins, twoLineWidth(info.caption(), headers) + headerMargins);
         setColumnWidth(c, width);
     }
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);

@@ -5,6 +5,7 @@
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
+#include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
@@ -39,10 +40,10 @@
 
 namespace {
 
-const QString kMessageTitle = QStringLiteral("提示");
+const char *const kMessageTitle = QT_TRANSLATE_NOOP("MainWindow", "提示");
 // The two filters differ by a blank, as they always have.
-const QString kOpenFilter = QStringLiteral("Batch Files (*.dat)");
-const QString kSaveFilter = QStringLiteral("Batch Files(*.dat)");
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("MainWindow", "Batch Files (*.dat)");
+const char *const kSaveFilter = QT_TRANSLATE_NOOP("MainWindow", "Batch Files(*.dat)");
 const QString kLastPortKey = QStringLiteral("link/lastPort");
 
 // The port list looks for ports again each time it opens, so that a cable plugged in after the
@@ -107,7 +108,7 @@ void MainWindow::createPages()
     auto *layout = new QVBoxLayout(central);
 
     auto *portRow = new QHBoxLayout;
-    auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
+    auto *portLabel = new QLabel(tr("Port:"), central);
     portLabel->setObjectName(QStringLiteral("portCaption"));
     auto *ports = new PortSelector(central);
     ports->beforePopup = [this] { refreshPorts(); };
@@ -127,7 +128,7 @@ void MainWindow::createPages()
     m_pages = new QTabWidget(central);
     m_pages->setObjectName(QStringLiteral("pageTabs"));
     m_grid = new ChannelGrid(m_store, m_pages);
-    m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
+    m_pages->addTab(m_grid, tr("Channel editor"));
     // The two settings pages are built the first time they are shown: they mirror the store, and
     // their 200-entry lists would otherwise lengthen every start.
     const auto lazyPage = [this](const QString &title, std::function<QWidget *(QWidget *)> build) {
@@ -140,8 +141,10 @@ void MainWindow::createPages()
                 holderLayout->addWidget(build(holder));
         });
     };
-    lazyPage(QStringLiteral("Function option"), [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
-    lazyPage(QStringLiteral(" Dual audio group"), [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
+    lazyPage(tr("Function option"),
+             [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
+    lazyPage(tr(" Dual audio group"),
+             [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
     layout->addWidget(m_pages);
     setCentralWidget(central);
 }
@@ -156,28 +159,36 @@ void MainWindow::createActions()
         const char *toolTip;
     };
     const CommandInfo commands[] = {
-        {Command::New, "New", "newAction", "Start a new channel plan"},
-        {Command::Open, "Open", "openAction", "Open a channel plan file"},
-        {Command::Save, "Save", "saveAction", "Save the channel plan"},
-        {Command::SaveAs, "Save As...", "saveAsAction", "Save the channel plan under a new name"},
-        {Command::Exit, "Exit", "exitAction", "Close the program"},
-        {Command::Read, "Read", "readAction", "Read the channel plan from the radio"},
-        {Command::Write, "Write", "writeAction", "Write the channel plan to the radio"},
-        {Command::ChannelPage, "Channel editor", "channelPageAction", "Show the channel editor"},
-        {Command::FunctionPage, "Function option", "functionPageAction", "Show the function options"},
-        {Command::DualAudioPage, "Dual audio group", "dualAudioPageAction", "Show the dual audio groups"},
-        {Command::Help, "Help", "helpAction", "Show the help"},
-        {Command::About, "About", "aboutAction", "About this program"},
-        {Command::Remarks, "Remarks", "remarksAction", "Set the company name shown in the captions"},
-        {Command::FlagOn, "On", "flagOnAction", "Set the radio's on/off flag to On"},
-        {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
-        {Command::Password, "Password", "passwordAction", "Change the login password"},
-        {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
+        {Command::New, QT_TR_NOOP("New"), "newAction", QT_TR_NOOP("Start a new channel plan")},
+        {Command::Open, QT_TR_NOOP("Open"), "openAction", QT_TR_NOOP("Open a channel plan file")},
+        {Command::Save, QT_TR_NOOP("Save"), "saveAction", QT_TR_NOOP("Save the channel plan")},
+        {Command::SaveAs, QT_TR_NOOP("Save As..."), "saveAsAction",
+         QT_TR_NOOP("Save the channel plan under a new name")},
+        {Command::Exit, QT_TR_NOOP("Exit"), "exitAction", QT_TR_NOOP("Close the program")},
+        {Command::Read, QT_TR_NOOP("Read"), "readAction", QT_TR_NOOP("Read the channel plan from the radio")},
+        {Command::Write, QT_TR_NOOP("Write"), "writeAction",
+         QT_TR_NOOP("Write the channel plan to the radio")},
+        {Command::ChannelPage, QT_TR_NOOP("Channel editor"), "channelPageAction",
+         QT_TR_NOOP("Show the channel editor")},
+        {Command::FunctionPage, QT_TR_NOOP("Function option"), "functionPageAction",
+         QT_TR_NOOP("Show the function options")},
+        {Command::DualAudioPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
+         QT_TR_NOOP("Show the dual audio groups")},
+        {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help")},
+        {Command::About, QT_TR_NOOP("About"), "aboutAction", QT_TR_NOOP("About this program")},
+        {Command::Remarks, QT_TR_NOOP("Remarks"), "remarksAction",
+         QT_TR_NOOP("Set the company name shown in the captions")},
+        {Command::FlagOn, QT_TR_NOOP("On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On")},
+        {Command::FlagOff, QT_TR_NOOP("OFF"), "flagOffAction",
+         QT_TR_NOOP("Set the radio's on/off flag to OFF")},
+        {Command::Password, QT_TR_NOOP("Password"), "passwordAction",
+         QT_TR_NOOP("Change the login password")},
+        {Command::MenuBarExit, QT_TR_NOOP("Exit(&X)"), "menuBarExitAction", QT_TR_NOOP("Close the program")},
     };
     for (const CommandInfo &info : commands) {
-        auto *a = new QAction(QLatin1String(info.text), this);
+        auto *a = new QAction(tr(info.text), this);
         a->setObjectName(QLatin1String(info.name));
-        a->setToolTip(QLatin1String(info.toolTip));
+        a->setToolTip(tr(info.toolTip));
         a->setIconVisibleInMenu(false); // the icons are the toolbar's
         m_actions[std::size_t(info.command)] = a;
     }
@@ -209,22 +220,22 @@ void MainWindow::createActions()
     on(Command::FlagOff, [this] { flagWrite(false); });
     on(Command::Password, &MainWindow::passwordRequested);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addActions(
         {action(Command::New), action(Command::Open), action(Command::Save), action(Command::SaveAs)});
-    m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
+    m_recentMenu = file->addMenu(tr("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     file->addSeparator();
     file->addAction(action(Command::Exit));
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    QAction *undo = m_store->undoStack()->createUndoAction(this, QStringLiteral("Undo"));
+    QAction *undo = m_store->undoStack()->createUndoAction(this, tr("Undo"));
     undo->setShortcuts({QKeySequence::Undo});
-    QAction *redo = m_store->undoStack()->createRedoAction(this, QStringLiteral("Redo"));
+    QAction *redo = m_store->undoStack()->createRedoAction(this, tr("Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addActions({undo, redo});
     edit->addSeparator();
@@ -235,12 +246,17 @@ void MainWindow::createActions()
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addActions({action(Command::Help), action(Command::About), action(Command::Remarks)});
+    help->addSeparator();
+    QAction *guide = help->addAction(tr("User guide"), this, &MainWindow::userGuideRequested);
+    guide->setObjectName(QStringLiteral("userGuideAction"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    addLanguageMenu(help, this);
     menuBar()->addAction(action(Command::MenuBarExit));
 
-    QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    QToolBar *toolbar = addToolBar(tr("Toolbar1"));
     toolbar->setObjectName(QStringLiteral("mainToolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -355,7 +371,7 @@ void MainWindow::commitEditors()
 
 void MainWindow::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr(kMessageTitle), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -434,7 +450,7 @@ void MainWindow::open()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath, kOpenFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), m_lastPath, tr(kOpenFilter));
     if (path.isEmpty())
         return;
     m_lastPath = path;
@@ -477,8 +493,7 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     commitEditors();
-    QFileDialog dialog(this, QStringLiteral("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
-                       kSaveFilter);
+    QFileDialog dialog(this, tr("Save"), m_filePath.isEmpty() ? m_lastPath : m_filePath, tr(kSaveFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension would be hidden by the Open dialog's filter.
     dialog.setDefaultSuffix(kDatSuffix);
