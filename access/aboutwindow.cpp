@@ -14,18 +14,18 @@ constexpr int kReleaseYear = 2026;
 
 QString AboutWindow::versionText()
 {
-    return QStringLiteral("版本:") + QStringLiteral(RADIOPROG_VERSION);
+    return tr("版本:") + QStringLiteral(RADIOPROG_VERSION);
 }
 
 QString AboutWindow::yearText()
 {
-    return QStringLiteral("时间:%1年").arg(kReleaseYear);
+    return tr("时间:%1年").arg(kReleaseYear);
 }
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(tr("关于"));
     auto *title = new QLabel(applicationTitle(), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);

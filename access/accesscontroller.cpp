@@ -7,9 +7,11 @@
 #include "access/loginwindow.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "access/userguidewindow.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,12 +19,14 @@
 
 QString unsavedChangesQuestion()
 {
-    return QStringLiteral("The channel plan has changes that are not saved.\nSave them before closing?");
+    return QCoreApplication::translate(
+        "AccessController", "The channel plan has changes that are not saved.\nSave them before closing?");
 }
 
 QString unsavedChangesReplaceQuestion()
 {
-    return QStringLiteral("The channel plan has changes that are not saved.\nSave them first?");
+    return QCoreApplication::translate("AccessController",
+                                       "The channel plan has changes that are not saved.\nSave them first?");
 }
 
 AccessController::AccessController(const ImageFolder &folder, PortProviderFactory extraPorts, QObject *parent)
@@ -55,12 +59,11 @@ void AccessController::start()
 
     QString notice;
     if (prepared.passwordRestored && prepared.fromPreset) {
-        notice = QStringLiteral(
-                     "The password file %1 was missing or empty. The password is the one preset in %2 again.")
+        notice = tr("The password file %1 was missing or empty. The password is the one preset in %2 again.")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()),
                           QDir::toNativeSeparators(m_folder.presetPath()));
     } else if (prepared.passwordRestored) {
-        notice = QStringLiteral("The password file %1 was missing or empty. The password is the default again: %2")
+        notice = tr("The password file %1 was missing or empty. The password is the default again: %2")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()), ImageFolder::defaultPassword());
     }
     if (!prepared.error.isEmpty()) {
@@ -78,6 +81,7 @@ void AccessController::openMainWindow()
     MainWindow *main = m_main.get();
     connect(main, &MainWindow::helpRequested, this, [main] { HelpWindow(main).exec(); });
     connect(main, &MainWindow::aboutRequested, this, [main] { AboutWindow(main).exec(); });
+    connect(main, &MainWindow::userGuideRequested, this, [main] { UserGuideWindow(main).exec(); });
     connect(main, &MainWindow::remarksRequested, this, [this, main] { RemarksForm(m_folder, main).exec(); });
     connect(main, &MainWindow::passwordRequested, this, [this, main] { PasswordForm(m_folder, main).exec(); });
     main->setExitConfirmation([this] { return confirmExit(); });
@@ -110,9 +114,9 @@ bool AccessController::settleUnsavedChanges(const QString &question)
     if (m_main->store()->isModified()) {
         QMessageBox box(QMessageBox::Warning, messageTitle(), question, QMessageBox::NoButton, m_main.get());
         box.setObjectName(QStringLiteral("unsavedChanges"));
-        QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
-        QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-        QPushButton *back = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+        QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+        QPushButton *back = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
         save->setObjectName(QStringLiteral("save"));
         discard->setObjectName(QStringLiteral("discard"));
         back->setObjectName(QStringLiteral("cancel"));

@@ -1,11 +1,12 @@
 #include "access/accesswidgets.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
 QString messageTitle()
 {
-    return QStringLiteral("提示");
+    return QCoreApplication::translate("AccessController", "提示");
 }
 
 void showAccessMessage(QWidget *parent, const QString &text, const QString &title)

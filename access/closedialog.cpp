@@ -6,18 +6,18 @@
 #include <QVBoxLayout>
 
 CloseDialog::CloseDialog(QWidget *parent)
-    : QDialog(parent), m_sure(new QPushButton(QStringLiteral("Sure"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : QDialog(parent), m_sure(new QPushButton(tr("Sure"), this)),
+      m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("closeDialog"));
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
     m_sure->setObjectName(QStringLiteral("sureButton"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
     connect(m_sure, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *question = new QLabel(QStringLiteral("Do you want to close ?"), this);
+    auto *question = new QLabel(tr("Do you want to close ?"), this);
     question->setObjectName(QStringLiteral("questionLabel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

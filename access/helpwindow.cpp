@@ -19,15 +19,19 @@ struct HelpLine {
 
 // Line 1, the application title, is added in front at run time.
 constexpr HelpLine kHelpLines[] = {
-    {Place::Columns, "软件使用:", "将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。"},
-    {Place::RightOnly, "", "数据录入完后可以保存到电脑上，并可以进行操作。"},
-    {Place::RightOnly, "", "在进行保存文件时，可以随便保存在电脑什么位置。"},
-    {Place::Across, "软件使用过程中如遇到以下问题可采取相应措施:", ""},
-    {Place::Across, "1.读写出现异常", ""},
-    {Place::Columns, "解决办法：", "(1)检查是否使用正确的端口号"},
-    {Place::RightOnly, "", "(2)检查对讲机电源是否打开"},
-    {Place::RightOnly, "", "(3)检查对讲机连接线是否有松动"},
-    {Place::Columns, "2.读频注意事项", "(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项"},
+    {Place::Columns, QT_TRANSLATE_NOOP("HelpWindow", "软件使用:"),
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。")},
+    {Place::RightOnly, "", QT_TRANSLATE_NOOP("HelpWindow", "数据录入完后可以保存到电脑上，并可以进行操作。")},
+    {Place::RightOnly, "", QT_TRANSLATE_NOOP("HelpWindow", "在进行保存文件时，可以随便保存在电脑什么位置。")},
+    {Place::Across, QT_TRANSLATE_NOOP("HelpWindow", "软件使用过程中如遇到以下问题可采取相应措施:"), ""},
+    {Place::Across, QT_TRANSLATE_NOOP("HelpWindow", "1.读写出现异常"), ""},
+    {Place::Columns, QT_TRANSLATE_NOOP("HelpWindow", "解决办法："),
+     QT_TRANSLATE_NOOP("HelpWindow", "(1)检查是否使用正确的端口号")},
+    {Place::RightOnly, "", QT_TRANSLATE_NOOP("HelpWindow", "(2)检查对讲机电源是否打开")},
+    {Place::RightOnly, "", QT_TRANSLATE_NOOP("HelpWindow", "(3)检查对讲机连接线是否有松动")},
+    {Place::Columns, QT_TRANSLATE_NOOP("HelpWindow", "2.读频注意事项"),
+     QT_TRANSLATE_NOOP("HelpWindow", "(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项")},
 };
 
 QLabel *makeLabel(const QString &text, QWidget *parent)
@@ -60,14 +64,14 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
     for (const HelpLine &line : kHelpLines) {
         switch (line.place) {
         case Place::Across:
-            grid->addWidget(makeLabel(QString::fromUtf8(line.left), this), row, 0, 1, 2);
+            grid->addWidget(makeLabel(tr(line.left), this), row, 0, 1, 2);
             break;
         case Place::Columns:
-            grid->addWidget(makeLabel(QString::fromUtf8(line.left), this), row, 0, Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(makeLabel(QString::fromUtf8(line.right), this), row, 1);
+            grid->addWidget(makeLabel(tr(line.left), this), row, 0, Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(makeLabel(tr(line.right), this), row, 1);
             break;
         case Place::RightOnly:
-            grid->addWidget(makeLabel(QString::fromUtf8(line.right), this), row, 1);
+            grid->addWidget(makeLabel(tr(line.right), this), row, 1);
             break;
         }
         ++row;

@@ -149,9 +149,11 @@ QString ImageFolder::unreadablePassword(const QString &readError, bool presetFil
 {
     const bool presetNext =
         !presetFile && readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
-    return QStringLiteral("%1.\nThe password cannot be checked, so nobody can log in. Make it a readable "
-                          "password file again, or delete it to start over with the %2 password.")
-        .arg(readError, presetNext ? QStringLiteral("preset") : QStringLiteral("default"));
+    return QCoreApplication::translate(
+               "ImageFolder", "%1.\nThe password cannot be checked, so nobody can log in. Make it a readable "
+                              "password file again, or delete it to start over with the %2 password.")
+        .arg(readError, presetNext ? QCoreApplication::translate("ImageFolder", "preset")
+                                   : QCoreApplication::translate("ImageFolder", "default"));
 }
 
 ImageFolder::Preparation ImageFolder::prepare()
@@ -161,7 +163,8 @@ ImageFolder::Preparation ImageFolder::prepare()
         const QFileInfo folder(m_path);
         if (!QDir().mkpath(folder.absolutePath()) ||
             !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
-            result.error = QStringLiteral("Cannot create the folder %1.").arg(displayPath(m_path));
+            result.error = QCoreApplication::translate("ImageFolder", "Cannot create the folder %1.")
+                               .arg(displayPath(m_path));
             return result;
         }
         // A first start: the folder gets the preset's files, or what a portable install ships with.

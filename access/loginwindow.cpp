@@ -18,8 +18,9 @@ constexpr int kPictureHeight = 240;
 } // namespace
 
 LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
-    : QWidget(parent), m_folder(folder), m_companyName(m_folder.companyName()), m_picture(new QLabel(this)), m_password(new QLineEdit(this)),
-      m_login(new QPushButton(QStringLiteral("Login"), this)), m_image(new QPushButton(QStringLiteral("Image"), this))
+    : QWidget(parent), m_folder(folder), m_companyName(m_folder.companyName()), m_picture(new QLabel(this)),
+      m_password(new QLineEdit(this)), m_login(new QPushButton(tr("Login"), this)),
+      m_image(new QPushButton(tr("Image"), this))
 {
     setObjectName(QStringLiteral("loginWindow"));
     // "[*]" in a title is Qt's placeholder for the unsaved mark; doubled, it shows as typed.
@@ -29,7 +30,7 @@ LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
     m_picture->setAlignment(Qt::AlignCenter);
     showPicture(m_folder.picture());
 
-    auto *label = new QLabel(QStringLiteral("Password:"), this);
+    auto *label = new QLabel(tr("Password:"), this);
     label->setBuddy(m_password);
     m_password->setObjectName(QStringLiteral("passwordEdit")); // the password box
     makePasswordBox(m_password);
@@ -85,16 +86,16 @@ void LoginWindow::login()
     }
     m_password->clear();
     m_password->setFocus();
-    showAccessMessage(this, readable ? QStringLiteral("密码错误!") : error);
+    showAccessMessage(this, readable ? tr("密码错误!") : error);
 }
 
 void LoginWindow::chooseImage()
 {
-    QFileDialog dialog(this, QStringLiteral("Open"));
+    QFileDialog dialog(this, tr("Open"));
     dialog.setObjectName(QStringLiteral("pictureFileDialog")); // the login window's file dialog
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Batch Files (*.jpg)"));
+    dialog.setNameFilter(tr("Batch Files (*.jpg)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString error;

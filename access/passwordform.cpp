@@ -11,11 +11,11 @@
 
 PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
     : QDialog(parent), m_folder(folder), m_old(new QLineEdit(this)), m_new(new QLineEdit(this)),
-      m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_sure(new QPushButton(tr("Sure"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("passwordForm"));
     // The radio software put two line breaks after this caption; a title bar cannot show them.
-    setWindowTitle(QStringLiteral("Modify password"));
+    setWindowTitle(tr("Modify password"));
 
     m_old->setObjectName(QStringLiteral("oldPasswordEdit")); // the old password
     m_new->setObjectName(QStringLiteral("newPasswordEdit")); // the new password
@@ -28,9 +28,9 @@ PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
     connect(m_sure, &QPushButton::clicked, this, &PasswordForm::change);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *oldLabel = new QLabel(QStringLiteral("Old password::"), this);
+    auto *oldLabel = new QLabel(tr("Old password::"), this);
     oldLabel->setBuddy(m_old);
-    auto *newLabel = new QLabel(QStringLiteral("New password\n\n:"), this);
+    auto *newLabel = new QLabel(tr("New password\n\n:"), this);
     newLabel->setBuddy(m_new);
     // The new password's caption runs over three lines; its box stands beside the first.
     auto *grid = new QGridLayout;
@@ -63,13 +63,13 @@ void PasswordForm::change()
         m_new->clear();
         m_old->setFocus();
         // This one box has always carried the program's title instead of "提示".
-        showAccessMessage(this, QStringLiteral("密码错误!"), applicationTitle());
+        showAccessMessage(this, tr("密码错误!"), applicationTitle());
         return;
     }
     // An empty password file could never be matched at the next login.
     if (m_new->text().isEmpty()) {
         m_new->setFocus();
-        showAccessMessage(this, QStringLiteral("不能为空"));
+        showAccessMessage(this, tr("不能为空"));
         return;
     }
     const QString error = m_folder.setPassword(m_new->text());

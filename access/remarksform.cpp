@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 RemarksForm::RemarksForm(const ImageFolder &folder, QWidget *parent)
-    : QDialog(parent), m_folder(folder), m_name(new QLineEdit(this)), m_sure(new QPushButton(QStringLiteral("Sure"), this))
+    : QDialog(parent), m_folder(folder), m_name(new QLineEdit(this)),
+      m_sure(new QPushButton(tr("Sure"), this))
 {
     setObjectName(QStringLiteral("remarksForm"));
     setWindowTitle(applicationTitle());
@@ -18,7 +19,7 @@ RemarksForm::RemarksForm(const ImageFolder &folder, QWidget *parent)
     m_sure->setDefault(true);
     connect(m_sure, &QPushButton::clicked, this, &RemarksForm::store);
 
-    auto *label = new QLabel(QStringLiteral("Company Name:"), this);
+    auto *label = new QLabel(tr("Company Name:"), this);
     label->setBuddy(m_name);
     auto *row = new QHBoxLayout;
     row->addWidget(label);
@@ -34,7 +35,7 @@ void RemarksForm::store()
     // Anything but nothing is taken as typed, blanks included.
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        showAccessMessage(this, QStringLiteral("不能为空"));
+        showAccessMessage(this, tr("不能为空"));
         return;
     }
     const QString error = m_folder.setCompanyName(name);

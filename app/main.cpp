@@ -1,5 +1,6 @@
 #include "access/accesscontroller.h"
 #include "app/virtualradioport.h"
+#include "translations/language.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     // Ties the windows to the menu entry, so that the desktop shows its icon and name for them.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.radioprog.radioprog"));
+    Language::install(&app, Language::savedChoice());
 
     // The login window comes first; the main window follows the right password.
     AccessController access(ImageFolder::forThisProgram(),

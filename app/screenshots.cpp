@@ -1,5 +1,5 @@
 // Renders the windows offscreen into PNG files, for the README and for looking at the layout.
-// Usage: radioprog-screenshots OUTPUT_FOLDER
+// Usage: radioprog-screenshots OUTPUT_FOLDER [en|zh_CN]
 #include "access/aboutwindow.h"
 #include "access/closedialog.h"
 #include "access/helpwindow.h"
@@ -7,11 +7,14 @@
 #include "access/loginwindow.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "access/userguidewindow.h"
 #include "app/virtualradioport.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
 #include "editor/mainwindow.h"
+#include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,9 +72,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("radioprog"));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: radioprog-screenshots OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: radioprog-screenshots OUTPUT_FOLDER [en|zh_CN]\n");
         return 2;
     }
+    const bool chinese = argc > 2 && QByteArray(argv[2]) == "zh_CN";
+    Language::install(&app, chinese ? Language::Choice::Chinese : Language::Choice::English);
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
 
@@ -118,5 +123,9 @@ int main(int argc, char *argv[])
     ok = save(&about, dir, QStringLiteral("form6-about.png")) && ok;
     CloseDialog closing;
     ok = save(&closing, dir, QStringLiteral("dialog-close.png")) && ok;
+    PromptDialog prompt(PromptDialog::portInUseText());
+    ok = save(&prompt, dir, QStringLiteral("form7-prompt.png")) && ok;
+    UserGuideWindow guide;
+    ok = save(&guide, dir, QStringLiteral("user-guide.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -104,10 +104,10 @@ void printFields(const QString &title, const FieldTexts<Field, N> &texts, const 
     out << "\n" << title << "\n";
     qsizetype width = 0;
     for (int i = 0; i < N; ++i)
-        width = std::max(width, info(static_cast<Field>(i)).label.trimmed().size());
+        width = std::max(width, info(static_cast<Field>(i)).caption().trimmed().size());
     for (int i = 0; i < N; ++i) {
         const auto f = static_cast<Field>(i);
-        out << withoutTrailingBlanks(QStringLiteral("  ") + info(f).label.trimmed().leftJustified(width) +
+        out << withoutTrailingBlanks(QStringLiteral("  ") + info(f).caption().trimmed().leftJustified(width) +
                                      QStringLiteral("  ") + texts[f])
             << "\n";
     }
@@ -121,11 +121,11 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (const int loaded = loadDocument(args.at(0), document, err, partial); loaded != Success)
         return loaded;
 
-    out << "Channels\n";
+    out << Text::tr("Channels") << "\n";
     QList<QStringList> rows;
     QStringList header;
     for (int c = 0; c < kChannelColumnCount; ++c)
-        header << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).label.trimmed();
+        header << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).caption().trimmed();
     rows << header;
     for (int row = 1; row <= kChannelCount; ++row) {
         if (!document.channels.hasContent(row))
@@ -136,19 +136,17 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
         rows << cells;
     }
     if (rows.size() == 1)
-        out << "  (no channel in use)\n";
+        out << "  " << Text::tr("(no channel in use)") << "\n";
     else
         printTable(rows, out);
 
-    printFields(QStringLiteral("Function options"), document.functionOptions, &OptionLists::functionOption,
-                out);
-    printFields(QStringLiteral("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField,
-                out);
-    out << "\nDual audio groups\n";
+    printFields(Text::tr("Function options"), document.functionOptions, &OptionLists::functionOption, out);
+    printFields(Text::tr("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField, out);
+    out << "\n" << Text::tr("Dual audio groups") << "\n";
     for (int g = 0; g < kDualToneGroupCount; ++g)
-        out << withoutTrailingBlanks(QStringLiteral("  group%1: %2")
-                                         .arg(g + 1)
-                                         .arg(document.dualToneGroups[static_cast<size_t>(g)]))
+        out << withoutTrailingBlanks(
+                   QStringLiteral("  ") +
+                   Text::tr("group%1: %2").arg(g + 1).arg(document.dualToneGroups[static_cast<size_t>(g)]))
             << "\n";
     return Success;
 }
@@ -158,60 +156,60 @@ const std::map<QString, Verb> &verbs()
     static const std::map<QString, Verb> table = {
         {QStringLiteral("convert"),
          {QStringLiteral("convert [--partial] [--skip-invalid] [--renumber] IN OUT"),
-          QStringLiteral("Converts a document between the .dat data file, the JSON document and the CSV\n"
-                         "channel table, chosen by the extensions (.dat, .json, .csv).\n"
-                         "A .dat file is decoded onto the start-up document, as a freshly started\n"
-                         "radioprog would open it. OUT is replaced only by a complete file, and only\n"
-                         "when it is a regular file or a new name.\n"
-                         "A .dat file with missing or damaged records is refused (exit status 3) with\n"
-                         "an account of what it lacks; --partial converts it anyway, keeping the\n"
-                         "start-up values for what it lacks.\n"
-                         "A .csv file fills the channels its rows name. When a row cannot be held by\n"
-                         "the radio, nothing is converted (exit status 3) and every such row is listed;\n"
-                         "--skip-invalid converts the rows that fit and lists the others. --renumber\n"
-                         "puts the rows in file order from channel 1, whatever their Location.\n"
-                         "What a .csv file holds but the radio does not keep is noted on standard error.\n"
-                         "Channel names are kept in .json and .csv files only; a .dat file is written\n"
-                         "without them, with a note on standard error."),
+          Text::tr("Converts a document between the .dat data file, the JSON document and the CSV\n"
+                   "channel table, chosen by the extensions (.dat, .json, .csv).\n"
+                   "A .dat file is decoded onto the start-up document, as a freshly started\n"
+                   "radioprog would open it. OUT is replaced only by a complete file, and only\n"
+                   "when it is a regular file or a new name.\n"
+                   "A .dat file with missing or damaged records is refused (exit status 3) with\n"
+                   "an account of what it lacks; --partial converts it anyway, keeping the\n"
+                   "start-up values for what it lacks.\n"
+                   "A .csv file fills the channels its rows name. When a row cannot be held by\n"
+                   "the radio, nothing is converted (exit status 3) and every such row is listed;\n"
+                   "--skip-invalid converts the rows that fit and lists the others. --renumber\n"
+                   "puts the rows in file order from channel 1, whatever their Location.\n"
+                   "What a .csv file holds but the radio does not keep is noted on standard error.\n"
+                   "Channel names are kept in .json and .csv files only; a .dat file is written\n"
+                   "without them, with a note on standard error."),
           2,
           convert,
           {kPartialOption, kSkipInvalidOption, kRenumberOption}}},
         {QStringLiteral("show"),
          {QStringLiteral("show [--partial] IN"),
-          QStringLiteral("Prints the channels in use of a .dat, .json or .csv file as a table, then the\n"
-                         "function options, the frequency mode and the dual audio groups.\n"
-                         "A .dat file with missing or damaged records is refused unless --partial is\n"
-                         "given, as with convert."),
+          Text::tr("Prints the channels in use of a .dat, .json or .csv file as a table, then the\n"
+                   "function options, the frequency mode and the dual audio groups.\n"
+                   "A .dat file with missing or damaged records is refused unless --partial is\n"
+                   "given, as with convert."),
           1,
           show,
           {kPartialOption}}},
         {QStringLiteral("ports"),
          {QStringLiteral("ports"),
-          QStringLiteral("Lists the serial ports this machine reports, one a line."),
+          Text::tr("Lists the serial ports this machine reports, one a line."),
           0,
           LinkVerbs::ports,
           {}}},
         {QStringLiteral("read"),
          {QStringLiteral("read --port PORT OUT [--pacing fixed] [--delay-ms N]"),
-          QStringLiteral("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"
-                         "block arrived whole; the image is also kept in the backups folder.\n"
-                         "--pacing fixed waits 70 ms after every frame, as the radio's original software\n"
-                         "did; --delay-ms adds a pause between frames for slow cables."),
+          Text::tr("Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every\n"
+                   "block arrived whole; the image is also kept in the backups folder.\n"
+                   "--pacing fixed waits 70 ms after every frame, as the radio's original software\n"
+                   "did; --delay-ms adds a pause between frames for slow cables."),
           -1,
           LinkVerbs::read,
           {}}},
         {QStringLiteral("write"),
          {QStringLiteral("write --port PORT IN [--no-verify] [--partial] [--pacing fixed] [--delay-ms N]"),
-          QStringLiteral("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
-                         "compares (--no-verify skips that). The image is kept in the backups folder.\n"
-                         "A .dat file with missing or damaged records is refused unless --partial is\n"
-                         "given."),
+          Text::tr("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
+                   "compares (--no-verify skips that). The image is kept in the backups folder.\n"
+                   "A .dat file with missing or damaged records is refused unless --partial is\n"
+                   "given."),
           -1,
           LinkVerbs::write,
           {}}},
         {QStringLiteral("flag"),
          {QStringLiteral("flag on|off --port PORT"),
-          QStringLiteral("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."),
+          Text::tr("Writes the radio's on/off flag byte: 'on' writes 0x00, 'off' writes 0x01."),
           -1,
           LinkVerbs::flag,
           {}}},
@@ -221,12 +219,18 @@ const std::map<QString, Verb> &verbs()
 
 void printUsage(QTextStream &stream)
 {
-    stream << "Usage: " << kProgram << " VERB [ARGUMENTS]\n\nVerbs:\n";
+    stream << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" VERB [ARGUMENTS]")) << "\n\n"
+           << Text::tr("Verbs:") << "\n";
     for (const auto &[name, verb] : verbs())
         stream << "  " << verb.synopsis << "\n";
-    stream << "\nRun '" << kProgram << " VERB --help' for the details of a verb.\n"
-           << "Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,\n"
-           << "unreadable, invalid or incomplete, or an output that cannot be written.\n";
+    stream
+        << "\n"
+        << Text::tr(
+               "Run '%1 VERB --help' for the details of a verb.\n"
+               "Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,\n"
+               "unreadable, invalid or incomplete, or an output that cannot be written.")
+               .arg(kProgram)
+        << "\n";
 }
 
 } // namespace
@@ -235,7 +239,8 @@ bool knownFileType(const QString &path, QTextStream &err)
 {
     if (DocumentFile::formatOf(path) != DocumentFile::Format::Unknown)
         return true;
-    err << kProgram << ": " << displayPath(path) << ": unknown file type; use a .dat, .json or .csv file\n";
+    err << kProgram << ": " << displayPath(path) << ": "
+        << Text::tr("unknown file type; use a .dat, .json or .csv file") << "\n";
     return false;
 }
 
@@ -258,7 +263,8 @@ int loadDocument(const QString &path, RadioDocument &document, QTextStream &err,
         err << kProgram << ": " << displayPath(path) << ": " << loaded.value << "\n";
         if (partial)
             return Success;
-        err << kProgram << ": nothing was done; " << kPartialOption << " takes such a file anyway\n";
+        err << kProgram << ": "
+            << Text::tr("nothing was done; %1 takes such a file anyway").arg(kPartialOption) << "\n";
         return FileError;
     }
     return Success;
@@ -286,21 +292,22 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     const auto it = verbs().find(name);
     if (it == verbs().end()) {
-        err << kProgram << ": unknown verb '" << displayText(name) << "'\n\n";
+        err << kProgram << ": " << Text::tr("unknown verb '%1'").arg(displayText(name)) << "\n\n";
         printUsage(err);
         return finish(UsageError);
     }
     const Verb &verb = it->second;
     const QStringList rest = arguments.mid(1);
     if (std::any_of(rest.begin(), rest.end(), isHelp)) {
-        out << "Usage: " << kProgram << " " << verb.synopsis << "\n\n" << verb.help << "\n";
+        out << Text::tr("Usage: %1").arg(kProgram + QLatin1Char(' ') + verb.synopsis) << "\n\n"
+            << verb.help << "\n";
         return finish(Success);
     }
     qsizetype counted = rest.size();
     for (const QString &option : verb.options)
         counted -= rest.count(option);
     if (verb.argumentCount >= 0 && counted != verb.argumentCount) {
-        err << "Usage: " << kProgram << " " << verb.synopsis << "\n";
+        err << Text::tr("Usage: %1").arg(kProgram + QLatin1Char(' ') + verb.synopsis) << "\n";
         return finish(UsageError);
     }
     return finish(verb.run(rest, out, err));

@@ -3,6 +3,7 @@
 #include "codec/radiodocument.h"
 #include "files/csvdocument.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,6 +12,11 @@
 namespace Cli {
 
 enum ExitCode { Success = 0, LinkError = 1, UsageError = 2, FileError = 3 };
+
+// The command line's texts, in the language the system asks for.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 // arguments without the program name.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err);

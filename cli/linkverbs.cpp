@@ -33,7 +33,7 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         const QString &a = args.at(i);
         auto value = [&](QString *target) {
             if (i + 1 >= args.size()) {
-                err << kProgram << ": " << a << " needs a value\n";
+                err << kProgram << ": " << Text::tr("%1 needs a value").arg(a) << "\n";
                 return false;
             }
             *target = args.at(++i);
@@ -51,7 +51,7 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             } else if (pacing == QStringLiteral("adaptive")) {
                 parsed.options.pacing = Pacing::Adaptive;
             } else {
-                err << kProgram << ": --pacing takes 'fixed' or 'adaptive'\n";
+                err << kProgram << ": " << Text::tr("--pacing takes 'fixed' or 'adaptive'") << "\n";
                 return false;
             }
         } else if (a == QStringLiteral("--delay-ms")) {
@@ -61,7 +61,8 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             bool ok = false;
             parsed.options.extraDelayMs = ms.toInt(&ok);
             if (!ok || parsed.options.extraDelayMs < 0 || parsed.options.extraDelayMs > 10000) {
-                err << kProgram << ": --delay-ms takes a number of milliseconds from 0 to 10000\n";
+                err << kProgram << ": "
+                    << Text::tr("--delay-ms takes a number of milliseconds from 0 to 10000") << "\n";
                 return false;
             }
         } else if (a == QStringLiteral("--no-verify")) {
@@ -69,14 +70,14 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         } else if (a == QStringLiteral("--partial")) {
             parsed.partial = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
-            err << kProgram << ": unknown option " << displayText(a) << "\n";
+            err << kProgram << ": " << Text::tr("unknown option %1").arg(displayText(a)) << "\n";
             return false;
         } else {
             parsed.positional << a;
         }
     }
     if (parsed.port.isEmpty()) {
-        err << kProgram << ": --port PORT is required (see 'radioprog-cli ports')\n";
+        err << kProgram << ": " << Text::tr("--port PORT is required (see 'radioprog-cli ports')") << "\n";
         return false;
     }
     return true;
@@ -128,7 +129,7 @@ void setBackupFolder(const QString &folder)
 int ports(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (!args.isEmpty()) {
-        err << "Usage: " << kProgram << " ports\n";
+        err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" ports")) << "\n";
         return UsageError;
     }
     for (const QString &name : SerialPorts::available())
@@ -142,7 +143,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     if (!parse(args, parsed, err))
         return UsageError;
     if (parsed.positional.size() != 1) {
-        err << "Usage: " << kProgram << " read --port PORT OUT\n";
+        err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" read --port PORT OUT")) << "\n";
         return UsageError;
     }
     const QString &outPath = parsed.positional.first();
@@ -151,7 +152,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     SerialTransport transport;
     TransferService service(transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
-    service.link().setProgress(progressBar(QStringLiteral("Reading")));
+    service.link().setProgress(progressBar(Text::tr("Reading")));
     RadioDocument document = RadioDocument::startup();
     const LinkResult result = service.read(parsed.port, document);
     if (!result.ok())
@@ -170,7 +171,8 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
     if (!parse(args, parsed, err))
         return UsageError;
     if (parsed.positional.size() != 1) {
-        err << "Usage: " << kProgram << " write --port PORT IN [--no-verify]\n";
+        err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" write --port PORT IN [--no-verify]"))
+            << "\n";
         return UsageError;
     }
     const QString &inPath = parsed.positional.first();
@@ -185,8 +187,8 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
     SerialTransport transport;
     TransferService service(transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
-    service.link().setProgress(progressBar(parsed.options.verifyWrite ? QStringLiteral("Writing and checking")
-                                                                      : QStringLiteral("Writing")));
+    service.link().setProgress(
+        progressBar(parsed.options.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
     return linkOutcome(service.write(parsed.port, image.value), err);
 }
 
@@ -197,7 +199,7 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
         return UsageError;
     const QStringList &p = parsed.positional;
     if (p.size() != 1 || (p.first() != QStringLiteral("on") && p.first() != QStringLiteral("off"))) {
-        err << "Usage: " << kProgram << " flag on|off --port PORT\n";
+        err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" flag on|off --port PORT")) << "\n";
         return UsageError;
     }
     SerialTransport transport;

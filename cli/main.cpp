@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "files/atomicfile.h"
+#include "translations/language.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
+    // The command line follows the system's language only: a script gets what its LANG asks for.
+    Language::install(&app, Language::Choice::System);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Taken from argv byte for byte: QCoreApplication::arguments() would turn a file name that is

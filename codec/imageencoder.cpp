@@ -7,6 +7,8 @@
 #include "codec/hextext.h"
 #include "codec/tonetable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -63,12 +65,14 @@ Result<quint64> frequencyCount(const QString &text, const Where &where, bool lea
         return {count.value, {}};
     case Frequency::Count::NotANumber:
         return Result<quint64>::refused(
-            QStringLiteral("%1: \"%2\" is not a frequency in MHz.").arg(where(), text));
+            QCoreApplication::translate("ImageEncoder", "%1: \"%2\" is not a frequency in MHz.")
+                .arg(where(), text));
     case Frequency::Count::TooLarge:
         break;
     }
     return Result<quint64>::refused(
-        QStringLiteral("%1: \"%2\" is too large; the radio stores at most %3 MHz.")
+        QCoreApplication::translate("ImageEncoder",
+                                    "%1: \"%2\" is too large; the radio stores at most %3 MHz.")
             .arg(where(), text, Frequency::shortestMHz(Frequency::kMaxCount)));
 }
 
@@ -104,7 +108,9 @@ Status writeChannel(QString &record, const ChannelTable &table, int row)
         return table.cell(row, c);
     };
     auto where = [&](ChannelColumn c) {
-        return QStringLiteral("Channel %1, \"%2\"").arg(row).arg(OptionLists::channelColumn(c).label);
+        return QCoreApplication::translate("ImageEncoder", "Channel %1, \"%2\"")
+            .arg(row)
+            .arg(OptionLists::channelColumn(c).caption());
     };
 
     const Result<quint64> rx = frequencyCount(
@@ -159,8 +165,9 @@ Status checkDualToneGroups(const DualToneGroups &groups)
     for (int n = 0; n < kDualToneGroupCount; ++n) {
         if (!DocumentRules::isDtmfCode(groups[static_cast<size_t>(n)])) {
             return Status::refused(
-                QStringLiteral("Dual audio group %1: \"%2\" is not a dual-tone code (at most "
-                               "7 of 0-9, A, B, C, D, * and #).")
+                QCoreApplication::translate("ImageEncoder",
+                                            "Dual audio group %1: \"%2\" is not a dual-tone code (at most "
+                                            "7 of 0-9, A, B, C, D, * and #).")
                     .arg(n + 1)
                     .arg(groups[static_cast<size_t>(n)]));
         }
@@ -189,7 +196,8 @@ Status writeFrequencyMode(QString &first, QString &second, const FrequencyModeSe
 {
     using F = FrequencyModeField;
     auto where = [](F f) {
-        return QStringLiteral("Frequency mode, \"%1\"").arg(OptionLists::frequencyModeField(f).label);
+        return QCoreApplication::translate("ImageEncoder", "Frequency mode, \"%1\"")
+            .arg(OptionLists::frequencyModeField(f).caption());
     };
     const Result<quint64> frequency = frequencyCount(
         settings[F::Frequency], [&] { return where(F::Frequency); }, false);

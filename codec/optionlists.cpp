@@ -3,6 +3,8 @@
 #include "codec/hextext.h"
 #include "codec/tonetable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString s(const char *latin1)
@@ -51,6 +53,12 @@ FieldInfo textField(const char *control, const char *label, const char *key, con
 
 } // namespace
 
+// Only people read the captions, no file or radio does: they are shown in the program's language.
+QString FieldInfo::caption() const
+{
+    return QCoreApplication::translate("OptionLists", label.toUtf8().constData());
+}
+
 namespace OptionLists {
 
 const QStringList &silentModes()
@@ -76,32 +84,32 @@ const FieldInfo &channelColumn(ChannelColumn column)
     // The grid's own lists. Their orders differ from the panel's (Wide before Narrow here).
     // Channel cells start empty; startupText holds nothing for them.
     static const std::array<FieldInfo, kChannelColumnCount> columns = {
-        FieldInfo{s("channelGrid"), s("Channel"), s("channel"), {}, {}, {}},
-        FieldInfo{s("receiveFrequencyEditor"), s("Receiving frequency"), s("rx"), {}, {}, {}},
-        FieldInfo{s("transmitFrequencyEditor"), s("Transmitting frequency"), s("tx"), {}, {}, {}},
-        FieldInfo{s("decodeToneEditor"), s("CT/DCS Decode"), s("decode"), ToneTable::entries(), {}, {}},
-        FieldInfo{s("encodeToneEditor"), s("CT/DCS Code"), s("encode"), ToneTable::entries(), {}, {}},
-        FieldInfo{s("bandwidthEditor"), s("Wide Narrow"), s("bandwidth"), list({"Wide", "Narrow"}), {}, {}},
-        FieldInfo{s("powerEditor"), s("Powe"), s("power"), list({"High", "Low"}), {}, {}},
-        FieldInfo{s("scanEditor"), s("Scanning"), s("scan"), list({"ON", "OFF"}), {}, {}},
-        FieldInfo{s("busyLockoutEditor"), s("Busy lockout"), s("busy_lockout"), list({"OFF", "ON"}), {}, {}},
+        FieldInfo{s("channelGrid"), s(QT_TRANSLATE_NOOP("OptionLists", "Channel")), s("channel"), {}, {}, {}},
+        FieldInfo{s("receiveFrequencyEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Receiving frequency")), s("rx"), {}, {}, {}},
+        FieldInfo{s("transmitFrequencyEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Transmitting frequency")), s("tx"), {}, {}, {}},
+        FieldInfo{s("decodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode")), s("decode"), ToneTable::entries(), {}, {}},
+        FieldInfo{s("encodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code")), s("encode"), ToneTable::entries(), {}, {}},
+        FieldInfo{s("bandwidthEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")), s("bandwidth"), list({"Wide", "Narrow"}), {}, {}},
+        FieldInfo{s("powerEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Powe")), s("power"), list({"High", "Low"}), {}, {}},
+        FieldInfo{s("scanEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")), s("scan"), list({"ON", "OFF"}), {}, {}},
+        FieldInfo{s("busyLockoutEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")), s("busy_lockout"), list({"OFF", "ON"}), {}, {}},
         // The blanks after "Silent mode" widen the column in the grid.
         FieldInfo{
-            s("silentModeEditor"), s("Silent mode               "), s("silent_mode"), silentModes(), {}, {}},
+            s("silentModeEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Silent mode               ")), s("silent_mode"), silentModes(), {}, {}},
         FieldInfo{s("receiveSignalingEditor"),
-                  s("Receives signaling"),
+                  s(QT_TRANSLATE_NOOP("OptionLists", "Receives signaling")),
                   s("rx_signaling"),
                   signalingChoices(),
                   {},
                   {}},
         FieldInfo{s("startSignalingEditor"),
-                  s("Transmitter start signaling"),
+                  s(QT_TRANSLATE_NOOP("OptionLists", "Transmitter start signaling")),
                   s("tx_start_signaling"),
                   signalingChoices(),
                   {},
                   {}},
         FieldInfo{s("endSignalingEditor"),
-                  s("Transmitter end signaling"),
+                  s(QT_TRANSLATE_NOOP("OptionLists", "Transmitter end signaling")),
                   s("tx_end_signaling"),
                   signalingChoices(),
                   {},
@@ -115,19 +123,19 @@ const FieldInfo &functionOption(FunctionOption option)
 {
     static const std::array<FieldInfo, kFunctionOptionCount> fields = {
         // The radio stores the mode inverted against the list: "Channel mode" is 01.
-        listField("modeList", "Optional mode :", "mode", list({"Channel mode", "Frequency mode"}), 0,
+        listField("modeList", QT_TRANSLATE_NOOP("OptionLists", "Optional mode :"), "mode", list({"Channel mode", "Frequency mode"}), 0,
                   list({"01", "00"})),
-        listField("channelNumberList", "Channel number:", "channel_number", numbers(1, kChannelCount), 0),
-        listField("voiceList", "Voice switch:", "voice", list({"OFF", "ON"}), 1),
-        listField("backlightList", "Background light switch:", "backlight", list({"OFF", "ON", "Automatic"}),
+        listField("channelNumberList", QT_TRANSLATE_NOOP("OptionLists", "Channel number:"), "channel_number", numbers(1, kChannelCount), 0),
+        listField("voiceList", QT_TRANSLATE_NOOP("OptionLists", "Voice switch:"), "voice", list({"OFF", "ON"}), 1),
+        listField("backlightList", QT_TRANSLATE_NOOP("OptionLists", "Background light switch:"), "backlight", list({"OFF", "ON", "Automatic"}),
                   1),
-        listField("backlightColorList", "Background light color:", "backlight_color",
+        listField("backlightColorList", QT_TRANSLATE_NOOP("OptionLists", "Background light color:"), "backlight_color",
                   list({"Dark", "Bright", "Highlight"}), 2),
-        listField("sendTimeoutList", "Send timeout:", "send_timeout",
+        listField("sendTimeoutList", QT_TRANSLATE_NOOP("OptionLists", "Send timeout:"), "send_timeout",
                   list({"OFF", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"}), 4),
-        listField("compandingList", "\r\nCompanding switch:", "companding", list({"OFF", "ON"}), 0),
-        listField("scramblingList", "Scrambling switch:", "scrambling", list({"OFF", "ON"}), 0),
-        listField("noiseLevelList", "Noise level:", "noise_level", numbers(0, 9), 2),
+        listField("compandingList", QT_TRANSLATE_NOOP("OptionLists", "\r\nCompanding switch:"), "companding", list({"OFF", "ON"}), 0),
+        listField("scramblingList", QT_TRANSLATE_NOOP("OptionLists", "Scrambling switch:"), "scrambling", list({"OFF", "ON"}), 0),
+        listField("noiseLevelList", QT_TRANSLATE_NOOP("OptionLists", "Noise level:"), "noise_level", numbers(0, 9), 2),
     };
     return fields.at(static_cast<size_t>(option));
 }
@@ -135,35 +143,35 @@ const FieldInfo &functionOption(FunctionOption option)
 const FieldInfo &frequencyModeField(FrequencyModeField field)
 {
     static const std::array<FieldInfo, kFrequencyModeFieldCount> fields = {
-        textField("vfoFrequencyEdit", "Receive mode:", "frequency", ""),
+        textField("vfoFrequencyEdit", QT_TRANSLATE_NOOP("OptionLists", "Receive mode:"), "frequency", ""),
         FieldInfo{s("vfoReceiveToneList"),
-                  s("Receiving sub audio:"),
+                  s(QT_TRANSLATE_NOOP("OptionLists", "Receiving sub audio:")),
                   s("rx_tone"),
                   ToneTable::entries(),
                   {},
                   s("0FF")},
         FieldInfo{s("vfoTransmitToneList"),
-                  s("Emission sub audio:"),
+                  s(QT_TRANSLATE_NOOP("OptionLists", "Emission sub audio:")),
                   s("tx_tone"),
                   ToneTable::entries(),
                   {},
                   s("0FF")},
-        listField("vfoBandwidthList", "Wide Narrow:", "bandwidth", list({"Narrow", "Wide"}), 1),
-        listField("vfoPowerList", "Power:", "power", list({"Low", "High"}), 1),
+        listField("vfoBandwidthList", QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow:"), "bandwidth", list({"Narrow", "Wide"}), 1),
+        listField("vfoPowerList", QT_TRANSLATE_NOOP("OptionLists", "Power:"), "power", list({"Low", "High"}), 1),
         // Inverted like the channel's busy-lockout bit: "OFF" is 01.
-        listField("vfoBusyLockoutList", "Busy lockout:", "busy_lockout", list({"OFF", "ON"}), 0,
+        listField("vfoBusyLockoutList", QT_TRANSLATE_NOOP("OptionLists", "Busy lockout:"), "busy_lockout", list({"OFF", "ON"}), 0,
                   list({"01", "00"})),
-        listField("vfoSilentModeList", "Silent mode:", "silent_mode", silentModes(), 0),
-        listField("vfoReceiveSignalingList", "Receives signaling:", "rx_signaling", signalingChoices(), 0),
-        listField("vfoStartSignalingList", "Transmitter start signaling:", "tx_start_signaling",
+        listField("vfoSilentModeList", QT_TRANSLATE_NOOP("OptionLists", "Silent mode:"), "silent_mode", silentModes(), 0),
+        listField("vfoReceiveSignalingList", QT_TRANSLATE_NOOP("OptionLists", "Receives signaling:"), "rx_signaling", signalingChoices(), 0),
+        listField("vfoStartSignalingList", QT_TRANSLATE_NOOP("OptionLists", "Transmitter start signaling:"), "tx_start_signaling",
                   signalingChoices(), 0),
-        listField("vfoEndSignalingList", "Transmitter end signaling:", "tx_end_signaling", signalingChoices(),
+        listField("vfoEndSignalingList", QT_TRANSLATE_NOOP("OptionLists", "Transmitter end signaling:"), "tx_end_signaling", signalingChoices(),
                   0),
-        listField("offsetDirectionList", "Difference frequency direction:", "offset_direction",
+        listField("offsetDirectionList", QT_TRANSLATE_NOOP("OptionLists", "Difference frequency direction:"), "offset_direction",
                   list({"OFF", "Plus", "Reduction"}), 0),
-        textField("offsetEdit", "Difference frequency Frequency:", "offset", "10.000000"),
+        textField("offsetEdit", QT_TRANSLATE_NOOP("OptionLists", "Difference frequency Frequency:"), "offset", "10.000000"),
         // The step is stored as its size in 10 Hz counts.
-        listField("stepList", "Step frequency:", "step", list({"5K", "10K", "12.5K", "25K", "50K"}), 3,
+        listField("stepList", QT_TRANSLATE_NOOP("OptionLists", "Step frequency:"), "step", list({"5K", "10K", "12.5K", "25K", "50K"}), 3,
                   list({"01F4", "03E8", "04E2", "09C4", "1388"})),
     };
     return fields.at(static_cast<size_t>(field));

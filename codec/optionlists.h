@@ -39,7 +39,7 @@ inline constexpr int kChannelCount = 128;
 struct FieldInfo {
     QString control;     // the control's name in the main window ("vfoBandwidthList", "vfoFrequencyEdit",
                          // "decodeToneEditor")
-    QString label;       // label or column header exactly as shown
+    QString label;       // label or column header exactly as the radio software showed it
     QString jsonKey;     // key in the JSON document
     QStringList entries; // list order; the codecs select by position
     QStringList codes;   // radio byte(s) for each entry, as hex text; empty where a codec computes them
@@ -48,6 +48,7 @@ struct FieldInfo {
 
     bool isList() const { return !entries.isEmpty(); }
     bool isFrequency() const { return !isList() && !freeText; }
+    QString caption() const; // label in the language of the program
 };
 
 // Function options (`modeList`..`noiseLevelList`), block 0x0340.

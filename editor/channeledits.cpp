@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <QCoreApplication>
+
 namespace ChannelEdits {
 
 namespace {
@@ -15,7 +17,7 @@ using C = ChannelColumn;
 
 QString header(int column)
 {
-    QString text = OptionLists::channelColumn(static_cast<C>(column)).label;
+    QString text = OptionLists::channelColumn(static_cast<C>(column)).caption();
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
@@ -105,13 +107,13 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
         }
         if (!accepted) {
-            QString why = QStringLiteral("Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
+            QString why = QCoreApplication::translate("ChannelEdits", "Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
             if (value == QStringLiteral("OFF") && (col == C::Decode || col == C::Encode))
-                why += QStringLiteral(" (the tone list has \"0FF\" with a zero)");
+                why += QCoreApplication::translate("ChannelEdits", " (the tone list has \"0FF\" with a zero)");
             else if (value == QStringLiteral("0FF") && !isFrequency(c))
-                why += QStringLiteral(" (this list has \"OFF\" with the letter O)");
+                why += QCoreApplication::translate("ChannelEdits", " (this list has \"OFF\" with the letter O)");
             else if (col == C::Name)
-                why += QStringLiteral(" (a name has at most %1 characters)").arg(kChannelNameLength);
+                why += QCoreApplication::translate("ChannelEdits", " (a name has at most %1 characters)").arg(kChannelNameLength);
             result.refusals << why;
             continue;
         }
@@ -124,8 +126,8 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             const QString value = put.text.trimmed();
             if (c > static_cast<int>(C::Transmit) && !value.isEmpty() &&
                 !result.table.isInUse(put.cell.row)) {
-                result.refusals << QStringLiteral(
-                                       "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
+                result.refusals << QCoreApplication::translate(
+                                       "ChannelEdits", "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
                                        .arg(put.cell.row)
                                        .arg(header(c), value);
             }
@@ -157,7 +159,7 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
             if (target <= kChannelCount && c < kChannelColumnCount) {
                 texts << CellText{{target, c}, cells.at(j)};
             } else if (const QString value = cells.at(j).trimmed(); !value.isEmpty()) {
-                outside << QStringLiteral("Channel %1, column %2: \"%3\" falls outside the table")
+                outside << QCoreApplication::translate("ChannelEdits", "Channel %1, column %2: \"%3\" falls outside the table")
                                .arg(target)
                                .arg(c)
                                .arg(value);

@@ -211,7 +211,7 @@ void ChannelGrid::sizeColumnsToContents()
         // A list's entries show whole; its open box reaches past the cell for its arrow.
         for (const QString &entry : info.entries)
             content = std::max(content, cells.horizontalAdvance(entry));
-        const int width = std::max(content + cellMargins, twoLineWidth(info.label, headers) + headerMargins);
+        const int width = std::max(content + cellMargins, twoLineWidth(info.caption(), headers) + headerMargins);
         setColumnWidth(c, width);
     }
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);

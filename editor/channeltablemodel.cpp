@@ -43,7 +43,7 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kChannelColumnCount)
-        return OptionLists::channelColumn(static_cast<ChannelColumn>(section)).label;
+        return OptionLists::channelColumn(static_cast<ChannelColumn>(section)).caption();
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return section + 1;
     return {};

@@ -69,7 +69,8 @@ void DocumentStore::setChannelText(int row, ChannelColumn column, const QString 
 {
     RadioDocument after = m_document;
     after.channels.setText(row, column, text);
-    change(after, tr("Edit channel %1, %2").arg(row).arg(OptionLists::channelColumn(column).label.trimmed()));
+    change(after,
+           tr("Edit channel %1, %2").arg(row).arg(OptionLists::channelColumn(column).caption().trimmed()));
 }
 
 void DocumentStore::commitFrequency(int row, ChannelColumn column, const QString &typed)
@@ -78,7 +79,7 @@ void DocumentStore::commitFrequency(int row, ChannelColumn column, const QString
     const QString text = DocumentRules::completeFrequency(typed);
     after.channels.setText(row, column, text);
     const bool filled = !text.isEmpty() && DocumentRules::fillChannelDefaults(after.channels, row);
-    const QString label = OptionLists::channelColumn(column).label;
+    const QString label = OptionLists::channelColumn(column).caption();
     change(after, filled ? tr("Enter channel %1, %2 (with defaults)").arg(row).arg(label)
                          : tr("Edit channel %1, %2").arg(row).arg(label));
 }
@@ -94,14 +95,14 @@ void DocumentStore::setFunctionOption(FunctionOption option, const QString &text
 {
     RadioDocument after = m_document;
     after.functionOptions[option] = text;
-    change(after, tr("Set %1").arg(OptionLists::functionOption(option).label.trimmed()));
+    change(after, tr("Set %1").arg(OptionLists::functionOption(option).caption().trimmed()));
 }
 
 void DocumentStore::setFrequencyModeField(FrequencyModeField field, const QString &text)
 {
     RadioDocument after = m_document;
     after.frequencyMode[field] = text;
-    change(after, tr("Set %1").arg(OptionLists::frequencyModeField(field).label.trimmed()));
+    change(after, tr("Set %1").arg(OptionLists::frequencyModeField(field).caption().trimmed()));
 }
 
 void DocumentStore::setDualToneGroups(const DualToneGroups &groups)

@@ -53,19 +53,19 @@ public:
 
 QString dualAudioGroupCaption(int group)
 {
-    return QStringLiteral("group%1:").arg(group);
+    return DualAudioGroupDialog::tr("group%1:").arg(group);
 }
 
 QString DualAudioGroupDialog::toolTipText()
 {
-    return QStringLiteral("please input 0~9 ,A,B,C,D,*,#");
+    return tr("please input 0~9 ,A,B,C,D,*,#");
 }
 
 DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent)
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("dualAudioGroupDialog"));
-    setWindowTitle(QStringLiteral("Dual audio group"));
+    setWindowTitle(tr("Dual audio group"));
 
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);
@@ -85,9 +85,9 @@ DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent
         m_edits[static_cast<size_t>(n - 1)] = edit;
     }
 
-    auto *sure = new QPushButton(QStringLiteral("Sure"), this);
+    auto *sure = new QPushButton(tr("Sure"), this);
     sure->setObjectName(QStringLiteral("sureButton"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(sure, &QPushButton::clicked, this, [this] {
         storeCodes();

@@ -29,7 +29,7 @@ DualAudioGroupPage::DualAudioGroupPage(DocumentStore *store, QWidget *parent)
         grid->addWidget(code, n - 1, 1);
         m_codes[static_cast<size_t>(n - 1)] = code;
     }
-    auto *button = new QPushButton(QStringLiteral("Dual audio group"), frame);
+    auto *button = new QPushButton(tr("Dual audio group"), frame);
     button->setObjectName(QStringLiteral("editGroupsButton"));
     grid->setRowMinimumHeight(kDualToneGroupCount, fontMetrics().height()); // air above the button
     grid->addWidget(button, kDualToneGroupCount + 1, 0, 1, 2, Qt::AlignRight);

@@ -5,6 +5,7 @@
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
+#include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
@@ -41,12 +42,12 @@
 
 namespace {
 
-const QString kMessageTitle = QStringLiteral("提示");
+const char *const kMessageTitle = QT_TRANSLATE_NOOP("MainWindow", "提示");
 // The two filters differ by a blank, as they always have.
-const QString kOpenFilter = QStringLiteral("Batch Files (*.dat)");
-const QString kSaveFilter = QStringLiteral("Batch Files(*.dat)");
-const QString kJsonFilter = QStringLiteral("JSON documents (*.json)");
-const QString kCsvFilter = QStringLiteral("CSV channel tables (*.csv)");
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("MainWindow", "Batch Files (*.dat)");
+const char *const kSaveFilter = QT_TRANSLATE_NOOP("MainWindow", "Batch Files(*.dat)");
+const char *const kJsonFilter = QT_TRANSLATE_NOOP("MainWindow", "JSON documents (*.json)");
+const char *const kCsvFilter = QT_TRANSLATE_NOOP("MainWindow", "CSV channel tables (*.csv)");
 // How many refused rows the import report lists before it sends the reader to the details.
 constexpr int kListedRows = 20;
 const QString kLastPortKey = QStringLiteral("link/lastPort");
@@ -121,7 +122,7 @@ void MainWindow::createPages()
     auto *layout = new QVBoxLayout(central);
 
     auto *portRow = new QHBoxLayout;
-    auto *portLabel = new QLabel(QStringLiteral("Port:"), central);
+    auto *portLabel = new QLabel(tr("Port:"), central);
     portLabel->setObjectName(QStringLiteral("portCaption"));
     auto *ports = new PortSelector(central);
     ports->beforePopup = [this] { refreshPorts(); };
@@ -141,7 +142,7 @@ void MainWindow::createPages()
     m_pages = new QTabWidget(central);
     m_pages->setObjectName(QStringLiteral("pageTabs"));
     m_grid = new ChannelGrid(m_store, m_pages);
-    m_pages->addTab(m_grid, QStringLiteral("Channel editor"));
+    m_pages->addTab(m_grid, tr("Channel editor"));
     // The two settings pages are built the first time they are shown: they mirror the store, and
     // their 200-entry lists would otherwise lengthen every start.
     const auto lazyPage = [this](const QString &title, std::function<QWidget *(QWidget *)> build) {
@@ -154,8 +155,10 @@ void MainWindow::createPages()
                 holderLayout->addWidget(build(holder));
         });
     };
-    lazyPage(QStringLiteral("Function option"), [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
-    lazyPage(QStringLiteral(" Dual audio group"), [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
+    lazyPage(tr("Function option"),
+             [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
+    lazyPage(tr(" Dual audio group"),
+             [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
     layout->addWidget(m_pages);
     setCentralWidget(central);
 }
@@ -170,35 +173,44 @@ void MainWindow::createActions()
         const char *toolTip;
     };
     const CommandInfo commands[] = {
-        {Command::New, "New", "newAction", "Start a new channel plan"},
-        {Command::Open, "Open", "openAction", "Open a channel plan file"},
-        {Command::Save, "Save", "saveAction", "Save the channel plan"},
-        {Command::SaveAs, "Save As...", "saveAsAction", "Save the channel plan under a new name"},
-        {Command::Exit, "Exit", "exitAction", "Close the program"},
-        {Command::Read, "Read", "readAction", "Read the channel plan from the radio"},
-        {Command::Write, "Write", "writeAction", "Write the channel plan to the radio"},
-        {Command::ChannelPage, "Channel editor", "channelPageAction", "Show the channel editor"},
-        {Command::FunctionPage, "Function option", "functionPageAction", "Show the function options"},
-        {Command::DualAudioPage, "Dual audio group", "dualAudioPageAction", "Show the dual audio groups"},
-        {Command::Help, "Help", "helpAction", "Show the help"},
-        {Command::About, "About", "aboutAction", "About this program"},
-        {Command::Remarks, "Remarks", "remarksAction", "Set the company name shown in the captions"},
-        {Command::FlagOn, "On", "flagOnAction", "Set the radio's on/off flag to On"},
-        {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
-        {Command::Password, "Password", "passwordAction", "Change the login password"},
-        {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
-        {Command::SortByReceive, "Sort by receive frequency", "sortByReceiveAction",
-         "Sort the selected channels, or all of them, by receiving frequency"},
-        {Command::Find, "Find...", "findAction", "Find a channel by frequency or name"},
-        {Command::FindNext, "Find next", "findNextAction",
-         "Find the next channel with the same frequency or name"},
-        {Command::Import, "Import...", "importAction", "Take channels from a CSV channel table"},
-        {Command::Export, "Export...", "exportAction", "Save the channels as a CSV channel table"},
+        {Command::New, QT_TR_NOOP("New"), "newAction", QT_TR_NOOP("Start a new channel plan")},
+        {Command::Open, QT_TR_NOOP("Open"), "openAction", QT_TR_NOOP("Open a channel plan file")},
+        {Command::Save, QT_TR_NOOP("Save"), "saveAction", QT_TR_NOOP("Save the channel plan")},
+        {Command::SaveAs, QT_TR_NOOP("Save As..."), "saveAsAction",
+         QT_TR_NOOP("Save the channel plan under a new name")},
+        {Command::Exit, QT_TR_NOOP("Exit"), "exitAction", QT_TR_NOOP("Close the program")},
+        {Command::Read, QT_TR_NOOP("Read"), "readAction", QT_TR_NOOP("Read the channel plan from the radio")},
+        {Command::Write, QT_TR_NOOP("Write"), "writeAction",
+         QT_TR_NOOP("Write the channel plan to the radio")},
+        {Command::ChannelPage, QT_TR_NOOP("Channel editor"), "channelPageAction",
+         QT_TR_NOOP("Show the channel editor")},
+        {Command::FunctionPage, QT_TR_NOOP("Function option"), "functionPageAction",
+         QT_TR_NOOP("Show the function options")},
+        {Command::DualAudioPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
+         QT_TR_NOOP("Show the dual audio groups")},
+        {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help")},
+        {Command::About, QT_TR_NOOP("About"), "aboutAction", QT_TR_NOOP("About this program")},
+        {Command::Remarks, QT_TR_NOOP("Remarks"), "remarksAction",
+         QT_TR_NOOP("Set the company name shown in the captions")},
+        {Command::FlagOn, QT_TR_NOOP("On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On")},
+        {Command::FlagOff, QT_TR_NOOP("OFF"), "flagOffAction",
+         QT_TR_NOOP("Set the radio's on/off flag to OFF")},
+        {Command::Password, QT_TR_NOOP("Password"), "passwordAction",
+         QT_TR_NOOP("Change the login password")},
+        {Command::MenuBarExit, QT_TR_NOOP("Exit(&X)"), "menuBarExitAction", QT_TR_NOOP("Close the program")},
+        {Command::SortByReceive, QT_TR_NOOP("Sort by receive frequency"), "sortByReceiveAction",
+         QT_TR_NOOP("Sort the selected channels, or all of them, by receiving frequency")},
+        {Command::Find, QT_TR_NOOP("Find..."), "findAction", QT_TR_NOOP("Find a channel by frequency or name")},
+        {Command::FindNext, QT_TR_NOOP("Find next"), "findNextAction",
+         QT_TR_NOOP("Find the next channel with the same frequency or name")},
+        {Command::Import, QT_TR_NOOP("Import..."), "importAction", QT_TR_NOOP("Take channels from a CSV channel table")},
+        {Command::Export, QT_TR_NOOP("Export..."), "exportAction",
+         QT_TR_NOOP("Save the channels as a CSV channel table")},
     };
     for (const CommandInfo &info : commands) {
-        auto *a = new QAction(QLatin1String(info.text), this);
+        auto *a = new QAction(tr(info.text), this);
         a->setObjectName(QLatin1String(info.name));
-        a->setToolTip(QLatin1String(info.toolTip));
+        a->setToolTip(tr(info.toolTip));
         a->setIconVisibleInMenu(false); // the icons are the toolbar's
         m_actions[std::size_t(info.command)] = a;
     }
@@ -237,25 +249,25 @@ void MainWindow::createActions()
     on(Command::Import, &MainWindow::importChannels);
     on(Command::Export, &MainWindow::exportChannels);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addActions(
         {action(Command::New), action(Command::Open), action(Command::Save), action(Command::SaveAs)});
     file->addSeparator();
     file->addActions({action(Command::Import), action(Command::Export)});
     file->addSeparator();
-    m_recentMenu = file->addMenu(QStringLiteral("Recent files"));
+    m_recentMenu = file->addMenu(tr("Recent files"));
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     file->addSeparator();
     file->addAction(action(Command::Exit));
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    QAction *undo = m_store->undoStack()->createUndoAction(this, QStringLiteral("Undo"));
+    QAction *undo = m_store->undoStack()->createUndoAction(this, tr("Undo"));
     undo->setShortcuts({QKeySequence::Undo});
-    QAction *redo = m_store->undoStack()->createRedoAction(this, QStringLiteral("Redo"));
+    QAction *redo = m_store->undoStack()->createRedoAction(this, tr("Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addActions({undo, redo});
     edit->addSeparator();
@@ -276,12 +288,17 @@ void MainWindow::createActions()
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addActions({action(Command::Help), action(Command::About), action(Command::Remarks)});
+    help->addSeparator();
+    QAction *guide = help->addAction(tr("User guide"), this, &MainWindow::userGuideRequested);
+    guide->setObjectName(QStringLiteral("userGuideAction"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    addLanguageMenu(help, this);
     menuBar()->addAction(action(Command::MenuBarExit));
 
-    QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    QToolBar *toolbar = addToolBar(tr("Toolbar1"));
     toolbar->setObjectName(QStringLiteral("mainToolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -396,7 +413,7 @@ void MainWindow::commitEditors()
 
 void MainWindow::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kMessageTitle, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr(kMessageTitle), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -510,8 +527,8 @@ void MainWindow::open()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), m_lastPath,
-                                                      kOpenFilter + QStringLiteral(";;") + kJsonFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), m_lastPath,
+                                                      tr(kOpenFilter) + QStringLiteral(";;") + tr(kJsonFilter));
     if (path.isEmpty())
         return;
     m_lastPath = path;
@@ -565,12 +582,12 @@ bool MainWindow::saveAs()
 QString MainWindow::askSavePath(const QString &start)
 {
     const bool json = DocumentFile::formatOf(start) == DocumentFile::Format::Json;
-    QFileDialog dialog(this, QStringLiteral("Save"), start, kSaveFilter + QStringLiteral(";;") + kJsonFilter);
+    QFileDialog dialog(this, tr("Save"), start, tr(kSaveFilter) + QStringLiteral(";;") + tr(kJsonFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension would be hidden by the Open dialog's filter: it takes the
     // suffix of the chosen filter.
-    const auto suffixOf = [](const QString &filter) { return filter == kJsonFilter ? kJsonSuffix : kDatSuffix; };
-    dialog.selectNameFilter(json ? kJsonFilter : kSaveFilter);
+    const auto suffixOf = [](const QString &filter) { return filter == tr(kJsonFilter) ? kJsonSuffix : kDatSuffix; };
+    dialog.selectNameFilter(tr(json ? kJsonFilter : kSaveFilter));
     dialog.setDefaultSuffix(json ? kJsonSuffix : kDatSuffix);
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
@@ -793,7 +810,7 @@ void MainWindow::flagWrite(bool flagOn)
 void MainWindow::importChannels()
 {
     commitEditors();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import"), m_lastPath, kCsvFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import"), m_lastPath, tr(kCsvFilter));
     if (path.isEmpty())
         return;
     m_lastPath = path;
@@ -882,7 +899,7 @@ bool MainWindow::takeRowsThatFit(const QString &name, const CsvDocument::Report 
 void MainWindow::exportChannels()
 {
     commitEditors();
-    QFileDialog dialog(this, tr("Export"), m_lastPath, kCsvFilter);
+    QFileDialog dialog(this, tr("Export"), m_lastPath, tr(kCsvFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kCsvSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -136,6 +136,7 @@ signals:
     void aboutRequested();    // Help menu "About"
     void remarksRequested();  // Help menu "Remarks"
     void passwordRequested(); // "Password"
+    void userGuideRequested(); // Help menu "User guide"
 
 protected:
     void closeEvent(QCloseEvent *event) override;

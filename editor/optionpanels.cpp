@@ -46,7 +46,7 @@ QComboBox *makeListBox(const FieldInfo &info, QWidget *parent)
 // only pushed them down to the middle of their row; the grid aligns them without it.
 void addRow(QGridLayout *grid, int row, int group, const FieldInfo &info, QWidget *control)
 {
-    auto *label = new QLabel(info.label.trimmed(), grid->parentWidget());
+    auto *label = new QLabel(info.caption().trimmed(), grid->parentWidget());
     label->setBuddy(control);
     const int first = group * ColumnsPerGroup;
     grid->addWidget(label, row, first + LabelColumn);
@@ -67,7 +67,7 @@ FunctionOptionsPanel::FunctionOptionsPanel(DocumentStore *store, QWidget *parent
     // functionOptionPanel. Its caption began with a line break to keep the text clear of the frame line; a group
     // box title needs no such help.
     setObjectName(QStringLiteral("functionOptionPanel"));
-    setTitle(QStringLiteral("Optional mode"));
+    setTitle(tr("Optional mode"));
 
     auto *grid = new QGridLayout(this);
     for (int i = 0; i < kFunctionOptionCount; ++i) {
@@ -99,7 +99,7 @@ FrequencyModePanel::FrequencyModePanel(DocumentStore *store, QWidget *parent)
     : QGroupBox(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frequencyModePanel"));
-    setTitle(QStringLiteral("Frequency mode"));
+    setTitle(tr("Frequency mode"));
 
     // Left column: the frequency and what goes with it on the air; right column: signaling, the
     // offset and the step.

@@ -6,18 +6,18 @@
 
 QString PromptDialog::portInUseText()
 {
-    return QStringLiteral("The port is already in use, please select again!");
+    return tr("The port is already in use, please select again!");
 }
 
 PromptDialog::PromptDialog(const QString &text, QWidget *parent) : QDialog(parent), m_label(new QLabel(text, this))
 {
     setObjectName(QStringLiteral("promptDialog"));
-    setWindowTitle(QStringLiteral("Prompt"));
+    setWindowTitle(tr("Prompt"));
     m_label->setObjectName(QStringLiteral("messageLabel"));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setMinimumWidth(280);
-    auto *sure = new QPushButton(QStringLiteral("Sure"), this);
+    auto *sure = new QPushButton(tr("Sure"), this);
     sure->setObjectName(QStringLiteral("sureButton"));
     sure->setDefault(true);
     connect(sure, &QPushButton::clicked, this, &QDialog::accept);

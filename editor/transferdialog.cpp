@@ -16,15 +16,15 @@ const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
 } // namespace
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_compatible(new QCheckBox(QStringLiteral("Compatible timing"), this)),
-      m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)),
+      m_progress(new QProgressBar(this)), m_compatible(new QCheckBox(tr("Compatible timing"), this)),
+      m_sure(new QPushButton(tr("Sure"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
     setObjectName(read ? QStringLiteral("readDialog") : QStringLiteral("writeDialog"));
-    setWindowTitle(read ? QStringLiteral("Read") : QStringLiteral("Write"));
+    setWindowTitle(read ? tr("Read") : tr("Write"));
     m_question->setObjectName(QStringLiteral("questionLabel"));
-    m_question->setText(read ? QStringLiteral("Do you want to Read?") : QStringLiteral("Do you want to Write?"));
+    m_question->setText(read ? tr("Do you want to Read?") : tr("Do you want to Write?"));
     m_port->setObjectName(QStringLiteral("portLabel"));
     m_port->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("progressBar"));
@@ -35,13 +35,13 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_sure->setDefault(true);
 
     const QSettings settings;
-    m_compatible->setToolTip(QStringLiteral("Waits 70 ms after every frame, for a radio or cable that needs the "
-                                            "original rhythm. Slower."));
+    m_compatible->setToolTip(tr("Waits 70 ms after every frame, for a radio or cable that needs the "
+                                "original rhythm. Slower."));
     m_compatible->setChecked(settings.value(kCompatibleKey, false).toBool());
     if (!read) {
-        m_verify = new QCheckBox(QStringLiteral("Verify after writing"), this);
+        m_verify = new QCheckBox(tr("Verify after writing"), this);
         m_verify->setObjectName(QStringLiteral("verifyAfterWriting"));
-        m_verify->setToolTip(QStringLiteral("Reads the radio back after writing and compares every block."));
+        m_verify->setToolTip(tr("Reads the radio back after writing and compares every block."));
         // Ticked at every opening and never remembered: a check left off once must not quietly
         // skip the check of every radio written afterwards.
         m_verify->setChecked(true);
@@ -74,7 +74,7 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
 
 void TransferDialog::setPort(const QString &label)
 {
-    m_port->setText(QStringLiteral("Port: %1").arg(label));
+    m_port->setText(tr("Port: %1").arg(label));
 }
 
 QString TransferDialog::portText() const

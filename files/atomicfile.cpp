@@ -2,6 +2,7 @@
 
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,12 +30,12 @@ constexpr char16_t kEscapedByteBase = 0xDC00;
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write %1: %2").arg(displayPath(path), reason);
+    return QCoreApplication::translate("Files", "Cannot write %1: %2").arg(displayPath(path), reason);
 }
 
 QString cannotRead(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot read %1: %2").arg(displayPath(path), reason);
+    return QCoreApplication::translate("Files", "Cannot read %1: %2").arg(displayPath(path), reason);
 }
 
 QString systemReason(int error)
@@ -47,14 +48,14 @@ QString systemReason(int error)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("Files", "it is a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("Files", "it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe (FIFO), not a regular file");
+        return QCoreApplication::translate("Files", "it is a pipe (FIFO), not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("Files", "it is a socket, not a regular file");
+    return QCoreApplication::translate("Files", "it is not a regular file");
 }
 
 // Why path must not be replaced, following links; "" when it is missing or a regular file.
@@ -179,7 +180,8 @@ QString refusalToReplace(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    return info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
+                        : QCoreApplication::translate("Files", "it is not a regular file");
 }
 
 // Writes every byte and flushes; on failure says why.
@@ -335,18 +337,19 @@ Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
     file.setFileName(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return unreadable(info.isDir() ? QStringLiteral("it is a folder")
-                                       : QStringLiteral("it is not a regular file"));
+        return unreadable(info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
+                                       : QCoreApplication::translate("Files", "it is not a regular file"));
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file.errorString());
 #endif
     if (file.size() > maxBytes)
-        return unreadable(QStringLiteral("it is too large (%1 bytes) to be such a file").arg(file.size()));
+        return unreadable(QCoreApplication::translate("Files", "it is too large (%1 bytes) to be such a file")
+                              .arg(file.size()));
     // One byte more than allowed tells a file that grew since it was measured.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return unreadable(file.errorString());
     if (bytes.size() > maxBytes)
-        return unreadable(QStringLiteral("it is too large to be such a file"));
+        return unreadable(QCoreApplication::translate("Files", "it is too large to be such a file"));
     return {std::move(bytes)};
 }

@@ -2,6 +2,7 @@
 
 #include "files/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,8 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
 {
     if (!QDir().mkpath(folder)) {
         return {{},
-                QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
+                QCoreApplication::translate(
+                    "Files", "The backup of this image could not be kept: the folder %1 could not be made.")
                     .arg(QDir::toNativeSeparators(folder))};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -38,7 +40,9 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
     if (const Status written = writeFileAtomically(path, image.toDatBytes()); !written.ok())
-        return {{}, QStringLiteral("The backup of this image could not be kept: %1").arg(written.error)};
+        return {{},
+                QCoreApplication::translate("Files", "The backup of this image could not be kept: %1")
+                    .arg(written.error)};
     const QStringList all = list(folder);
     for (qsizetype i = kKept; i < all.size(); ++i)
         QFile::remove(all.at(i));

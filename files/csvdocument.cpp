@@ -5,6 +5,7 @@
 #include "codec/tonetable.h"
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <algorithm>
@@ -236,7 +237,9 @@ std::optional<QList<Record>> records(const QString &text, QString *error)
                 ++i;
                 for (;;) {
                     if (i >= n) {
-                        *error = QStringLiteral("Line %1: a quoted field is not closed.").arg(startLine);
+                        *error =
+                            QCoreApplication::translate("Files", "Line %1: a quoted field is not closed.")
+                                .arg(startLine);
                         return std::nullopt;
                     }
                     if (text[i] == QLatin1Char('"')) {
@@ -312,13 +315,14 @@ QString frequencyText(const QString &text, const QString &what, quint64 *count, 
     bool tooFine = false;
     const std::optional<quint64> c = scaled(text, 5, &tooFine);
     if (!c) {
-        *reason = tooFine
-                      ? QStringLiteral("%1 %2 is not a whole number of 10 Hz.").arg(what, displayText(text))
-                      : QStringLiteral("%1 \"%2\" is not a frequency in MHz.").arg(what, displayText(text));
+        *reason = tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
+                                .arg(what, displayText(text))
+                          : QCoreApplication::translate("Files", "%1 \"%2\" is not a frequency in MHz.")
+                                .arg(what, displayText(text));
         return {};
     }
     if (*c > Frequency::kMaxCount || *c == 0) {
-        *reason = QStringLiteral("%1 %2 is out of range.").arg(what, displayText(text));
+        *reason = QCoreApplication::translate("Files", "%1 %2 is out of range.").arg(what, displayText(text));
         return {};
     }
     *count = *c;
@@ -331,7 +335,8 @@ QString toneText(const QString &hz, QString *reason)
     const std::optional<quint64> tenths = scaled(hz, 1, &tooFine);
     const QString text = tenths ? QStringLiteral("%1.%2HZ").arg(*tenths / 10).arg(*tenths % 10) : QString();
     if (!tenths || !ToneTable::entries().contains(text)) {
-        *reason = QStringLiteral("tone %1 is not in the radio's tone list.").arg(displayText(hz));
+        *reason = QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.")
+                      .arg(displayText(hz));
         return {};
     }
     return text;
@@ -341,13 +346,14 @@ QString dcsText(const QString &code, QChar polarity, QString *reason)
 {
     const QString digits = code.trimmed().rightJustified(3, QLatin1Char('0'));
     if (polarity != QLatin1Char('N') && polarity != QLatin1Char('R')) {
-        *reason = QStringLiteral("DCS polarity \"%1\" is not N or R.").arg(polarity);
+        *reason = QCoreApplication::translate("Files", "DCS polarity \"%1\" is not N or R.").arg(polarity);
         return {};
     }
     const QString text = QStringLiteral("D%1%2").arg(
         digits, polarity == QLatin1Char('R') ? QStringLiteral("I") : QStringLiteral("N"));
     if (!ToneTable::entries().contains(text)) {
-        *reason = QStringLiteral("DCS code %1 is not in the radio's code list.").arg(displayText(code));
+        *reason = QCoreApplication::translate("Files", "DCS code %1 is not in the radio's code list.")
+                      .arg(displayText(code));
         return {};
     }
     return text;
@@ -374,28 +380,31 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     } else if (duplex == QStringLiteral("off")) {
     } else if (duplex == QStringLiteral("split")) {
         quint64 tx = 0;
-        cell(ChannelColumn::Transmit) =
-            frequencyText(offsetText, QStringLiteral("transmit frequency"), &tx, reason);
+        cell(ChannelColumn::Transmit) = frequencyText(
+            offsetText, QCoreApplication::translate("Files", "transmit frequency"), &tx, reason);
     } else if (duplex == QStringLiteral("+") || duplex == QStringLiteral("-")) {
         bool tooFine = false;
         const std::optional<quint64> offset = scaled(offsetText, 5, &tooFine);
         if (!offset) {
-            *reason =
-                tooFine
-                    ? QStringLiteral("offset %1 is not a whole number of 10 Hz.").arg(displayText(offsetText))
-                    : QStringLiteral("offset \"%1\" is not a number.").arg(displayText(offsetText));
+            *reason = tooFine
+                          ? QCoreApplication::translate("Files", "offset %1 is not a whole number of 10 Hz.")
+                                .arg(displayText(offsetText))
+                          : QCoreApplication::translate("Files", "offset \"%1\" is not a number.")
+                                .arg(displayText(offsetText));
         } else if (duplex == QStringLiteral("-") && *offset >= rx) {
-            *reason = QStringLiteral("offset %1 is larger than the frequency.").arg(displayText(offsetText));
+            *reason = QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
+                          .arg(displayText(offsetText));
         } else {
             const quint64 tx = duplex == QStringLiteral("+") ? rx + *offset : rx - *offset;
             if (tx > Frequency::kMaxCount)
-                *reason = QStringLiteral("the transmit frequency is out of range.");
+                *reason = QCoreApplication::translate("Files", "the transmit frequency is out of range.");
             else
                 cell(ChannelColumn::Transmit) = Frequency::textOf(quint32(tx));
         }
     } else {
         *reason =
-            QStringLiteral("Duplex \"%1\" is not one of +, -, split, off or empty.").arg(displayText(duplex));
+            QCoreApplication::translate("Files", "Duplex \"%1\" is not one of +, -, split, off or empty.")
+                .arg(displayText(duplex));
     }
     if (!reason->isEmpty())
         return std::nullopt;
@@ -411,7 +420,8 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     const QString polarity =
         r.has("DtcsPolarity") ? r.value("DtcsPolarity").trimmed().toUpper() : QStringLiteral("NN");
     if (polarity.size() != 2) {
-        *reason = QStringLiteral("DtcsPolarity \"%1\" is not two letters N or R.").arg(displayText(polarity));
+        *reason = QCoreApplication::translate("Files", "DtcsPolarity \"%1\" is not two letters N or R.")
+                      .arg(displayText(polarity));
         return std::nullopt;
     }
     const QString mode = r.value("Tone").trimmed();
@@ -423,7 +433,8 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
             return toneText(transmit ? rTone : cTone, reason);
         if (kind == QStringLiteral("DTCS"))
             return dcsText(transmit ? txCode : rxCode, polarity[transmit ? 0 : 1], reason);
-        *reason = QStringLiteral("CrossMode side \"%1\" is not Tone or DTCS.").arg(displayText(kind));
+        *reason = QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.")
+                      .arg(displayText(kind));
         return {};
     };
     if (mode.isEmpty()) {
@@ -440,17 +451,20 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
             r.has("CrossMode") ? r.value("CrossMode").trimmed() : QStringLiteral("Tone->Tone");
         const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
         if (arrow < 0 || (arrow == 0 && cross.size() == 2)) {
-            *reason =
-                QStringLiteral("CrossMode \"%1\" is not one the radio can use.").arg(displayText(cross));
+            *reason = QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
+                          .arg(displayText(cross));
         } else {
             encode = side(cross.left(arrow), true);
             if (reason->isEmpty())
                 decode = side(cross.mid(arrow + 2), false);
         }
     } else if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
-        *reason = QStringLiteral("Tone %1 (reverse squelch) is not something the radio can do.").arg(mode);
+        *reason = QCoreApplication::translate("Files",
+                                              "Tone %1 (reverse squelch) is not something the radio can do.")
+                      .arg(mode);
     } else {
-        *reason = QStringLiteral("Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
+        *reason = QCoreApplication::translate("Files",
+                                              "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
                       .arg(displayText(mode));
     }
     if (!reason->isEmpty())
@@ -464,7 +478,7 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     } else if (fm == QStringLiteral("NFM")) {
         cell(ChannelColumn::Bandwidth) = QStringLiteral("Narrow");
     } else {
-        *reason = QStringLiteral("mode %1 is not FM or NFM.").arg(displayText(fm));
+        *reason = QCoreApplication::translate("Files", "mode %1 is not FM or NFM.").arg(displayText(fm));
         return std::nullopt;
     }
 
@@ -477,8 +491,8 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         bool tooFine = false;
         const std::optional<quint64> milliwatts = scaled(power, 3, &tooFine);
         if (!milliwatts) {
-            *reason =
-                QStringLiteral("Power \"%1\" is not a number of watts.").arg(displayText(r.value("Power")));
+            *reason = QCoreApplication::translate("Files", "Power \"%1\" is not a number of watts.")
+                          .arg(displayText(r.value("Power")));
             return std::nullopt;
         }
         // Nearer to 5 W than to 1 W.
@@ -492,9 +506,12 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         cell(ChannelColumn::Scan) = QStringLiteral("OFF");
     } else if (skip == QStringLiteral("P")) {
         cell(ChannelColumn::Scan) = QStringLiteral("ON");
-        notes << QStringLiteral("Line %1: Skip P (priority scan) is kept as scanning ON.").arg(r.line);
+        notes << QCoreApplication::translate("Files",
+                                             "Line %1: Skip P (priority scan) is kept as scanning ON.")
+                     .arg(r.line);
     } else {
-        *reason = QStringLiteral("Skip \"%1\" is not S, P or empty.").arg(displayText(skip));
+        *reason =
+            QCoreApplication::translate("Files", "Skip \"%1\" is not S, P or empty.").arg(displayText(skip));
         return std::nullopt;
     }
 
@@ -503,7 +520,7 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         if (text.isEmpty())
             continue;
         if (!DocumentRules::channelCellAccepts(own.column, text)) {
-            *reason = QStringLiteral("%1 \"%2\" is not a value the editor can hold.")
+            *reason = QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
                           .arg(QLatin1String(own.name), displayText(text));
             return std::nullopt;
         }
@@ -544,19 +561,21 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     if (!all)
         return Result<Report>::refused(error);
     if (all->isEmpty())
-        return Result<Report>::refused(QStringLiteral("The file has no header line."));
+        return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no header line."));
     QStringList names = all->first().fields;
     for (QString &n : names)
         n = n.trimmed();
     if (!names.contains(QStringLiteral("Location")) || !names.contains(QStringLiteral("Frequency"))) {
         return Result<Report>::refused(
-            QStringLiteral("Line %1: the header must name the columns Location and Frequency.")
+            QCoreApplication::translate("Files",
+                                        "Line %1: the header must name the columns Location and Frequency.")
                 .arg(all->first().line));
     }
 
     Report report;
     if (names.contains(QStringLiteral("TStep")))
-        report.notes << QStringLiteral("TStep is not kept: the radio's channels have no tuning step.");
+        report.notes << QCoreApplication::translate(
+            "Files", "TStep is not kept: the radio's channels have no tuning step.");
     bool commentDropped = false;
     ChannelTable table = document.channels;
     QMap<int, int> taken; // channel -> line
@@ -574,16 +593,18 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         if (options.renumber) {
             channel = next;
             if (channel > kChannelCount)
-                reason = QStringLiteral("there is no channel left past %1.").arg(kChannelCount);
+                reason = QCoreApplication::translate("Files", "there is no channel left past %1.")
+                             .arg(kChannelCount);
         } else {
             bool ok = false;
             channel = r.value("Location").trimmed().toInt(&ok);
             if (!ok || channel < 1 || channel > kChannelCount)
-                reason = QStringLiteral("Location \"%1\" is not a channel from 1 to %2.")
-                             .arg(displayText(r.value("Location")))
-                             .arg(kChannelCount);
+                reason =
+                    QCoreApplication::translate("Files", "Location \"%1\" is not a channel from 1 to %2.")
+                        .arg(displayText(r.value("Location")))
+                        .arg(kChannelCount);
             else if (taken.contains(channel))
-                reason = QStringLiteral("channel %1 is already given on line %2.")
+                reason = QCoreApplication::translate("Files", "channel %1 is already given on line %2.")
                              .arg(channel)
                              .arg(taken.value(channel));
         }
@@ -591,7 +612,7 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         if (reason.isEmpty())
             cells = channelOf(r, &reason, report.notes);
         if (!cells) {
-            report.refused << QStringLiteral("Line %1: %2").arg(r.line).arg(reason);
+            report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(reason);
             continue;
         }
         ++next;
@@ -602,10 +623,12 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         ++report.imported;
     }
     if (commentDropped)
-        report.notes << QStringLiteral("Comment is not kept: the radio has no place for it.");
+        report.notes << QCoreApplication::translate("Files",
+                                                    "Comment is not kept: the radio has no place for it.");
     if (!report.refused.isEmpty() && !options.skipInvalid) {
         return Result<Report>::refused(
-            QStringLiteral("Nothing was imported: the radio cannot hold these rows.\n") +
+            QCoreApplication::translate("Files",
+                                        "Nothing was imported: the radio cannot hold these rows.\n") +
             report.refused.join(QLatin1Char('\n')));
     }
     document.channels = table;

@@ -5,11 +5,13 @@
 #include "codec/imageencoder.h"
 #include "codec/radioimage.h"
 
+#include <QCoreApplication>
+
 namespace DatFile {
 
 QString contentErrorMessage()
 {
-    return QStringLiteral("文件内容出错!");
+    return QCoreApplication::translate("Files", "文件内容出错!");
 }
 
 Result<QByteArray> encode(const RadioDocument &document)
@@ -42,7 +44,8 @@ QString listed(const QStringList &items)
 {
     if (items.size() < 2)
         return items.value(0);
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
+           QCoreApplication::translate("Files", " and ") + items.last();
 }
 
 bool isWholeRecord(const QString &piece)
@@ -78,20 +81,23 @@ QString accountOf(const QStringList &records, int held, int damaged)
     if (!channels.isEmpty()) {
         const QStringList shown = ranges(channels);
         const bool one = channels.size() == 1;
-        parts.append({(one ? QStringLiteral("channel ") : QStringLiteral("channels ")) +
+        parts.append({(one ? QCoreApplication::translate("Files", "channel ")
+                           : QCoreApplication::translate("Files", "channels ")) +
                           shown.join(QStringLiteral(", ")),
                       !one});
     }
     if (records.value(BlockMap::FunctionOptionsBlock).isEmpty())
-        parts.append({QStringLiteral("the function options"), true});
+        parts.append({QCoreApplication::translate("Files", "the function options"), true});
     const bool modeMissing = records.value(BlockMap::FrequencyModeBlock).isEmpty();
     const bool offsetMissing = records.value(BlockMap::OffsetStepBlock).isEmpty();
     if (modeMissing && offsetMissing)
-        parts.append({QStringLiteral("the frequency mode"), false});
+        parts.append({QCoreApplication::translate("Files", "the frequency mode"), false});
     else if (modeMissing)
-        parts.append({QStringLiteral("the frequency mode apart from its offset and step"), false});
+        parts.append(
+            {QCoreApplication::translate("Files", "the frequency mode apart from its offset and step"),
+             false});
     else if (offsetMissing)
-        parts.append({QStringLiteral("the frequency mode's offset and step"), true});
+        parts.append({QCoreApplication::translate("Files", "the frequency mode's offset and step"), true});
     QList<int> groups;
     for (int pair = 0; pair < 4; ++pair) {
         bool set = false;
@@ -101,23 +107,27 @@ QString accountOf(const QStringList &records, int held, int damaged)
             groups << 2 * pair + 1 << 2 * pair + 2;
     }
     if (groups.size() == kDualToneGroupCount)
-        parts.append({QStringLiteral("the DTMF groups"), true});
+        parts.append({QCoreApplication::translate("Files", "the DTMF groups"), true});
     else if (!groups.isEmpty())
-        parts.append({QStringLiteral("DTMF groups ") + ranges(groups).join(QStringLiteral(", ")), true});
+        parts.append(
+            {QCoreApplication::translate("Files", "DTMF groups ") + ranges(groups).join(QStringLiteral(", ")),
+             true});
     if (parts.isEmpty())
         return {};
 
-    QString account = QStringLiteral("The file holds %1 of %2 records").arg(held).arg(BlockMap::kBlockCount);
+    QString account = QCoreApplication::translate("Files", "The file holds %1 of %2 records")
+                          .arg(held)
+                          .arg(BlockMap::kBlockCount);
     if (damaged > 0)
-        account += damaged == 1 ? QStringLiteral(", 1 of them damaged")
-                                : QStringLiteral(", %1 of them damaged").arg(damaged);
+        account += damaged == 1 ? QCoreApplication::translate("Files", ", 1 of them damaged")
+                                : QCoreApplication::translate("Files", ", %1 of them damaged").arg(damaged);
     QStringList texts;
     for (const Part &part : parts)
         texts << part.text;
     const bool plural = parts.size() > 1 || parts.first().plural;
-    account += QStringLiteral("; %1 %2 left as %3.")
-                   .arg(listed(texts), plural ? QStringLiteral("were") : QStringLiteral("was"),
-                        plural ? QStringLiteral("they were") : QStringLiteral("it was"));
+    account += (plural ? QCoreApplication::translate("Files", "; %1 were left as they were.")
+                       : QCoreApplication::translate("Files", "; %1 was left as it was."))
+                   .arg(listed(texts));
     return account;
 }
 

@@ -4,6 +4,7 @@
 #include "codec/frequencytext.h"
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,15 +73,15 @@ QString fieldsObject(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)
 QString refusal(const QString &where, const QJsonValue &value, const QStringList &entries = {})
 {
     if (!value.isString())
-        return QStringLiteral("%1: the value must be a text in quotes.").arg(where);
+        return QCoreApplication::translate("Files", "%1: the value must be a text in quotes.").arg(where);
     const QString text = value.toString();
-    QString message =
-        QStringLiteral("%1: \"%2\" is not a value the editor can hold.").arg(where, displayText(text));
+    QString message = QCoreApplication::translate("Files", "%1: \"%2\" is not a value the editor can hold.")
+                          .arg(where, displayText(text));
     for (const QString &entry : entries) {
         if (entry.compare(text, Qt::CaseInsensitive) == 0 ||
             (text == QStringLiteral("OFF") && entry == QStringLiteral("0FF")) ||
             (text == QStringLiteral("0FF") && entry == QStringLiteral("OFF"))) {
-            message += QStringLiteral(" Did you mean \"%1\"?").arg(entry);
+            message += QCoreApplication::translate("Files", " Did you mean \"%1\"?").arg(entry);
             break;
         }
     }
@@ -98,7 +99,8 @@ QString unknownKeys(const QJsonObject &object, const QStringList &known, const Q
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            return QStringLiteral("%1: unknown key \"%2\".").arg(where, displayText(it.key()));
+            return QCoreApplication::translate("Files", "%1: unknown key \"%2\".")
+                .arg(where, displayText(it.key()));
     }
     return {};
 }
@@ -155,36 +157,37 @@ QString readSection(const QJsonObject &root, const QString &key, const QString &
     if (!root.contains(key))
         return {};
     if (!root.value(key).isObject())
-        return QStringLiteral("\"%1\" must be an object.").arg(key);
+        return QCoreApplication::translate("Files", "\"%1\" must be an object.").arg(key);
     return readFields(root.value(key).toObject(), where, info, accepts, texts);
 }
 
 QString readChannels(const QJsonValue &value, ChannelTable &table)
 {
     if (!value.isArray())
-        return QStringLiteral("\"channels\" must be a list of channels.");
+        return QCoreApplication::translate("Files", "\"channels\" must be a list of channels.");
     QStringList known;
     for (int c = 0; c < kChannelColumnCount; ++c)
         known << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).jsonKey;
     QSet<int> seen;
     const QJsonArray channels = value.toArray();
     for (qsizetype i = 0; i < channels.size(); ++i) {
-        const QString entry = QStringLiteral("Channel entry %1").arg(i + 1);
+        const QString entry = QCoreApplication::translate("Files", "Channel entry %1").arg(i + 1);
         if (!channels.at(i).isObject())
-            return QStringLiteral("%1 must be an object.").arg(entry);
+            return QCoreApplication::translate("Files", "%1 must be an object.").arg(entry);
         const QJsonObject object = channels.at(i).toObject();
         const QJsonValue number = object.value(QStringLiteral("channel"));
         const double n = number.toDouble(-1);
         if (!number.isDouble() || n < 1 || n > kChannelCount || n != static_cast<int>(n)) {
-            return QStringLiteral("%1: \"channel\" must be a channel number from 1 to %2.")
+            return QCoreApplication::translate("Files",
+                                               "%1: \"channel\" must be a channel number from 1 to %2.")
                 .arg(entry)
                 .arg(kChannelCount);
         }
         const int row = static_cast<int>(n);
         if (seen.contains(row))
-            return QStringLiteral("Channel %1 is listed twice.").arg(row);
+            return QCoreApplication::translate("Files", "Channel %1 is listed twice.").arg(row);
         seen.insert(row);
-        const QString where = QStringLiteral("Channel %1").arg(row);
+        const QString where = QCoreApplication::translate("Files", "Channel %1").arg(row);
         if (const QString e = unknownKeys(object, known, where); !e.isEmpty())
             return e;
         for (int c = 1; c < kChannelColumnCount; ++c) {
@@ -211,16 +214,17 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
 QString readGroups(const QJsonValue &value, DualToneGroups &groups)
 {
     if (!value.isArray() || value.toArray().size() > kDualToneGroupCount)
-        return QStringLiteral("\"dtmf_groups\" must be a list of at most %1 codes.").arg(kDualToneGroupCount);
+        return QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
+            .arg(kDualToneGroupCount);
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QString where = QStringLiteral("Dual audio group %1").arg(i + 1);
+        const QString where = QCoreApplication::translate("Files", "Dual audio group %1").arg(i + 1);
         if (!array.at(i).isString())
             return refusal(where, array.at(i));
         const QString code = array.at(i).toString();
         if (!DocumentRules::isDtmfCode(code)) {
-            return QStringLiteral(
-                       "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
+            return QCoreApplication::translate(
+                       "Files", "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
                 .arg(where, displayText(code));
         }
         groups[static_cast<size_t>(i)] = code;
@@ -269,12 +273,13 @@ QString readOnto(const QByteArray &json, RadioDocument &document)
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return QStringLiteral("Not a JSON document: %1 at character %2.")
+        return QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
             .arg(parseError.errorString())
             .arg(parseError.offset);
     }
     if (!parsed.isObject())
-        return QStringLiteral("Not a radioprog document: the top level must be an object.");
+        return QCoreApplication::translate("Files",
+                                           "Not a radioprog document: the top level must be an object.");
     const QJsonObject root = parsed.object();
     if (const QString e = unknownKeys(root,
                                       {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey,
@@ -283,9 +288,11 @@ QString readOnto(const QByteArray &json, RadioDocument &document)
         !e.isEmpty())
         return e;
     if (root.contains(kFormatKey) && root.value(kFormatKey).toString() != QLatin1String(kFormat))
-        return QStringLiteral("Not a radioprog document: \"format\" must be \"%1\".").arg(QLatin1String(kFormat));
+        return QCoreApplication::translate("Files", "Not a radioprog document: \"format\" must be \"%1\".")
+            .arg(QLatin1String(kFormat));
     if (root.contains(kVersionKey) && root.value(kVersionKey).toDouble(-1) != kVersion) {
-        return QStringLiteral("This document has version %1; this radioprog reads version %2.")
+        return QCoreApplication::translate("Files",
+                                           "This document has version %1; this radioprog reads version %2.")
             .arg(asWritten(root.value(kVersionKey)))
             .arg(kVersion);
     }
@@ -296,14 +303,14 @@ QString readOnto(const QByteArray &json, RadioDocument &document)
         if (const QString e = readChannels(root.value(kChannelsKey), result.channels); !e.isEmpty())
             return e;
     }
-    if (const QString e = readSection(root, kFunctionOptionsKey, QStringLiteral("Function options"),
-                                      &OptionLists::functionOption, &DocumentRules::functionOptionAccepts,
-                                      result.functionOptions);
+    if (const QString e = readSection(
+            root, kFunctionOptionsKey, QCoreApplication::translate("Files", "Function options"),
+            &OptionLists::functionOption, &DocumentRules::functionOptionAccepts, result.functionOptions);
         !e.isEmpty())
         return e;
-    if (const QString e = readSection(root, kFrequencyModeKey, QStringLiteral("Frequency mode"),
-                                      &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts,
-                                      result.frequencyMode);
+    if (const QString e = readSection(
+            root, kFrequencyModeKey, QCoreApplication::translate("Files", "Frequency mode"),
+            &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts, result.frequencyMode);
         !e.isEmpty())
         return e;
     if (root.contains(kDtmfGroupsKey)) {

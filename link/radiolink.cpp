@@ -4,6 +4,8 @@
 #include "codec/hextext.h"
 #include "link/linktiming.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <deque>
 
@@ -71,74 +73,88 @@ QString LinkResult::text() const
 namespace LinkMessages {
 QString portInUse()
 {
-    return QStringLiteral("The port is already in use, please select again!");
+    return QCoreApplication::translate("RadioLink", "The port is already in use, please select again!");
 }
 QString readFailed()
 {
-    return QStringLiteral("Read frequency abnormal!");
+    return QCoreApplication::translate("RadioLink", "Read frequency abnormal!");
 }
 QString writeFailed()
 {
-    return QStringLiteral("Write frequency abnormal!");
+    return QCoreApplication::translate("RadioLink", "Write frequency abnormal!");
 }
 QString flagFailed()
 {
-    return QStringLiteral("Abnormal!");
+    return QCoreApplication::translate("RadioLink", "Abnormal!");
 }
 QString noPort()
 {
-    return QStringLiteral("Please select a port.");
+    return QCoreApplication::translate("RadioLink", "Please select a port.");
 }
 QString readCancelled()
 {
-    return QStringLiteral("Reading was cancelled; nothing was changed.");
+    return QCoreApplication::translate("RadioLink", "Reading was cancelled; nothing was changed.");
 }
 QString writeCancelled()
 {
-    return QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.");
+    return QCoreApplication::translate(
+        "RadioLink", "Writing was cancelled: the radio is partly written. Please write it again.");
 }
 QString checkCancelled()
 {
-    return QStringLiteral("All %1 blocks were written; the check was cancelled, so they were not compared.")
+    return QCoreApplication::translate(
+               "RadioLink", "All %1 blocks were written; the check was cancelled, so they were not compared.")
         .arg(BlockMap::kBlockCount);
 }
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText)
 {
     switch (cause) {
     case LinkResult::Cause::NoSuchPort:
-        return QStringLiteral("There is no port %1. Check the name, or plug in the programming cable and choose "
-                              "its port again.")
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "There is no port %1. Check the name, or plug in the programming cable and choose "
+                   "its port again.")
             .arg(port);
     case LinkResult::Cause::PermissionDenied:
 #ifdef Q_OS_LINUX
-        return QStringLiteral("Permission denied: this user may not open %1. Add yourself to the dialout group "
-                              "with \"sudo adduser $USER dialout\", then log out and in again.")
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "Permission denied: this user may not open %1. Add yourself to the dialout group "
+                   "with \"sudo adduser $USER dialout\", then log out and in again.")
             .arg(port);
 #else
-        return QStringLiteral("Permission denied: this user may not open %1. Ask the administrator for access "
-                              "to the port.")
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "Permission denied: this user may not open %1. Ask the administrator for access "
+                   "to the port.")
             .arg(port);
 #endif
     case LinkResult::Cause::InUse:
 #ifdef Q_OS_LINUX
         // ModemManager opens a freshly plugged USB serial cable for a few seconds to probe it.
-        return QStringLiteral("%1 is in use by another program. Close that program, or choose another port. "
-                              "A USB cable just plugged in may be probed by ModemManager for a few seconds: "
-                              "wait and try again, or keep ModemManager away from the cable with a udev rule "
-                              "that sets ID_MM_DEVICE_IGNORE=1 (see the README).")
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "%1 is in use by another program. Close that program, or choose another port. "
+                   "A USB cable just plugged in may be probed by ModemManager for a few seconds: "
+                   "wait and try again, or keep ModemManager away from the cable with a udev rule "
+                   "that sets ID_MM_DEVICE_IGNORE=1 (see the README).")
             .arg(port);
 #else
-        return QStringLiteral("%1 is in use by another program. Close that program, or choose another port.")
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "%1 is in use by another program. Close that program, or choose another port.")
             .arg(port);
 #endif
     default:
-        return QStringLiteral("%1 could not be opened (%2).").arg(port, systemText);
+        return QCoreApplication::translate("RadioLink", "%1 could not be opened (%2).").arg(port, systemText);
     }
 }
 QString noAnswer(const QString &port)
 {
-    return QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both ends and "
-                          "that the radio is switched on, then try again.")
+    return QCoreApplication::translate(
+               "RadioLink",
+               "No answer from the radio on %1. Check that the cable is plugged in at both ends and "
+               "that the radio is switched on, then try again.")
         .arg(port);
 }
 } // namespace LinkMessages
@@ -187,8 +203,10 @@ LinkResult RadioLink::wakeFailure(WakeAnswer answer, const QString &message)
         return lineLost(message, QString());
     case WakeAnswer::Refused:
         return fail(message, LinkResult::Cause::Refused,
-                    QStringLiteral("The radio on %1 answered, but did not accept the programming command. Switch "
-                                   "the radio off and on again, then try again.")
+                    QCoreApplication::translate(
+                        "RadioLink",
+                        "The radio on %1 answered, but did not accept the programming command. Switch "
+                        "the radio off and on again, then try again.")
                         .arg(portLabel()));
     case WakeAnswer::Silent:
     case WakeAnswer::Acknowledged:
@@ -202,7 +220,9 @@ LinkResult RadioLink::lineLost(const QString &message, const QString &what)
     const QString why = m_transport.errorString().isEmpty() ? QString()
                                                              : QStringLiteral(" (%1)").arg(m_transport.errorString());
     return fail(message, LinkResult::Cause::LineLost,
-                QStringLiteral("The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.")
+                QCoreApplication::translate(
+                    "RadioLink",
+                    "The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.")
                     .arg(portLabel(), why, what.isEmpty() ? QString() : QLatin1Char(' ') + what));
 }
 
@@ -419,11 +439,14 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
         if (cancelled())
             return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::readCancelled()));
         if (m_blocksFailure == BlocksFailure::LineLost)
-            return lineLost(LinkMessages::readFailed(), QStringLiteral("Nothing was changed."));
+            return lineLost(LinkMessages::readFailed(),
+                            QCoreApplication::translate("RadioLink", "Nothing was changed."));
         return fail(LinkMessages::readFailed(), LinkResult::Cause::BlockFailed,
-                    QStringLiteral("Block %1 of %2 could not be read from %3: the radio stopped answering or its "
-                                   "answers were garbled. Check the cable and that the radio is switched on, "
-                                   "then read again. Nothing was changed.")
+                    QCoreApplication::translate(
+                        "RadioLink",
+                        "Block %1 of %2 could not be read from %3: the radio stopped answering or its "
+                        "answers were garbled. Check the cable and that the radio is switched on, "
+                        "then read again. Nothing was changed.")
                         .arg(m_failedBlock + 1)
                         .arg(BlockMap::kBlockCount)
                         .arg(portLabel()));
@@ -432,7 +455,7 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
     LinkResult result;
     result.blocks = BlockMap::kBlockCount;
     result = finish(result);
-    result.summary = QStringLiteral("Read %1 blocks from %2 in %3 s.")
+    result.summary = QCoreApplication::translate("RadioLink", "Read %1 blocks from %2 in %3 s.")
                          .arg(BlockMap::kBlockCount)
                          .arg(portLabel(), seconds(result.elapsedMs));
     return result;
@@ -465,11 +488,13 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
             return withWarning(finish(result));
         }
         if (!writeBlock(image.writeFrame(index))) {
-            LinkResult result = lineLost(LinkMessages::writeFailed(),
-                                         QStringLiteral("%1 of %2 blocks were written: the radio is partly written. "
-                                                        "Write it again.")
-                                             .arg(index)
-                                             .arg(BlockMap::kBlockCount));
+            LinkResult result =
+                lineLost(LinkMessages::writeFailed(),
+                         QCoreApplication::translate(
+                             "RadioLink", "%1 of %2 blocks were written: the radio is partly written. "
+                                          "Write it again.")
+                             .arg(index)
+                             .arg(BlockMap::kBlockCount));
             result.blocks = index;
             return withWarning(result);
         }
@@ -480,20 +505,23 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
     written.blocks = BlockMap::kBlockCount;
     if (!m_options.verifyWrite) {
         written = finish(written);
-        written.summary = QStringLiteral("Wrote %1 blocks to %2 in %3 s (not checked).")
-                              .arg(BlockMap::kBlockCount)
-                              .arg(portLabel(), seconds(written.elapsedMs));
+        written.summary =
+            QCoreApplication::translate("RadioLink", "Wrote %1 blocks to %2 in %3 s (not checked).")
+                .arg(BlockMap::kBlockCount)
+                .arg(portLabel(), seconds(written.elapsedMs));
         return withWarning(written);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
     const auto notReadBack = [&](const QString &why) {
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
-                                 QStringLiteral("All %1 blocks were written, but %2, so none were compared. Check the "
-                                                "cable and that the radio is switched on, then read the radio to see "
-                                                "what it holds.")
-                                     .arg(BlockMap::kBlockCount)
-                                     .arg(why));
+        LinkResult result =
+            fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
+                 QCoreApplication::translate(
+                     "RadioLink", "All %1 blocks were written, but %2, so none were compared. Check the "
+                                  "cable and that the radio is switched on, then read the radio to see "
+                                  "what it holds.")
+                     .arg(BlockMap::kBlockCount)
+                     .arg(why));
         result.blocks = BlockMap::kBlockCount;
         result.differingBlocks = -1;
         return withWarning(result);
@@ -504,7 +532,8 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
         answer = wake();
     } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < settleEndMs);
     if (answer != WakeAnswer::Acknowledged)
-        return notReadBack(QStringLiteral("the radio could not be read back to check them"));
+        return notReadBack(
+            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"));
     QStringList readBack;
     if (!readBlocks(&readBack, false, BlockMap::kBlockCount, total)) {
         if (cancelled()) {
@@ -512,7 +541,8 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
             result.blocks = BlockMap::kBlockCount;
             return withWarning(finish(result));
         }
-        return notReadBack(QStringLiteral("the radio stopped answering when it was read back to check them"));
+        return notReadBack(QCoreApplication::translate(
+            "RadioLink", "the radio stopped answering when it was read back to check them"));
     }
     int differing = 0;
     for (int index = 0; index < BlockMap::kBlockCount; ++index) {
@@ -522,20 +552,24 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
             ++differing;
     }
     if (differing > 0) {
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
-                                 QStringLiteral("%1 of %2 blocks differ from what was written. Write again; if they "
-                                                "still differ, the radio does not keep what it is sent.")
-                                     .arg(differing)
-                                     .arg(BlockMap::kBlockCount));
+        LinkResult result =
+            fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
+                 QCoreApplication::translate(
+                     "RadioLink", "%1 of %2 blocks differ from what was written. Write again; if they "
+                                  "still differ, the radio does not keep what it is sent.")
+                     .arg(differing)
+                     .arg(BlockMap::kBlockCount));
         result.blocks = BlockMap::kBlockCount;
         result.differingBlocks = differing;
         return withWarning(result);
     }
     written.checked = true;
     written = finish(written);
-    written.summary = QStringLiteral("Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.")
-                          .arg(BlockMap::kBlockCount)
-                          .arg(portLabel(), seconds(written.elapsedMs));
+    written.summary =
+        QCoreApplication::translate(
+            "RadioLink", "Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.")
+            .arg(BlockMap::kBlockCount)
+            .arg(portLabel(), seconds(written.elapsedMs));
     return withWarning(written);
 }
 
@@ -574,9 +608,10 @@ LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
     if (!m_transport.send(kFlagQuitBytes))
         return lost();
     LinkResult result = finish({});
-    result.summary = QStringLiteral("Wrote the on/off flag %1 (0x%2) to %3 in %4 s.")
-                         .arg(value == 0 ? QStringLiteral("On") : QStringLiteral("OFF"))
-                         .arg(value, 2, 16, QLatin1Char('0'))
-                         .arg(portLabel(), seconds(result.elapsedMs));
+    result.summary =
+        QCoreApplication::translate("RadioLink", "Wrote the on/off flag %1 (0x%2) to %3 in %4 s.")
+            .arg(value == 0 ? QStringLiteral("On") : QStringLiteral("OFF"))
+            .arg(value, 2, 16, QLatin1Char('0'))
+            .arg(portLabel(), seconds(result.elapsedMs));
     return result;
 }

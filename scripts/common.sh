@@ -2,7 +2,8 @@
 # Source it; do not run it.
 
 RADIOPROG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev)
+RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
+                    qt6-l10n-tools qt6-translations-l10n)
 
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {

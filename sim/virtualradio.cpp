@@ -1,12 +1,13 @@
 #include "sim/virtualradio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 QString VirtualRadio::portLabel()
 {
-    return QStringLiteral("Virtual radio");
+    return QCoreApplication::translate("VirtualRadio", "Virtual radio");
 }
 
 QString VirtualRadio::defaultMemoryFile()

@@ -526,8 +526,9 @@ void TestCli::executableFailures_data()
                                        << QStringLiteral("unknown file type");
     QTest::newRow("missing file") << list({"convert", "%d/missing.dat", "%d/kept.json"}) << 3 << QString()
                                   << QStringLiteral("%d/missing.dat");
-    QTest::newRow("refused file") << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
-                                  << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错!\n");
+    QTest::newRow("refused file")
+        << list({"convert", "%d/short.dat", "%d/kept.json"}) << 3 << QString()
+        << QStringLiteral("radioprog-cli: %d/short.dat: 文件内容出错! (The file content is wrong!)\n");
     QTest::newRow("convert --help")
         << list({"convert", "--help"}) << 0
         << QStringLiteral("Usage: radioprog-cli convert [--partial] [--skip-invalid] [--renumber] IN OUT\n")

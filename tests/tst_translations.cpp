@@ -1,0 +1,353 @@
+// The two languages: the .ts files complete and consistent, the translations built in and chosen
+// as the system or the user says, and the windows and the command line speaking them.
+#include "accessfixtures.h"
+#include "access/passwordform.h"
+#include "access/userguidewindow.h"
+#include "editor/mainwindow.h"
+#include "translations/language.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace AccessFixtures;
+
+namespace {
+
+const QString kTranslations = QStringLiteral(RADIOPROG_TEST_DATA "/../../translations");
+
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // the translation's type attribute: "unfinished", "vanished", ... or empty
+};
+
+QList<TsMessage> readTs(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QList<TsMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = {context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages << message;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+bool hasChinese(const QString &text)
+{
+    static const QRegularExpression cjk(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return text.contains(cjk);
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Only the program's translators for choice, as a fresh start with that language would have them.
+void useLanguage(Language::Choice choice)
+{
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    Language::install(qApp, choice);
+}
+
+QMenu *menuNamed(QWidget *window, const QString &name)
+{
+    return window->findChild<QMenu *>(name);
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareAccessTests(); }
+    void cleanup()
+    {
+        useLanguage(Language::Choice::English);
+        QSettings().remove(QStringLiteral("ui/language"));
+    }
+
+    void tsFilesComplete_data();
+    void tsFilesComplete();
+    void translatorsInstalled_data();
+    void translatorsInstalled();
+    void windowsSpeakTheLanguage();
+    void systemTextsKeptInEnglish();
+    void languageMenuRemembersTheChoice();
+    void userGuideInEachLanguage_data();
+    void userGuideInEachLanguage();
+    void cliFollowsTheSystem_data();
+    void cliFollowsTheSystem();
+};
+
+void TestTranslations::tsFilesComplete_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << QStringLiteral("radioprog_en.ts") << true;
+    QTest::newRow("Chinese") << QStringLiteral("radioprog_zh_CN.ts") << false;
+}
+
+// Every entry finished and fit to show: the same placeholders, the English window texts translated
+// for Chinese, and the radio software's own Chinese texts kept word for word in both languages (in
+// English with their meaning after them), so that whatever looks for them still finds them.
+void TestTranslations::tsFilesComplete()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, english);
+    QString error;
+    const QList<TsMessage> messages = readTs(kTranslations + QLatin1Char('/') + file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(messages.size() > 100);
+    QStringList faults;
+    for (const TsMessage &m : messages) {
+        const QString where = m.context + QStringLiteral(": \"") + m.source + QStringLiteral("\": ");
+        if (!m.type.isEmpty())
+            faults << where + m.type;
+        else if (m.translation.trimmed().isEmpty())
+            faults << where + QStringLiteral("empty");
+        else if (placeholders(m.translation) != placeholders(m.source))
+            faults << where + QStringLiteral("placeholders differ in \"%1\"").arg(m.translation);
+        else if (hasChinese(m.source) && english &&
+                 !(m.translation.startsWith(m.source) && m.translation.contains(QLatin1Char('('))))
+            faults << where + QStringLiteral("English must keep the text and add its meaning in brackets");
+        else if (hasChinese(m.source) && !english && m.translation != m.source)
+            faults << where + QStringLiteral("the Chinese text must stay as it is");
+        else if (!hasChinese(m.source) && !english && !hasChinese(m.translation))
+            faults << where + QStringLiteral("not translated into Chinese");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::translatorsInstalled_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("wrongPassword");
+    QTest::addColumn<QString>("cancelButton"); // Qt's own texts follow the program's
+    QTest::newRow("English") << int(Language::Choice::English) << QStringLiteral("en")
+                             << QStringLiteral("Read") << QStringLiteral("密码错误! (Wrong password!)")
+                             << QStringLiteral("Cancel");
+    QTest::newRow("Chinese") << int(Language::Choice::Chinese) << QStringLiteral("zh_CN")
+                             << QStringLiteral("读频") << QStringLiteral("密码错误!")
+                             << QStringLiteral("取消");
+}
+
+void TestTranslations::translatorsInstalled()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, code);
+    QFETCH(QString, read);
+    QFETCH(QString, wrongPassword);
+    QFETCH(QString, cancelButton);
+    useLanguage(Language::Choice(choice));
+    QCOMPARE(Language::current(), code);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Read"), read);
+    QCOMPARE(QCoreApplication::translate("PasswordForm", "密码错误!"), wrongPassword);
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_zh_CN.qm")))
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelButton);
+}
+
+// A Chinese start: the menus, pages, columns and captions of the main window in Chinese.
+void TestTranslations::windowsSpeakTheLanguage()
+{
+    useLanguage(Language::Choice::Chinese);
+    MainWindow window;
+    QCOMPARE(menuNamed(&window, QStringLiteral("fileMenu"))->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(menuNamed(&window, QStringLiteral("helpMenu"))->title(), QStringLiteral("帮助(&H)"));
+    QCOMPARE(window.action(MainWindow::Command::Write)->text(), QStringLiteral("写频"));
+    QCOMPARE(window.pages()->tabText(0), QStringLiteral("信道编辑"));
+    QCOMPARE(window.pages()->tabText(1), QStringLiteral("功能选项"));
+    auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("channelGrid"));
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString().trimmed(), QStringLiteral("接收频率"));
+}
+
+// English: the radio software's own message, as the user meets it, still begins with the original.
+void TestTranslations::systemTextsKeptInEnglish()
+{
+    useLanguage(Language::Choice::English);
+    Folder files("Secret9", "Company", {});
+    PasswordForm form(files.folder);
+    form.show();
+    typeText(form.oldPasswordBox(), QStringLiteral("wrong"));
+    const QList<Met> met = answerModals({okBox()}, [&] { clickNamed(&form, QStringLiteral("sureButton")); });
+    QCOMPARE(met.size(), 1);
+    QCOMPARE(met.first().text, QStringLiteral("密码错误! (Wrong password!)"));
+}
+
+// Help > Language, picked with the mouse: remembered, and a change of language is announced for the
+// next start in the language chosen; the language already shown needs no word.
+void TestTranslations::languageMenuRemembersTheChoice()
+{
+    useLanguage(Language::Choice::English);
+    MainWindow window;
+    window.show();
+    QMenu *languages = menuNamed(&window, QStringLiteral("languageMenu"));
+    QVERIFY(languages);
+    QCOMPARE(languages->actions().size(), 3);
+    QVERIFY(languages->actions().at(2)->isChecked()); // nothing chosen yet: as the system
+
+    const auto pick = [languages](const QString &text) {
+        QAction *action = nullptr;
+        for (QAction *a : languages->actions()) {
+            if (a->text() == text)
+                action = a;
+        }
+        QVERIFY2(action, qPrintable(text));
+        languages->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(languages));
+        QTest::mouseClick(languages, Qt::LeftButton, {}, languages->actionGeometry(action).center());
+    };
+
+    QList<Met> met = answerModals({okBox()}, [&] { pick(QStringLiteral("中文")); });
+    QCOMPARE(namesOf(met), QStringList{QStringLiteral("languageNotice")});
+    QVERIFY2(hasChinese(met.first().text), qPrintable(met.first().text));
+    QCOMPARE(Language::savedChoice(), Language::Choice::Chinese);
+    QCOMPARE(Language::code(Language::savedChoice()), QStringLiteral("zh_CN"));
+
+    met = answerModals({}, [&] { pick(QStringLiteral("English")); });
+    QVERIFY(met.isEmpty()); // the window is in English already
+    QCOMPARE(Language::savedChoice(), Language::Choice::English);
+    QCOMPARE(QSettings().value(QStringLiteral("ui/language")).toString(), QStringLiteral("en"));
+
+    MainWindow reopened; // the menu shows what was chosen
+    QVERIFY(menuNamed(&reopened, QStringLiteral("languageMenu"))->actions().at(0)->isChecked());
+}
+
+void TestTranslations::userGuideInEachLanguage_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("virtualRadio");
+    QTest::newRow("English") << int(Language::Choice::English)
+                             << QStringLiteral("Writing, the check and backups")
+                             << QStringLiteral("Virtual radio");
+    QTest::newRow("Chinese") << int(Language::Choice::Chinese) << QStringLiteral("写频、校验和备份")
+                             << QStringLiteral("虚拟对讲机");
+}
+
+// The guide comes from the program itself, in the program's language, with its pictures.
+void TestTranslations::userGuideInEachLanguage()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, heading);
+    QFETCH(QString, virtualRadio);
+    useLanguage(Language::Choice(choice));
+    UserGuideWindow guide;
+    const QString text = guide.browser()->toPlainText();
+    for (const QString &topic : {heading, virtualRadio, QStringLiteral("radioprog-cli")})
+        QVERIFY2(text.contains(topic), qPrintable(topic));
+    int pictures = 0;
+    for (QTextBlock block = guide.browser()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            QVERIFY2(!guide.browser()->loadResource(QTextDocument::ImageResource, QUrl(name)).isNull(),
+                     qPrintable(name));
+            ++pictures;
+        }
+    }
+    QCOMPARE(pictures, 3);
+}
+
+void TestTranslations::cliFollowsTheSystem_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unknownVerb");
+    QTest::addColumn<QString>("notADataFile");
+    const QString english = QStringLiteral("unknown verb 'frobnicate'");
+    const QString chinese = QStringLiteral("未知的命令 'frobnicate'");
+    const QString contentEnglish = QStringLiteral("文件内容出错! (The file content is wrong!)");
+    const QString contentChinese = QStringLiteral("文件内容出错!\n");
+    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QString() << english << contentEnglish;
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN.UTF-8") << QString() << chinese << contentChinese;
+    QTest::newRow("LANGUAGE first") << QStringLiteral("en_US.UTF-8") << QStringLiteral("zh_CN:en") << chinese
+                                    << contentChinese;
+    QTest::newRow("neither: English")
+        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish;
+    QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish;
+}
+
+void TestTranslations::cliFollowsTheSystem()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, unknownVerb);
+    QFETCH(QString, notADataFile);
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("garbage.dat"));
+    writeBytes(garbage, "not a data file");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("HOME"), dir.path());
+    const auto run = [&](const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(RADIOPROG_CLI_PATH), arguments);
+        if (!process.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(process.readAllStandardError());
+    };
+    const QString verbError = run({QStringLiteral("frobnicate")});
+    QVERIFY2(verbError.contains(unknownVerb), qPrintable(verbError));
+    const QString fileError = run({QStringLiteral("show"), garbage});
+    QVERIFY2(fileError.contains(notADataFile), qPrintable(fileError));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,28 @@
+# Runs lupdate over copies of the .ts files and fails when that would change them: a text was
+# added, changed or removed in the sources and the .ts files were not brought up to date.
+# -D LUPDATE=... -D SOURCES_LIST=... -D TS_DIR=... -D WORK_DIR=... -D ROOT=...
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(GLOB ts_files ${TS_DIR}/*.ts)
+set(copies)
+foreach(ts IN LISTS ts_files)
+  get_filename_component(name ${ts} NAME)
+  configure_file(${ts} ${WORK_DIR}/${name} COPYONLY)
+  list(APPEND copies ${WORK_DIR}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} @${SOURCES_LIST} -I ${ROOT} -no-obsolete -locations none -silent -ts ${copies}
+                WORKING_DIRECTORY ${ROOT} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "lupdate failed")
+endif()
+set(stale)
+foreach(ts IN LISTS ts_files)
+  get_filename_component(name ${ts} NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${WORK_DIR}/${name} RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale ${name})
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "Not up to date with the sources: ${stale}. Run scripts/translations, translate what it lists, and commit the .ts files.")
+endif()

@@ -1,0 +1,1471 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>版本:</source>
+        <translation>版本: (Version) </translation>
+    </message>
+    <message>
+        <source>时间:%1年</source>
+        <translation>时间:%1年 (Year %1)</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于 (About)</translation>
+    </message>
+</context>
+<context>
+    <name>AccessController</name>
+    <message>
+        <source>The channel plan has changes that are not saved.
+Save them before closing?</source>
+        <translation>The channel plan has changes that are not saved.
+Save them before closing?</translation>
+    </message>
+    <message>
+        <source>The channel plan has changes that are not saved.
+Save them first?</source>
+        <translation>The channel plan has changes that are not saved.
+Save them first?</translation>
+    </message>
+    <message>
+        <source>The password file %1 was missing or empty. The password is the one preset in %2 again.</source>
+        <translation>The password file %1 was missing or empty. The password is the one preset in %2 again.</translation>
+    </message>
+    <message>
+        <source>The password file %1 was missing or empty. The password is the default again: %2</source>
+        <translation>The password file %1 was missing or empty. The password is the default again: %2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示 (Notice)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelEdits</name>
+    <message>
+        <source>Channel %1, column %2: &quot;%3&quot; falls outside the table</source>
+        <translation>Channel %1, column %2: &quot;%3&quot; falls outside the table</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot;</source>
+        <translation>Channel %1, %2: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source> (the tone list has &quot;0FF&quot; with a zero)</source>
+        <translation> (the tone list has &quot;0FF&quot; with a zero)</translation>
+    </message>
+    <message>
+        <source> (this list has &quot;OFF&quot; with the letter O)</source>
+        <translation> (this list has &quot;OFF&quot; with the letter O)</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
+        <translation>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGrid</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Clear cells</source>
+        <translation>Clear cells</translation>
+    </message>
+    <message>
+        <source>Insert channel</source>
+        <translation>Insert channel</translation>
+    </message>
+    <message>
+        <source>Delete channels</source>
+        <translation>Delete channels</translation>
+    </message>
+    <message>
+        <source>Move channels up</source>
+        <translation>Move channels up</translation>
+    </message>
+    <message>
+        <source>Move channels down</source>
+        <translation>Move channels down</translation>
+    </message>
+    <message>
+        <source>Clear channels</source>
+        <translation>Clear channels</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste %1 x %2 cells</source>
+        <translation>Paste %1 x %2 cells</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: these cells do not take the pasted text.
+
+%1</source>
+        <translation>Nothing was pasted: these cells do not take the pasted text.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</source>
+        <translation>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</translation>
+    </message>
+    <message>
+        <source>Insert channel %1</source>
+        <translation>Insert channel %1</translation>
+    </message>
+    <message>
+        <source>Delete channel %1</source>
+        <translation>Delete channel %1</translation>
+    </message>
+    <message>
+        <source>Delete channels %1-%2</source>
+        <translation>Delete channels %1-%2</translation>
+    </message>
+    <message>
+        <source>Move channels %1 up</source>
+        <translation>Move channels %1 up</translation>
+    </message>
+    <message>
+        <source>Move channels %1 down</source>
+        <translation>Move channels %1 down</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>(no channel in use)</source>
+        <translation>(no channel in use)</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>Function options</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>Dual audio groups</source>
+        <translation>Dual audio groups</translation>
+    </message>
+    <message>
+        <source>group%1: %2</source>
+        <translation>group%1: %2</translation>
+    </message>
+    <message>
+        <source>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.</source>
+        <translation>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.</translation>
+    </message>
+    <message>
+        <source>Prints the channels in use of a .dat, .json or .csv file as a table, then the
+function options, the frequency mode and the dual audio groups.
+A .dat file with missing or damaged records is refused unless --partial is
+given, as with convert.</source>
+        <translation>Prints the channels in use of a .dat, .json or .csv file as a table, then the
+function options, the frequency mode and the dual audio groups.
+A .dat file with missing or damaged records is refused unless --partial is
+given, as with convert.</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports this machine reports, one a line.</source>
+        <translation>Lists the serial ports this machine reports, one a line.</translation>
+    </message>
+    <message>
+        <source>Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every
+block arrived whole; the image is also kept in the backups folder.
+--pacing fixed waits 70 ms after every frame, as the radio&apos;s original software
+did; --delay-ms adds a pause between frames for slow cables.</source>
+        <translation>Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every
+block arrived whole; the image is also kept in the backups folder.
+--pacing fixed waits 70 ms after every frame, as the radio&apos;s original software
+did; --delay-ms adds a pause between frames for slow cables.</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.</source>
+        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.</translation>
+    </message>
+    <message>
+        <source>Writes the radio&apos;s on/off flag byte: &apos;on&apos; writes 0x00, &apos;off&apos; writes 0x01.</source>
+        <translation>Writes the radio&apos;s on/off flag byte: &apos;on&apos; writes 0x00, &apos;off&apos; writes 0x01.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Verbs:</source>
+        <translation>Verbs:</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 VERB --help&apos; for the details of a verb.
+Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,
+unreadable, invalid or incomplete, or an output that cannot be written.</source>
+        <translation>Run &apos;%1 VERB --help&apos; for the details of a verb.
+Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,
+unreadable, invalid or incomplete, or an output that cannot be written.</translation>
+    </message>
+    <message>
+        <source>unknown file type; use a .dat, .json or .csv file</source>
+        <translation>unknown file type; use a .dat, .json or .csv file</translation>
+    </message>
+    <message>
+        <source>nothing was done; %1 takes such a file anyway</source>
+        <translation>nothing was done; %1 takes such a file anyway</translation>
+    </message>
+    <message>
+        <source>unknown verb &apos;%1&apos;</source>
+        <translation>unknown verb &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--pacing takes &apos;fixed&apos; or &apos;adaptive&apos;</source>
+        <translation>--pacing takes &apos;fixed&apos; or &apos;adaptive&apos;</translation>
+    </message>
+    <message>
+        <source>--delay-ms takes a number of milliseconds from 0 to 10000</source>
+        <translation>--delay-ms takes a number of milliseconds from 0 to 10000</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--port PORT is required (see &apos;radioprog-cli ports&apos;)</source>
+        <translation>--port PORT is required (see &apos;radioprog-cli ports&apos;)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Writing and checking</source>
+        <translation>Writing and checking</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+</context>
+<context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Do you want to close ?</source>
+        <translation>Do you want to close ?</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStore</name>
+    <message>
+        <source>Edit channel %1, %2</source>
+        <translation>Edit channel %1, %2</translation>
+    </message>
+    <message>
+        <source>Enter channel %1, %2 (with defaults)</source>
+        <translation>Enter channel %1, %2 (with defaults)</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Edit dual audio groups</source>
+        <translation>Edit dual audio groups</translation>
+    </message>
+</context>
+<context>
+    <name>DualAudioGroupDialog</name>
+    <message>
+        <source>please input 0~9 ,A,B,C,D,*,#</source>
+        <translation>please input 0~9 ,A,B,C,D,*,#</translation>
+    </message>
+    <message>
+        <source>Dual audio group</source>
+        <translation>Dual audio group</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>group%1:</source>
+        <translation>group%1:</translation>
+    </message>
+</context>
+<context>
+    <name>DualAudioGroupPage</name>
+    <message>
+        <source>Dual audio group</source>
+        <translation>Dual audio group</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 bytes) to be such a file</source>
+        <translation>it is too large (%1 bytes) to be such a file</translation>
+    </message>
+    <message>
+        <source>it is too large to be such a file</source>
+        <translation>it is too large to be such a file</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: the folder %1 could not be made.</source>
+        <translation>The backup of this image could not be kept: the folder %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: %1</source>
+        <translation>The backup of this image could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed.</source>
+        <translation>Line %1: a quoted field is not closed.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number of 10 Hz.</source>
+        <translation>%1 %2 is not a whole number of 10 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1 &quot;%2&quot; is not a frequency in MHz.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range.</source>
+        <translation>%1 %2 is out of range.</translation>
+    </message>
+    <message>
+        <source>tone %1 is not in the radio&apos;s tone list.</source>
+        <translation>tone %1 is not in the radio&apos;s tone list.</translation>
+    </message>
+    <message>
+        <source>DCS polarity &quot;%1&quot; is not N or R.</source>
+        <translation>DCS polarity &quot;%1&quot; is not N or R.</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not in the radio&apos;s code list.</source>
+        <translation>DCS code %1 is not in the radio&apos;s code list.</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>transmit frequency</translation>
+    </message>
+    <message>
+        <source>offset %1 is not a whole number of 10 Hz.</source>
+        <translation>offset %1 is not a whole number of 10 Hz.</translation>
+    </message>
+    <message>
+        <source>offset &quot;%1&quot; is not a number.</source>
+        <translation>offset &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>offset %1 is larger than the frequency.</source>
+        <translation>offset %1 is larger than the frequency.</translation>
+    </message>
+    <message>
+        <source>the transmit frequency is out of range.</source>
+        <translation>the transmit frequency is out of range.</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is not one of +, -, split, off or empty.</source>
+        <translation>Duplex &quot;%1&quot; is not one of +, -, split, off or empty.</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R.</source>
+        <translation>DtcsPolarity &quot;%1&quot; is not two letters N or R.</translation>
+    </message>
+    <message>
+        <source>CrossMode side &quot;%1&quot; is not Tone or DTCS.</source>
+        <translation>CrossMode side &quot;%1&quot; is not Tone or DTCS.</translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is not one the radio can use.</source>
+        <translation>CrossMode &quot;%1&quot; is not one the radio can use.</translation>
+    </message>
+    <message>
+        <source>Tone %1 (reverse squelch) is not something the radio can do.</source>
+        <translation>Tone %1 (reverse squelch) is not something the radio can do.</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is not one of Tone, TSQL, DTCS, Cross or empty.</source>
+        <translation>Tone &quot;%1&quot; is not one of Tone, TSQL, DTCS, Cross or empty.</translation>
+    </message>
+    <message>
+        <source>mode %1 is not FM or NFM.</source>
+        <translation>mode %1 is not FM or NFM.</translation>
+    </message>
+    <message>
+        <source>Power &quot;%1&quot; is not a number of watts.</source>
+        <translation>Power &quot;%1&quot; is not a number of watts.</translation>
+    </message>
+    <message>
+        <source>Line %1: Skip P (priority scan) is kept as scanning ON.</source>
+        <translation>Line %1: Skip P (priority scan) is kept as scanning ON.</translation>
+    </message>
+    <message>
+        <source>Skip &quot;%1&quot; is not S, P or empty.</source>
+        <translation>Skip &quot;%1&quot; is not S, P or empty.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a value the editor can hold.</source>
+        <translation>%1 &quot;%2&quot; is not a value the editor can hold.</translation>
+    </message>
+    <message>
+        <source>The file has no header line.</source>
+        <translation>The file has no header line.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header must name the columns Location and Frequency.</source>
+        <translation>Line %1: the header must name the columns Location and Frequency.</translation>
+    </message>
+    <message>
+        <source>TStep is not kept: the radio&apos;s channels have no tuning step.</source>
+        <translation>TStep is not kept: the radio&apos;s channels have no tuning step.</translation>
+    </message>
+    <message>
+        <source>there is no channel left past %1.</source>
+        <translation>there is no channel left past %1.</translation>
+    </message>
+    <message>
+        <source>Location &quot;%1&quot; is not a channel from 1 to %2.</source>
+        <translation>Location &quot;%1&quot; is not a channel from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>channel %1 is already given on line %2.</source>
+        <translation>channel %1 is already given on line %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Comment is not kept: the radio has no place for it.</source>
+        <translation>Comment is not kept: the radio has no place for it.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the radio cannot hold these rows.
+</source>
+        <translation>Nothing was imported: the radio cannot hold these rows.
+</translation>
+    </message>
+    <message>
+        <source>文件内容出错!</source>
+        <translation>文件内容出错! (The file content is wrong!)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>channel </source>
+        <translation>channel </translation>
+    </message>
+    <message>
+        <source>channels </source>
+        <translation>channels </translation>
+    </message>
+    <message>
+        <source>the function options</source>
+        <translation>the function options</translation>
+    </message>
+    <message>
+        <source>the frequency mode</source>
+        <translation>the frequency mode</translation>
+    </message>
+    <message>
+        <source>the frequency mode apart from its offset and step</source>
+        <translation>the frequency mode apart from its offset and step</translation>
+    </message>
+    <message>
+        <source>the frequency mode&apos;s offset and step</source>
+        <translation>the frequency mode&apos;s offset and step</translation>
+    </message>
+    <message>
+        <source>the DTMF groups</source>
+        <translation>the DTMF groups</translation>
+    </message>
+    <message>
+        <source>DTMF groups </source>
+        <translation>DTMF groups </translation>
+    </message>
+    <message>
+        <source>The file holds %1 of %2 records</source>
+        <translation>The file holds %1 of %2 records</translation>
+    </message>
+    <message>
+        <source>, 1 of them damaged</source>
+        <translation>, 1 of them damaged</translation>
+    </message>
+    <message>
+        <source>, %1 of them damaged</source>
+        <translation>, %1 of them damaged</translation>
+    </message>
+    <message>
+        <source>%1: the value must be a text in quotes.</source>
+        <translation>%1: the value must be a text in quotes.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a value the editor can hold.</source>
+        <translation>%1: &quot;%2&quot; is not a value the editor can hold.</translation>
+    </message>
+    <message>
+        <source> Did you mean &quot;%1&quot;?</source>
+        <translation> Did you mean &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;.</source>
+        <translation>%1: unknown key &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>&quot;%1&quot; must be an object.</translation>
+    </message>
+    <message>
+        <source>&quot;channels&quot; must be a list of channels.</source>
+        <translation>&quot;channels&quot; must be a list of channels.</translation>
+    </message>
+    <message>
+        <source>Channel entry %1</source>
+        <translation>Channel entry %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 must be an object.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;channel&quot; must be a channel number from 1 to %2.</source>
+        <translation>%1: &quot;channel&quot; must be a channel number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Channel %1 is listed twice.</source>
+        <translation>Channel %1 is listed twice.</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>&quot;dtmf_groups&quot; must be a list of at most %1 codes.</source>
+        <translation>&quot;dtmf_groups&quot; must be a list of at most %1 codes.</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1</source>
+        <translation>Dual audio group %1</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</source>
+        <translation>%1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at character %2.</source>
+        <translation>Not a JSON document: %1 at character %2.</translation>
+    </message>
+    <message>
+        <source>Not a radioprog document: the top level must be an object.</source>
+        <translation>Not a radioprog document: the top level must be an object.</translation>
+    </message>
+    <message>
+        <source>Not a radioprog document: &quot;format&quot; must be &quot;%1&quot;.</source>
+        <translation>Not a radioprog document: &quot;format&quot; must be &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This document has version %1; this radioprog reads version %2.</source>
+        <translation>This document has version %1; this radioprog reads version %2.</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>Function options</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>; %1 were left as they were.</source>
+        <translation>; %1 were left as they were.</translation>
+    </message>
+    <message>
+        <source>; %1 was left as it was.</source>
+        <translation>; %1 was left as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyModePanel</name>
+    <message>
+        <source>Frequency mode</source>
+        <translation>Frequency mode</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionOptionsPanel</name>
+    <message>
+        <source>Optional mode</source>
+        <translation>Optional mode</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>软件使用:</source>
+        <translation>软件使用:
+(Using the software:)</translation>
+    </message>
+    <message>
+        <source>将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。</source>
+        <translation>将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。
+(Connect the radio to a serial port of the computer with the cable and switch it on; then it can be read and written.)</translation>
+    </message>
+    <message>
+        <source>软件使用过程中如遇到以下问题可采取相应措施:</source>
+        <translation>软件使用过程中如遇到以下问题可采取相应措施:
+(If you meet these problems while using the software, try the following:)</translation>
+    </message>
+    <message>
+        <source>1.读写出现异常</source>
+        <translation>1.读写出现异常
+(Reading or writing fails)</translation>
+    </message>
+    <message>
+        <source>解决办法：</source>
+        <translation>解决办法：
+(What to do:)</translation>
+    </message>
+    <message>
+        <source>(1)检查是否使用正确的端口号</source>
+        <translation>(1)检查是否使用正确的端口号
+(Check that the right port is chosen)</translation>
+    </message>
+    <message>
+        <source>2.读频注意事项</source>
+        <translation>2.读频注意事项
+(Notes on reading)</translation>
+    </message>
+    <message>
+        <source>(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项</source>
+        <translation>(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项
+(While a channel has no receive or transmit frequency, its other cells cannot be chosen)</translation>
+    </message>
+    <message>
+        <source>数据录入完后可以保存到电脑上，并可以进行操作。</source>
+        <translation>数据录入完后可以保存到电脑上，并可以进行操作。
+(What you entered can be saved on the computer and worked on.)</translation>
+    </message>
+    <message>
+        <source>在进行保存文件时，可以随便保存在电脑什么位置。</source>
+        <translation>在进行保存文件时，可以随便保存在电脑什么位置。
+(A file can be saved anywhere on the computer.)</translation>
+    </message>
+    <message>
+        <source>(2)检查对讲机电源是否打开</source>
+        <translation>(2)检查对讲机电源是否打开
+(Check that the radio is switched on)</translation>
+    </message>
+    <message>
+        <source>(3)检查对讲机连接线是否有松动</source>
+        <translation>(3)检查对讲机连接线是否有松动
+(Check that the cable is firmly plugged in)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEncoder</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1: &quot;%2&quot; is not a frequency in MHz.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is too large; the radio stores at most %3 MHz.</source>
+        <translation>%1: &quot;%2&quot; is too large; the radio stores at most %3 MHz.</translation>
+    </message>
+    <message>
+        <source>Channel %1, &quot;%2&quot;</source>
+        <translation>Channel %1, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</source>
+        <translation>Dual audio group %1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</translation>
+    </message>
+    <message>
+        <source>Frequency mode, &quot;%1&quot;</source>
+        <translation>Frequency mode, &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFolder</name>
+    <message>
+        <source>%1.
+The password cannot be checked, so nobody can log in. Make it a readable password file again, or delete it to start over with the %2 password.</source>
+        <translation>%1.
+The password cannot be checked, so nobody can log in. Make it a readable password file again, or delete it to start over with the %2 password.</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>密码错误!</source>
+        <translation>密码错误! (Wrong password!)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.jpg)</source>
+        <translation>Batch Files (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 (simulated in this program, not a real radio)</source>
+        <translation>%1 (simulated in this program, not a real radio)</translation>
+    </message>
+    <message>
+        <source>%1 is not a port of this program.</source>
+        <translation>%1 is not a port of this program.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>The virtual radio could not start: %1</source>
+        <translation>The virtual radio could not start: %1</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Connect the programming cable, then open the port list to look again.</source>
+        <translation>No serial port was found. Connect the programming cable, then open the port list to look again.</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Connect the programming cable, then open the port list to look again; or choose &quot;%1&quot; in the port list to try the program without a radio.</source>
+        <translation>No serial port was found. Connect the programming cable, then open the port list to look again; or choose &quot;%1&quot; in the port list to try the program without a radio.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Closing once the command on the radio has finished...</source>
+        <translation>Closing once the command on the radio has finished...</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the list of recent files.</source>
+        <translation>%1 is no longer there; it has been taken off the list of recent files.</translation>
+    </message>
+    <message>
+        <source>Read from radio</source>
+        <translation>Read from radio</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示 (Notice)</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.dat)</source>
+        <translation>Batch Files (*.dat)</translation>
+    </message>
+    <message>
+        <source>Batch Files(*.dat)</source>
+        <translation>Batch Files(*.dat)</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Channel editor</source>
+        <translation>Channel editor</translation>
+    </message>
+    <message>
+        <source>Function option</source>
+        <translation>Function option</translation>
+    </message>
+    <message>
+        <source> Dual audio group</source>
+        <translation> Dual audio group</translation>
+    </message>
+    <message>
+        <source>Start a new channel plan</source>
+        <translation>Start a new channel plan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open a channel plan file</source>
+        <translation>Open a channel plan file</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save the channel plan</source>
+        <translation>Save the channel plan</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Save the channel plan under a new name</source>
+        <translation>Save the channel plan under a new name</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Read the channel plan from the radio</source>
+        <translation>Read the channel plan from the radio</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Write the channel plan to the radio</source>
+        <translation>Write the channel plan to the radio</translation>
+    </message>
+    <message>
+        <source>Show the channel editor</source>
+        <translation>Show the channel editor</translation>
+    </message>
+    <message>
+        <source>Show the function options</source>
+        <translation>Show the function options</translation>
+    </message>
+    <message>
+        <source>Dual audio group</source>
+        <translation>Dual audio group</translation>
+    </message>
+    <message>
+        <source>Show the dual audio groups</source>
+        <translation>Show the dual audio groups</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Show the help</source>
+        <translation>Show the help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Set the company name shown in the captions</source>
+        <translation>Set the company name shown in the captions</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Set the radio&apos;s on/off flag to On</source>
+        <translation>Set the radio&apos;s on/off flag to On</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Set the radio&apos;s on/off flag to OFF</source>
+        <translation>Set the radio&apos;s on/off flag to OFF</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Change the login password</source>
+        <translation>Change the login password</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;X)</source>
+        <translation>Exit(&amp;X)</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>File(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>Edit(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>Help(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Toolbar1</source>
+        <translation>Toolbar1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionLists</name>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Receiving frequency</source>
+        <translation>Receiving frequency</translation>
+    </message>
+    <message>
+        <source>Transmitting frequency</source>
+        <translation>Transmitting frequency</translation>
+    </message>
+    <message>
+        <source>CT/DCS Decode</source>
+        <translation>CT/DCS Decode</translation>
+    </message>
+    <message>
+        <source>CT/DCS Code</source>
+        <translation>CT/DCS Code</translation>
+    </message>
+    <message>
+        <source>Wide Narrow</source>
+        <translation>Wide Narrow</translation>
+    </message>
+    <message>
+        <source>Powe</source>
+        <translation>Powe</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Scanning</translation>
+    </message>
+    <message>
+        <source>Busy lockout</source>
+        <translation>Busy lockout</translation>
+    </message>
+    <message>
+        <source>Silent mode               </source>
+        <translation>Silent mode               </translation>
+    </message>
+    <message>
+        <source>Receives signaling</source>
+        <translation>Receives signaling</translation>
+    </message>
+    <message>
+        <source>Transmitter start signaling</source>
+        <translation>Transmitter start signaling</translation>
+    </message>
+    <message>
+        <source>Transmitter end signaling</source>
+        <translation>Transmitter end signaling</translation>
+    </message>
+    <message>
+        <source>Optional mode :</source>
+        <translation>Optional mode :</translation>
+    </message>
+    <message>
+        <source>Channel number:</source>
+        <translation>Channel number:</translation>
+    </message>
+    <message>
+        <source>Voice switch:</source>
+        <translation>Voice switch:</translation>
+    </message>
+    <message>
+        <source>Background light switch:</source>
+        <translation>Background light switch:</translation>
+    </message>
+    <message>
+        <source>Background light color:</source>
+        <translation>Background light color:</translation>
+    </message>
+    <message>
+        <source>Send timeout:</source>
+        <translation>Send timeout:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Companding switch:</source>
+        <translation>
+Companding switch:</translation>
+    </message>
+    <message>
+        <source>Scrambling switch:</source>
+        <translation>Scrambling switch:</translation>
+    </message>
+    <message>
+        <source>Noise level:</source>
+        <translation>Noise level:</translation>
+    </message>
+    <message>
+        <source>Receive mode:</source>
+        <translation>Receive mode:</translation>
+    </message>
+    <message>
+        <source>Receiving sub audio:</source>
+        <translation>Receiving sub audio:</translation>
+    </message>
+    <message>
+        <source>Emission sub audio:</source>
+        <translation>Emission sub audio:</translation>
+    </message>
+    <message>
+        <source>Wide Narrow:</source>
+        <translation>Wide Narrow:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Busy lockout:</source>
+        <translation>Busy lockout:</translation>
+    </message>
+    <message>
+        <source>Silent mode:</source>
+        <translation>Silent mode:</translation>
+    </message>
+    <message>
+        <source>Receives signaling:</source>
+        <translation>Receives signaling:</translation>
+    </message>
+    <message>
+        <source>Transmitter start signaling:</source>
+        <translation>Transmitter start signaling:</translation>
+    </message>
+    <message>
+        <source>Transmitter end signaling:</source>
+        <translation>Transmitter end signaling:</translation>
+    </message>
+    <message>
+        <source>Difference frequency direction:</source>
+        <translation>Difference frequency direction:</translation>
+    </message>
+    <message>
+        <source>Difference frequency Frequency:</source>
+        <translation>Difference frequency Frequency:</translation>
+    </message>
+    <message>
+        <source>Step frequency:</source>
+        <translation>Step frequency:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Modify password</source>
+        <translation>Modify password</translation>
+    </message>
+    <message>
+        <source>Old password::</source>
+        <translation>Old password::</translation>
+    </message>
+    <message>
+        <source>New password
+
+:</source>
+        <translation>New password
+
+:</translation>
+    </message>
+    <message>
+        <source>密码错误!</source>
+        <translation>密码错误! (Wrong password!)</translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation>不能为空 (Cannot be empty)</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>The port is already in use, please select again!</source>
+        <translation>The port is already in use, please select again!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+</context>
+<context>
+    <name>RadioLink</name>
+    <message>
+        <source>The port is already in use, please select again!</source>
+        <translation>The port is already in use, please select again!</translation>
+    </message>
+    <message>
+        <source>Read frequency abnormal!</source>
+        <translation>Read frequency abnormal!</translation>
+    </message>
+    <message>
+        <source>Write frequency abnormal!</source>
+        <translation>Write frequency abnormal!</translation>
+    </message>
+    <message>
+        <source>Abnormal!</source>
+        <translation>Abnormal!</translation>
+    </message>
+    <message>
+        <source>Please select a port.</source>
+        <translation>Please select a port.</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; nothing was changed.</source>
+        <translation>Reading was cancelled; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled: the radio is partly written. Please write it again.</source>
+        <translation>Writing was cancelled: the radio is partly written. Please write it again.</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written; the check was cancelled, so they were not compared.</source>
+        <translation>All %1 blocks were written; the check was cancelled, so they were not compared.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the name, or plug in the programming cable and choose its port again.</source>
+        <translation>There is no port %1. Check the name, or plug in the programming cable and choose its port again.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not open %1. Add yourself to the dialout group with &quot;sudo adduser $USER dialout&quot;, then log out and in again.</source>
+        <translation>Permission denied: this user may not open %1. Add yourself to the dialout group with &quot;sudo adduser $USER dialout&quot;, then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not open %1. Ask the administrator for access to the port.</source>
+        <translation>Permission denied: this user may not open %1. Ask the administrator for access to the port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, or choose another port.</source>
+        <translation>%1 is in use by another program. Close that program, or choose another port.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>%1 could not be opened (%2).</translation>
+    </message>
+    <message>
+        <source>No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.</source>
+        <translation>No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.</translation>
+    </message>
+    <message>
+        <source>The radio on %1 answered, but did not accept the programming command. Switch the radio off and on again, then try again.</source>
+        <translation>The radio on %1 answered, but did not accept the programming command. Switch the radio off and on again, then try again.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</source>
+        <translation>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3: the radio stopped answering or its answers were garbled. Check the cable and that the radio is switched on, then read again. Nothing was changed.</source>
+        <translation>Block %1 of %2 could not be read from %3: the radio stopped answering or its answers were garbled. Check the cable and that the radio is switched on, then read again. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks from %2 in %3 s.</source>
+        <translation>Read %1 blocks from %2 in %3 s.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks were written: the radio is partly written. Write it again.</source>
+        <translation>%1 of %2 blocks were written: the radio is partly written. Write it again.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 blocks to %2 in %3 s (not checked).</source>
+        <translation>Wrote %1 blocks to %2 in %3 s (not checked).</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
+    </message>
+    <message>
+        <source>the radio could not be read back to check them</source>
+        <translation>the radio could not be read back to check them</translation>
+    </message>
+    <message>
+        <source>the radio stopped answering when it was read back to check them</source>
+        <translation>the radio stopped answering when it was read back to check them</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks differ from what was written. Write again; if they still differ, the radio does not keep what it is sent.</source>
+        <translation>%1 of %2 blocks differ from what was written. Write again; if they still differ, the radio does not keep what it is sent.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</source>
+        <translation>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</translation>
+    </message>
+    <message>
+        <source>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</source>
+        <translation>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</translation>
+    </message>
+</context>
+<context>
+    <name>RemarksForm</name>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Company Name:</translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation>不能为空 (Cannot be empty)</translation>
+    </message>
+</context>
+<context>
+    <name>TransferDialog</name>
+    <message>
+        <source>Compatible timing</source>
+        <translation>Compatible timing</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Do you want to Read?</source>
+        <translation>Do you want to Read?</translation>
+    </message>
+    <message>
+        <source>Do you want to Write?</source>
+        <translation>Do you want to Write?</translation>
+    </message>
+    <message>
+        <source>Waits 70 ms after every frame, for a radio or cable that needs the original rhythm. Slower.</source>
+        <translation>Waits 70 ms after every frame, for a radio or cable that needs the original rhythm. Slower.</translation>
+    </message>
+    <message>
+        <source>Verify after writing</source>
+        <translation>Verify after writing</translation>
+    </message>
+    <message>
+        <source>Reads the radio back after writing and compares every block.</source>
+        <translation>Reads the radio back after writing and compares every block.</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>radioprog user guide</source>
+        <translation>radioprog user guide</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualRadio</name>
+    <message>
+        <source>Virtual radio</source>
+        <translation>Virtual radio</translation>
+    </message>
+</context>
+</TS>

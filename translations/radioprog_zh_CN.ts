@@ -1,0 +1,1449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>版本:</source>
+        <translation>版本:</translation>
+    </message>
+    <message>
+        <source>时间:%1年</source>
+        <translation>时间:%1年</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>AccessController</name>
+    <message>
+        <source>The channel plan has changes that are not saved.
+Save them before closing?</source>
+        <translation>信道资料有未保存的修改。
+关闭前保存吗？</translation>
+    </message>
+    <message>
+        <source>The channel plan has changes that are not saved.
+Save them first?</source>
+        <translation>信道资料有未保存的修改。
+先保存吗？</translation>
+    </message>
+    <message>
+        <source>The password file %1 was missing or empty. The password is the one preset in %2 again.</source>
+        <translation>密码文件 %1 不存在或为空。密码已恢复为 %2 中预设的密码。</translation>
+    </message>
+    <message>
+        <source>The password file %1 was missing or empty. The password is the default again: %2</source>
+        <translation>密码文件 %1 不存在或为空。密码已恢复为默认密码：%2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelEdits</name>
+    <message>
+        <source>Channel %1, column %2: &quot;%3&quot; falls outside the table</source>
+        <translation>信道 %1，第 %2 列：“%3”超出了表格</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot;</source>
+        <translation>信道 %1，%2：“%3”</translation>
+    </message>
+    <message>
+        <source> (the tone list has &quot;0FF&quot; with a zero)</source>
+        <translation>（亚音列表中是带数字零的“0FF”）</translation>
+    </message>
+    <message>
+        <source> (this list has &quot;OFF&quot; with the letter O)</source>
+        <translation>（此列表中是带字母 O 的“OFF”）</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
+        <translation>信道 %1，%2：“%3”需要先填接收或发射频率</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGrid</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Clear cells</source>
+        <translation>清除单元格</translation>
+    </message>
+    <message>
+        <source>Insert channel</source>
+        <translation>插入信道</translation>
+    </message>
+    <message>
+        <source>Delete channels</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>Move channels up</source>
+        <translation>信道上移</translation>
+    </message>
+    <message>
+        <source>Move channels down</source>
+        <translation>信道下移</translation>
+    </message>
+    <message>
+        <source>Clear channels</source>
+        <translation>清空信道</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste %1 x %2 cells</source>
+        <translation>粘贴 %1 x %2 个单元格</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……另有 %1 处</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: these cells do not take the pasted text.
+
+%1</source>
+        <translation>没有粘贴任何内容：这些单元格不接受粘贴的文字。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</source>
+        <translation>信道 %1 已在使用：插入信道会把它挤出表格。请先删除或清空信道 %1。</translation>
+    </message>
+    <message>
+        <source>Insert channel %1</source>
+        <translation>插入信道 %1</translation>
+    </message>
+    <message>
+        <source>Delete channel %1</source>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message>
+        <source>Delete channels %1-%2</source>
+        <translation>删除信道 %1-%2</translation>
+    </message>
+    <message>
+        <source>Move channels %1 up</source>
+        <translation>信道 %1 上移</translation>
+    </message>
+    <message>
+        <source>Move channels %1 down</source>
+        <translation>信道 %1 下移</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>(no channel in use)</source>
+        <translation>（没有使用中的信道）</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>功能选项</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Dual audio groups</source>
+        <translation>双音组</translation>
+    </message>
+    <message>
+        <source>group%1: %2</source>
+        <translation>组%1：%2</translation>
+    </message>
+    <message>
+        <source>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.</source>
+        <translation>在 .dat 数据文件、JSON 文档和 CSV 信道表之间转换，格式由扩展名（.dat、.json、.csv）决定。
+.dat 文件按刚启动的 radioprog 打开它的方式，解码到启动时的资料上。只有完整的文件才会
+替换 OUT，而且 OUT 必须是普通文件或新文件名。
+缺少记录或记录损坏的 .dat 文件会被拒绝（退出状态 3），并说明缺少什么；--partial 仍然
+转换它，缺少的部分保留启动时的值。
+.csv 文件填入各行指定的信道。若有对讲机无法保存的行，则什么也不转换（退出状态 3），
+并列出所有这样的行；--skip-invalid 转换可以保存的行并列出其余的行。--renumber 按文件
+中的顺序从信道 1 开始排列各行，不管其 Location。
+.csv 文件中有而对讲机不保存的内容，会在标准错误输出中说明。</translation>
+    </message>
+    <message>
+        <source>Prints the channels in use of a .dat, .json or .csv file as a table, then the
+function options, the frequency mode and the dual audio groups.
+A .dat file with missing or damaged records is refused unless --partial is
+given, as with convert.</source>
+        <translation>以表格列出 .dat、.json 或 .csv 文件中使用的信道，然后列出功能选项、频率模式和双音组。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial，与 convert 相同。</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports this machine reports, one a line.</source>
+        <translation>列出本机报告的串口，每行一个。</translation>
+    </message>
+    <message>
+        <source>Reads the radio on PORT into OUT (.dat or .json). OUT is written only when every
+block arrived whole; the image is also kept in the backups folder.
+--pacing fixed waits 70 ms after every frame, as the radio&apos;s original software
+did; --delay-ms adds a pause between frames for slow cables.</source>
+        <translation>从 PORT 上的对讲机读频到 OUT（.dat 或 .json）。只有每个数据块都完整收到时才写入 OUT；
+数据同时保存在备份文件夹中。
+--pacing fixed 在每帧之后等待 70 毫秒，与对讲机原来的软件一样；--delay-ms 为较慢的
+写频线在帧之间增加停顿。</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.</source>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。</translation>
+    </message>
+    <message>
+        <source>Writes the radio&apos;s on/off flag byte: &apos;on&apos; writes 0x00, &apos;off&apos; writes 0x01.</source>
+        <translation>写入对讲机的开/关标志字节：&apos;on&apos; 写入 0x00，&apos;off&apos; 写入 0x01。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Verbs:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Run &apos;%1 VERB --help&apos; for the details of a verb.
+Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file that is refused,
+unreadable, invalid or incomplete, or an output that cannot be written.</source>
+        <translation>运行 &apos;%1 VERB --help&apos; 查看某个命令的详细说明。
+退出状态：0 成功，1 与对讲机的连接失败，2 用法错误，3 文件被拒绝、无法读取、无效或
+不完整，或者无法写入输出。</translation>
+    </message>
+    <message>
+        <source>unknown file type; use a .dat, .json or .csv file</source>
+        <translation>未知的文件类型；请使用 .dat、.json 或 .csv 文件</translation>
+    </message>
+    <message>
+        <source>nothing was done; %1 takes such a file anyway</source>
+        <translation>什么也没有做；%1 可以仍然接受这样的文件</translation>
+    </message>
+    <message>
+        <source>unknown verb &apos;%1&apos;</source>
+        <translation>未知的命令 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--pacing takes &apos;fixed&apos; or &apos;adaptive&apos;</source>
+        <translation>--pacing 的值为 &apos;fixed&apos; 或 &apos;adaptive&apos;</translation>
+    </message>
+    <message>
+        <source>--delay-ms takes a number of milliseconds from 0 to 10000</source>
+        <translation>--delay-ms 的值为 0 到 10000 之间的毫秒数</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知的选项 %1</translation>
+    </message>
+    <message>
+        <source>--port PORT is required (see &apos;radioprog-cli ports&apos;)</source>
+        <translation>必须给出 --port PORT（见 &apos;radioprog-cli ports&apos;）</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>正在读频</translation>
+    </message>
+    <message>
+        <source>Writing and checking</source>
+        <translation>正在写频并检查</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>正在写频</translation>
+    </message>
+</context>
+<context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Do you want to close ?</source>
+        <translation>确定要关闭吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStore</name>
+    <message>
+        <source>Edit channel %1, %2</source>
+        <translation>编辑信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>Enter channel %1, %2 (with defaults)</source>
+        <translation>输入信道 %1，%2（带默认值）</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>设置 %1</translation>
+    </message>
+    <message>
+        <source>Edit dual audio groups</source>
+        <translation>编辑双音组</translation>
+    </message>
+</context>
+<context>
+    <name>DualAudioGroupDialog</name>
+    <message>
+        <source>please input 0~9 ,A,B,C,D,*,#</source>
+        <translation>请输入 0~9、A、B、C、D、*、#</translation>
+    </message>
+    <message>
+        <source>Dual audio group</source>
+        <translation>双音组</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>group%1:</source>
+        <translation>组%1：</translation>
+    </message>
+</context>
+<context>
+    <name>DualAudioGroupPage</name>
+    <message>
+        <source>Dual audio group</source>
+        <translation>双音组</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是一个设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>它是一个管道（FIFO），不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是一个套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 bytes) to be such a file</source>
+        <translation>它太大（%1 字节），不可能是这种文件</translation>
+    </message>
+    <message>
+        <source>it is too large to be such a file</source>
+        <translation>它太大，不可能是这种文件</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: the folder %1 could not be made.</source>
+        <translation>无法保存这份数据的备份：无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: %1</source>
+        <translation>无法保存这份数据的备份：%1</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed.</source>
+        <translation>第 %1 行：引号中的字段没有结束。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number of 10 Hz.</source>
+        <translation>%1 %2 不是 10 Hz 的整数倍。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1“%2”不是以 MHz 为单位的频率。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range.</source>
+        <translation>%1 %2 超出范围。</translation>
+    </message>
+    <message>
+        <source>tone %1 is not in the radio&apos;s tone list.</source>
+        <translation>亚音 %1 不在对讲机的亚音列表中。</translation>
+    </message>
+    <message>
+        <source>DCS polarity &quot;%1&quot; is not N or R.</source>
+        <translation>DCS 极性“%1”不是 N 或 R。</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not in the radio&apos;s code list.</source>
+        <translation>DCS 码 %1 不在对讲机的代码列表中。</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>offset %1 is not a whole number of 10 Hz.</source>
+        <translation>频差 %1 不是 10 Hz 的整数倍。</translation>
+    </message>
+    <message>
+        <source>offset &quot;%1&quot; is not a number.</source>
+        <translation>频差“%1”不是数字。</translation>
+    </message>
+    <message>
+        <source>offset %1 is larger than the frequency.</source>
+        <translation>频差 %1 大于频率。</translation>
+    </message>
+    <message>
+        <source>the transmit frequency is out of range.</source>
+        <translation>发射频率超出范围。</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is not one of +, -, split, off or empty.</source>
+        <translation>Duplex“%1”不是 +、-、split、off 或空。</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R.</source>
+        <translation>DtcsPolarity“%1”不是两个字母 N 或 R。</translation>
+    </message>
+    <message>
+        <source>CrossMode side &quot;%1&quot; is not Tone or DTCS.</source>
+        <translation>CrossMode 的一侧“%1”不是 Tone 或 DTCS。</translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is not one the radio can use.</source>
+        <translation>CrossMode“%1”是对讲机不能使用的。</translation>
+    </message>
+    <message>
+        <source>Tone %1 (reverse squelch) is not something the radio can do.</source>
+        <translation>Tone %1（反向静噪）是对讲机做不到的。</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is not one of Tone, TSQL, DTCS, Cross or empty.</source>
+        <translation>Tone“%1”不是 Tone、TSQL、DTCS、Cross 或空。</translation>
+    </message>
+    <message>
+        <source>mode %1 is not FM or NFM.</source>
+        <translation>模式 %1 不是 FM 或 NFM。</translation>
+    </message>
+    <message>
+        <source>Power &quot;%1&quot; is not a number of watts.</source>
+        <translation>Power“%1”不是瓦数。</translation>
+    </message>
+    <message>
+        <source>Line %1: Skip P (priority scan) is kept as scanning ON.</source>
+        <translation>第 %1 行：Skip P（优先扫描）保存为扫描 ON。</translation>
+    </message>
+    <message>
+        <source>Skip &quot;%1&quot; is not S, P or empty.</source>
+        <translation>Skip“%1”不是 S、P 或空。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a value the editor can hold.</source>
+        <translation>%1“%2”不是编辑器可以保存的值。</translation>
+    </message>
+    <message>
+        <source>The file has no header line.</source>
+        <translation>文件没有标题行。</translation>
+    </message>
+    <message>
+        <source>Line %1: the header must name the columns Location and Frequency.</source>
+        <translation>第 %1 行：标题行必须包含 Location 和 Frequency 两列。</translation>
+    </message>
+    <message>
+        <source>TStep is not kept: the radio&apos;s channels have no tuning step.</source>
+        <translation>不保存 TStep：对讲机的信道没有步进。</translation>
+    </message>
+    <message>
+        <source>there is no channel left past %1.</source>
+        <translation>%1 之后没有剩余的信道。</translation>
+    </message>
+    <message>
+        <source>Location &quot;%1&quot; is not a channel from 1 to %2.</source>
+        <translation>Location“%1”不是 1 到 %2 之间的信道。</translation>
+    </message>
+    <message>
+        <source>channel %1 is already given on line %2.</source>
+        <translation>信道 %1 已在第 %2 行给出。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Comment is not kept: the radio has no place for it.</source>
+        <translation>不保存 Comment：对讲机没有地方保存它。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the radio cannot hold these rows.
+</source>
+        <translation>什么也没有导入：对讲机无法保存这些行。
+</translation>
+    </message>
+    <message>
+        <source>文件内容出错!</source>
+        <translation>文件内容出错!</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>channel </source>
+        <translation>信道 </translation>
+    </message>
+    <message>
+        <source>channels </source>
+        <translation>信道 </translation>
+    </message>
+    <message>
+        <source>the function options</source>
+        <translation>功能选项</translation>
+    </message>
+    <message>
+        <source>the frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>the frequency mode apart from its offset and step</source>
+        <translation>频率模式（频差和步进除外）</translation>
+    </message>
+    <message>
+        <source>the frequency mode&apos;s offset and step</source>
+        <translation>频率模式的频差和步进</translation>
+    </message>
+    <message>
+        <source>the DTMF groups</source>
+        <translation>双音组</translation>
+    </message>
+    <message>
+        <source>DTMF groups </source>
+        <translation>双音组 </translation>
+    </message>
+    <message>
+        <source>The file holds %1 of %2 records</source>
+        <translation>文件包含 %2 条记录中的 %1 条</translation>
+    </message>
+    <message>
+        <source>, 1 of them damaged</source>
+        <translation>，其中 1 条已损坏</translation>
+    </message>
+    <message>
+        <source>, %1 of them damaged</source>
+        <translation>，其中 %1 条已损坏</translation>
+    </message>
+    <message>
+        <source>%1: the value must be a text in quotes.</source>
+        <translation>%1：值必须是加引号的文字。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a value the editor can hold.</source>
+        <translation>%1：“%2”不是编辑器可以保存的值。</translation>
+    </message>
+    <message>
+        <source> Did you mean &quot;%1&quot;?</source>
+        <translation> 您是指“%1”吗？</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;.</source>
+        <translation>%1：未知的键“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>“%1”必须是一个对象。</translation>
+    </message>
+    <message>
+        <source>&quot;channels&quot; must be a list of channels.</source>
+        <translation>“channels”必须是信道的列表。</translation>
+    </message>
+    <message>
+        <source>Channel entry %1</source>
+        <translation>信道条目 %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object.</source>
+        <translation>%1 必须是一个对象。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;channel&quot; must be a channel number from 1 to %2.</source>
+        <translation>%1：“channel”必须是 1 到 %2 之间的信道号。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is listed twice.</source>
+        <translation>信道 %1 列出了两次。</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>&quot;dtmf_groups&quot; must be a list of at most %1 codes.</source>
+        <translation>“dtmf_groups”必须是最多 %1 个代码的列表。</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1</source>
+        <translation>双音组 %1</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</source>
+        <translation>%1：“%2”不是双音码（最多 7 个 0-9、A、B、C、D、* 和 #）。</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at character %2.</source>
+        <translation>不是 JSON 文档：第 %2 个字符处%1。</translation>
+    </message>
+    <message>
+        <source>Not a radioprog document: the top level must be an object.</source>
+        <translation>不是 radioprog 文档：顶层必须是一个对象。</translation>
+    </message>
+    <message>
+        <source>Not a radioprog document: &quot;format&quot; must be &quot;%1&quot;.</source>
+        <translation>不是 radioprog 文档：“format”必须是“%1”。</translation>
+    </message>
+    <message>
+        <source>This document has version %1; this radioprog reads version %2.</source>
+        <translation>此文档的版本为 %1；本 radioprog 读取版本 %2。</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>功能选项</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>; %1 were left as they were.</source>
+        <translation>；%1保持原样。</translation>
+    </message>
+    <message>
+        <source>; %1 was left as it was.</source>
+        <translation>；%1保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyModePanel</name>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionOptionsPanel</name>
+    <message>
+        <source>Optional mode</source>
+        <translation>可选功能</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>软件使用:</source>
+        <translation>软件使用:</translation>
+    </message>
+    <message>
+        <source>将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。</source>
+        <translation>将对讲机通过连接线连接到电脑串口，并打开对讲机电源后可以进行读频和写频操作。</translation>
+    </message>
+    <message>
+        <source>软件使用过程中如遇到以下问题可采取相应措施:</source>
+        <translation>软件使用过程中如遇到以下问题可采取相应措施:</translation>
+    </message>
+    <message>
+        <source>1.读写出现异常</source>
+        <translation>1.读写出现异常</translation>
+    </message>
+    <message>
+        <source>解决办法：</source>
+        <translation>解决办法：</translation>
+    </message>
+    <message>
+        <source>(1)检查是否使用正确的端口号</source>
+        <translation>(1)检查是否使用正确的端口号</translation>
+    </message>
+    <message>
+        <source>2.读频注意事项</source>
+        <translation>2.读频注意事项</translation>
+    </message>
+    <message>
+        <source>(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项</source>
+        <translation>(1)当接收频率或者发射频率为空时，不能选取对应表格其他选项</translation>
+    </message>
+    <message>
+        <source>数据录入完后可以保存到电脑上，并可以进行操作。</source>
+        <translation>数据录入完后可以保存到电脑上，并可以进行操作。</translation>
+    </message>
+    <message>
+        <source>在进行保存文件时，可以随便保存在电脑什么位置。</source>
+        <translation>在进行保存文件时，可以随便保存在电脑什么位置。</translation>
+    </message>
+    <message>
+        <source>(2)检查对讲机电源是否打开</source>
+        <translation>(2)检查对讲机电源是否打开</translation>
+    </message>
+    <message>
+        <source>(3)检查对讲机连接线是否有松动</source>
+        <translation>(3)检查对讲机连接线是否有松动</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEncoder</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1：“%2”不是以 MHz 为单位的频率。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is too large; the radio stores at most %3 MHz.</source>
+        <translation>%1：“%2”太大；对讲机最多保存 %3 MHz。</translation>
+    </message>
+    <message>
+        <source>Channel %1, &quot;%2&quot;</source>
+        <translation>信道 %1，“%2”</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1: &quot;%2&quot; is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).</source>
+        <translation>双音组 %1：“%2”不是双音码（最多 7 个 0-9、A、B、C、D、* 和 #）。</translation>
+    </message>
+    <message>
+        <source>Frequency mode, &quot;%1&quot;</source>
+        <translation>频率模式，“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFolder</name>
+    <message>
+        <source>%1.
+The password cannot be checked, so nobody can log in. Make it a readable password file again, or delete it to start over with the %2 password.</source>
+        <translation>%1。
+无法核对密码，因此谁都无法登录。请让它重新成为可读的密码文件，或者删除它，以%2密码重新开始。</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>密码错误!</source>
+        <translation>密码错误!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.jpg)</source>
+        <translation>图片文件 (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 (simulated in this program, not a real radio)</source>
+        <translation>%1（本程序模拟的对讲机，不是真的对讲机）</translation>
+    </message>
+    <message>
+        <source>%1 is not a port of this program.</source>
+        <translation>%1 不是本程序的端口。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>The virtual radio could not start: %1</source>
+        <translation>虚拟对讲机无法启动：%1</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Connect the programming cable, then open the port list to look again.</source>
+        <translation>没有找到串口。请连接写频线，然后打开端口列表重新查找。</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Connect the programming cable, then open the port list to look again; or choose &quot;%1&quot; in the port list to try the program without a radio.</source>
+        <translation>没有找到串口。请连接写频线，然后打开端口列表重新查找；或者在端口列表中选择“%1”，不用对讲机试用本程序。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Closing once the command on the radio has finished...</source>
+        <translation>对讲机上的操作完成后将关闭……</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>（还没有）</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the list of recent files.</source>
+        <translation>%1 已不存在；已把它从最近文件列表中去掉。</translation>
+    </message>
+    <message>
+        <source>Read from radio</source>
+        <translation>从对讲机读频</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.dat)</source>
+        <translation>数据文件 (*.dat)</translation>
+    </message>
+    <message>
+        <source>Batch Files(*.dat)</source>
+        <translation>数据文件(*.dat)</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Channel editor</source>
+        <translation>信道编辑</translation>
+    </message>
+    <message>
+        <source>Function option</source>
+        <translation>功能选项</translation>
+    </message>
+    <message>
+        <source> Dual audio group</source>
+        <translation> 双音组</translation>
+    </message>
+    <message>
+        <source>Start a new channel plan</source>
+        <translation>新建信道资料</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open a channel plan file</source>
+        <translation>打开信道资料文件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the channel plan</source>
+        <translation>保存信道资料</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Save the channel plan under a new name</source>
+        <translation>以新名称保存信道资料</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>关闭程序</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Read the channel plan from the radio</source>
+        <translation>从对讲机读取信道资料</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>Write the channel plan to the radio</source>
+        <translation>把信道资料写入对讲机</translation>
+    </message>
+    <message>
+        <source>Show the channel editor</source>
+        <translation>显示信道编辑</translation>
+    </message>
+    <message>
+        <source>Show the function options</source>
+        <translation>显示功能选项</translation>
+    </message>
+    <message>
+        <source>Dual audio group</source>
+        <translation>双音组</translation>
+    </message>
+    <message>
+        <source>Show the dual audio groups</source>
+        <translation>显示双音组</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Show the help</source>
+        <translation>显示帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Set the company name shown in the captions</source>
+        <translation>设置标题栏中显示的公司名称</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Set the radio&apos;s on/off flag to On</source>
+        <translation>把对讲机的开/关标志设为开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Set the radio&apos;s on/off flag to OFF</source>
+        <translation>把对讲机的开/关标志设为关</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Change the login password</source>
+        <translation>修改登录密码</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Toolbar1</source>
+        <translation>工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>OptionLists</name>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Receiving frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>Transmitting frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>CT/DCS Decode</source>
+        <translation>亚音解码</translation>
+    </message>
+    <message>
+        <source>CT/DCS Code</source>
+        <translation>亚音编码</translation>
+    </message>
+    <message>
+        <source>Wide Narrow</source>
+        <translation>宽窄带</translation>
+    </message>
+    <message>
+        <source>Powe</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Busy lockout</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>Silent mode               </source>
+        <translation>静音模式</translation>
+    </message>
+    <message>
+        <source>Receives signaling</source>
+        <translation>接收信令</translation>
+    </message>
+    <message>
+        <source>Transmitter start signaling</source>
+        <translation>发射起始信令</translation>
+    </message>
+    <message>
+        <source>Transmitter end signaling</source>
+        <translation>发射结束信令</translation>
+    </message>
+    <message>
+        <source>Optional mode :</source>
+        <translation>可选模式：</translation>
+    </message>
+    <message>
+        <source>Channel number:</source>
+        <translation>信道号：</translation>
+    </message>
+    <message>
+        <source>Voice switch:</source>
+        <translation>语音开关：</translation>
+    </message>
+    <message>
+        <source>Background light switch:</source>
+        <translation>背光开关：</translation>
+    </message>
+    <message>
+        <source>Background light color:</source>
+        <translation>背光颜色：</translation>
+    </message>
+    <message>
+        <source>Send timeout:</source>
+        <translation>发射超时：</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Companding switch:</source>
+        <translation>压扩开关：</translation>
+    </message>
+    <message>
+        <source>Scrambling switch:</source>
+        <translation>扰频开关：</translation>
+    </message>
+    <message>
+        <source>Noise level:</source>
+        <translation>静噪等级：</translation>
+    </message>
+    <message>
+        <source>Receive mode:</source>
+        <translation>接收模式：</translation>
+    </message>
+    <message>
+        <source>Receiving sub audio:</source>
+        <translation>接收亚音：</translation>
+    </message>
+    <message>
+        <source>Emission sub audio:</source>
+        <translation>发射亚音：</translation>
+    </message>
+    <message>
+        <source>Wide Narrow:</source>
+        <translation>宽窄带：</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>功率：</translation>
+    </message>
+    <message>
+        <source>Busy lockout:</source>
+        <translation>繁忙锁定：</translation>
+    </message>
+    <message>
+        <source>Silent mode:</source>
+        <translation>静音模式：</translation>
+    </message>
+    <message>
+        <source>Receives signaling:</source>
+        <translation>接收信令：</translation>
+    </message>
+    <message>
+        <source>Transmitter start signaling:</source>
+        <translation>发射起始信令：</translation>
+    </message>
+    <message>
+        <source>Transmitter end signaling:</source>
+        <translation>发射结束信令：</translation>
+    </message>
+    <message>
+        <source>Difference frequency direction:</source>
+        <translation>差频方向：</translation>
+    </message>
+    <message>
+        <source>Difference frequency Frequency:</source>
+        <translation>差频频率：</translation>
+    </message>
+    <message>
+        <source>Step frequency:</source>
+        <translation>步进频率：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Modify password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Old password::</source>
+        <translation>旧密码：</translation>
+    </message>
+    <message>
+        <source>New password
+
+:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>密码错误!</source>
+        <translation>密码错误!</translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation>不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>The port is already in use, please select again!</source>
+        <translation>端口已被占用，请重新选择！</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>RadioLink</name>
+    <message>
+        <source>The port is already in use, please select again!</source>
+        <translation>端口已被占用，请重新选择！</translation>
+    </message>
+    <message>
+        <source>Read frequency abnormal!</source>
+        <translation>读频异常！</translation>
+    </message>
+    <message>
+        <source>Write frequency abnormal!</source>
+        <translation>写频异常！</translation>
+    </message>
+    <message>
+        <source>Abnormal!</source>
+        <translation>异常！</translation>
+    </message>
+    <message>
+        <source>Please select a port.</source>
+        <translation>请选择端口。</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled; nothing was changed.</source>
+        <translation>读频已取消；没有改动任何内容。</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled: the radio is partly written. Please write it again.</source>
+        <translation>写频已取消：对讲机只写入了一部分。请重新写频。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written; the check was cancelled, so they were not compared.</source>
+        <translation>全部 %1 个数据块已写入；检查已取消，所以没有比较。</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the name, or plug in the programming cable and choose its port again.</source>
+        <translation>没有端口 %1。请检查名称，或者插上写频线后重新选择它的端口。</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not open %1. Add yourself to the dialout group with &quot;sudo adduser $USER dialout&quot;, then log out and in again.</source>
+        <translation>权限不足：当前用户不能打开 %1。请用“sudo adduser $USER dialout”把自己加入 dialout 组，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not open %1. Ask the administrator for access to the port.</source>
+        <translation>权限不足：当前用户不能打开 %1。请向管理员申请该端口的使用权限。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, or choose another port.</source>
+        <translation>%1 正被另一个程序使用。请关闭那个程序，或者选择其他端口。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>无法打开 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.</source>
+        <translation>%1 上的对讲机没有应答。请检查写频线两端是否插好、对讲机是否已开机，然后重试。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 answered, but did not accept the programming command. Switch the radio off and on again, then try again.</source>
+        <translation>%1 上的对讲机有应答，但没有接受编程命令。请将对讲机关机再开机，然后重试。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</source>
+        <translation>与 %1 的连接已断开%2。%3 请检查写频线以及对讲机是否已开机。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>没有改动任何内容。</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3: the radio stopped answering or its answers were garbled. Check the cable and that the radio is switched on, then read again. Nothing was changed.</source>
+        <translation>无法从 %3 读取第 %1 个数据块（共 %2 个）：对讲机停止应答或应答有误。请检查写频线以及对讲机是否已开机，然后重新读频。没有改动任何内容。</translation>
+    </message>
+    <message>
+        <source>Read %1 blocks from %2 in %3 s.</source>
+        <translation>用 %3 秒从 %2 读取了 %1 个数据块。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks were written: the radio is partly written. Write it again.</source>
+        <translation>只写入了 %2 个数据块中的 %1 个：对讲机只写入了一部分。请重新写频。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 blocks to %2 in %3 s (not checked).</source>
+        <translation>用 %3 秒向 %2 写入了 %1 个数据块（未检查）。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
+    </message>
+    <message>
+        <source>the radio could not be read back to check them</source>
+        <translation>无法读回对讲机来检查它们</translation>
+    </message>
+    <message>
+        <source>the radio stopped answering when it was read back to check them</source>
+        <translation>读回对讲机检查时对讲机停止了应答</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks differ from what was written. Write again; if they still differ, the radio does not keep what it is sent.</source>
+        <translation>%2 个数据块中有 %1 个与写入的不同。请重新写频；如果仍然不同，说明对讲机没有保存发给它的数据。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</source>
+        <translation>用 %3 秒向 %2 写入了 %1 个数据块，已检查：对讲机中的数据与写入的一致。</translation>
+    </message>
+    <message>
+        <source>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</source>
+        <translation>用 %4 秒向 %3 写入了开/关标志 %1（0x%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>RemarksForm</name>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>公司名称：</translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation>不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>TransferDialog</name>
+    <message>
+        <source>Compatible timing</source>
+        <translation>兼容时序</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>Do you want to Read?</source>
+        <translation>确定要读频吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to Write?</source>
+        <translation>确定要写频吗？</translation>
+    </message>
+    <message>
+        <source>Waits 70 ms after every frame, for a radio or cable that needs the original rhythm. Slower.</source>
+        <translation>每帧之后等待 70 毫秒，用于需要原来节奏的对讲机或写频线。较慢。</translation>
+    </message>
+    <message>
+        <source>Verify after writing</source>
+        <translation>写频后校验</translation>
+    </message>
+    <message>
+        <source>Reads the radio back after writing and compares every block.</source>
+        <translation>写频后读回对讲机并比较每个数据块。</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>radioprog user guide</source>
+        <translation>radioprog 用户指南</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualRadio</name>
+    <message>
+        <source>Virtual radio</source>
+        <translation>虚拟对讲机</translation>
+    </message>
+</context>
+</TS>
