@@ -602,7 +602,7 @@ QString MainWindow::askSavePath(const QString &start)
 
 MainWindow::NamesChoice MainWindow::askAboutNames(const QString &note)
 {
-    QMessageBox box(QMessageBox::Warning, kMessageTitle,
+    QMessageBox box(QMessageBox::Warning, tr(kMessageTitle),
                     note + QStringLiteral("\n\n") + tr("Save a JSON document with the names as well?"),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("namesLeftOutBox"));
@@ -828,7 +828,7 @@ bool MainWindow::importFile(const QString &path)
     }
 
     const int current = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() + 1 : 1;
-    QMessageBox ask(QMessageBox::Question, kMessageTitle,
+    QMessageBox ask(QMessageBox::Question, tr(kMessageTitle),
                     tr("Import the channels of %1. Each row replaces the channel it names; the other "
                        "channels stay as they are.")
                         .arg(name),
@@ -878,7 +878,7 @@ bool MainWindow::takeRowsThatFit(const QString &name, const CsvDocument::Report 
                    QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
     if (!report.notes.isEmpty())
         text += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Warning, kMessageTitle, text, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Warning, tr(kMessageTitle), text, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("importReportBox"));
     if (report.refused.size() > kListedRows)
         box.setDetailedText((report.refused + report.notes).join(QLatin1Char('\n')));
