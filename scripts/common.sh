@@ -2,7 +2,8 @@
 # Source it; do not run it.
 
 RADIOPROG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev)
+# The fonts give the channel sheet its Latin and Chinese glyphs.
+RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev fonts-dejavu-core fonts-noto-cjk)
 
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {
