@@ -109,6 +109,20 @@ void keepSettingsOnOnePage(QTextDocument &sheet)
     settings->setFrameFormat(format);
 }
 
+std::unique_ptr<QTextDocument> emptySheet()
+{
+    auto sheet = std::make_unique<QTextDocument>();
+    QFont font;
+    font.setFamilies(kFontFamilies);
+    font.setPointSizeF(kFontPoints);
+    sheet->setDefaultFont(font);
+    // A header breaks between its words, never inside one.
+    QTextOption wrapping = sheet->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    sheet->setDefaultTextOption(wrapping);
+    return sheet;
+}
+
 } // namespace
 
 const QList<ChannelColumn> &columns()
@@ -166,15 +180,7 @@ QString html(const RadioDocument &document, const Heading &heading)
 
 std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const Heading &heading)
 {
-    auto sheet = std::make_unique<QTextDocument>();
-    QFont font;
-    font.setFamilies(kFontFamilies);
-    font.setPointSizeF(kFontPoints);
-    sheet->setDefaultFont(font);
-    // A header breaks between its words, never inside one.
-    QTextOption wrapping = sheet->defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    sheet->setDefaultTextOption(wrapping);
+    auto sheet = emptySheet();
     sheet->setHtml(html(document, heading));
     return sheet;
 }
@@ -192,21 +198,21 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    const auto sheet = textDocument(document, heading);
     // Laid out at a fixed resolution whatever the device's, then scaled onto it: the pages come out
-    // the same on paper, in the preview and in the PDF.
+    // the same on paper, in the preview and in the PDF. Page and margins are set before the text
+    // goes in, so that it is laid out once.
     QImage layoutDevice(1, 1, QImage::Format_Mono);
     layoutDevice.setDotsPerMeterX(kLayoutDotsPerMetre);
     layoutDevice.setDotsPerMeterY(kLayoutDotsPerMetre);
-    sheet->documentLayout()->setPaintDevice(&layoutDevice);
     const qreal scaleX = qreal(device->logicalDpiX()) / layoutDevice.logicalDpiX();
     const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
     const QSizeF page(device->width() / scaleX, device->height() / scaleY);
     const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
-    QTextFrameFormat frame = sheet->rootFrame()->frameFormat();
-    frame.setMargin(margin);
-    sheet->rootFrame()->setFrameFormat(frame);
+    const auto sheet = emptySheet();
+    sheet->documentLayout()->setPaintDevice(&layoutDevice);
+    sheet->setDocumentMargin(margin);
     sheet->setPageSize(page);
+    sheet->setHtml(html(document, heading));
     keepSettingsOnOnePage(*sheet);
 
     const int pages = sheet->pageCount();
