@@ -154,7 +154,7 @@ QString html(const RadioDocument &document, const Heading &heading)
                .arg(escaped(heading.title));
     out += QStringLiteral("<style>\nbody { font-family: %1; font-size: %2pt; }\n"
                           "table { border-collapse: collapse; }\n"
-                          "th, td { padding: 1px 2px; }\ntd { white-space: nowrap; }\n"
+                          "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\n"
                           "th { background-color: #e0e0e0; text-align: left; }\n"
                           "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
                           "@page { size: landscape; }\n</style>\n</head>\n<body>\n")

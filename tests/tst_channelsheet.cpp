@@ -46,6 +46,7 @@ RadioDocument smallPlan()
     document.channels.setText(2, ChannelColumn::Receive, QStringLiteral("438.50000"));
     document.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.00000"));
     document.channels.setText(7, ChannelColumn::Receive, QStringLiteral("145.52500"));
+    document.channels.setText(7, ChannelColumn::SilentMode, QStringLiteral("QT/DQT or  Receives signaling"));
     document.channels.setText(9, ChannelColumn::Power, QStringLiteral("Low")); // not in use: no frequency
     document.dualToneGroups[4] = QStringLiteral("5A#");
     return document;
@@ -104,7 +105,7 @@ private slots:
              {kTitle, QStringLiteral("File: plan.json"), QStringLiteral("Date: 2026-12-13"),
               QStringLiteral("Channels (2 in use)"), QStringLiteral("Receiving frequency"), QStringLiteral("Powe"),
               QStringLiteral("Transmitter end signaling"), QStringLiteral("438.50000"), QStringLiteral("439.00000"),
-              QStringLiteral("145.52500"), QStringLiteral("Function options"), QStringLiteral("Voice switch"),
+              QStringLiteral("145.52500"), QStringLiteral("QT/DQT or  Receives signaling"), QStringLiteral("Function options"), QStringLiteral("Voice switch"),
               QStringLiteral("Frequency mode"), QStringLiteral("Step frequency"), QStringLiteral("25K"),
               QStringLiteral("Dual audio groups"), QStringLiteral("Group 5"), QStringLiteral("5A#")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
