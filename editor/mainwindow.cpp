@@ -797,6 +797,8 @@ void MainWindow::showDifferences(const QList<DocumentDiff::Difference> &differen
         layout->addWidget(m_differences);
         m_differencesPanel->setWidget(holder);
         addDockWidget(Qt::BottomDockWidgetArea, m_differencesPanel);
+        // A strip under the grid, not half the window: the grid is what the user works in.
+        resizeDocks({m_differencesPanel}, {fontMetrics().height() * 10}, Qt::Vertical);
         // Moving through the list with the keys goes along, as clicking does.
         connect(m_differences, &QListWidget::currentRowChanged, this, [this](int row) {
             if (row >= 0 && row < m_differenceList.size())
@@ -815,13 +817,14 @@ void MainWindow::showDifferences(const QList<DocumentDiff::Difference> &differen
         for (const DocumentDiff::Difference &d : differences)
             m_differences->addItem(d.line());
     }
+    const QString howMany = differences.size() == 1 ? tr("1 value differs")
+                                                    : tr("%1 values differ").arg(differences.size());
     m_differencesSummary->setText(
         differences.isEmpty()
             ? tr("This channel plan and %1 are the same.").arg(against)
-            : tr("%n value(s) differ between this channel plan (left) and %1 (right). Choose one to go to it; "
-                 "the channel cells that differ stay marked until the next edit.",
-                 nullptr, int(differences.size()))
-                  .arg(against));
+            : tr("%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel "
+                 "cells that differ stay marked until the next edit.")
+                  .arg(howMany, against));
     QList<QModelIndex> cells;
     for (const DocumentDiff::Difference &d : differences) {
         if (d.section == DocumentDiff::Section::Channels)
@@ -836,8 +839,13 @@ void MainWindow::goToDifference(const DocumentDiff::Difference &difference)
 {
     const auto focusControl = [this](int page, const QString &name) {
         m_pages->setCurrentIndex(page); // builds the page the first time
-        if (auto *control = m_pages->widget(page)->findChild<QWidget *>(name))
-            control->setFocus(Qt::OtherFocusReason);
+        auto *control = m_pages->widget(page)->findChild<QWidget *>(name);
+        if (!control)
+            return;
+        control->setFocus(Qt::OtherFocusReason);
+        // A group code is shown in a label, which shows no focus: its text is selected instead.
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setSelection(0, int(label->text().size()));
     };
     switch (difference.section) {
     case DocumentDiff::Section::Channels: {

@@ -170,7 +170,9 @@ private slots:
                                              QStringLiteral("function_options.voice: ON -> OFF"),
                                              QStringLiteral("frequency_mode.step: 25K -> 5K"),
                                              QStringLiteral("dtmf_groups[3]: 123 -> 124")}));
-        QVERIFY(w.findChild<QLabel *>(QStringLiteral("differencesSummary"))->text().contains(QStringLiteral("other.json")));
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("differencesSummary"))
+                    ->text()
+                    .startsWith(QStringLiteral("4 values differ between this channel plan (left) and other.json (right).")));
         QVERIFY(isMarked(w, 5, C::Receive));
         QVERIFY(!isMarked(w, 5, C::Transmit));
 
