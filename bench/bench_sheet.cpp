@@ -15,7 +15,8 @@ RadioDocument fullDocument(int shift)
 {
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row) {
-        doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("43%1.12500").arg((row + shift) % 10));
+        doc.channels.setText(row, ChannelColumn::Receive,
+                             QStringLiteral("43%1.12500").arg((row + shift) % 10));
         doc.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("44%1.12500").arg(row % 10));
         for (int c = 3; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
@@ -28,7 +29,8 @@ RadioDocument fullDocument(int shift)
     return doc;
 }
 
-const ChannelSheet::Heading kHeading{QStringLiteral("海港通信"), QStringLiteral("plan.json"), QDate(2026, 12, 13)};
+const ChannelSheet::Heading kHeading{QStringLiteral("海港通信"), QStringLiteral("plan.json"),
+                                     QDate(2026, 12, 13)};
 
 } // namespace
 
@@ -50,14 +52,16 @@ private slots:
         first.start();
         QVERIFY(render());
         qInfo("first sheet, fonts loaded with it: %lld ms", first.elapsed());
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(render());
         }
     }
     void html()
     {
         const RadioDocument doc = fullDocument(0);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(!ChannelSheet::html(doc, kHeading).isEmpty());
         }
     }
@@ -66,7 +70,8 @@ private slots:
         const RadioDocument a = fullDocument(0);
         const RadioDocument b = fullDocument(1);
         qsizetype count = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const auto differences = DocumentDiff::compare(a, b, true);
             QStringList lines;
             for (const DocumentDiff::Difference &d : differences)

@@ -16,7 +16,9 @@ QString place(const Difference &d)
 {
     switch (d.section) {
     case Section::Channels:
-        return QStringLiteral("channel %1 %2").arg(d.channel).arg(OptionLists::channelColumn(d.column()).jsonKey);
+        return QStringLiteral("channel %1 %2")
+            .arg(d.channel)
+            .arg(OptionLists::channelColumn(d.column()).jsonKey);
     case Section::FunctionOptions:
         return QLatin1String(JsonDocument::kFunctionOptionsSection) + QLatin1Char('.') +
                OptionLists::functionOption(static_cast<FunctionOption>(d.field)).jsonKey;

@@ -20,6 +20,8 @@ namespace {
 const QStringList kFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
                                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
 constexpr qreal kFontPoints = 7.5;
+// The smallest type a page too narrow for the table gets; smaller is not read without a lens.
+constexpr qreal kSmallestFontPoints = 5;
 // Around the sheet on every page; the page number sits in the bottom one.
 constexpr qreal kMarginMillimetres = 10;
 constexpr int kLayoutDotsPerMetre = 3780; // 96 dots per inch
@@ -109,12 +111,12 @@ void keepSettingsOnOnePage(QTextDocument &sheet)
     settings->setFrameFormat(format);
 }
 
-std::unique_ptr<QTextDocument> emptySheet()
+std::unique_ptr<QTextDocument> emptySheet(qreal points)
 {
     auto sheet = std::make_unique<QTextDocument>();
     QFont font;
     font.setFamilies(kFontFamilies);
-    font.setPointSizeF(kFontPoints);
+    font.setPointSizeF(points);
     sheet->setDefaultFont(font);
     // A header breaks between its words, never inside one.
     QTextOption wrapping = sheet->defaultTextOption();
@@ -141,13 +143,15 @@ const QList<ChannelColumn> &columns()
     return list;
 }
 
-QString html(const RadioDocument &document, const Heading &heading)
+namespace {
+
+QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points)
 {
     const int inUse = channelsInUse(document.channels);
     QString dtmf;
     for (int g = 0; g < kDualToneGroupCount; ++g) {
-        dtmf += cells(QStringLiteral("td"),
-                      {QStringLiteral("Group %1").arg(g + 1), document.dualToneGroups[static_cast<size_t>(g)]});
+        dtmf += cells(QStringLiteral("td"), {QStringLiteral("Group %1").arg(g + 1),
+                                             document.dualToneGroups[static_cast<size_t>(g)]});
     }
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
@@ -159,7 +163,7 @@ QString html(const RadioDocument &document, const Heading &heading)
                           "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
                           "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
                .arg(cssFamilies())
-               .arg(kFontPoints);
+               .arg(points);
     out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
     out += QStringLiteral("<p>File: %1 &nbsp;&nbsp; Date: %2</p>\n")
                .arg(heading.fileName.isEmpty() ? QStringLiteral("(not saved)") : escaped(heading.fileName),
@@ -178,9 +182,26 @@ QString html(const RadioDocument &document, const Heading &heading)
     return out;
 }
 
+// Whether every table fits between the side margins.
+bool fitsWidth(QTextDocument &sheet)
+{
+    const qreal right = sheet.pageSize().width() - sheet.documentMargin();
+    const QList<QTextFrame *> frames = sheet.rootFrame()->childFrames();
+    return std::all_of(frames.begin(), frames.end(), [&sheet, right](QTextFrame *frame) {
+        return sheet.documentLayout()->frameBoundingRect(frame).right() <= right + 1;
+    });
+}
+
+} // namespace
+
+QString html(const RadioDocument &document, const Heading &heading)
+{
+    return htmlAt(document, heading, kFontPoints);
+}
+
 std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const Heading &heading)
 {
-    auto sheet = emptySheet();
+    auto sheet = emptySheet(kFontPoints);
     sheet->setHtml(html(document, heading));
     return sheet;
 }
@@ -208,18 +229,25 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
     const QSizeF page(device->width() / scaleX, device->height() / scaleY);
     const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
-    const auto sheet = emptySheet();
-    sheet->documentLayout()->setPaintDevice(&layoutDevice);
-    sheet->setDocumentMargin(margin);
-    sheet->setPageSize(page);
-    sheet->setHtml(html(document, heading));
+    // The channel table is as wide as its columns' texts; on a page too narrow for it (portrait, or
+    // more columns) the type gets smaller until it fits.
+    std::unique_ptr<QTextDocument> sheet;
+    qreal points = kFontPoints + 0.5;
+    do {
+        points -= 0.5;
+        sheet = emptySheet(points);
+        sheet->documentLayout()->setPaintDevice(&layoutDevice);
+        sheet->setDocumentMargin(margin);
+        sheet->setPageSize(page);
+        sheet->setHtml(htmlAt(document, heading, points));
+    } while (points > kSmallestFontPoints && !fitsWidth(*sheet));
     keepSettingsOnOnePage(*sheet);
 
     const int pages = sheet->pageCount();
     painter.scale(scaleX, scaleY);
     // In layout units, as the painter's scale expects them.
     QFont footerFont = sheet->defaultFont();
-    footerFont.setPixelSize(qRound(kFontPoints * layoutDevice.logicalDpiY() / 72));
+    footerFont.setPixelSize(qRound(points * layoutDevice.logicalDpiY() / 72));
     painter.setFont(footerFont);
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
@@ -235,7 +263,8 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     return painter.end();
 }
 
-Status writePdf(const QString &path, const RadioDocument &document, const Heading &heading, const QLocale &locale)
+Status writePdf(const QString &path, const RadioDocument &document, const Heading &heading,
+                const QLocale &locale)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QString>
-
 #include <memory>
 
 class QPagedPaintDevice;

@@ -3,6 +3,7 @@
 #include "files/jsondocument.h"
 #include "sheet/channelsheet.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
@@ -21,7 +22,9 @@ RadioDocument fullPlan()
 {
     RadioDocument document = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row) {
-        const QString frequency = QStringLiteral("4%1.%2").arg(row % 100, 2, 10, QLatin1Char('0')).arg(row * 125, 5, 10, QLatin1Char('0'));
+        const QString frequency = QStringLiteral("4%1.%2")
+                                      .arg(row % 100, 2, 10, QLatin1Char('0'))
+                                      .arg(row * 125, 5, 10, QLatin1Char('0'));
         document.channels.setText(row, ChannelColumn::Receive, frequency);
         document.channels.setText(row, ChannelColumn::Transmit, frequency);
         document.channels.setText(row, ChannelColumn::Decode, QStringLiteral("D023I"));
@@ -30,7 +33,8 @@ RadioDocument fullPlan()
         document.channels.setText(row, ChannelColumn::Power, QStringLiteral("High"));
         document.channels.setText(row, ChannelColumn::Scan, QStringLiteral("OFF"));
         document.channels.setText(row, ChannelColumn::BusyLockout, QStringLiteral("ON"));
-        document.channels.setText(row, ChannelColumn::SilentMode, QStringLiteral("QT/DQT and Receives signaling"));
+        document.channels.setText(row, ChannelColumn::SilentMode,
+                                  QStringLiteral("QT/DQT and Receives signaling"));
         document.channels.setText(row, ChannelColumn::RxSignaling, QStringLiteral("Dual audio group 8"));
         document.channels.setText(row, ChannelColumn::TxStartSignaling, QStringLiteral("Dual audio group 8"));
         document.channels.setText(row, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
@@ -67,7 +71,8 @@ QString pdfText(const QString &pdf, int page = 0)
 {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
     p.waitForFinished(30000);
@@ -103,11 +108,13 @@ private slots:
         const QString text = sheet->toPlainText();
         for (const QString &expected :
              {kTitle, QStringLiteral("File: plan.json"), QStringLiteral("Date: 2026-12-13"),
-              QStringLiteral("Channels (2 in use)"), QStringLiteral("Receiving frequency"), QStringLiteral("Powe"),
-              QStringLiteral("Transmitter end signaling"), QStringLiteral("438.50000"), QStringLiteral("439.00000"),
-              QStringLiteral("145.52500"), QStringLiteral("QT/DQT or  Receives signaling"), QStringLiteral("Function options"), QStringLiteral("Voice switch"),
-              QStringLiteral("Frequency mode"), QStringLiteral("Step frequency"), QStringLiteral("25K"),
-              QStringLiteral("Dual audio groups"), QStringLiteral("Group 5"), QStringLiteral("5A#")}) {
+              QStringLiteral("Channels (2 in use)"), QStringLiteral("Receiving frequency"),
+              QStringLiteral("Powe"), QStringLiteral("Transmitter end signaling"),
+              QStringLiteral("438.50000"), QStringLiteral("439.00000"), QStringLiteral("145.52500"),
+              QStringLiteral("QT/DQT or  Receives signaling"), QStringLiteral("Function options"),
+              QStringLiteral("Voice switch"), QStringLiteral("Frequency mode"),
+              QStringLiteral("Step frequency"), QStringLiteral("25K"), QStringLiteral("Dual audio groups"),
+              QStringLiteral("Group 5"), QStringLiteral("5A#")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         // Rows are channels 2 and 7 only: channel 9 holds a setting but no frequency.
@@ -175,8 +182,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
         const QString text = pdfText(pdf);
-        for (const QString &expected : {kTitle, QStringLiteral("401.00125"), QStringLiteral("428.16000"),
-                                        QStringLiteral("QT/DQT and Receives signaling"), QStringLiteral("888*#")}) {
+        for (const QString &expected :
+             {kTitle, QStringLiteral("401.00125"), QStringLiteral("428.16000"),
+              QStringLiteral("QT/DQT and Receives signaling"), QStringLiteral("888*#")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         QCOMPARE(text.count(QStringLiteral("D023I")), kChannelCount);
@@ -185,6 +193,46 @@ private slots:
             if (pageText.contains(QStringLiteral("D023I")))
                 QVERIFY2(pageText.contains(QStringLiteral("Scanning")), qPrintable(QString::number(page)));
         }
+    }
+
+    // A page too narrow for the table (portrait here; a column more would do the same) gets smaller
+    // type, not a table cut off at its edge.
+    void aNarrowPageGetsSmallerType()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's words are not measured");
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QVERIFY(ChannelSheet::print(fullPlan(), heading(), &writer));
+        }
+        const QString pdf = path(QStringLiteral("portrait.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(buffer.data());
+        file.close();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+        const auto width = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(boxes);
+        QVERIFY(width.hasMatch());
+        qreal right = 0;
+        int groups = 0;
+        auto words =
+            QRegularExpression(
+                QStringLiteral(
+                    "<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"))
+                .globalMatch(boxes);
+        while (words.hasNext()) {
+            const auto word = words.next();
+            right = std::max(right, word.captured(1).toDouble());
+            groups += word.captured(2) == QStringLiteral("group") ? 1 : 0;
+        }
+        QVERIFY2(right <= width.captured(1).toDouble(), qPrintable(QString::number(right)));
+        QCOMPARE(groups, 3 * kChannelCount); // the three signalling columns of every channel
     }
 
     // One file that needs nothing beside it; the user's texts are texts, not markup.
@@ -215,18 +263,24 @@ private slots:
         const QString p = QStringLiteral("print");
         QTest::newRow("pdf") << QStringList{p, in, path(QStringLiteral("a.pdf"))} << 0 << QString()
                              << QByteArray("%PDF-");
-        QTest::newRow("html with a title") << QStringList{p, in, path(QStringLiteral("a.html")), QStringLiteral("--title"),
-                                                          QStringLiteral("Shop")}
-                                           << 0 << QString() << QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Shop</title>");
-        QTest::newRow("unknown sheet type") << QStringList{p, in, path(QStringLiteral("a.txt"))} << 2
-                                            << QStringLiteral("unknown sheet type; use a .pdf or .html file") << QByteArray();
-        QTest::newRow("no output") << QStringList{p, in} << 2 << QStringLiteral("Usage: radioprog-cli print") << QByteArray();
-        QTest::newRow("--title without text") << QStringList{p, in, path(QStringLiteral("b.pdf")), QStringLiteral("--title")}
-                                              << 2 << QStringLiteral("unknown option --title") << QByteArray();
-        QTest::newRow("a missing input") << QStringList{p, path(QStringLiteral("none.dat")), path(QStringLiteral("c.pdf"))}
-                                         << 3 << QStringLiteral("none.dat") << QByteArray();
-        QTest::newRow("a folder as output") << QStringList{p, in, m_dir.path() + QStringLiteral("/sub.html")} << 3
-                                            << QStringLiteral("sub.html") << QByteArray();
+        QTest::newRow("html with a title")
+            << QStringList{p, in, path(QStringLiteral("a.html")), QStringLiteral("--title"),
+                           QStringLiteral("Shop")}
+            << 0 << QString()
+            << QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Shop</title>");
+        QTest::newRow("unknown sheet type")
+            << QStringList{p, in, path(QStringLiteral("a.txt"))} << 2
+            << QStringLiteral("unknown sheet type; use a .pdf or .html file") << QByteArray();
+        QTest::newRow("no output") << QStringList{p, in} << 2 << QStringLiteral("Usage: radioprog-cli print")
+                                   << QByteArray();
+        QTest::newRow("--title without text")
+            << QStringList{p, in, path(QStringLiteral("b.pdf")), QStringLiteral("--title")} << 2
+            << QStringLiteral("unknown option --title") << QByteArray();
+        QTest::newRow("a missing input")
+            << QStringList{p, path(QStringLiteral("none.dat")), path(QStringLiteral("c.pdf"))} << 3
+            << QStringLiteral("none.dat") << QByteArray();
+        QTest::newRow("a folder as output") << QStringList{p, in, m_dir.path() + QStringLiteral("/sub.html")}
+                                            << 3 << QStringLiteral("sub.html") << QByteArray();
     }
     void cliPrint()
     {

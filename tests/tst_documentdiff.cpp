@@ -66,36 +66,46 @@ private slots:
         QTest::newRow("a receive frequency") << Change([](RadioDocument &d) {
             d.channels.setText(5, ChannelColumn::Receive, QStringLiteral("439.00000"));
         }) << QStringList{QStringLiteral("channel 5 rx: 438.50000 -> 439.00000")};
-        QTest::newRow("a channel taken out of use") << Change([](RadioDocument &d) {
-            d.channels.setText(1, ChannelColumn::Receive, {});
-            d.channels.setText(1, ChannelColumn::Transmit, {});
-        }) << QStringList{QStringLiteral("channel 1 rx: 438.50000 -> (empty)"),
-                          QStringLiteral("channel 1 tx: 438.50000 -> (empty)")};
-        QTest::newRow("a list column") << Change([](RadioDocument &d) {
-            d.channels.setText(128, ChannelColumn::SilentMode, QStringLiteral("QT/DQT or  Receives signaling"));
-        }) << QStringList{QStringLiteral("channel 128 silent_mode: (empty) -> QT/DQT or  Receives signaling")};
+        QTest::newRow("a channel taken out of use")
+            << Change([](RadioDocument &d) {
+                   d.channels.setText(1, ChannelColumn::Receive, {});
+                   d.channels.setText(1, ChannelColumn::Transmit, {});
+               })
+            << QStringList{QStringLiteral("channel 1 rx: 438.50000 -> (empty)"),
+                           QStringLiteral("channel 1 tx: 438.50000 -> (empty)")};
+        QTest::newRow("a list column")
+            << Change([](RadioDocument &d) {
+                   d.channels.setText(128, ChannelColumn::SilentMode,
+                                      QStringLiteral("QT/DQT or  Receives signaling"));
+               })
+            << QStringList{
+                   QStringLiteral("channel 128 silent_mode: (empty) -> QT/DQT or  Receives signaling")};
         QTest::newRow("a function option") << Change([](RadioDocument &d) {
             d.functionOptions[FunctionOption::Voice] = QStringLiteral("OFF");
         }) << QStringList{QStringLiteral("function_options.voice: ON -> OFF")};
         QTest::newRow("a frequency-mode field") << Change([](RadioDocument &d) {
             d.frequencyMode[FrequencyModeField::Step] = QStringLiteral("5K");
         }) << QStringList{QStringLiteral("frequency_mode.step: 25K -> 5K")};
-        QTest::newRow("dual-tone groups, counted from 0") << Change([](RadioDocument &d) {
-            d.dualToneGroups[3] = QStringLiteral("124");
-            d.dualToneGroups[0] = QStringLiteral("*#");
-        }) << QStringList{QStringLiteral("dtmf_groups[0]: (empty) -> *#"),
-                          QStringLiteral("dtmf_groups[3]: 123 -> 124")};
-        QTest::newRow("every section, in document order") << Change([](RadioDocument &d) {
-            d.dualToneGroups[7] = QStringLiteral("9");
-            d.frequencyMode[FrequencyModeField::Frequency] = QStringLiteral("145.00000");
-            d.functionOptions[FunctionOption::NoiseLevel] = QStringLiteral("9");
-            d.channels.setText(5, ChannelColumn::Power, QStringLiteral("Low"));
-            d.channels.setText(2, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
-        }) << QStringList{QStringLiteral("channel 2 tx_end_signaling: (empty) -> Dual audio group 8"),
-                          QStringLiteral("channel 5 power: High -> Low"),
-                          QStringLiteral("function_options.noise_level: 2 -> 9"),
-                          QStringLiteral("frequency_mode.frequency: (empty) -> 145.00000"),
-                          QStringLiteral("dtmf_groups[7]: (empty) -> 9")};
+        QTest::newRow("dual-tone groups, counted from 0")
+            << Change([](RadioDocument &d) {
+                   d.dualToneGroups[3] = QStringLiteral("124");
+                   d.dualToneGroups[0] = QStringLiteral("*#");
+               })
+            << QStringList{QStringLiteral("dtmf_groups[0]: (empty) -> *#"),
+                           QStringLiteral("dtmf_groups[3]: 123 -> 124")};
+        QTest::newRow("every section, in document order")
+            << Change([](RadioDocument &d) {
+                   d.dualToneGroups[7] = QStringLiteral("9");
+                   d.frequencyMode[FrequencyModeField::Frequency] = QStringLiteral("145.00000");
+                   d.functionOptions[FunctionOption::NoiseLevel] = QStringLiteral("9");
+                   d.channels.setText(5, ChannelColumn::Power, QStringLiteral("Low"));
+                   d.channels.setText(2, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
+               })
+            << QStringList{QStringLiteral("channel 2 tx_end_signaling: (empty) -> Dual audio group 8"),
+                           QStringLiteral("channel 5 power: High -> Low"),
+                           QStringLiteral("function_options.noise_level: 2 -> 9"),
+                           QStringLiteral("frequency_mode.frequency: (empty) -> 145.00000"),
+                           QStringLiteral("dtmf_groups[7]: (empty) -> 9")};
     }
     void linesOfTheDifferences()
     {
@@ -165,23 +175,26 @@ private slots:
         QTest::newRow(".dat against .json") << QStringList{d, aDat, b} << 1 << lines << QString();
         QTest::newRow("the other way round")
             << QStringList{d, b, a} << 1
-            << QStringLiteral("channel 5 rx: 439.00000 -> 438.50000\nfunction_options.voice: OFF -> ON\n") << QString();
-        QTest::newRow("one file") << QStringList{d, a} << 2 << QString() << QStringLiteral("Usage: radioprog-cli diff");
+            << QStringLiteral("channel 5 rx: 439.00000 -> 438.50000\nfunction_options.voice: OFF -> ON\n")
+            << QString();
+        QTest::newRow("one file") << QStringList{d, a} << 2 << QString()
+                                  << QStringLiteral("Usage: radioprog-cli diff");
         QTest::newRow("three files") << QStringList{d, a, a, b} << 2 << QString()
                                      << QStringLiteral("Usage: radioprog-cli diff");
         QTest::newRow("two radios") << QStringList{d, QStringLiteral("--port"), QStringLiteral("p"),
                                                    QStringLiteral("--port"), QStringLiteral("q")}
                                     << 2 << QString() << QStringLiteral("Usage: radioprog-cli diff");
-        QTest::newRow("--port without a value") << QStringList{d, a, QStringLiteral("--port")} << 2 << QString()
-                                                << QStringLiteral("Usage: radioprog-cli diff");
+        QTest::newRow("--port without a value") << QStringList{d, a, QStringLiteral("--port")} << 2
+                                                << QString() << QStringLiteral("Usage: radioprog-cli diff");
         QTest::newRow("unknown option") << QStringList{d, a, b, QStringLiteral("--brief")} << 2 << QString()
                                         << QStringLiteral("unknown option --brief");
         QTest::newRow("unknown file type") << QStringList{d, a, QStringLiteral("b.txt")} << 2 << QString()
                                            << QStringLiteral("b.txt: unknown file type");
-        QTest::newRow("a refused file") << QStringList{d, a, bad} << 3 << QString()
-                                        << QStringLiteral("Dual audio group 1: \"12X\" is not a dual-tone code");
-        QTest::newRow("a missing file") << QStringList{d, path(QStringLiteral("none.json")), a} << 3 << QString()
-                                        << QStringLiteral("none.json");
+        QTest::newRow("a refused file")
+            << QStringList{d, a, bad} << 3 << QString()
+            << QStringLiteral("Dual audio group 1: \"12X\" is not a dual-tone code");
+        QTest::newRow("a missing file") << QStringList{d, path(QStringLiteral("none.json")), a} << 3
+                                        << QString() << QStringLiteral("none.json");
     }
     void exitCodesWithFiles()
     {
@@ -223,8 +236,8 @@ private slots:
         QVERIFY(server.start());
         const QString file = saved(QStringLiteral("plan.json"), basePlan());
         const QStringList port{QStringLiteral("--port"), server.devicePath()};
-        const QStringList args =
-            QStringList{QStringLiteral("diff")} + (radioFirst ? port + QStringList{file} : QStringList{file} + port);
+        const QStringList args = QStringList{QStringLiteral("diff")} +
+                                 (radioFirst ? port + QStringList{file} : QStringList{file} + port);
         const RunResult r = runInProcess(args);
         QVERIFY2(r.code == code, qPrintable(r.err));
         QCOMPARE(r.out, out);
@@ -238,7 +251,8 @@ private slots:
     void aRadioThatCannotBeReadIsNotDifferent()
     {
         const QString file = saved(QStringLiteral("plan.json"), basePlan());
-        const RunResult r = runInProcess({QStringLiteral("diff"), file, QStringLiteral("--port"), QStringLiteral("/dev/ttyNOSUCH4")});
+        const RunResult r = runInProcess(
+            {QStringLiteral("diff"), file, QStringLiteral("--port"), QStringLiteral("/dev/ttyNOSUCH4")});
         QCOMPARE(r.code, 4);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(QStringLiteral("Read frequency abnormal!")), qPrintable(r.err));

@@ -103,14 +103,15 @@ private slots:
         w.setCaption(QStringLiteral("海港通信"));
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
         int pages = 0;
-        const auto met = AccessFixtures::answerModals(
-            {{QStringLiteral("printPreview"), [&pages](QWidget *preview) {
-                  auto *view = preview->findChild<QPrintPreviewWidget *>();
-                  QTRY_VERIFY(view->pageCount() > 0);
-                  pages = view->pageCount();
-                  qobject_cast<QDialog *>(preview)->reject();
-              }}},
-            [&] { w.action(MainWindow::Command::Print)->trigger(); });
+        const auto met =
+            AccessFixtures::answerModals({{QStringLiteral("printPreview"),
+                                           [&pages](QWidget *preview) {
+                                               auto *view = preview->findChild<QPrintPreviewWidget *>();
+                                               QTRY_VERIFY(view->pageCount() > 0);
+                                               pages = view->pageCount();
+                                               qobject_cast<QDialog *>(preview)->reject();
+                                           }}},
+                                         [&] { w.action(MainWindow::Command::Print)->trigger(); });
         QCOMPARE(AccessFixtures::namesOf(met), QStringList{QStringLiteral("printPreview")});
         QCOMPARE(pages, 1);
         QCOMPARE(w.sheetHeading().title, QStringLiteral("海港通信"));
@@ -123,9 +124,12 @@ private slots:
         w.setCaption(QStringLiteral("海港通信 Shop"));
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
         const QString pdf = path(QStringLiteral("sheet"));
-        const auto met = AccessFixtures::answerModals(
-            {{QStringLiteral("QFileDialog"), [pdf](QWidget *dialog) { AccessFixtures::chooseFile(dialog, pdf); }}},
-            [&] { w.action(MainWindow::Command::ExportPdf)->trigger(); });
+        const auto met =
+            AccessFixtures::answerModals({{QStringLiteral("QFileDialog"),
+                                           [pdf](QWidget *dialog) {
+                                               AccessFixtures::chooseFile(dialog, pdf);
+                                           }}},
+                                         [&] { w.action(MainWindow::Command::ExportPdf)->trigger(); });
         QCOMPARE(AccessFixtures::namesOf(met), QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(AccessFixtures::fileBytes(pdf + QStringLiteral(".pdf")).startsWith("%PDF-"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -142,10 +146,12 @@ private slots:
     {
         MainWindow w;
         QDir(m_dir.path()).mkpath(QStringLiteral("folder.pdf"));
-        const auto met = AccessFixtures::answerModals({{QStringLiteral("QMessageBox"), [](QWidget *box) {
-                                                            qobject_cast<QDialog *>(box)->accept();
-                                                        }}},
-                                                      [&] { QVERIFY(!w.exportPdf(path(QStringLiteral("folder.pdf")))); });
+        const auto met =
+            AccessFixtures::answerModals({{QStringLiteral("QMessageBox"),
+                                           [](QWidget *box) {
+                                               qobject_cast<QDialog *>(box)->accept();
+                                           }}},
+                                         [&] { QVERIFY(!w.exportPdf(path(QStringLiteral("folder.pdf")))); });
         QCOMPARE(AccessFixtures::namesOf(met), QStringList{QStringLiteral("QMessageBox")});
     }
 
@@ -159,9 +165,12 @@ private slots:
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
         const QString other = path(QStringLiteral("other.json"));
         AccessFixtures::writeBytes(other, JsonDocument::write(otherPlan()));
-        const auto met = AccessFixtures::answerModals(
-            {{QStringLiteral("QFileDialog"), [other](QWidget *dialog) { AccessFixtures::chooseFile(dialog, other); }}},
-            [&] { w.action(MainWindow::Command::CompareWithFile)->trigger(); });
+        const auto met =
+            AccessFixtures::answerModals({{QStringLiteral("QFileDialog"),
+                                           [other](QWidget *dialog) {
+                                               AccessFixtures::chooseFile(dialog, other);
+                                           }}},
+                                         [&] { w.action(MainWindow::Command::CompareWithFile)->trigger(); });
         QCOMPARE(AccessFixtures::namesOf(met), QStringList{QStringLiteral("QFileDialog")});
 
         QListWidget *list = w.differencesList();
@@ -172,7 +181,8 @@ private slots:
                                              QStringLiteral("dtmf_groups[3]: 123 -> 124")}));
         QVERIFY(w.findChild<QLabel *>(QStringLiteral("differencesSummary"))
                     ->text()
-                    .startsWith(QStringLiteral("4 values differ between this channel plan (left) and other.json (right).")));
+                    .startsWith(QStringLiteral(
+                        "4 values differ between this channel plan (left) and other.json (right).")));
         QVERIFY(isMarked(w, 5, C::Receive));
         QVERIFY(!isMarked(w, 5, C::Transmit));
 
@@ -217,7 +227,8 @@ private slots:
         const QString bad = path(QStringLiteral("bad.dat"));
         AccessFixtures::writeBytes(bad, "not a plan");
         QString text;
-        AccessFixtures::answerModals({{QStringLiteral("QMessageBox"), [&text](QWidget *box) {
+        AccessFixtures::answerModals({{QStringLiteral("QMessageBox"),
+                                       [&text](QWidget *box) {
                                            text = qobject_cast<QMessageBox *>(box)->text();
                                            qobject_cast<QDialog *>(box)->accept();
                                        }}},
@@ -252,10 +263,11 @@ private slots:
         w.action(MainWindow::Command::CompareWithRadio)->trigger();
         QVERIFY2(question.contains(QStringLiteral("compare")), qPrintable(question));
         QVERIFY(w.differencesList());
-        QCOMPARE(itemsOf(w.differencesList()), (QStringList{QStringLiteral("channel 5 rx: 438.50000 -> 439.00000"),
-                                                            QStringLiteral("function_options.voice: ON -> OFF"),
-                                                            QStringLiteral("frequency_mode.step: 25K -> 5K"),
-                                                            QStringLiteral("dtmf_groups[3]: 123 -> 124")}));
+        QCOMPARE(itemsOf(w.differencesList()),
+                 (QStringList{QStringLiteral("channel 5 rx: 438.50000 -> 439.00000"),
+                              QStringLiteral("function_options.voice: ON -> OFF"),
+                              QStringLiteral("frequency_mode.step: 25K -> 5K"),
+                              QStringLiteral("dtmf_groups[3]: 123 -> 124")}));
         QVERIFY(isMarked(w, 5, C::Receive));
         QCOMPARE(w.store()->document(), plan());
         QVERIFY(!w.store()->isModified());
