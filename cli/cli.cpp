@@ -160,7 +160,11 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     ChannelSheet::Heading heading{QStringLiteral("Channel sheet"), {}, QDate::currentDate()};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
-        if (a == QStringLiteral("--title") && i + 1 < arguments.size()) {
+        if (a == QStringLiteral("--title")) {
+            if (i + 1 >= arguments.size()) {
+                err << kProgram << ": --title needs a text\n" << usage;
+                return UsageError;
+            }
             heading.title = arguments.at(++i);
         } else if (a.startsWith(QStringLiteral("--"))) {
             err << kProgram << ": unknown option " << displayText(a) << "\n" << usage;

@@ -275,7 +275,7 @@ private slots:
                                    << QByteArray();
         QTest::newRow("--title without text")
             << QStringList{p, in, path(QStringLiteral("b.pdf")), QStringLiteral("--title")} << 2
-            << QStringLiteral("unknown option --title") << QByteArray();
+            << QStringLiteral("--title needs a text") << QByteArray();
         QTest::newRow("a missing input")
             << QStringList{p, path(QStringLiteral("none.dat")), path(QStringLiteral("c.pdf"))} << 3
             << QStringLiteral("none.dat") << QByteArray();
