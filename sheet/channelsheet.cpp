@@ -182,13 +182,14 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
     return out;
 }
 
-// Whether every table fits between the side margins.
+// Whether every table fits on the page. A table of the full width already reaches a little past
+// the margin with its outer border, so the outer half of the margin is what must stay clear.
 bool fitsWidth(QTextDocument &sheet)
 {
-    const qreal right = sheet.pageSize().width() - sheet.documentMargin();
+    const qreal right = sheet.pageSize().width() - sheet.documentMargin() / 2;
     const QList<QTextFrame *> frames = sheet.rootFrame()->childFrames();
     return std::all_of(frames.begin(), frames.end(), [&sheet, right](QTextFrame *frame) {
-        return sheet.documentLayout()->frameBoundingRect(frame).right() <= right + 1;
+        return sheet.documentLayout()->frameBoundingRect(frame).right() <= right;
     });
 }
 

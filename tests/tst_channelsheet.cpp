@@ -79,6 +79,32 @@ QString pdfText(const QString &pdf, int page = 0)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The words of a PDF with their boxes in points, and the width of its pages, from pdftotext.
+struct Word {
+    QString text;
+    QRectF box;
+};
+QList<Word> pdfWords(const QString &pdf, qreal *pageWidth)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+    *pageWidth =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(boxes).captured(1).toDouble();
+    QList<Word> words;
+    auto matches =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                          "yMax=\"([0-9.]+)\">([^<]*)</word>"))
+            .globalMatch(boxes);
+    while (matches.hasNext()) {
+        const auto m = matches.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -188,6 +214,13 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         QCOMPARE(text.count(QStringLiteral("D023I")), kChannelCount);
+        // Landscape gives the table room at the sheet's own size of type (7.5 pt: a word's box is
+        // the font's height, near 8.7 pt).
+        qreal pageWidth = 0;
+        for (const Word &word : pdfWords(pdf, &pageWidth)) {
+            if (word.text == QStringLiteral("D023I"))
+                QVERIFY2(word.box.height() > 8, qPrintable(QString::number(word.box.height())));
+        }
         for (int page = 1; page <= pages; ++page) {
             const QString pageText = pdfText(pdf, page);
             if (pageText.contains(QStringLiteral("D023I")))
@@ -213,25 +246,15 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(buffer.data());
         file.close();
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
-        const auto width = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(boxes);
-        QVERIFY(width.hasMatch());
+        qreal pageWidth = 0;
         qreal right = 0;
         int groups = 0;
-        auto words =
-            QRegularExpression(
-                QStringLiteral(
-                    "<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"))
-                .globalMatch(boxes);
-        while (words.hasNext()) {
-            const auto word = words.next();
-            right = std::max(right, word.captured(1).toDouble());
-            groups += word.captured(2) == QStringLiteral("group") ? 1 : 0;
+        for (const Word &word : pdfWords(pdf, &pageWidth)) {
+            right = std::max(right, word.box.right());
+            groups += word.text == QStringLiteral("group") ? 1 : 0;
         }
-        QVERIFY2(right <= width.captured(1).toDouble(), qPrintable(QString::number(right)));
+        QVERIFY(pageWidth > 0);
+        QVERIFY2(right <= pageWidth, qPrintable(QString::number(right)));
         QCOMPARE(groups, 3 * kChannelCount); // the three signalling columns of every channel
     }
 
