@@ -272,6 +272,27 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<thead>")));
     }
 
+    // The program itself, as a script runs it: no display, no XDG_RUNTIME_DIR, nothing but its
+    // own messages.
+    void cliPrintWithoutADisplay()
+    {
+        QFile json(path(QStringLiteral("display.json")));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(JsonDocument::write(smallPlan()));
+        json.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            environment.remove(QLatin1String(name));
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        const QString pdf = path(QStringLiteral("display.pdf"));
+        cli.start(QStringLiteral(RADIOPROG_CLI_PATH), {QStringLiteral("print"), json.fileName(), pdf});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
+        QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+    }
+
     void cliPrint_data()
     {
         QTest::addColumn<QStringList>("args");
