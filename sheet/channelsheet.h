@@ -39,7 +39,8 @@ QPageLayout pageLayout(const QLocale &locale = QLocale());
 // cannot be painted on.
 bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDevice *device);
 
-// Writes the sheet to path as PDF (.pdf) or HTML (any other name), atomically.
+// Write the sheet to path as a PDF on the locale's paper, or as the HTML page: atomically, and only
+// to a regular file or a new name.
 Status writePdf(const QString &path, const RadioDocument &document, const Heading &heading,
                 const QLocale &locale = QLocale());
 Status writeHtml(const QString &path, const RadioDocument &document, const Heading &heading);
