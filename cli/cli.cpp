@@ -5,8 +5,10 @@
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
 #include "files/documentfile.h"
+#include "sheet/channelsheet.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <functional>
 #include <map>
 
@@ -151,6 +153,57 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return Success;
 }
 
+int print(const QStringList &arguments, QTextStream &, QTextStream &err)
+{
+    const QString usage = QStringLiteral("Usage: %1 print IN OUT.pdf|OUT.html [--title TEXT]\n").arg(kProgram);
+    QStringList args;
+    ChannelSheet::Heading heading{QStringLiteral("Channel sheet"), {}, QDate::currentDate()};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QStringLiteral("--title")) {
+            if (i + 1 >= arguments.size()) {
+                err << kProgram << ": --title needs a text\n" << usage;
+                return UsageError;
+            }
+            heading.title = arguments.at(++i);
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            err << kProgram << ": unknown option " << displayText(a) << "\n" << usage;
+            return UsageError;
+        } else {
+            args << a;
+        }
+    }
+    if (args.size() != 2) {
+        err << usage;
+        return UsageError;
+    }
+    const QString &in = args.at(0);
+    const QString &out = args.at(1);
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    const bool pdf = suffix == QStringLiteral("pdf");
+    if (!pdf && suffix != QStringLiteral("html") && suffix != QStringLiteral("htm")) {
+        err << kProgram << ": " << displayPath(out) << ": unknown sheet type; use a .pdf or .html file\n";
+        return UsageError;
+    }
+    RadioDocument document;
+    if (const int loaded = loadDocument(in, document, err); loaded != Success)
+        return loaded;
+    heading.fileName = QFileInfo(in).fileName();
+    // Laying out a PDF measures text with fonts, which only a QGuiApplication offers (main() makes
+    // one for this verb).
+    if (pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        err << kProgram << ": the PDF cannot be made without fonts\n";
+        return FileError;
+    }
+    const Status written = pdf ? ChannelSheet::writePdf(out, document, heading)
+                               : ChannelSheet::writeHtml(out, document, heading);
+    if (!written.ok()) {
+        err << kProgram << ": " << displayPath(out) << ": " << written.error << "\n";
+        return FileError;
+    }
+    return Success;
+}
+
 const std::map<QString, Verb> &verbs()
 {
     static const std::map<QString, Verb> table = {
@@ -183,6 +236,16 @@ const std::map<QString, Verb> &verbs()
           1,
           show,
           {kPartialOption}}},
+        {QStringLiteral("print"),
+         {QStringLiteral("print IN OUT.pdf|OUT.html [--title TEXT]"),
+          QStringLiteral("Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and\n"
+                         "the date, the channels in use, then the function options, the frequency mode\n"
+                         "and the dual audio groups. A .pdf is laid out landscape on the locale's paper\n"
+                         "(A4, or Letter where that is used); a .html file is one page that needs nothing\n"
+                         "beside it. --title sets the title (\"Channel sheet\" without it)."),
+          -1,
+          print,
+          {}}},
         {QStringLiteral("ports"),
          {QStringLiteral("ports"),
           Text::tr("Lists the serial ports this machine reports, one a line."),
@@ -206,6 +269,21 @@ const std::map<QString, Verb> &verbs()
                    "given."),
           -1,
           LinkVerbs::write,
+          {}}},
+        {QStringLiteral("diff"),
+         {QStringLiteral("diff A B | diff --port PORT B | diff A --port PORT"),
+          QStringLiteral("Compares two documents, each a .dat, .json or .csv file or the radio on PORT\n"
+                         "(read only: nothing is written to it), and prints one line for every value\n"
+                         "that differs, named as in the JSON document:\n"
+                         "  channel 5 rx: 438.50000 -> 439.00000\n"
+                         "  function_options.voice: ON -> OFF\n"
+                         "  dtmf_groups[3]: 123 -> 124   (the fourth group; the list counts from 0)\n"
+                         "What the radio does not keep is compared only when both sides are .json or\n"
+                         ".csv files.\n"
+                         "Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or\n"
+                         "unreadable, 4 the radio could not be read."),
+          -1,
+          LinkVerbs::diff,
           {}}},
         {QStringLiteral("flag"),
          {QStringLiteral("flag on|off --port PORT"),

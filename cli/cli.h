@@ -12,6 +12,9 @@
 namespace Cli {
 
 enum ExitCode { Success = 0, LinkError = 1, UsageError = 2, FileError = 3 };
+// diff answers as diff(1) does, so 1 means "different" there, and a radio that could not be read
+// has a status of its own.
+enum DiffExitCode { DiffSame = 0, DiffDifferent = 1, DiffLinkError = 4 };
 
 // The command line's texts, in the language the system asks for.
 struct Text {

@@ -4,6 +4,7 @@
 #include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
+#include "files/documentdiff.h"
 #include "files/documentfile.h"
 #include "link/serialports.h"
 #include "link/serialtransport.h"
@@ -205,6 +206,68 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
     SerialTransport transport;
     TransferService service(transport, parsed.options);
     return linkOutcome(service.writeFlag(parsed.port, p.first() == QStringLiteral("on")), err);
+}
+
+int diff(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const auto usage = [&err] {
+        err << "Usage: " << kProgram << " diff A B | diff --port PORT B | diff A --port PORT\n";
+        return UsageError;
+    };
+    // Each side is a file or the radio; radioSide says which side the radio is (-1: none).
+    QStringList sides;
+    QString port;
+    qsizetype radioSide = -1;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QStringLiteral("--port")) {
+            if (radioSide >= 0 || i + 1 >= args.size())
+                return usage();
+            port = args.at(++i);
+            radioSide = sides.size();
+            sides << QString();
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            err << kProgram << ": unknown option " << displayText(a) << "\n";
+            return usage();
+        } else {
+            sides << a;
+        }
+    }
+    if (sides.size() != 2)
+        return usage();
+    for (qsizetype s = 0; s < 2; ++s) {
+        if (s != radioSide && !knownFileType(sides.at(s), err))
+            return UsageError;
+    }
+
+    std::array<RadioDocument, 2> documents;
+    bool bothHoldEverything = radioSide < 0;
+    for (qsizetype s = 0; s < 2; ++s) {
+        auto &document = documents[static_cast<size_t>(s)];
+        if (s == radioSide)
+            continue;
+        if (const int loaded = loadDocument(sides.at(s), document, err); loaded != Success)
+            return loaded;
+        bothHoldEverything = bothHoldEverything && DocumentDiff::holdsEverything(DocumentFile::formatOf(sides.at(s)));
+    }
+    if (radioSide >= 0) {
+        SerialTransport transport;
+        TransferService service(transport);
+        service.setBackupFolder(g_backupFolder);
+        service.link().setProgress(progressBar(QStringLiteral("Reading")));
+        auto &document = documents[static_cast<size_t>(radioSide)];
+        document = RadioDocument::startup();
+        const LinkResult result = service.read(port, document);
+        // A failed read is not "different": scripts must not take it for an answer.
+        if (linkOutcome(result, err) != Success)
+            return DiffLinkError;
+    }
+
+    const QList<DocumentDiff::Difference> differences =
+        DocumentDiff::compare(documents[0], documents[1], bothHoldEverything);
+    for (const DocumentDiff::Difference &d : differences)
+        out << d.line() << "\n";
+    return differences.isEmpty() ? DiffSame : DiffDifferent;
 }
 
 } // namespace Cli::LinkVerbs

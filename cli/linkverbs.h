@@ -3,13 +3,15 @@
 #include <QStringList>
 #include <QTextStream>
 
-// The verbs that talk to a radio: ports, read, write, flag.
+// The verbs that talk to a radio: ports, read, write, flag, and diff with a radio.
 namespace Cli::LinkVerbs {
 
 int ports(const QStringList &args, QTextStream &out, QTextStream &err);
 int read(const QStringList &args, QTextStream &out, QTextStream &err);
 int write(const QStringList &args, QTextStream &out, QTextStream &err);
 int flag(const QStringList &args, QTextStream &out, QTextStream &err);
+// Compares two documents, either of them a file or the radio on --port PORT.
+int diff(const QStringList &args, QTextStream &out, QTextStream &err);
 
 // Where read and written images are kept; tests point it elsewhere.
 void setBackupFolder(const QString &folder);

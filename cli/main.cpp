@@ -2,10 +2,25 @@
 #include "files/atomicfile.h"
 #include "translations/language.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
+
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// A script's session often has no XDG_RUNTIME_DIR; Qt's note about it would only clutter the
+// verb's own messages.
+void withoutRuntimeDirNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        g_qtMessages(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +29,15 @@ int main(int argc, char *argv[])
     // signal ending the program with the temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    QCoreApplication app(argc, argv);
+    // The channel sheet lays out text with fonts, which the GUI side of Qt keeps; no window is shown,
+    // so the offscreen platform serves without a display.
+    const bool needsFonts = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (needsFonts) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_qtMessages = qInstallMessageHandler(withoutRuntimeDirNote);
+    }
+    const std::unique_ptr<QCoreApplication> app =
+        needsFonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     // The same data folder as the desktop program: backups land in one place.
     QCoreApplication::setOrganizationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationName(QStringLiteral("radioprog"));

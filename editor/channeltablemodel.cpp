@@ -3,12 +3,35 @@
 #include "codec/documentrules.h"
 #include "editor/documentstore.h"
 
+#include <QColor>
+
 ChannelTableModel::ChannelTableModel(DocumentStore *store, QObject *parent)
     : QAbstractTableModel(parent), m_store(store)
 {
     connect(store, &DocumentStore::channelsChanged, this, [this](int firstRow, int lastRow) {
         emit dataChanged(index(firstRow - 1, 1), index(lastRow - 1, kChannelColumnCount - 1));
     });
+    // A comparison's marks stand for the document as it was compared: any edit ends them.
+    connect(store, &DocumentStore::channelsChanged, this, &ChannelTableModel::clearMarks);
+    for (auto changed : {&DocumentStore::functionOptionsChanged, &DocumentStore::frequencyModeChanged,
+                         &DocumentStore::dualToneGroupsChanged})
+        connect(store, changed, this, &ChannelTableModel::clearMarks);
+}
+
+void ChannelTableModel::markCells(const QList<QModelIndex> &cells)
+{
+    clearMarks();
+    for (const QModelIndex &cell : cells) {
+        m_marked.insert({cell.row(), cell.column()});
+        emit dataChanged(cell, cell, {Qt::BackgroundRole});
+    }
+}
+
+void ChannelTableModel::clearMarks()
+{
+    const auto marked = std::exchange(m_marked, {});
+    for (const auto &[row, column] : marked)
+        emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole});
 }
 
 int ChannelTableModel::rowCount(const QModelIndex &parent) const
@@ -35,6 +58,8 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case ChoicesRole:
         return OptionLists::channelColumn(column).entries;
+    case Qt::BackgroundRole:
+        return isMarked(index) ? QVariant(QColor(255, 214, 102)) : QVariant();
     default:
         return {};
     }

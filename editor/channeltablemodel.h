@@ -3,6 +3,7 @@
 #include "codec/optionlists.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 class DocumentStore;
 
@@ -33,6 +34,13 @@ public:
     // any channel name, "" included, also only in a channel in use.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+    // Cells shown marked (the differences of a comparison) until the document next changes.
+    void markCells(const QList<QModelIndex> &cells);
+    bool isMarked(const QModelIndex &index) const { return m_marked.contains({index.row(), index.column()}); }
+
 private:
+    void clearMarks();
+
     DocumentStore *m_store;
+    QSet<std::pair<int, int>> m_marked; // row, column
 };

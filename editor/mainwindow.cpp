@@ -3,6 +3,7 @@
 #include "codec/blockmap.h"
 #include "codec/imageencoder.h"
 #include "editor/channelgrid.h"
+#include "editor/channeltablemodel.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
 #include "editor/languagemenu.h"
@@ -22,14 +23,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -206,6 +211,13 @@ void MainWindow::createActions()
         {Command::Import, QT_TR_NOOP("Import..."), "importAction", QT_TR_NOOP("Take channels from a CSV channel table")},
         {Command::Export, QT_TR_NOOP("Export..."), "exportAction",
          QT_TR_NOOP("Save the channels as a CSV channel table")},
+        {Command::Print, QT_TR_NOOP("Print..."), "printAction", QT_TR_NOOP("Print the channel sheet, with a preview")},
+        {Command::ExportPdf, QT_TR_NOOP("Export PDF..."), "exportPdfAction",
+         QT_TR_NOOP("Save the channel sheet as a PDF file")},
+        {Command::CompareWithFile, QT_TR_NOOP("Compare with file..."), "compareWithFileAction",
+         QT_TR_NOOP("List what differs between the channel plan and a file")},
+        {Command::CompareWithRadio, QT_TR_NOOP("Compare with radio..."), "compareWithRadioAction",
+         QT_TR_NOOP("Read the radio and list what differs from the channel plan")},
     };
     for (const CommandInfo &info : commands) {
         auto *a = new QAction(tr(info.text), this);
@@ -222,6 +234,7 @@ void MainWindow::createActions()
     action(Command::Write)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     action(Command::Find)->setShortcut(QKeySequence::Find);
     action(Command::FindNext)->setShortcut(QKeySequence::FindNext);
+    action(Command::Print)->setShortcut(QKeySequence::Print);
 
     const auto on = [this](Command command, auto &&slot) {
         connect(action(command), &QAction::triggered, this, slot);
@@ -248,6 +261,10 @@ void MainWindow::createActions()
     on(Command::FindNext, &MainWindow::findNext);
     on(Command::Import, &MainWindow::importChannels);
     on(Command::Export, &MainWindow::exportChannels);
+    on(Command::Print, &MainWindow::printSheet);
+    on(Command::ExportPdf, &MainWindow::exportPdfAs);
+    on(Command::CompareWithFile, &MainWindow::compareWithChosenFile);
+    on(Command::CompareWithRadio, &MainWindow::compareWithRadio);
 
     QMenu *file = menuBar()->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
@@ -260,6 +277,8 @@ void MainWindow::createActions()
     m_recentMenu->setObjectName(QStringLiteral("recentFiles"));
     // Filled when it opens: reading the settings at start-up would only delay the window.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
+    file->addSeparator();
+    file->addActions({action(Command::Print), action(Command::ExportPdf), action(Command::CompareWithFile)});
     file->addSeparator();
     file->addAction(action(Command::Exit));
 
@@ -283,7 +302,7 @@ void MainWindow::createActions()
     }
     edit->addActions({action(Command::Find), action(Command::FindNext)});
     edit->addSeparator();
-    edit->addActions({action(Command::Read), action(Command::Write)});
+    edit->addActions({action(Command::Read), action(Command::Write), action(Command::CompareWithRadio)});
     edit->addSeparator();
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
@@ -733,12 +752,23 @@ void MainWindow::read()
     // A read replaces the whole plan, like Open: unsaved edits are asked about first.
     if (!portChosen() || !mayReplaceDocument())
         return;
+    readRadio({}, [this](const RadioDocument &plan) {
+        m_store->replaceDocument(plan, tr("Read from radio"));
+        m_store->markSaved();
+        setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
+    });
+}
+
+void MainWindow::readRadio(const QString &question, const ReadDone &done)
+{
     TransferDialog dialog(TransferDialog::Kind::Read, this);
+    if (!question.isEmpty())
+        dialog.setQuestion(question);
     dialog.setPort(portLabel());
-    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
+    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog, done] {
         auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
         worker->setDocument(m_store->document());
-        runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &plan) {
+        runTransfer(worker, &dialog, [this, &dialog, done](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
                 PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
@@ -748,9 +778,7 @@ void MainWindow::read()
                 dialog.reject();
                 return;
             }
-            m_store->replaceDocument(plan, tr("Read from radio"));
-            m_store->markSaved();
-            setDocumentFile(QString()); // the radio's plan: Save must not overwrite the last file
+            done(plan);
             dialog.accept();
             reportOutcome(result);
         });
@@ -924,4 +952,185 @@ bool MainWindow::exportFile(const QString &path)
     statusBar()->showMessage(
         tr("%1 exported to %2.").arg(counted(rows, tr("channel"), tr("channels")), displayText(QFileInfo(path).fileName())));
     return true;
+}
+
+ChannelSheet::Heading MainWindow::sheetHeading() const
+{
+    return {m_caption, QFileInfo(m_filePath).fileName(), QDate::currentDate()};
+}
+
+void MainWindow::printSheet()
+{
+    commitEditors();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(ChannelSheet::pageLayout());
+    printer.setDocName(m_caption);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(tr("Print the channel sheet"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        if (!ChannelSheet::print(m_store->document(), sheetHeading(), target))
+            showMessage(tr("The printer could not be started."));
+    });
+    preview.exec();
+}
+
+void MainWindow::exportPdfAs()
+{
+    commitEditors();
+    const QString start = m_filePath.isEmpty() ? m_lastPath : m_filePath;
+    QFileDialog dialog(this, tr("Export PDF"), QFileInfo(start).path(), tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!m_filePath.isEmpty())
+        dialog.selectFile(QFileInfo(m_filePath).completeBaseName() + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
+        path += QStringLiteral(".pdf");
+    exportPdf(path);
+}
+
+bool MainWindow::exportPdf(const QString &path)
+{
+    commitEditors();
+    const Status written = ChannelSheet::writePdf(path, m_store->document(), sheetHeading());
+    if (!written.ok()) {
+        showMessage(written.error);
+        return false;
+    }
+    statusBar()->showMessage(tr("The channel sheet was saved as %1.").arg(displayPath(path)));
+    return true;
+}
+
+void MainWindow::compareWithChosenFile()
+{
+    commitEditors();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Compare with file"), m_lastPath,
+                                                      tr("Channel plans (*.dat *.json *.csv)"));
+    if (path.isEmpty())
+        return;
+    m_lastPath = path;
+    compareWithFile(path);
+}
+
+bool MainWindow::compareWithFile(const QString &path)
+{
+    commitEditors();
+    RadioDocument other = RadioDocument::startup();
+    const DocumentFile::Loaded loaded = DocumentFile::load(path, other);
+    if (!loaded.ok()) {
+        showMessage(loaded.error);
+        return false;
+    }
+    // A file that was not whole is still compared, as far as it goes; the user is told what it
+    // left out, which then shows among the differences as start-up values.
+    if (!loaded.value.isEmpty())
+        showMessage(loaded.value);
+    const bool holdsEverything = DocumentDiff::holdsEverything(DocumentFile::formatOf(path));
+    showDifferences(DocumentDiff::compare(m_store->document(), other, holdsEverything),
+                    displayText(QFileInfo(path).fileName()));
+    return true;
+}
+
+void MainWindow::compareWithRadio()
+{
+    commitEditors();
+    if (!portChosen())
+        return;
+    readRadio(tr("Do you want to Read the radio and compare it with this channel plan?\nNothing is written to the "
+                 "radio."),
+              [this](const RadioDocument &radio) {
+                  showDifferences(DocumentDiff::compare(m_store->document(), radio, false),
+                                  tr("the radio on %1").arg(portLabel()));
+              });
+}
+
+void MainWindow::showDifferences(const QList<DocumentDiff::Difference> &differences, const QString &against)
+{
+    if (!m_differencesPanel) {
+        m_differencesPanel = new QDockWidget(tr("Differences"), this);
+        m_differencesPanel->setObjectName(QStringLiteral("differencesPanel"));
+        auto *holder = new QWidget(m_differencesPanel);
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(4, 4, 4, 4);
+        m_differencesSummary = new QLabel(holder);
+        m_differencesSummary->setObjectName(QStringLiteral("differencesSummary"));
+        m_differencesSummary->setWordWrap(true);
+        m_differences = new QListWidget(holder);
+        m_differences->setObjectName(QStringLiteral("differencesList"));
+        layout->addWidget(m_differencesSummary);
+        layout->addWidget(m_differences);
+        m_differencesPanel->setWidget(holder);
+        addDockWidget(Qt::BottomDockWidgetArea, m_differencesPanel);
+        // A strip under the grid, not half the window: the grid is what the user works in.
+        resizeDocks({m_differencesPanel}, {fontMetrics().height() * 10}, Qt::Vertical);
+        // Moving through the list with the keys goes along, as clicking does.
+        connect(m_differences, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0 && row < m_differenceList.size())
+                goToDifference(m_differenceList.at(row));
+        });
+        connect(m_differences, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+            const int row = m_differences->row(item);
+            if (row >= 0 && row < m_differenceList.size())
+                goToDifference(m_differenceList.at(row));
+        });
+    }
+    m_differenceList = differences;
+    {
+        const QSignalBlocker quiet(m_differences); // filling the list is not choosing an entry
+        m_differences->clear();
+        for (const DocumentDiff::Difference &d : differences)
+            m_differences->addItem(d.line());
+    }
+    const QString howMany = differences.size() == 1 ? tr("1 value differs")
+                                                    : tr("%1 values differ").arg(differences.size());
+    m_differencesSummary->setText(
+        differences.isEmpty()
+            ? tr("This channel plan and %1 are the same.").arg(against)
+            : tr("%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel "
+                 "cells that differ stay marked until the next edit.")
+                  .arg(howMany, against));
+    QList<QModelIndex> cells;
+    for (const DocumentDiff::Difference &d : differences) {
+        if (d.section == DocumentDiff::Section::Channels)
+            cells << m_grid->model()->index(d.channel - 1, d.field);
+    }
+    m_grid->channelModel()->markCells(cells);
+    m_differencesPanel->show();
+    m_differencesPanel->raise();
+}
+
+void MainWindow::goToDifference(const DocumentDiff::Difference &difference)
+{
+    const auto focusControl = [this](int page, const QString &name) {
+        m_pages->setCurrentIndex(page); // builds the page the first time
+        auto *control = m_pages->widget(page)->findChild<QWidget *>(name);
+        if (!control)
+            return;
+        control->setFocus(Qt::OtherFocusReason);
+        // A group code is shown in a label, which shows no focus: its text is selected instead.
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setSelection(0, int(label->text().size()));
+    };
+    switch (difference.section) {
+    case DocumentDiff::Section::Channels: {
+        m_pages->setCurrentIndex(0);
+        const QModelIndex cell = m_grid->model()->index(difference.channel - 1, difference.field);
+        m_grid->setCurrentIndex(cell);
+        m_grid->scrollTo(cell);
+        m_grid->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case DocumentDiff::Section::FunctionOptions:
+        focusControl(1, OptionLists::functionOption(static_cast<FunctionOption>(difference.field)).control);
+        break;
+    case DocumentDiff::Section::FrequencyMode:
+        focusControl(1, OptionLists::frequencyModeField(static_cast<FrequencyModeField>(difference.field)).control);
+        break;
+    case DocumentDiff::Section::DtmfGroups:
+        focusControl(2, QStringLiteral("groupCode%1").arg(difference.field + 1));
+        break;
+    }
 }

@@ -3,7 +3,9 @@
 #include "codec/radiodocument.h"
 #include "editor/portprovider.h"
 #include "files/csvdocument.h"
+#include "files/documentdiff.h"
 #include "link/radiolink.h"
+#include "sheet/channelsheet.h"
 
 #include <QMainWindow>
 
@@ -16,6 +18,9 @@ class ChannelGrid;
 class DocumentStore;
 class QAction;
 class QComboBox;
+class QDockWidget;
+class QLabel;
+class QListWidget;
 class QMenu;
 class QTabWidget;
 class QThread;
@@ -60,6 +65,10 @@ public:
         FindNext,
         Import,      // channels from a CSV channel table
         Export,      // the channels as a CSV channel table
+        Print,
+        ExportPdf,
+        CompareWithFile,
+        CompareWithRadio,
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -96,6 +105,21 @@ public:
     // Opens a file of the "Recent files" menu; one that has gone is taken off the list, with a word.
     void openRecentFile(const QString &path);
 
+    // The channel sheet's title (the company name), file name and date.
+    ChannelSheet::Heading sheetHeading() const;
+    // Writes the channel sheet of the document to path as PDF; a failure has been shown.
+    bool exportPdf(const QString &path);
+    // Compares the document with a file and lists the differences; a file that is refused has been
+    // shown. True when the file was compared.
+    bool compareWithFile(const QString &path);
+    // Lists the differences from the document to what `against` names, and marks the differing
+    // channel cells until the next edit.
+    void showDifferences(const QList<DocumentDiff::Difference> &differences, const QString &against);
+    // The list of the last comparison (null before the first); choosing an entry goes to its place.
+    QListWidget *differencesList() const { return m_differences; }
+    // Shows the page of a difference and puts the cursor on its cell or control.
+    void goToDifference(const DocumentDiff::Difference &difference);
+
     // The caption the login gives (the company name), shown as typed; the unsaved-changes mark
     // still follows it.
     void setCaption(const QString &caption);
@@ -123,6 +147,14 @@ public slots:
     void importChannels();
     // Writes the channels in use to a CSV file the user names.
     void exportChannels();
+    // The channel sheet in a print preview, from which it is printed.
+    void printSheet();
+    // Asks for a name, then writes the channel sheet as PDF.
+    void exportPdfAs();
+    // Asks for a file, then compares.
+    void compareWithChosenFile();
+    // Reads the radio (nothing is written to it) and compares it with the document.
+    void compareWithRadio();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
     void exitProgram();
     // Asks what to look for (a frequency or a name), then goes to the next channel that has it.
@@ -170,6 +202,9 @@ private:
     // rows that fit.
     bool takeRowsThatFit(const QString &name, const CsvDocument::Report &report);
     NamesChoice askAboutNames(const QString &note);
+    using ReadDone = std::function<void(const RadioDocument &)>;
+    // Asks, reads the radio on the chosen port and hands over what it holds.
+    void readRadio(const QString &question, const ReadDone &done);
     void setDocumentFile(const QString &path);
     void updateCaption();
 
@@ -177,7 +212,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::Export) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::CompareWithRadio) + 1> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;
@@ -189,6 +224,10 @@ private:
     QList<RunningTransfer> m_transfers;
     bool m_closeWhenIdle = false; // a close waits for the running command
     QMenu *m_recentMenu = nullptr;
+    QDockWidget *m_differencesPanel = nullptr;
+    QLabel *m_differencesSummary = nullptr;
+    QListWidget *m_differences = nullptr;
+    QList<DocumentDiff::Difference> m_differenceList; // in the list's order
     QString m_lastPath; // the file dialogs start where the last one ended
     QString m_filePath; // the document's own file
     QString m_caption;  // the company name, or the program's name before the login

@@ -126,3 +126,8 @@ void TransferDialog::closeEvent(QCloseEvent *event)
     }
     QDialog::closeEvent(event);
 }
+
+void TransferDialog::setQuestion(const QString &question)
+{
+    m_question->setText(question);
+}

@@ -22,6 +22,8 @@ public:
     QPushButton *sureButton() const { return m_sure; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+    // Replaces the question for a read done for another purpose.
+    void setQuestion(const QString &question);
     // Names the port the transfer will use.
     void setPort(const QString &label);
     QString portText() const;

@@ -17,9 +17,9 @@ namespace {
 const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
 const QString kChannelsKey = QStringLiteral("channels");
-const QString kFunctionOptionsKey = QStringLiteral("function_options");
-const QString kFrequencyModeKey = QStringLiteral("frequency_mode");
-const QString kDtmfGroupsKey = QStringLiteral("dtmf_groups");
+const QString kFunctionOptionsKey = QString::fromLatin1(kFunctionOptionsSection);
+const QString kFrequencyModeKey = QString::fromLatin1(kFrequencyModeSection);
+const QString kDtmfGroupsKey = QString::fromLatin1(kDtmfGroupsSection);
 
 QString quoted(const QString &text)
 {

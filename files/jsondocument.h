@@ -15,6 +15,11 @@ namespace JsonDocument {
 inline constexpr char kFormat[] = "radioprog-document";
 inline constexpr int kVersion = 1;
 
+// The keys of the settings sections; a channel's keys are its columns' jsonKey.
+inline constexpr char kFunctionOptionsSection[] = "function_options";
+inline constexpr char kFrequencyModeSection[] = "frequency_mode";
+inline constexpr char kDtmfGroupsSection[] = "dtmf_groups";
+
 QByteArray write(const RadioDocument &document);
 
 // Applies a JSON document onto document. Frequencies are completed as typed input is; a text that

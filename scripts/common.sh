@@ -2,8 +2,9 @@
 # Source it; do not run it.
 
 RADIOPROG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The fonts give the channel sheet its Latin and Chinese glyphs.
 RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
-                    qt6-l10n-tools qt6-translations-l10n)
+                    qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-noto-cjk)
 
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {

@@ -1,0 +1,87 @@
+#include "files/documentdiff.h"
+
+#include "files/displaytext.h"
+#include "files/jsondocument.h"
+
+namespace DocumentDiff {
+
+namespace {
+
+QString shown(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("(empty)") : displayText(value);
+}
+
+QString place(const Difference &d)
+{
+    switch (d.section) {
+    case Section::Channels:
+        return QStringLiteral("channel %1 %2")
+            .arg(d.channel)
+            .arg(OptionLists::channelColumn(d.column()).jsonKey);
+    case Section::FunctionOptions:
+        return QLatin1String(JsonDocument::kFunctionOptionsSection) + QLatin1Char('.') +
+               OptionLists::functionOption(static_cast<FunctionOption>(d.field)).jsonKey;
+    case Section::FrequencyMode:
+        return QLatin1String(JsonDocument::kFrequencyModeSection) + QLatin1Char('.') +
+               OptionLists::frequencyModeField(static_cast<FrequencyModeField>(d.field)).jsonKey;
+    case Section::DtmfGroups:
+        return QStringLiteral("%1[%2]").arg(QLatin1String(JsonDocument::kDtmfGroupsSection)).arg(d.field);
+    }
+    return {};
+}
+
+template<typename Field, int N>
+void compareFields(Section section, const FieldTexts<Field, N> &before, const FieldTexts<Field, N> &after,
+                   QList<Difference> &out)
+{
+    for (int i = 0; i < N; ++i) {
+        const auto f = static_cast<Field>(i);
+        if (before[f] != after[f])
+            out.append({section, 0, i, before[f], after[f]});
+    }
+}
+
+} // namespace
+
+QString Difference::line() const
+{
+    return place(*this) + QStringLiteral(": ") + shown(before) + QStringLiteral(" -> ") + shown(after);
+}
+
+bool holdsOnRadio(ChannelColumn column)
+{
+    // A channel's name lives only in the documents; the radio's record has no place for it.
+    return column != ChannelColumn::Number && column != ChannelColumn::Name;
+}
+
+bool holdsEverything(DocumentFile::Format format)
+{
+    return format == DocumentFile::Format::Json || format == DocumentFile::Format::Csv;
+}
+
+QList<Difference> compare(const RadioDocument &before, const RadioDocument &after, bool bothHoldEverything)
+{
+    QList<Difference> out;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        for (int c = 1; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            if (!bothHoldEverything && !holdsOnRadio(column))
+                continue;
+            const QString &a = before.channels.cell(row, column);
+            const QString &b = after.channels.cell(row, column);
+            if (a != b)
+                out.append({Section::Channels, row, c, a, b});
+        }
+    }
+    compareFields(Section::FunctionOptions, before.functionOptions, after.functionOptions, out);
+    compareFields(Section::FrequencyMode, before.frequencyMode, after.frequencyMode, out);
+    for (int g = 0; g < kDualToneGroupCount; ++g) {
+        const auto i = static_cast<size_t>(g);
+        if (before.dualToneGroups[i] != after.dualToneGroups[i])
+            out.append({Section::DtmfGroups, 0, g, before.dualToneGroups[i], after.dualToneGroups[i]});
+    }
+    return out;
+}
+
+} // namespace DocumentDiff

@@ -1,0 +1,288 @@
+#include "sheet/channelsheet.h"
+
+#include "files/atomicfile.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace ChannelSheet {
+
+namespace {
+
+// Latin text in a face with tight lines, so that 128 channels fit on few pages; Chinese texts
+// fall through to a face that has them.
+const QStringList kFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+constexpr qreal kFontPoints = 7.5;
+// The smallest type a page too narrow for the table gets; smaller is not read without a lens.
+constexpr qreal kSmallestFontPoints = 5;
+// Around the sheet on every page; the page number sits in the bottom one.
+constexpr qreal kMarginMillimetres = 10;
+constexpr int kLayoutDotsPerMetre = 3780; // 96 dots per inch
+
+QString escaped(const QString &text)
+{
+    return text.trimmed().toHtmlEscaped();
+}
+
+QString cells(const QString &tag, const QStringList &texts)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString &text : texts)
+        row += QStringLiteral("<%1>%2</%1>").arg(tag, escaped(text));
+    return row + QStringLiteral("</tr>\n");
+}
+
+QString table(const QString &head, const QString &body, const QString &width = {})
+{
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\"%3>\n<thead>%1</thead>\n"
+                          "<tbody>\n%2</tbody></table>\n")
+        .arg(head, body, width.isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(width));
+}
+
+// A section of label and value pairs under its heading.
+template<typename Field, int N>
+QString fieldsTable(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(Field))
+{
+    QString body;
+    for (int i = 0; i < N; ++i) {
+        const auto f = static_cast<Field>(i);
+        QString label = info(f).label.trimmed();
+        if (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        body += cells(QStringLiteral("td"), {label.trimmed(), texts[f]});
+    }
+    return table({}, body);
+}
+
+QString channelTable(const ChannelTable &channels)
+{
+    QStringList header;
+    for (ChannelColumn column : columns())
+        header << OptionLists::channelColumn(column).label;
+    QString body;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (!channels.isInUse(row))
+            continue;
+        QStringList texts;
+        for (ChannelColumn column : columns())
+            texts << channels.text(row, column);
+        body += cells(QStringLiteral("td"), texts);
+    }
+    return table(cells(QStringLiteral("th"), header), body, QStringLiteral("100%"));
+}
+
+int channelsInUse(const ChannelTable &channels)
+{
+    int count = 0;
+    for (int row = 1; row <= kChannelCount; ++row)
+        count += channels.isInUse(row) ? 1 : 0;
+    return count;
+}
+
+QString cssFamilies()
+{
+    QStringList quoted;
+    for (const QString &family : kFontFamilies)
+        quoted << QLatin1Char('\'') + family + QLatin1Char('\'');
+    return quoted.join(QStringLiteral(", ")) + QStringLiteral(", sans-serif");
+}
+
+// The settings are short: split over two pages they are hard to read, so they start a page of their
+// own when they would not fit on the last page of the channels.
+void keepSettingsOnOnePage(QTextDocument &sheet)
+{
+    const QList<QTextFrame *> frames = sheet.rootFrame()->childFrames();
+    if (frames.isEmpty())
+        return;
+    QTextFrame *settings = frames.last();
+    const QRectF box = sheet.documentLayout()->frameBoundingRect(settings);
+    const qreal pageHeight = sheet.pageSize().height();
+    if (int(box.top() / pageHeight) == int(box.bottom() / pageHeight))
+        return;
+    QTextFrameFormat format = settings->frameFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    settings->setFrameFormat(format);
+}
+
+std::unique_ptr<QTextDocument> emptySheet(qreal points)
+{
+    auto sheet = std::make_unique<QTextDocument>();
+    QFont font;
+    font.setFamilies(kFontFamilies);
+    font.setPointSizeF(points);
+    sheet->setDefaultFont(font);
+    // A header breaks between its words, never inside one.
+    QTextOption wrapping = sheet->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    sheet->setDefaultTextOption(wrapping);
+    return sheet;
+}
+
+} // namespace
+
+const QList<ChannelColumn> &columns()
+{
+    static const QList<ChannelColumn> list = [] {
+        // The number and the columns that say what a channel is for come first; the rest follow
+        // in the grid's order.
+        QList<ChannelColumn> ordered{ChannelColumn::Number, ChannelColumn::Name};
+        for (int c = 1; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            if (!ordered.contains(column))
+                ordered << column;
+        }
+        return ordered;
+    }();
+    return list;
+}
+
+namespace {
+
+QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points)
+{
+    const int inUse = channelsInUse(document.channels);
+    QString dtmf;
+    for (int g = 0; g < kDualToneGroupCount; ++g) {
+        dtmf += cells(QStringLiteral("td"), {QStringLiteral("Group %1").arg(g + 1),
+                                             document.dualToneGroups[static_cast<size_t>(g)]});
+    }
+    QString out;
+    out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
+               .arg(escaped(heading.title));
+    out += QStringLiteral("<style>\nbody { font-family: %1; font-size: %2pt; }\n"
+                          "table { border-collapse: collapse; }\n"
+                          "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\n"
+                          "th { background-color: #e0e0e0; text-align: left; }\n"
+                          "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
+                          "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
+               .arg(cssFamilies())
+               .arg(points);
+    out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
+    out += QStringLiteral("<p>File: %1 &nbsp;&nbsp; Date: %2</p>\n")
+               .arg(heading.fileName.isEmpty() ? QStringLiteral("(not saved)") : escaped(heading.fileName),
+                    heading.date.toString(Qt::ISODate));
+    out += QStringLiteral("<h2>Channels (%1 in use)</h2>\n").arg(inUse);
+    out += inUse > 0 ? channelTable(document.channels) : QStringLiteral("<p>No channel is in use.</p>\n");
+    // The three settings sections side by side: they are short, and the page is wide.
+    out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>\n"
+                          "<td valign=\"top\"><h2>Function options</h2>\n%1</td>\n"
+                          "<td width=\"24\"></td><td valign=\"top\"><h2>Frequency mode</h2>\n%2</td>\n"
+                          "<td width=\"24\"></td><td valign=\"top\"><h2>Dual audio groups</h2>\n%3</td>\n"
+                          "</tr></table>\n")
+               .arg(fieldsTable(document.functionOptions, &OptionLists::functionOption),
+                    fieldsTable(document.frequencyMode, &OptionLists::frequencyModeField), table({}, dtmf));
+    out += QStringLiteral("</body>\n</html>\n");
+    return out;
+}
+
+// Whether every table fits on the page. A table of the full width already reaches a little past
+// the margin with its outer border, so the outer half of the margin is what must stay clear.
+bool fitsWidth(QTextDocument &sheet)
+{
+    const qreal right = sheet.pageSize().width() - sheet.documentMargin() / 2;
+    const QList<QTextFrame *> frames = sheet.rootFrame()->childFrames();
+    return std::all_of(frames.begin(), frames.end(), [&sheet, right](QTextFrame *frame) {
+        return sheet.documentLayout()->frameBoundingRect(frame).right() <= right;
+    });
+}
+
+} // namespace
+
+QString html(const RadioDocument &document, const Heading &heading)
+{
+    return htmlAt(document, heading, kFontPoints);
+}
+
+std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const Heading &heading)
+{
+    auto sheet = emptySheet(kFontPoints);
+    sheet->setHtml(html(document, heading));
+    return sheet;
+}
+
+QPageLayout pageLayout(const QLocale &locale)
+{
+    const QPageSize paper(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                  : QPageSize::A4);
+    // No margins of the device's own: printing adds its margin around the sheet.
+    return QPageLayout(paper, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+}
+
+bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDevice *device)
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    // Laid out at a fixed resolution whatever the device's, then scaled onto it: the pages come out
+    // the same on paper, in the preview and in the PDF. Page and margins are set before the text
+    // goes in, so that it is laid out once.
+    QImage layoutDevice(1, 1, QImage::Format_Mono);
+    layoutDevice.setDotsPerMeterX(kLayoutDotsPerMetre);
+    layoutDevice.setDotsPerMeterY(kLayoutDotsPerMetre);
+    const qreal scaleX = qreal(device->logicalDpiX()) / layoutDevice.logicalDpiX();
+    const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
+    const QSizeF page(device->width() / scaleX, device->height() / scaleY);
+    const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
+    // The channel table is as wide as its columns' texts; on a page too narrow for it (portrait, or
+    // more columns) the type gets smaller until it fits.
+    std::unique_ptr<QTextDocument> sheet;
+    qreal points = kFontPoints + 0.5;
+    do {
+        points -= 0.5;
+        sheet = emptySheet(points);
+        sheet->documentLayout()->setPaintDevice(&layoutDevice);
+        sheet->setDocumentMargin(margin);
+        sheet->setPageSize(page);
+        sheet->setHtml(htmlAt(document, heading, points));
+    } while (points > kSmallestFontPoints && !fitsWidth(*sheet));
+    keepSettingsOnOnePage(*sheet);
+
+    const int pages = sheet->pageCount();
+    painter.scale(scaleX, scaleY);
+    // In layout units, as the painter's scale expects them.
+    QFont footerFont = sheet->defaultFont();
+    footerFont.setPixelSize(qRound(points * layoutDevice.logicalDpiY() / 72));
+    painter.setFont(footerFont);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            device->newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        sheet->drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+        painter.restore();
+        const QRectF footer(margin, page.height() - margin, page.width() - 2 * margin, margin / 2);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+Status writePdf(const QString &path, const RadioDocument &document, const Heading &heading,
+                const QLocale &locale)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(pageLayout(locale));
+        writer.setTitle(heading.title);
+        writer.setCreator(QStringLiteral("radioprog"));
+        if (!print(document, heading, &writer))
+            return Status::refused(QStringLiteral("The PDF could not be made."));
+    }
+    return writeFileAtomically(path, buffer.data());
+}
+
+Status writeHtml(const QString &path, const RadioDocument &document, const Heading &heading)
+{
+    return writeFileAtomically(path, html(document, heading).toUtf8());
+}
+
+} // namespace ChannelSheet
