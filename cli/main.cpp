@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     // The command line follows the system's language only: a script gets what its LANG asks for.
-    Language::install(&app, Language::Choice::System);
+    Language::install(app.get(), Language::Choice::System);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Taken from argv byte for byte: QCoreApplication::arguments() would turn a file name that is
