@@ -38,6 +38,10 @@ RadioDocument fullPlan()
         document.channels.setText(row, ChannelColumn::RxSignaling, QStringLiteral("Dual audio group 8"));
         document.channels.setText(row, ChannelColumn::TxStartSignaling, QStringLiteral("Dual audio group 8"));
         document.channels.setText(row, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
+        // Names as long as they may be, Chinese ones among them.
+        document.channels.setText(row, ChannelColumn::Name,
+                                  row % 2 ? QStringLiteral("Repeater %1 West").arg(row, 3, 10, QLatin1Char('0'))
+                                          : QStringLiteral("海港调度中心%1号中继台北").arg(row, 3, 10, QLatin1Char('0')));
     }
     for (int g = 0; g < kDualToneGroupCount; ++g)
         document.dualToneGroups[static_cast<size_t>(g)] = QStringLiteral("%1%1%1*#").arg(g + 1);
@@ -49,6 +53,7 @@ RadioDocument smallPlan()
     RadioDocument document = RadioDocument::startup();
     document.channels.setText(2, ChannelColumn::Receive, QStringLiteral("438.50000"));
     document.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.00000"));
+    document.channels.setText(2, ChannelColumn::Name, QStringLiteral("港口 Harbour"));
     document.channels.setText(7, ChannelColumn::Receive, QStringLiteral("145.52500"));
     document.channels.setText(7, ChannelColumn::SilentMode, QStringLiteral("QT/DQT or  Receives signaling"));
     document.channels.setText(9, ChannelColumn::Power, QStringLiteral("Low")); // not in use: no frequency
@@ -140,7 +145,8 @@ private slots:
               QStringLiteral("QT/DQT or  Receives signaling"), QStringLiteral("Function options"),
               QStringLiteral("Voice switch"), QStringLiteral("Frequency mode"),
               QStringLiteral("Step frequency"), QStringLiteral("25K"), QStringLiteral("Dual audio groups"),
-              QStringLiteral("Group 5"), QStringLiteral("5A#")}) {
+              QStringLiteral("Group 5"), QStringLiteral("5A#"), QStringLiteral("Name"),
+              QStringLiteral("港口 Harbour")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         // Rows are channels 2 and 7 only: channel 9 holds a setting but no frequency.
@@ -159,7 +165,8 @@ private slots:
         const QList<ChannelColumn> &columns = ChannelSheet::columns();
         QCOMPARE(columns.size(), kChannelColumnCount);
         QCOMPARE(columns.first(), ChannelColumn::Number);
-        QCOMPARE(columns.at(1), ChannelColumn::Receive);
+        QCOMPARE(columns.at(1), ChannelColumn::Name);
+        QCOMPARE(columns.at(2), ChannelColumn::Receive);
     }
 
     void anEmptyPlanSaysSo()
