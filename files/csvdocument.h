@@ -13,6 +13,9 @@
 // The "Name" column is written empty and ignored on reading: channels have no names yet.
 namespace CsvDocument {
 
+// One field of a CSV line, quoted when it holds a comma, a quote or a line break.
+QString quotedField(const QString &text);
+
 QByteArray write(const RadioDocument &document);
 
 struct Options {
