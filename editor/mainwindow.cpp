@@ -5,6 +5,7 @@
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
+#include "editor/fleetdialog.h"
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
@@ -173,6 +174,8 @@ void MainWindow::createActions()
         {Command::FlagOff, "OFF", "flagOffAction", "Set the radio's on/off flag to OFF"},
         {Command::Password, "Password", "passwordAction", "Change the login password"},
         {Command::MenuBarExit, "Exit(&X)", "menuBarExitAction", "Close the program"},
+        {Command::ProgramSeveral, "Program several radios...", "programSeveralAction",
+         "Write the channel plan to the radios on several ports, or to one radio after another"},
     };
     for (const CommandInfo &info : commands) {
         auto *a = new QAction(QLatin1String(info.text), this);
@@ -199,6 +202,7 @@ void MainWindow::createActions()
     on(Command::MenuBarExit, &MainWindow::exitProgram);
     on(Command::Read, &MainWindow::read);
     on(Command::Write, &MainWindow::write);
+    on(Command::ProgramSeveral, &MainWindow::programSeveral);
     on(Command::ChannelPage, [this] { m_pages->setCurrentIndex(0); });
     on(Command::FunctionPage, [this] { m_pages->setCurrentIndex(1); });
     on(Command::DualAudioPage, [this] { m_pages->setCurrentIndex(2); });
@@ -230,7 +234,7 @@ void MainWindow::createActions()
     edit->addSeparator();
     edit->addActions(m_grid->editActions());
     edit->addSeparator();
-    edit->addActions({action(Command::Read), action(Command::Write)});
+    edit->addActions({action(Command::Read), action(Command::Write), action(Command::ProgramSeveral)});
     edit->addSeparator();
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
@@ -578,6 +582,7 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
     LinkOptions options;
     options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
     options.verifyWrite = dialog.verifyAfterWriting();
+    options.changedOnly = dialog.changedOnly();
     return options;
 }
 
@@ -639,6 +644,31 @@ void MainWindow::write()
         });
     });
     dialog.exec();
+}
+
+void MainWindow::programSeveral()
+{
+    commitEditors();
+    const Result<RadioImage> image = encodeImage(m_store->document());
+    if (!image.ok()) {
+        showMessage(image.error); // nothing is sent
+        return;
+    }
+    QStringList ports;
+    for (int i = 0; i < m_ports->count(); ++i)
+        ports << m_ports->itemText(i);
+    if (!selectedPort().isEmpty() && !ports.contains(selectedPort()))
+        ports.prepend(selectedPort()); // typed by hand
+    FleetDialog dialog(ports, image.value, this);
+    dialog.setResolver([this](const QString &label, QString *error) {
+        return isProvidedPort(label) ? m_extraPorts->devicePath(label, error) : label;
+    });
+    dialog.setDescriber([this](const QString &label) {
+        return isProvidedPort(label) ? m_extraPorts->description(label) : label;
+    });
+    dialog.exec();
+    if (m_extraPorts)
+        m_extraPorts->transferFinished();
 }
 
 void MainWindow::flagWrite(bool flagOn)

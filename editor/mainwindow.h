@@ -54,6 +54,7 @@ public:
         FlagOff,
         Password,
         MenuBarExit, // the menu bar's own "Exit(&X)"
+        ProgramSeveral,
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -105,6 +106,8 @@ public slots:
     bool saveAs();
     void read();
     void write();
+    // Edit > Program several radios...: the plan into the radios on several ports.
+    void programSeveral();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
     void exitProgram();
 
@@ -144,7 +147,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::MenuBarExit) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::ProgramSeveral) + 1> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;

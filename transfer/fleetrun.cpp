@@ -6,9 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-
 #include <QThread>
-
 #include <vector>
 
 QString FleetLog::resultWord(const LinkResult &result)
@@ -44,7 +42,8 @@ QString FleetLog::append(const QString &port, const LinkResult &result, const QS
     std::lock_guard lock(m_mutex);
     QFile file(m_path);
     // One write of the whole line, then closed: a line is either there or not.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
+        !file.flush())
         return file.errorString();
     file.close();
     return file.error() == QFileDevice::NoError ? QString() : file.errorString();
@@ -52,8 +51,9 @@ QString FleetLog::append(const QString &port, const LinkResult &result, const QS
 
 FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)
     : m_ports(ports), m_image(image), m_options(options),
-      m_sha256(QString::fromLatin1(QCryptographicHash::hash(image.toDatBytes(), QCryptographicHash::Sha256).toHex())),
-      m_makeTransport([] { return std::make_unique<SerialTransport>(); })
+      m_sha256(QString::fromLatin1(
+          QCryptographicHash::hash(image.toDatBytes(), QCryptographicHash::Sha256).toHex())),
+      m_makeTransport([](int) { return std::make_unique<SerialTransport>(); })
 {
     if (!options.logPath.isEmpty())
         m_log = std::make_unique<FleetLog>(options.logPath);
@@ -76,7 +76,7 @@ QList<QList<LinkResult>> FleetRun::run()
 QList<LinkResult> FleetRun::runPort(int index)
 {
     // The port object belongs to this thread: created, used and destroyed here.
-    const std::unique_ptr<Transport> transport = m_makeTransport();
+    const std::unique_ptr<Transport> transport = m_makeTransport(index);
     TransferService service(*transport, m_options.link);
     service.setBackupFolder(m_options.backupFolder);
     service.link().setCancelFlag(&m_stop);
@@ -94,7 +94,8 @@ QList<LinkResult> FleetRun::runPort(int index)
     for (;;) {
         if (m_options.repeat && onWaiting)
             onWaiting(index);
-        LinkResult result = m_options.repeat ? service.writeNextRadio(port, m_image) : service.write(port, m_image);
+        LinkResult result =
+            m_options.repeat ? service.writeNextRadio(port, m_image) : service.write(port, m_image);
         if (result.cause == LinkResult::Cause::NoRadio)
             break;
         results << result;

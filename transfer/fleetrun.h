@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -59,16 +58,19 @@ private:
 // directly; both hear about it through the callbacks, which are called from the ports' threads.
 class FleetRun {
 public:
-    using TransportMaker = std::function<std::unique_ptr<Transport>()>;
+    using TransportMaker = std::function<std::unique_ptr<Transport>(int port)>;
 
     FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options);
 
     // The ports as the user knows them, for the messages; the port names otherwise.
     void setPortLabels(const QStringList &labels) { m_labels = labels; }
-    // The serial port unless a test gives its own.
+    // The serial port unless a test gives its own; called in the port's thread with its index.
     void setTransportMaker(TransportMaker maker) { m_makeTransport = std::move(maker); }
     // Runs for every port's service before its first radio: a test's clock, say.
-    void setPrepare(std::function<void(int port, TransferService &service)> prepare) { m_prepare = std::move(prepare); }
+    void setPrepare(std::function<void(int port, TransferService &service)> prepare)
+    {
+        m_prepare = std::move(prepare);
+    }
 
     std::function<void(int port, int done, int total)> onProgress;
     std::function<void(const RadioDone &done)> onRadio;
