@@ -7,9 +7,8 @@
 #include "files/documentfile.h"
 #include "link/serialports.h"
 #include "link/serialtransport.h"
-#include "transfer/transferservice.h"
-
 #include "transfer/fleetrun.h"
+#include "transfer/transferservice.h"
 
 #include <atomic>
 #include <csignal>
@@ -26,8 +25,8 @@ QString g_backupFolder;
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
-    QString port;       // the first
-    QStringList ports;  // every --port, in order
+    QString port;      // the first
+    QStringList ports; // every --port, in order
     LinkOptions options;
     bool repeat = false;
     QString logPath;
@@ -186,7 +185,8 @@ public:
             return;
         std::lock_guard lock(m_mutex);
         const int up = static_cast<int>(m_ports.size()) - port;
-        std::fprintf(stderr, "\x1b[%dA\r%s %s\x1b[K\x1b[%dB\r", up, qPrintable(m_ports.at(port)), qPrintable(text), up);
+        std::fprintf(stderr, "\x1b[%dA\r%s %s\x1b[K\x1b[%dB\r", up, qPrintable(m_ports.at(port)),
+                     qPrintable(text), up);
         std::fflush(stderr);
     }
     void bar(int port, int done, int total)
@@ -227,10 +227,13 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     const auto say = [&](const QString &port, const QString &text) {
         std::lock_guard lock(tellMutex);
         for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            err << kProgram << ": " << (several || parsed.repeat ? port + QStringLiteral(": ") : QString()) << line << "\n";
+            err << kProgram << ": " << (several || parsed.repeat ? port + QStringLiteral(": ") : QString())
+                << line << "\n";
         err.flush();
     };
-    fleet.onProgress = [&](int port, int done, int total) { progress.bar(port, done, total); };
+    fleet.onProgress = [&](int port, int done, int total) {
+        progress.bar(port, done, total);
+    };
     fleet.onWaiting = [&](int port) {
         say(parsed.ports.at(port), QStringLiteral("waiting for a radio (Ctrl+C to stop)"));
     };

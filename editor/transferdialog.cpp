@@ -16,9 +16,10 @@ const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
 } // namespace
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_compatible(compatibleTimingBox(this)),
-      m_sure(new QPushButton(QStringLiteral("Sure"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)),
+      m_progress(new QProgressBar(this)), m_compatible(compatibleTimingBox(this)),
+      m_sure(new QPushButton(QStringLiteral("Sure"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
     setObjectName(read ? QStringLiteral("readDialog") : QStringLiteral("writeDialog"));
@@ -120,8 +121,9 @@ QCheckBox *TransferDialog::changedOnlyBox(QWidget *parent)
 {
     auto *box = new QCheckBox(QStringLiteral("Only changed blocks"), parent);
     box->setObjectName(QStringLiteral("changedOnly"));
-    box->setToolTip(QStringLiteral("Reads the radio first (kept as a backup), then writes and checks only the "
-                                   "blocks that differ from it."));
+    box->setToolTip(
+        QStringLiteral("Reads the radio first (kept as a backup), then writes and checks only the "
+                       "blocks that differ from it."));
     return box;
 }
 

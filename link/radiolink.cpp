@@ -539,18 +539,20 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         QStringList held;
         if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
             if (cancelled())
-                return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                                      QStringLiteral("Writing was cancelled while the radio was read; nothing was "
-                                                     "written.")));
+                return finish(
+                    outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                            QStringLiteral("Writing was cancelled while the radio was read; nothing was "
+                                           "written.")));
             if (m_blocksFailure == BlocksFailure::LineLost)
                 return lineLost(LinkMessages::writeFailed(), QStringLiteral("Nothing was written."));
-            return fail(LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
-                        QStringLiteral("Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                                       "cable and that the radio is switched on, then write again. Nothing was "
-                                       "written.")
-                            .arg(m_failedBlock + 1)
-                            .arg(BlockMap::kBlockCount)
-                            .arg(portLabel()));
+            return fail(
+                LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
+                QStringLiteral("Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                               "cable and that the radio is switched on, then write again. Nothing was "
+                               "written.")
+                    .arg(m_failedBlock + 1)
+                    .arg(BlockMap::kBlockCount)
+                    .arg(portLabel()));
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)
@@ -586,11 +588,12 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
             return changedCount(finish(result));
         }
         if (!writeBlock(image.writeFrame(blocks.at(done)))) {
-            LinkResult result = lineLost(LinkMessages::writeFailed(),
-                                         QStringLiteral("%1 of %2 blocks were written: the radio is partly written. "
-                                                        "Write it again.")
-                                             .arg(done)
-                                             .arg(count));
+            LinkResult result =
+                lineLost(LinkMessages::writeFailed(),
+                         QStringLiteral("%1 of %2 blocks were written: the radio is partly written. "
+                                        "Write it again.")
+                             .arg(done)
+                             .arg(count));
             result.blocks = done;
             return changedCount(result);
         }
@@ -604,18 +607,20 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     done.blocks = count;
     if (!m_options.verifyWrite) {
         done = finish(done);
-        done.summary = QStringLiteral("Wrote %1 to %2 in %3 s (not checked).").arg(written, portLabel(), seconds(done.elapsedMs));
+        done.summary = QStringLiteral("Wrote %1 to %2 in %3 s (not checked).")
+                           .arg(written, portLabel(), seconds(done.elapsedMs));
         return changedCount(done);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
     const auto notReadBack = [&](const QString &why) {
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
-                                 QStringLiteral("All %1 blocks were written, but %2, so none were compared. Check the "
-                                                "cable and that the radio is switched on, then read the radio to see "
-                                                "what it holds.")
-                                     .arg(count)
-                                     .arg(why));
+        LinkResult result =
+            fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
+                 QStringLiteral("All %1 blocks were written, but %2, so none were compared. Check the "
+                                "cable and that the radio is switched on, then read the radio to see "
+                                "what it holds.")
+                     .arg(count)
+                     .arg(why));
         result.blocks = count;
         result.differingBlocks = -1;
         return changedCount(result);
@@ -630,7 +635,8 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     QStringList readBack;
     if (!readBlocks(&readBack, false, progressBase + count, total, blocks)) {
         if (cancelled()) {
-            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled(count));
+            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                                        LinkMessages::checkCancelled(count));
             result.blocks = count;
             return changedCount(finish(result));
         }
@@ -644,11 +650,12 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
             ++differing;
     }
     if (differing > 0) {
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
-                                 QStringLiteral("%1 of %2 blocks differ from what was written. Write again; if they "
-                                                "still differ, the radio does not keep what it is sent.")
-                                     .arg(differing)
-                                     .arg(count));
+        LinkResult result =
+            fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
+                 QStringLiteral("%1 of %2 blocks differ from what was written. Write again; if they "
+                                "still differ, the radio does not keep what it is sent.")
+                     .arg(differing)
+                     .arg(count));
         result.blocks = count;
         result.differingBlocks = differing;
         return changedCount(result);

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <functional>
 
@@ -42,8 +41,8 @@ struct LinkResult {
         NotReadBack,      // every block written, but the radio could not be read back to check them
         Differs,          // the read-back differs from what was written
         Cancelled,
-        NoRadio,          // stopped while waiting for a radio: none came, nothing was written
-        BadImage,         // the image to write is not 135 records
+        NoRadio,  // stopped while waiting for a radio: none came, nothing was written
+        BadImage, // the image to write is not 135 records
     };
     Status status = Ok;
     Cause cause = Cause::None;
@@ -100,7 +99,10 @@ public:
     void setBeforeWriting(std::function<QString()> beforeWriting) { m_beforeWriting = std::move(beforeWriting); }
     // A write of only what changed: runs with what the radio held, once it has been read and before
     // anything is written. A text it returns is added to the result's warning.
-    void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held) { m_heldBeforeWriting = std::move(held); }
+    void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
+    {
+        m_heldBeforeWriting = std::move(held);
+    }
     // The clock the waits are timed by; the system's steady clock unless a test gives its own.
     void setClock(LinkClock *clock) { m_clock = clock; }
 

@@ -8,11 +8,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -65,10 +65,12 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
                                   QString::fromLatin1(valueName));
     };
     const QCommandLineOption load = makeOption("load", "Start with the memory of this .dat file.", "FILE");
-    const QCommandLineOption save = makeOption(
-        "save", "Save the memory to this .dat file on exit (also on SIGINT/SIGTERM); with --count, radio K's to FILE-K.dat.",
-        "FILE");
-    const QCommandLineOption count = makeOption("count", "Serve N radios, each with its own memory (1 to 64).", "N");
+    const QCommandLineOption save = makeOption("save",
+                                               "Save the memory to this .dat file on exit (also on "
+                                               "SIGINT/SIGTERM); with --count, radio K's to FILE-K.dat.",
+                                               "FILE");
+    const QCommandLineOption count =
+        makeOption("count", "Serve N radios, each with its own memory (1 to 64).", "N");
     const QCommandLineOption fast = makeOption("fast", "No line time and no think time.");
     const QCommandLineOption thinkMs =
         makeOption("think-ms", "Time from a command to its answer (default 2).", "MS");
@@ -91,8 +93,8 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         "Close the line after the K-th block exchange (0: after the wake) and open a new one.", "K");
     const QCommandLineOption ignoreWrites =
         makeOption("ignore-writes", "Neither store nor answer write frames.");
-    parser.addOptions({help, load, save, count, fast, thinkMs, trace, noWake, nakFirst, lateAck, silentAfter, longAt,
-                       wrongAt, faultTimes, garbage, hangUpAfter, ignoreWrites});
+    parser.addOptions({help, load, save, count, fast, thinkMs, trace, noWake, nakFirst, lateAck, silentAfter,
+                       longAt, wrongAt, faultTimes, garbage, hangUpAfter, ignoreWrites});
 
     const auto usageError = [](const QString &message) {
         printError(message);
@@ -212,7 +214,8 @@ QString runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServ
     }
     const bool plugged = verb == QStringLiteral("plug");
     for (int number = first; number <= last; ++number)
-        servers[static_cast<size_t>(number - 1)]->withRadio([plugged](SimulatedRadio &radio) { radio.setPlugged(plugged); });
+        servers[static_cast<size_t>(number - 1)]->withRadio(
+            [plugged](SimulatedRadio &radio) { radio.setPlugged(plugged); });
     return {};
 }
 
@@ -255,12 +258,13 @@ int main(int argc, char *argv[])
         // Nobody reads the log of a long demo; --trace prints the entries as they come instead.
         server->setWireLogLimit(0);
         const QString prefix = options.count == 1 ? QString() : QStringLiteral("%1 ").arg(number);
-        server->setObserver([served = server.get(), prefix, trace = options.trace](const PtyRadioServer::WireEntry &entry) {
-            if (trace)
-                traceEntry(entry);
-            if (entry.kind == PtyRadioServer::WireEntry::Kind::LineOpened)
-                printLine(prefix + served->devicePath(), stdout);
-        });
+        server->setObserver(
+            [served = server.get(), prefix, trace = options.trace](const PtyRadioServer::WireEntry &entry) {
+                if (trace)
+                    traceEntry(entry);
+                if (entry.kind == PtyRadioServer::WireEntry::Kind::LineOpened)
+                    printLine(prefix + served->devicePath(), stdout);
+            });
         QString error;
         if (!server->start(&error)) {
             printError(error);
@@ -272,7 +276,8 @@ int main(int argc, char *argv[])
         printLine(server->devicePath(), stdout);
 
     const auto anyRunning = [&servers] {
-        return std::any_of(servers.begin(), servers.end(), [](const auto &server) { return server->isRunning(); });
+        return std::any_of(servers.begin(), servers.end(),
+                           [](const auto &server) { return server->isRunning(); });
     };
     bool readStdin = true;
     QByteArray input;
@@ -289,7 +294,8 @@ int main(int argc, char *argv[])
             } else {
                 input.append(buffer, got);
                 for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
-                    if (const QString error = runCommand(QString::fromUtf8(input.left(end)), servers); !error.isEmpty())
+                    if (const QString error = runCommand(QString::fromUtf8(input.left(end)), servers);
+                        !error.isEmpty())
                         printError(error);
                     input.remove(0, end + 1);
                 }
@@ -299,7 +305,8 @@ int main(int argc, char *argv[])
         const int signal = sigtimedwait(&waited, nullptr, readStdin ? &now : &check);
         if (signal == SIGUSR1 || signal == SIGUSR2) {
             for (const auto &server : servers)
-                server->withRadio([plugged = signal == SIGUSR2](SimulatedRadio &served) { served.setPlugged(plugged); });
+                server->withRadio(
+                    [plugged = signal == SIGUSR2](SimulatedRadio &served) { served.setPlugged(plugged); });
         } else if (signal > 0) {
             break;
         }

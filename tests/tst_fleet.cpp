@@ -5,8 +5,11 @@
 #include "clirunner.h"
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
+#include "codec/imageencoder.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
+#include "editor/transferdialog.h"
+#include "files/backups.h"
 #include "files/datfile.h"
 #include "sim/ptyradioserver.h"
 #include "simulatedtransport.h"
@@ -14,6 +17,7 @@
 #include "transfer/transferservice.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -604,6 +609,47 @@ private slots:
         QVERIFY(ended.wait(5000));
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 1"));
+    }
+
+    // Write with "Only changed blocks": what the radio held is kept as a backup before anything is
+    // written, and the write says how many blocks differed.
+    void windowWriteOfOnlyTheChangedBlocks()
+    {
+        SimulatedRadio radio(SimulatedRadio::Timing::fast());
+        radio.setMemory(BlockMap::address(3), QByteArray(BlockMap::kBlockBytes, '\x33'));
+        PtyRadioServer server(radio);
+        QVERIFY(server.start());
+        MainWindow window;
+        window.portSelector()->setEditText(server.devicePath());
+        const QStringList before = Backups::list();
+        QTimer::singleShot(0, &window, [] {
+            auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QCheckBox *>(QStringLiteral("changedOnly"))->setChecked(true);
+            QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);
+        });
+        window.write();
+        // The start-up plan against an erased radio with block 3 filled.
+        const RadioImage plan = encodeImage(RadioDocument::startup()).value;
+        int differing = 0;
+        for (int i = 0; i < plan.size(); ++i) {
+            const QByteArray held = i == 3 ? QByteArray(BlockMap::kBlockBytes, '\x33')
+                                           : QByteArray(BlockMap::kBlockBytes, char(SimulatedRadio::kErased));
+            differing += HexText::toBytes(plan.record(i).mid(BlockMap::kHeadDigits)) != held ? 1 : 0;
+        }
+        QVERIFY(differing > 0 && differing < BlockMap::kBlockCount);
+        QVERIFY2(window.statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Wrote %1 changed blocks").arg(differing)),
+                 qPrintable(window.statusBar()->currentMessage()));
+        const QStringList kept = Backups::list();
+        QCOMPARE(kept.size(), before.size() + 2);
+        const auto held = std::find_if(kept.begin(), kept.end(), [](const QString &file) {
+            return file.endsWith(QStringLiteral("-held.dat"));
+        });
+        QVERIFY(held != kept.end());
+        const RadioImage heldImage = RadioImage::fromDatBytes(bytesOf(*held));
+        QCOMPARE(heldImage.record(3).mid(BlockMap::kHeadDigits),
+                 QStringLiteral("33").repeated(BlockMap::kBlockBytes));
     }
 
     // Edit > Program several radios... opens the dialog over the window's ports.

@@ -36,7 +36,8 @@ LinkResult TransferService::writeWith(const RadioImage &image, const std::functi
 {
     m_link.setBeforeWriting([this, &image] { return keepBackup(image, QStringLiteral("write")); });
     // What a write of only the changed blocks found on the radio is all that is left of it after.
-    m_link.setHeldBeforeWriting([this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
+    m_link.setHeldBeforeWriting(
+        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
     LinkResult result = write();
     m_link.setBeforeWriting({});
     m_link.setHeldBeforeWriting({});
