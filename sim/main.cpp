@@ -56,7 +56,8 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         "Block exchanges are the read requests and write frames after a wake, counted from 1.\n"
         "Addresses are hexadecimal (0400 or 0x0400).\n"
         "Lines on stdin: 'unplug K' takes radio K (from 1) off its cable, 'plug K' puts a radio back;\n"
-        "without K, every radio. SIGUSR1 unplugs every radio, SIGUSR2 plugs them in again.\n"
+        "without K, every radio. 'faults K OPTIONS' gives radio K these fault options instead of\n"
+        "its own (none: a healthy radio). SIGUSR1 unplugs every radio, SIGUSR2 plugs them in again.\n"
         "With --count, a new path after a hang-up is printed as 'K PATH'."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
@@ -195,22 +196,34 @@ QString savePathOf(const QString &path, int number, int count)
     return QStringLiteral("%1-%2.dat").arg(base).arg(number);
 }
 
-// Carries out one line from stdin: "unplug [K]" or "plug [K]". "" or what was wrong with it.
+// Carries out one line from stdin: "unplug [K]", "plug [K]" or "faults K OPTIONS". "" or what was
+// wrong with it.
 QString runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServer>> &servers)
 {
     const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     const QString &verb = words.first();
-    if ((verb != QStringLiteral("unplug") && verb != QStringLiteral("plug")) || words.size() > 2)
-        return QStringLiteral("unknown command '%1' (unplug [K], plug [K])").arg(line.trimmed());
+    const bool faults = verb == QStringLiteral("faults");
+    if ((verb != QStringLiteral("unplug") && verb != QStringLiteral("plug") && !faults) ||
+        (words.size() > 2 && !faults) || (faults && words.size() < 2))
+        return QStringLiteral("unknown command '%1' (unplug [K], plug [K], faults K OPTIONS)")
+            .arg(line.trimmed());
     int first = 1;
     int last = static_cast<int>(servers.size());
-    if (words.size() == 2) {
+    if (words.size() >= 2) {
         bool ok = false;
         first = last = words.at(1).toInt(&ok);
         if (!ok || first < 1 || first > static_cast<int>(servers.size()))
             return QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size());
+    }
+    if (faults) {
+        // The fault options of the command line, read the same way; a bad one has been said.
+        Options options;
+        if (parseArguments(QStringList{QStringLiteral("radioprog-sim")} + words.mid(2), options))
+            return QStringLiteral("the faults of radio %1 are left as they were").arg(first);
+        servers[static_cast<size_t>(first - 1)]->setFaults(options.faults);
+        return {};
     }
     const bool plugged = verb == QStringLiteral("plug");
     for (int number = first; number <= last; ++number)

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -528,7 +529,7 @@ private slots:
     }
 
     // The simulator serves several radios, one path a line; one unplugged from stdin stays quiet
-    // while the others answer.
+    // while the others answer, and one given a fault of its own has it alone.
     void simulatorServesSeveralRadios()
     {
         const QString program =
@@ -536,22 +537,27 @@ private slots:
         if (!QFileInfo::exists(program))
             QSKIP("radioprog-sim is not built");
         QProcess sim;
-        sim.start(program, {QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--fast")});
+        sim.start(program, {QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--fast")});
         QVERIFY(sim.waitForStarted());
         QStringList paths;
-        while (paths.size() < 2 && sim.waitForReadyRead(5000)) {
+        while (paths.size() < 3 && sim.waitForReadyRead(5000)) {
             while (sim.canReadLine())
                 paths << QString::fromUtf8(sim.readLine()).trimmed();
         }
-        QCOMPARE(paths.size(), 2);
-        QVERIFY(paths.at(0) != paths.at(1));
-        sim.write("unplug 2\n");
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 3);
+        sim.write("unplug 2\nfaults 3 --nak-first\n");
         QTest::qWait(300); // the simulator looks at stdin five times a second
         const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), paths.at(0),
-                                          QStringLiteral("--port"), paths.at(1), planFile()});
+                                          QStringLiteral("--port"), paths.at(1), QStringLiteral("--port"),
+                                          paths.at(2), planFile()});
         QCOMPARE(r.code, 1);
         QVERIFY(r.out.contains(paths.at(0) + QStringLiteral("  ok")));
         QVERIFY(r.out.contains(paths.at(1) + QStringLiteral("  failed")));
+        QVERIFY(r.out.contains(paths.at(2) + QStringLiteral("  failed")));
+        QVERIFY(r.err.contains(QStringLiteral("%1: No answer from the radio on %1.").arg(paths.at(1))));
+        QVERIFY(r.err.contains(
+            QStringLiteral("%1: The radio on %1 answered, but did not accept").arg(paths.at(2))));
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
     }
