@@ -127,6 +127,15 @@ qint64 oneWriteWithCheckMs()
     return result.ok() ? result.elapsedMs : -1;
 }
 
+// Ticks a port as a user would: to it, then the space bar.
+void tick(QListWidget *list, int row)
+{
+    list->setFocus();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -575,8 +584,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Please tick at least one port."));
-        dialog.portList()->item(0)->setCheckState(Qt::Checked);
-        dialog.portList()->item(2)->setCheckState(Qt::Checked);
+        tick(dialog.portList(), 0);
+        tick(dialog.portList(), 2);
         QSignalSpy ended(&dialog, &FleetDialog::runEnded);
         QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         QVERIFY(dialog.isBusy());
@@ -601,8 +610,9 @@ private slots:
         FleetDialog dialog({server.devicePath()}, plan());
         dialog.setBackupFolder(path(QStringLiteral("backups")));
         dialog.show();
-        dialog.portList()->item(0)->setCheckState(Qt::Checked);
-        dialog.findChild<QCheckBox *>(QStringLiteral("repeat"))->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        tick(dialog.portList(), 0);
+        QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("repeat")), Qt::LeftButton);
         QSignalSpy ended(&dialog, &FleetDialog::runEnded);
         QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.radiosDone(), 1, 10000);
@@ -631,7 +641,7 @@ private slots:
         QTimer::singleShot(0, &window, [] {
             auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->findChild<QCheckBox *>(QStringLiteral("changedOnly"))->setChecked(true);
+            QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("changedOnly")), Qt::LeftButton);
             QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);
         });
         window.write();
