@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,12 +70,12 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
             m_log->setText(path);
     });
 
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_verify);
-    options->addWidget(m_changedOnly);
-    options->addWidget(m_compatible);
-    options->addWidget(m_repeat);
-    options->addStretch();
+    auto *options = new QGridLayout;
+    options->addWidget(m_verify, 0, 0);
+    options->addWidget(m_changedOnly, 0, 1);
+    options->addWidget(m_compatible, 1, 0);
+    options->addWidget(m_repeat, 1, 1);
+    options->setColumnStretch(2, 1);
     auto *log = new QHBoxLayout;
     log->addWidget(m_log);
     log->addWidget(m_browse);
@@ -90,7 +91,7 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     layout->addLayout(log);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
-    setMinimumSize(560, 420);
+    resize(640, 480);
 }
 
 FleetDialog::~FleetDialog()
