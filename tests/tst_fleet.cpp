@@ -484,7 +484,8 @@ private slots:
             QThread::msleep(2500);
             server.withRadio([](SimulatedRadio &radio) { radio.setPlugged(true); });
             waitForLines(2);
-            ::kill(::getpid(), SIGINT);
+            if (watching) // Ctrl+C, but only while the command still runs
+                ::kill(::getpid(), SIGINT);
         });
         const RunResult r =
             runInProcess({QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--log"), log,
