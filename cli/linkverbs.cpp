@@ -96,9 +96,11 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         return false;
     }
     parsed.port = parsed.ports.first();
-    if (parsed.ports.removeDuplicates() > 0) {
-        err << kProgram << ": --port " << displayText(parsed.port) << " is given twice\n";
-        return false;
+    for (qsizetype i = 1; i < parsed.ports.size(); ++i) {
+        if (parsed.ports.indexOf(parsed.ports.at(i)) < i) {
+            err << kProgram << ": --port " << displayText(parsed.ports.at(i)) << " is given twice\n";
+            return false;
+        }
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <atomic>
 #include <functional>
 
@@ -41,8 +42,8 @@ struct LinkResult {
         NotReadBack,      // every block written, but the radio could not be read back to check them
         Differs,          // the read-back differs from what was written
         Cancelled,
-        NoRadio,  // stopped while waiting for a radio: none came, nothing was written
-        BadImage, // the image to write is not 135 records
+        NoRadio,          // stopped while waiting for a radio: none came, nothing was written
+        BadImage,         // the image to write is not 135 records
     };
     Status status = Ok;
     Cause cause = Cause::None;

@@ -510,8 +510,8 @@ private slots:
         QTest::newRow("flag with changed-only")
             << words("flag on --port a --changed-only")
             << QStringLiteral("radioprog-cli: --changed-only is for write only\n");
-        QTest::newRow("the same port twice") << words("write --port a --port a x.dat")
-                                             << QStringLiteral("radioprog-cli: --port a is given twice\n");
+        QTest::newRow("the same port twice") << words("write --port a --port b --port b x.dat")
+                                             << QStringLiteral("radioprog-cli: --port b is given twice\n");
         QTest::newRow("log without file")
             << words("write --port a x.dat --log") << QStringLiteral("radioprog-cli: --log needs a value\n");
     }

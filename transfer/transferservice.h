@@ -5,6 +5,7 @@
 #include "link/radiolink.h"
 
 #include <QString>
+
 #include <functional>
 
 // Each command on a radio, step by step, written once for every front end: the window runs it in
