@@ -91,7 +91,7 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             parsed.positional << a;
         }
     }
-    if (parsed.ports.isEmpty()) {
+    if (parsed.ports.isEmpty() || parsed.ports.contains(QString())) {
         err << kProgram << ": --port PORT is required (see 'radioprog-cli ports')\n";
         return false;
     }

@@ -510,6 +510,9 @@ private slots:
         QTest::newRow("flag with changed-only")
             << words("flag on --port a --changed-only")
             << QStringLiteral("radioprog-cli: --changed-only is for write only\n");
+        QTest::newRow("an empty port beside another")
+            << words("write --port a --port  x.dat")
+            << QStringLiteral("radioprog-cli: --port PORT is required (see 'radioprog-cli ports')\n");
         QTest::newRow("the same port twice") << words("write --port a --port b --port b x.dat")
                                              << QStringLiteral("radioprog-cli: --port b is given twice\n");
         QTest::newRow("log without file")
