@@ -78,7 +78,8 @@ QString withoutTrailingBlanks(QString line)
     return line;
 }
 
-// Prints rows as columns padded to their widest text; the first column is right-aligned.
+} // namespace
+
 void printTable(const QList<QStringList> &rows, QTextStream &out)
 {
     QList<qsizetype> widths;
@@ -98,6 +99,8 @@ void printTable(const QList<QStringList> &rows, QTextStream &out)
         out << withoutTrailingBlanks(line) << "\n";
     }
 }
+
+namespace {
 
 template<typename Field, int N>
 void printFields(const QString &title, const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(Field),
@@ -262,11 +265,18 @@ const std::map<QString, Verb> &verbs()
           LinkVerbs::read,
           {}}},
         {QStringLiteral("write"),
-         {QStringLiteral("write --port PORT IN [--no-verify] [--partial] [--pacing fixed] [--delay-ms N]"),
+         {QStringLiteral("write --port PORT [--port PORT...] IN [--no-verify] [--changed-only] [--repeat]\n"
+                         "      [--log FILE] [--partial] [--pacing fixed] [--delay-ms N]"),
           Text::tr("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
                    "compares (--no-verify skips that). The image is kept in the backups folder.\n"
                    "A .dat file with missing or damaged records is refused unless --partial is\n"
-                   "given."),
+                   "given.\n"
+                   "Several --port: one radio on each at the same time, then a table of results;\n"
+                   "exit 1 when any failed. --changed-only reads the radio first (kept as a\n"
+                   "backup) and writes and checks only the blocks that differ. --repeat programs\n"
+                   "one radio after another on each port until Ctrl+C: unplug a radio and plug\n"
+                   "in the next. --log FILE appends one CSV line per radio: time, port, result,\n"
+                   "seconds, checked, the image's SHA-256."),
           -1,
           LinkVerbs::write,
           {}}},

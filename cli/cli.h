@@ -35,4 +35,7 @@ bool knownFileType(const QString &path, QTextStream &err);
 int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial = false,
                  const CsvDocument::Options &csv = {});
 
+// Prints rows as columns padded to their widest text; the first column is right-aligned.
+void printTable(const QList<QStringList> &rows, QTextStream &out);
+
 } // namespace Cli

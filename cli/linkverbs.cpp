@@ -8,9 +8,13 @@
 #include "files/documentfile.h"
 #include "link/serialports.h"
 #include "link/serialtransport.h"
+#include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 namespace Cli::LinkVerbs {
@@ -22,8 +26,11 @@ QString g_backupFolder;
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
-    QString port;
+    QString port;      // the first
+    QStringList ports; // every --port, in order
     LinkOptions options;
+    bool repeat = false;
+    QString logPath;
     QStringList positional;
     bool partial = false; // write: take a .dat file that is not whole
 };
@@ -41,8 +48,17 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             return true;
         };
         if (a == QStringLiteral("--port")) {
-            if (!value(&parsed.port))
+            QString port;
+            if (!value(&port))
                 return false;
+            parsed.ports << port;
+        } else if (a == QStringLiteral("--log")) {
+            if (!value(&parsed.logPath))
+                return false;
+        } else if (a == QStringLiteral("--repeat")) {
+            parsed.repeat = true;
+        } else if (a == QStringLiteral("--changed-only")) {
+            parsed.options.changedOnly = true;
         } else if (a == QStringLiteral("--pacing")) {
             QString pacing;
             if (!value(&pacing))
@@ -77,10 +93,35 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             parsed.positional << a;
         }
     }
-    if (parsed.port.isEmpty()) {
+    if (parsed.ports.isEmpty() || parsed.ports.contains(QString())) {
         err << kProgram << ": " << Text::tr("--port PORT is required (see 'radioprog-cli ports')") << "\n";
         return false;
     }
+    parsed.port = parsed.ports.first();
+    for (qsizetype i = 1; i < parsed.ports.size(); ++i) {
+        if (parsed.ports.indexOf(parsed.ports.at(i)) < i) {
+            err << kProgram << ": --port " << displayText(parsed.ports.at(i)) << " is given twice\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// read and flag work on one radio; only write takes a fleet.
+bool singleRadio(const LinkArguments &parsed, QTextStream &err)
+{
+    const auto refuse = [&err](const QString &what) {
+        err << kProgram << ": " << what << " is for write only\n";
+        return false;
+    };
+    if (parsed.ports.size() > 1)
+        return refuse(QStringLiteral("more than one --port"));
+    if (parsed.repeat)
+        return refuse(QStringLiteral("--repeat"));
+    if (!parsed.logPath.isEmpty())
+        return refuse(QStringLiteral("--log"));
+    if (parsed.options.changedOnly)
+        return refuse(QStringLiteral("--changed-only"));
     return true;
 }
 
@@ -120,6 +161,131 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
     return Success;
 }
 
+// The fleet being written, for Ctrl+C.
+std::atomic<FleetRun *> g_fleet = nullptr;
+
+extern "C" void stopFleet(int)
+{
+    if (FleetRun *fleet = g_fleet.load())
+        fleet->stop();
+}
+
+// One progress line per port, redrawn in place, when a person is watching.
+class FleetProgress {
+public:
+    // No ports: nothing shown.
+    explicit FleetProgress(const QStringList &ports) : m_ports(ports)
+    {
+        m_shown = !ports.isEmpty() && isatty(STDERR_FILENO) != 0;
+        if (!m_shown)
+            return;
+        for (qsizetype i = 0; i < m_ports.size(); ++i)
+            std::fprintf(stderr, "%s\n", qPrintable(m_ports.at(i)));
+        std::fflush(stderr);
+    }
+    void show(int port, const QString &text)
+    {
+        if (!m_shown)
+            return;
+        std::lock_guard lock(m_mutex);
+        const int up = static_cast<int>(m_ports.size()) - port;
+        std::fprintf(stderr, "\x1b[%dA\r%s %s\x1b[K\x1b[%dB\r", up, qPrintable(m_ports.at(port)),
+                     qPrintable(text), up);
+        std::fflush(stderr);
+    }
+    void bar(int port, int done, int total)
+    {
+        constexpr int kWidth = 30;
+        const int filled = total > 0 ? done * kWidth / total : 0;
+        show(port, QStringLiteral("[%1%2] %3/%4")
+                       .arg(QString(filled, QLatin1Char('#')), QString(kWidth - filled, QLatin1Char(' ')))
+                       .arg(done)
+                       .arg(total));
+    }
+
+private:
+    QStringList m_ports;
+    bool m_shown = false;
+    std::mutex m_mutex;
+};
+
+int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream &err, QTextStream &out)
+{
+    FleetOptions options;
+    options.link = parsed.options;
+    options.repeat = parsed.repeat;
+    options.logPath = parsed.logPath;
+    options.backupFolder = g_backupFolder;
+    if (!options.logPath.isEmpty()) {
+        if (const QString error = FleetLog(options.logPath).check(); !error.isEmpty()) {
+            err << kProgram << ": " << displayPath(options.logPath) << ": " << error << "\n";
+            return FileError;
+        }
+    }
+    FleetRun fleet(parsed.ports, image, options);
+    const bool several = parsed.ports.size() > 1;
+    FleetProgress progress(parsed.repeat ? QStringList() : parsed.ports);
+    std::mutex tellMutex;
+    int radios = 0;
+    // Every line on err is said whole, from whichever port's thread it comes.
+    const auto say = [&](const QString &port, const QString &text) {
+        std::lock_guard lock(tellMutex);
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            err << kProgram << ": " << (several || parsed.repeat ? port + QStringLiteral(": ") : QString())
+                << line << "\n";
+        err.flush();
+    };
+    fleet.onProgress = [&](int port, int done, int total) {
+        progress.bar(port, done, total);
+    };
+    fleet.onWaiting = [&](int port) {
+        say(parsed.ports.at(port), QStringLiteral("waiting for a radio (Ctrl+C to stop)"));
+    };
+    fleet.onRadio = [&](const RadioDone &done) {
+        const LinkResult &r = done.result;
+        progress.show(done.port, FleetLog::resultWord(r));
+        QString text = r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n');
+        text += r.ok() ? r.summary : r.text();
+        if (!done.logError.isEmpty())
+            text += QStringLiteral("\nThe line for this radio could not be added to %1: %2")
+                        .arg(displayPath(parsed.logPath), done.logError);
+        if (parsed.repeat) {
+            std::lock_guard lock(tellMutex);
+            ++radios;
+            text = QStringLiteral("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
+        }
+        // Without repeat the accounts come after the progress lines, port by port.
+        if (parsed.repeat)
+            say(parsed.ports.at(done.port), text);
+    };
+    g_fleet = &fleet;
+    struct sigaction stop {};
+    struct sigaction previous {};
+    stop.sa_handler = stopFleet;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, &previous);
+    const QList<QList<LinkResult>> results = fleet.run();
+    sigaction(SIGINT, &previous, nullptr);
+    g_fleet = nullptr;
+
+    QList<QStringList> rows{{QStringLiteral("#"), QStringLiteral("Port"), QStringLiteral("Result"),
+                             QStringLiteral("Seconds"), QStringLiteral("Checked")}};
+    bool allOk = true;
+    for (qsizetype port = 0; port < results.size(); ++port) {
+        for (const LinkResult &r : results.at(port)) {
+            allOk = allOk && r.ok();
+            if (!parsed.repeat)
+                say(parsed.ports.at(port), (r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n')) +
+                                               (r.ok() ? r.summary : r.text()));
+            rows << QStringList{QString::number(rows.size()), parsed.ports.at(port), FleetLog::resultWord(r),
+                                QString::number(static_cast<double>(r.elapsedMs) / 1000.0, 'f', 1),
+                                r.checked ? QStringLiteral("yes") : QStringLiteral("no")};
+        }
+    }
+    printTable(rows, out);
+    return allOk ? Success : LinkError;
+}
+
 } // namespace
 
 void setBackupFolder(const QString &folder)
@@ -141,7 +307,7 @@ int ports(const QStringList &args, QTextStream &out, QTextStream &err)
 int read(const QStringList &args, QTextStream &, QTextStream &err)
 {
     LinkArguments parsed;
-    if (!parse(args, parsed, err))
+    if (!parse(args, parsed, err) || !singleRadio(parsed, err))
         return UsageError;
     if (parsed.positional.size() != 1) {
         err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" read --port PORT OUT")) << "\n";
@@ -166,7 +332,7 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     return linkOutcome(result, err);
 }
 
-int write(const QStringList &args, QTextStream &, QTextStream &err)
+int write(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     LinkArguments parsed;
     if (!parse(args, parsed, err))
@@ -185,6 +351,8 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
         err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
         return FileError;
     }
+    if (parsed.ports.size() > 1 || parsed.repeat || !parsed.logPath.isEmpty())
+        return writeFleet(parsed, image.value, err, out);
     SerialTransport transport;
     TransferService service(transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
@@ -196,7 +364,7 @@ int write(const QStringList &args, QTextStream &, QTextStream &err)
 int flag(const QStringList &args, QTextStream &, QTextStream &err)
 {
     LinkArguments parsed;
-    if (!parse(args, parsed, err))
+    if (!parse(args, parsed, err) || !singleRadio(parsed, err))
         return UsageError;
     const QStringList &p = parsed.positional;
     if (p.size() != 1 || (p.first() != QStringLiteral("on") && p.first() != QStringLiteral("off"))) {

@@ -7,6 +7,7 @@
 #include "editor/documentstore.h"
 #include "editor/dualaudiogrouppage.h"
 #include "editor/languagemenu.h"
+#include "editor/fleetdialog.h"
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
@@ -218,6 +219,8 @@ void MainWindow::createActions()
          QT_TR_NOOP("List what differs between the channel plan and a file")},
         {Command::CompareWithRadio, QT_TR_NOOP("Compare with radio..."), "compareWithRadioAction",
          QT_TR_NOOP("Read the radio and list what differs from the channel plan")},
+        {Command::ProgramSeveral, QT_TR_NOOP("Program several radios..."), "programSeveralAction",
+         QT_TR_NOOP("Write the channel plan to the radios on several ports, or to one radio after another")},
     };
     for (const CommandInfo &info : commands) {
         auto *a = new QAction(tr(info.text), this);
@@ -247,6 +250,7 @@ void MainWindow::createActions()
     on(Command::MenuBarExit, &MainWindow::exitProgram);
     on(Command::Read, &MainWindow::read);
     on(Command::Write, &MainWindow::write);
+    on(Command::ProgramSeveral, &MainWindow::programSeveral);
     on(Command::ChannelPage, [this] { m_pages->setCurrentIndex(0); });
     on(Command::FunctionPage, [this] { m_pages->setCurrentIndex(1); });
     on(Command::DualAudioPage, [this] { m_pages->setCurrentIndex(2); });
@@ -293,7 +297,7 @@ void MainWindow::createActions()
     edit->addActions(m_grid->editActions());
     edit->addSeparator();
     edit->addAction(action(Command::SortByReceive));
-    QMenu *sortMenu = edit->addMenu(QStringLiteral("Sort by column"));
+    QMenu *sortMenu = edit->addMenu(tr("Sort by column"));
     sortMenu->setObjectName(QStringLiteral("sortMenu"));
     for (int c = 1; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
@@ -302,7 +306,8 @@ void MainWindow::createActions()
     }
     edit->addActions({action(Command::Find), action(Command::FindNext)});
     edit->addSeparator();
-    edit->addActions({action(Command::Read), action(Command::Write), action(Command::CompareWithRadio)});
+    edit->addActions({action(Command::Read), action(Command::Write), action(Command::CompareWithRadio),
+                      action(Command::ProgramSeveral)});
     edit->addSeparator();
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
@@ -744,6 +749,7 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
     LinkOptions options;
     options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
     options.verifyWrite = dialog.verifyAfterWriting();
+    options.changedOnly = dialog.changedOnly();
     return options;
 }
 
@@ -814,6 +820,31 @@ void MainWindow::write()
         });
     });
     dialog.exec();
+}
+
+void MainWindow::programSeveral()
+{
+    commitEditors();
+    const Result<RadioImage> image = encodeImage(m_store->document());
+    if (!image.ok()) {
+        showMessage(image.error); // nothing is sent
+        return;
+    }
+    QStringList ports;
+    for (int i = 0; i < m_ports->count(); ++i)
+        ports << m_ports->itemText(i);
+    if (!selectedPort().isEmpty() && !ports.contains(selectedPort()))
+        ports.prepend(selectedPort()); // typed by hand
+    FleetDialog dialog(ports, image.value, this);
+    dialog.setResolver([this](const QString &label, QString *error) {
+        return isProvidedPort(label) ? m_extraPorts->devicePath(label, error) : label;
+    });
+    dialog.setDescriber([this](const QString &label) {
+        return isProvidedPort(label) ? m_extraPorts->description(label) : label;
+    });
+    dialog.exec();
+    if (m_extraPorts)
+        m_extraPorts->transferFinished();
 }
 
 void MainWindow::flagWrite(bool flagOn)

@@ -69,6 +69,7 @@ public:
         ExportPdf,
         CompareWithFile,
         CompareWithRadio,
+        ProgramSeveral,
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -155,6 +156,8 @@ public slots:
     void compareWithChosenFile();
     // Reads the radio (nothing is written to it) and compares it with the document.
     void compareWithRadio();
+    // Edit > Program several radios...: the plan into the radios on several ports.
+    void programSeveral();
     // "Exit" and "Exit(X)": asks through the exit confirmation, then closes.
     void exitProgram();
     // Asks what to look for (a frequency or a name), then goes to the next channel that has it.
@@ -212,7 +215,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::CompareWithRadio) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::ProgramSeveral) + 1> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;

@@ -17,8 +17,9 @@ const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
 
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)),
-      m_progress(new QProgressBar(this)), m_compatible(new QCheckBox(tr("Compatible timing"), this)),
-      m_sure(new QPushButton(tr("Sure"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
+      m_progress(new QProgressBar(this)), m_compatible(compatibleTimingBox(this)),
+      m_sure(new QPushButton(tr("Sure"), this)),
+      m_cancel(new QPushButton(tr("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
     setObjectName(read ? QStringLiteral("readDialog") : QStringLiteral("writeDialog"));
@@ -34,22 +35,13 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
 
-    const QSettings settings;
-    m_compatible->setToolTip(tr("Waits 70 ms after every frame, for a radio or cable that needs the "
-                                "original rhythm. Slower."));
-    m_compatible->setChecked(settings.value(kCompatibleKey, false).toBool());
     if (!read) {
-        m_verify = new QCheckBox(tr("Verify after writing"), this);
-        m_verify->setObjectName(QStringLiteral("verifyAfterWriting"));
-        m_verify->setToolTip(tr("Reads the radio back after writing and compares every block."));
-        // Ticked at every opening and never remembered: a check left off once must not quietly
-        // skip the check of every radio written afterwards.
-        m_verify->setChecked(true);
+        m_verify = verifyBox(this);
+        m_changedOnly = changedOnlyBox(this);
     }
 
     connect(m_sure, &QPushButton::clicked, this, [this] {
-        QSettings s;
-        s.setValue(kCompatibleKey, m_compatible->isChecked());
+        rememberCompatibleTiming(m_compatible);
         emit sureClicked();
     });
     connect(m_cancel, &QPushButton::clicked, this, &TransferDialog::reject);
@@ -61,6 +53,8 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     auto *options = new QHBoxLayout;
     if (m_verify)
         options->addWidget(m_verify);
+    if (m_changedOnly)
+        options->addWidget(m_changedOnly);
     options->addWidget(m_compatible);
     options->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -92,6 +86,47 @@ bool TransferDialog::compatibleTiming() const
     return m_compatible->isChecked();
 }
 
+bool TransferDialog::changedOnly() const
+{
+    return m_changedOnly && m_changedOnly->isChecked();
+}
+
+QCheckBox *TransferDialog::verifyBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(QStringLiteral("Verify after writing"), parent);
+    box->setObjectName(QStringLiteral("verifyAfterWriting"));
+    box->setToolTip(QStringLiteral("Reads the radio back after writing and compares every block."));
+    // Ticked at every opening and never remembered: a check left off once must not quietly
+    // skip the check of every radio written afterwards.
+    box->setChecked(true);
+    return box;
+}
+
+QCheckBox *TransferDialog::compatibleTimingBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(QStringLiteral("Compatible timing"), parent);
+    box->setObjectName(QStringLiteral("compatibleTiming"));
+    box->setToolTip(QStringLiteral("Waits 70 ms after every frame, for a radio or cable that needs the "
+                                   "original rhythm. Slower."));
+    box->setChecked(QSettings().value(kCompatibleKey, false).toBool());
+    return box;
+}
+
+void TransferDialog::rememberCompatibleTiming(const QCheckBox *box)
+{
+    QSettings().setValue(kCompatibleKey, box->isChecked());
+}
+
+QCheckBox *TransferDialog::changedOnlyBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(QStringLiteral("Only changed blocks"), parent);
+    box->setObjectName(QStringLiteral("changedOnly"));
+    box->setToolTip(
+        QStringLiteral("Reads the radio first (kept as a backup), then writes and checks only the "
+                       "blocks that differ from it."));
+    return box;
+}
+
 void TransferDialog::setBusy(bool busy)
 {
     m_busy = busy;
@@ -99,6 +134,8 @@ void TransferDialog::setBusy(bool busy)
     m_compatible->setEnabled(!busy);
     if (m_verify)
         m_verify->setEnabled(!busy);
+    if (m_changedOnly)
+        m_changedOnly->setEnabled(!busy);
 }
 
 void TransferDialog::setProgress(int done, int total)

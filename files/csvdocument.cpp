@@ -13,6 +13,16 @@
 
 namespace CsvDocument {
 
+QString quotedField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
 namespace {
 
 const QStringList &header()
@@ -41,16 +51,6 @@ constexpr quint64 kDuplexReach = 70ull * Frequency::kCountsPerMHz; // beyond it 
 
 const QString kUnusedTone = QStringLiteral("88.5");
 const QString kUnusedCode = QStringLiteral("023");
-
-QString quotedField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString out = text;
-    out.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
 
 // A 10 Hz count as megahertz with six decimals, by integer arithmetic.
 QString sixDecimals(quint64 count)

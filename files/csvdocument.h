@@ -12,6 +12,9 @@
 // know come first; this program's own option columns follow (other readers skip them).
 namespace CsvDocument {
 
+// One field of a CSV line, quoted when it holds a comma, a quote or a line break.
+QString quotedField(const QString &text);
+
 QByteArray write(const RadioDocument &document);
 
 struct Options {

@@ -13,6 +13,9 @@ inline constexpr int kFlagWaitMs = 100; // the flag write's waits
 inline constexpr int kSendMarginMs = 500;
 inline constexpr int kSettleMs = 2000; // a radio may need this long after a write before it answers again
 inline constexpr int kBlockTries = 3;  // one try and two more for a block that fails
+// Between two wakes while waiting for the next radio to be plugged in or the last one to go: with
+// a silent wake's own wait this asks about twice a second.
+inline constexpr int kPresencePollMs = 150;
 
 // Microseconds a number of bytes occupies the line.
 constexpr qint64 lineTimeUs(qint64 bytes)

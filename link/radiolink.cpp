@@ -48,6 +48,21 @@ QString seconds(qint64 ms)
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
 }
 
+QList<int> allBlocks()
+{
+    QList<int> indexes;
+    for (int index = 0; index < BlockMap::kBlockCount; ++index)
+        indexes << index;
+    return indexes;
+}
+
+QString joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + QLatin1Char('\n') + second;
+}
+
 } // namespace
 
 bool LinkResult::portOpened() const
@@ -100,11 +115,10 @@ QString writeCancelled()
     return QCoreApplication::translate(
         "RadioLink", "Writing was cancelled: the radio is partly written. Please write it again.");
 }
-QString checkCancelled()
+QString checkCancelled(int blocks)
 {
-    return QCoreApplication::translate(
-               "RadioLink", "All %1 blocks were written; the check was cancelled, so they were not compared.")
-        .arg(BlockMap::kBlockCount);
+    return QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was cancelled, so they were not compared.")
+        .arg(blocks);
 }
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText)
 {
@@ -309,7 +323,8 @@ QByteArray RadioLink::answerHead(int index)
     return head;
 }
 
-bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal)
+bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
+                           const QList<int> &indexes)
 {
     // Every block is asked for as soon as the previous answer is whole. A byte too many after an
     // answer (a long answer) then shows up ahead of the next answer, or is still waiting when the
@@ -320,7 +335,7 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
     std::array<bool, BlockMap::kBlockCount> heard{}; // some answer came, whole or not
     int silentInARow = 0;
     std::deque<int> pending;
-    for (int index = 0; index < BlockMap::kBlockCount; ++index)
+    for (const int index : indexes)
         pending.push_back(index);
     int whole = 0;
     int previous = -1;
@@ -395,9 +410,14 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         }
         pause();
     }
-    if (stopOnFailure && whole < BlockMap::kBlockCount) {
+    if (stopOnFailure && whole < indexes.size()) {
         m_blocksFailure = BlocksFailure::BlockFailed;
-        m_failedBlock = static_cast<int>(received.indexOf(QString()));
+        for (const int index : indexes) {
+            if (received.at(index).isEmpty()) {
+                m_failedBlock = index;
+                break;
+            }
+        }
         return false;
     }
     *records = received;
@@ -435,7 +455,7 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
         return wakeFailure(answer, LinkMessages::readFailed());
     report(0, BlockMap::kBlockCount);
     QStringList received;
-    if (!readBlocks(&received, true, 0, BlockMap::kBlockCount)) {
+    if (!readBlocks(&received, true, 0, BlockMap::kBlockCount, allBlocks())) {
         if (cancelled())
             return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::readCancelled()));
         if (m_blocksFailure == BlocksFailure::LineLost)
@@ -469,62 +489,172 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
         return opened;
     if (const WakeAnswer answer = wake(); answer != WakeAnswer::Acknowledged)
         return wakeFailure(answer, LinkMessages::writeFailed());
-    // The radio is there and listening: only now is this image about to be written.
+    return writeAwake(image);
+}
+
+LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &image)
+{
+    if (image.size() != BlockMap::kBlockCount)
+        return outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
+    m_port = port.trimmed();
+    for (;;) {
+        if (cancelled()) {
+            m_transport.close();
+            return outcome(LinkResult::Cancelled, LinkResult::Cause::NoRadio,
+                           QStringLiteral("Stopped while waiting for a radio on %1; nothing was written.")
+                               .arg(portLabel()));
+        }
+        if (!m_transport.isOpen()) {
+            // A port that is not there may be a cable not yet plugged in; one held by another
+            // program or closed to this user stays so however long we wait.
+            const LinkResult opened = open(port, LinkMessages::writeFailed());
+            if (!opened.ok() && opened.cause != LinkResult::Cause::NoSuchPort &&
+                opened.cause != LinkResult::Cause::PortError)
+                return opened;
+            if (!opened.ok()) {
+                sleepMs(LinkTiming::kPresencePollMs);
+                continue;
+            }
+        }
+        const WakeAnswer answer = wake();
+        if (answer == WakeAnswer::Acknowledged)
+            break;
+        if (answer == WakeAnswer::Refused) {
+            m_startMs = m_clock->nowMs();
+            return wakeFailure(answer, LinkMessages::writeFailed());
+        }
+        if (answer == WakeAnswer::LineLost)
+            m_transport.close();
+        sleepMs(LinkTiming::kPresencePollMs);
+    }
+    m_startMs = m_clock->nowMs();
+    return writeAwake(image);
+}
+
+LinkResult RadioLink::waitUntilGone(const QString &port)
+{
+    m_port = port.trimmed();
+    qint64 heardMs = m_clock->nowMs();
+    while (m_clock->nowMs() - heardMs < kGoneAfterMs) {
+        if (cancelled()) {
+            m_transport.close();
+            return outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, QString());
+        }
+        // A port that went away took its radio with it.
+        if (!m_transport.isOpen() && m_transport.open(m_port) != Transport::OpenStatus::Opened)
+            break;
+        const WakeAnswer answer = wake();
+        if (answer == WakeAnswer::LineLost)
+            break;
+        // Any answer, a refusal too, is the same radio still there.
+        if (answer != WakeAnswer::Silent)
+            heardMs = m_clock->nowMs();
+        sleepMs(LinkTiming::kPresencePollMs);
+    }
+    m_transport.close();
+    return {};
+}
+
+LinkResult RadioLink::writeAwake(const RadioImage &image)
+{
     QString warning;
-    if (m_beforeWriting)
-        warning = m_beforeWriting();
     const auto withWarning = [&warning](LinkResult result) {
         result.warning = warning;
         return result;
     };
-    const int total = BlockMap::kBlockCount * (m_options.verifyWrite ? 2 : 1);
-    report(0, total);
+    // The blocks to write: every one, or those that differ from what the radio holds.
+    QList<int> blocks = allBlocks();
+    int progressBase = 0;
+    if (m_options.changedOnly) {
+        report(0, BlockMap::kBlockCount);
+        QStringList held;
+        if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
+            if (cancelled())
+                return finish(
+                    outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                            QStringLiteral("Writing was cancelled while the radio was read; nothing was "
+                                           "written.")));
+            if (m_blocksFailure == BlocksFailure::LineLost)
+                return lineLost(LinkMessages::writeFailed(), QStringLiteral("Nothing was written."));
+            return fail(
+                LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
+                QStringLiteral("Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                               "cable and that the radio is switched on, then write again. Nothing was "
+                               "written.")
+                    .arg(m_failedBlock + 1)
+                    .arg(BlockMap::kBlockCount)
+                    .arg(portLabel()));
+        }
+        // What the radio held is kept before any of it is overwritten.
+        if (m_heldBeforeWriting)
+            warning = m_heldBeforeWriting(RadioImage::fromRecords(held));
+        blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
+        progressBase = BlockMap::kBlockCount;
+    }
+    // The radio is there and listening: only now is this image about to be written.
+    if (m_beforeWriting)
+        warning = joined(warning, m_beforeWriting());
+    const int count = static_cast<int>(blocks.size());
+    const auto changedCount = [&](LinkResult result) {
+        if (m_options.changedOnly)
+            result.changedBlocks = count;
+        return withWarning(result);
+    };
+    if (count == 0) {
+        LinkResult same;
+        same.checked = true;
+        same = finish(same);
+        same.summary = QStringLiteral("The radio on %1 already holds this plan: nothing was written (%2 s).")
+                           .arg(portLabel(), seconds(same.elapsedMs));
+        return changedCount(same);
+    }
+    const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
+    report(progressBase, total);
     m_writesAnswered = true;
     m_unansweredWrites = 0;
-    for (int index = 0; index < BlockMap::kBlockCount; ++index) {
+    for (int done = 0; done < count; ++done) {
         if (cancelled()) {
             LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
-            result.blocks = index;
-            return withWarning(finish(result));
+            result.blocks = done;
+            return changedCount(finish(result));
         }
-        if (!writeBlock(image.writeFrame(index))) {
+        if (!writeBlock(image.writeFrame(blocks.at(done)))) {
             LinkResult result =
                 lineLost(LinkMessages::writeFailed(),
-                         QCoreApplication::translate(
-                             "RadioLink", "%1 of %2 blocks were written: the radio is partly written. "
-                                          "Write it again.")
-                             .arg(index)
-                             .arg(BlockMap::kBlockCount));
-            result.blocks = index;
-            return withWarning(result);
+                         QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly written. "
+                                        "Write it again.")
+                             .arg(done)
+                             .arg(count));
+            result.blocks = done;
+            return changedCount(result);
         }
-        report(index + 1, total);
+        report(progressBase + done + 1, total);
         pause();
     }
-    LinkResult written;
-    written.blocks = BlockMap::kBlockCount;
+    // "135 blocks", or "3 changed blocks" when only those were written.
+    const QString written = m_options.changedOnly ? QStringLiteral("%1 changed blocks").arg(count)
+                                                  : QStringLiteral("%1 blocks").arg(count);
+    LinkResult done;
+    done.blocks = count;
     if (!m_options.verifyWrite) {
-        written = finish(written);
-        written.summary =
-            QCoreApplication::translate("RadioLink", "Wrote %1 blocks to %2 in %3 s (not checked).")
-                .arg(BlockMap::kBlockCount)
-                .arg(portLabel(), seconds(written.elapsedMs));
-        return withWarning(written);
+        done = finish(done);
+        done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s (not checked).")
+                           .arg(written, portLabel(), seconds(done.elapsedMs));
+        return changedCount(done);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
     const auto notReadBack = [&](const QString &why) {
         LinkResult result =
             fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
-                 QCoreApplication::translate(
-                     "RadioLink", "All %1 blocks were written, but %2, so none were compared. Check the "
-                                  "cable and that the radio is switched on, then read the radio to see "
-                                  "what it holds.")
-                     .arg(BlockMap::kBlockCount)
+                 QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so none were compared. Check the "
+                                "cable and that the radio is switched on, then read the radio to see "
+                                "what it holds.")
+                     .arg(count)
                      .arg(why));
-        result.blocks = BlockMap::kBlockCount;
+        result.blocks = count;
         result.differingBlocks = -1;
-        return withWarning(result);
+        return changedCount(result);
     };
     const qint64 settleEndMs = m_clock->nowMs() + LinkTiming::kSettleMs;
     WakeAnswer answer = WakeAnswer::Silent;
@@ -535,17 +665,18 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
         return notReadBack(
             QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"));
     QStringList readBack;
-    if (!readBlocks(&readBack, false, BlockMap::kBlockCount, total)) {
+    if (!readBlocks(&readBack, false, progressBase + count, total, blocks)) {
         if (cancelled()) {
-            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled());
-            result.blocks = BlockMap::kBlockCount;
-            return withWarning(finish(result));
+            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                                        LinkMessages::checkCancelled(count));
+            result.blocks = count;
+            return changedCount(finish(result));
         }
         return notReadBack(QCoreApplication::translate(
             "RadioLink", "the radio stopped answering when it was read back to check them"));
     }
     int differing = 0;
-    for (int index = 0; index < BlockMap::kBlockCount; ++index) {
+    for (const int index : blocks) {
         // The answer's head is "W" + address + length, like the record's; a block that could not
         // be read back counts as differing.
         if (readBack.at(index) != image.record(index))
@@ -554,23 +685,19 @@ LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
     if (differing > 0) {
         LinkResult result =
             fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
-                 QCoreApplication::translate(
-                     "RadioLink", "%1 of %2 blocks differ from what was written. Write again; if they "
-                                  "still differ, the radio does not keep what it is sent.")
+                 QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write again; if they "
+                                "still differ, the radio does not keep what it is sent.")
                      .arg(differing)
-                     .arg(BlockMap::kBlockCount));
-        result.blocks = BlockMap::kBlockCount;
+                     .arg(count));
+        result.blocks = count;
         result.differingBlocks = differing;
-        return withWarning(result);
+        return changedCount(result);
     }
-    written.checked = true;
-    written = finish(written);
-    written.summary =
-        QCoreApplication::translate(
-            "RadioLink", "Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.")
-            .arg(BlockMap::kBlockCount)
-            .arg(portLabel(), seconds(written.elapsedMs));
-    return withWarning(written);
+    done.checked = true;
+    done = finish(done);
+    done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
+                       .arg(written, portLabel(), seconds(done.elapsedMs));
+    return changedCount(done);
 }
 
 LinkResult RadioLink::writeFlag(const QString &port, quint8 value)

@@ -2,6 +2,7 @@
 
 #include "codec/radioimage.h"
 #include "link/linkclock.h"
+#include "link/linktiming.h"
 #include "link/transport.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct LinkOptions {
     Pacing pacing = Pacing::Adaptive;
     int extraDelayMs = 0; // added between frames, for slow cables
     bool verifyWrite = true;
+    // Read the radio first and write only the blocks that differ from it, then check those.
+    bool changedOnly = false;
 };
 
 // The outcome of a command on the link, with the message for the user.
@@ -39,6 +42,7 @@ struct LinkResult {
         NotReadBack,      // every block written, but the radio could not be read back to check them
         Differs,          // the read-back differs from what was written
         Cancelled,
+        NoRadio,          // stopped while waiting for a radio: none came, nothing was written
         BadImage,         // the image to write is not 135 records
     };
     Status status = Ok;
@@ -47,6 +51,7 @@ struct LinkResult {
     QString detail;  // the cause and what to do about it; "" when there is nothing to add
     int differingBlocks = 0; // after a write that was read back; -1 when none could be compared
     int blocks = 0;          // blocks read or written
+    int changedBlocks = -1;  // a write of only what changed: the blocks that differed; -1 otherwise
     bool checked = false;    // a write read back and found the same
     qint64 elapsedMs = 0;
     QString summary; // what a command that succeeded did: port, blocks, seconds
@@ -68,7 +73,7 @@ QString flagFailed();    // "Abnormal!"
 QString noPort();
 QString readCancelled();
 QString writeCancelled();
-QString checkCancelled();
+QString checkCancelled(int blocks);
 // The advice for a port that would not open, by cause. systemText: the system's own words.
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText);
 QString noAnswer(const QString &port);
@@ -93,6 +98,12 @@ public:
     // open or a radio that does not answer writes nothing). A text it returns comes back as the
     // result's warning; the write goes on.
     void setBeforeWriting(std::function<QString()> beforeWriting) { m_beforeWriting = std::move(beforeWriting); }
+    // A write of only what changed: runs with what the radio held, once it has been read and before
+    // anything is written. A text it returns is added to the result's warning.
+    void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
+    {
+        m_heldBeforeWriting = std::move(held);
+    }
     // The clock the waits are timed by; the system's steady clock unless a test gives its own.
     void setClock(LinkClock *clock) { m_clock = clock; }
 
@@ -100,6 +111,17 @@ public:
     LinkResult readImage(const QString &port, RadioImage *image);
     // Writes the image's 135 blocks, then, if asked, reads the radio back and compares.
     LinkResult writeImage(const QString &port, const RadioImage &image);
+    // For one radio after another on a port: waits, until cancelled, for a radio to answer the wake
+    // (a port that is not there yet is tried again), then writes image to it like writeImage. The
+    // time counts from that first answer.
+    LinkResult writeNextRadio(const QString &port, const RadioImage &image);
+    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs, or the port
+    // has gone: only then may an answer come from another radio. Ok, or Cancelled.
+    LinkResult waitUntilGone(const QString &port);
+    // A radio that has just been written may be quiet for a while before it answers again: it is
+    // gone only once it has kept quiet for longer than that.
+    static constexpr int kGoneAfterMs = LinkTiming::kSettleMs;
+
     // Writes the on/off flag byte at 0x0240: 0x00 for On, 0x01 for OFF.
     LinkResult writeFlag(const QString &port, quint8 value);
 
@@ -126,7 +148,10 @@ private:
     // stopOnFailure: give up at the first block that fails its tries; otherwise give up only once
     // kSilentBlocksToGiveUp blocks in a row got no answer at all. False when the line failed, the
     // transfer was cancelled, or it gave up; m_blocksFailure says which.
-    bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal);
+    bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
+                    const QList<int> &indexes);
+    // The write once the radio has acknowledged the wake.
+    LinkResult writeAwake(const RadioImage &image);
     static QByteArray answerHead(int index);
     bool writeBlock(const QByteArray &frame);
     // The original rhythm: send, wait 70 ms, take what has come.
@@ -143,6 +168,7 @@ private:
     QString m_portLabel;
     QString m_port; // of the command running
     std::function<QString()> m_beforeWriting;
+    std::function<QString(const RadioImage &)> m_heldBeforeWriting;
     LinkClock *m_clock = &LinkClock::system();
     qint64 m_startMs = 0;
     BlocksFailure m_blocksFailure = BlocksFailure::None;

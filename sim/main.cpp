@@ -1,17 +1,23 @@
-// radioprog-sim: one simulated radio on a pseudo-terminal, for tests, demos and training without a
-// cable. The first line on stdout is the device path to open; a hang-up fault moves the radio to a
-// new path, which is printed as a further line.
+// radioprog-sim: simulated radios on pseudo-terminals, for tests, demos and training without a
+// cable. The first lines on stdout are the device paths to open, one a radio; a hang-up fault moves
+// a radio to a new path, which is printed as a further line. A radio can be unplugged from its
+// cable and plugged in again, by a line on stdin or a signal, to show one radio after another.
 
 #include "sim/ptyradioserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,7 +36,10 @@ struct Options {
     QString loadPath;
     QString savePath;
     bool trace = false;
+    int count = 1;
 };
+
+constexpr int kMaxRadios = 64;
 
 void printError(const QString &message)
 {
@@ -43,9 +52,13 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Serves one simulated radio on a pseudo-terminal and prints the device path to open on the first\n"
-        "line. Block exchanges are the read requests and write frames after a wake, counted from 1.\n"
-        "Addresses are hexadecimal (0400 or 0x0400)."));
+        "Serves simulated radios on pseudo-terminals and prints the device paths to open, one a line.\n"
+        "Block exchanges are the read requests and write frames after a wake, counted from 1.\n"
+        "Addresses are hexadecimal (0400 or 0x0400).\n"
+        "Lines on stdin: 'unplug K' takes radio K (from 1) off its cable, 'plug K' puts a radio back;\n"
+        "without K, every radio. 'faults K OPTIONS' gives radio K these fault options instead of\n"
+        "its own (none: a healthy radio). SIGUSR1 unplugs every radio, SIGUSR2 plugs them in again.\n"
+        "With --count, a new path after a hang-up is printed as 'K PATH'."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
@@ -54,8 +67,12 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
                                   QString::fromLatin1(valueName));
     };
     const QCommandLineOption load = makeOption("load", "Start with the memory of this .dat file.", "FILE");
-    const QCommandLineOption save =
-        makeOption("save", "Save the memory to this .dat file on exit (also on SIGINT/SIGTERM).", "FILE");
+    const QCommandLineOption save = makeOption("save",
+                                               "Save the memory to this .dat file on exit (also on "
+                                               "SIGINT/SIGTERM); with --count, radio K's to FILE-K.dat.",
+                                               "FILE");
+    const QCommandLineOption count =
+        makeOption("count", "Serve N radios, each with its own memory (1 to 64).", "N");
     const QCommandLineOption fast = makeOption("fast", "No line time and no think time.");
     const QCommandLineOption thinkMs =
         makeOption("think-ms", "Time from a command to its answer (default 2).", "MS");
@@ -78,8 +95,8 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         "Close the line after the K-th block exchange (0: after the wake) and open a new one.", "K");
     const QCommandLineOption ignoreWrites =
         makeOption("ignore-writes", "Neither store nor answer write frames.");
-    parser.addOptions({help, version, load, save, fast, thinkMs, trace, noWake, nakFirst, lateAck, silentAfter, longAt,
-                       wrongAt, faultTimes, garbage, hangUpAfter, ignoreWrites});
+    parser.addOptions({help, version, load, save, count, fast, thinkMs, trace, noWake, nakFirst, lateAck,
+                       silentAfter, longAt, wrongAt, faultTimes, garbage, hangUpAfter, ignoreWrites});
 
     const auto usageError = [](const QString &message) {
         printError(message);
@@ -112,7 +129,7 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
                            .arg(parser.value(option), option.names().constLast());
         return value;
     };
-    const auto count = [&](const QCommandLineOption &option) {
+    const auto countOf = [&](const QCommandLineOption &option) {
         return number(option, kDecimalBase, INT_MAX);
     };
     const auto address = [&](const QCommandLineOption &option) {
@@ -126,7 +143,7 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
         options.timing = SimulatedRadio::Timing::fast();
     const auto countInto = [&](const QCommandLineOption &option, auto &field) {
         if (parser.isSet(option))
-            field = count(option);
+            field = countOf(option);
     };
     const auto addressInto = [&](const QCommandLineOption &option, int &field) {
         if (parser.isSet(option))
@@ -144,7 +161,12 @@ std::optional<int> parseArguments(const QStringList &arguments, Options &options
     addressInto(longAt, faults.longAnswerAt);
     addressInto(wrongAt, faults.wrongHeaderAt);
     if (parser.isSet(garbage))
-        faults.garbageSeed = static_cast<quint32>(count(garbage));
+        faults.garbageSeed = static_cast<quint32>(countOf(garbage));
+    if (parser.isSet(count)) {
+        options.count = number(count, kDecimalBase, kMaxRadios);
+        if (options.count < 1 && badValue.isEmpty())
+            badValue = QStringLiteral("bad value '%1' for --count").arg(parser.value(count));
+    }
     if (!badValue.isEmpty())
         return usageError(badValue);
     return std::nullopt;
@@ -168,6 +190,53 @@ void traceEntry(const PtyRadioServer::WireEntry &entry)
                                                 : entry.bytes.toHex(' ').constData());
 }
 
+// Where radio number (from 1) of count is saved: the file itself for one radio.
+QString savePathOf(const QString &path, int number, int count)
+{
+    if (count == 1)
+        return path;
+    QString base = path;
+    if (base.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        base.chop(4);
+    return QStringLiteral("%1-%2.dat").arg(base).arg(number);
+}
+
+// Carries out one line from stdin: "unplug [K]", "plug [K]" or "faults K OPTIONS". "" or what was
+// wrong with it.
+QString runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServer>> &servers)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    const QString &verb = words.first();
+    const bool faults = verb == QStringLiteral("faults");
+    if ((verb != QStringLiteral("unplug") && verb != QStringLiteral("plug") && !faults) ||
+        (words.size() > 2 && !faults) || (faults && words.size() < 2))
+        return QStringLiteral("unknown command '%1' (unplug [K], plug [K], faults K OPTIONS)")
+            .arg(line.trimmed());
+    int first = 1;
+    int last = static_cast<int>(servers.size());
+    if (words.size() >= 2) {
+        bool ok = false;
+        first = last = words.at(1).toInt(&ok);
+        if (!ok || first < 1 || first > static_cast<int>(servers.size()))
+            return QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size());
+    }
+    if (faults) {
+        // The fault options of the command line, read the same way; a bad one has been said.
+        Options options;
+        if (parseArguments(QStringList{QStringLiteral("radioprog-sim")} + words.mid(2), options))
+            return QStringLiteral("the faults of radio %1 are left as they were").arg(first);
+        servers[static_cast<size_t>(first - 1)]->setFaults(options.faults);
+        return {};
+    }
+    const bool plugged = verb == QStringLiteral("plug");
+    for (int number = first; number <= last; ++number)
+        servers[static_cast<size_t>(number - 1)]->withRadio(
+            [plugged](SimulatedRadio &radio) { radio.setPlugged(plugged); });
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -188,42 +257,90 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The server thread inherits this mask, so the signals that end the program all come to the
-    // sigtimedwait below, where saving is safe.
+    // The server threads inherit this mask, so the signals that end the program, and those that
+    // unplug and plug the radios, all come to the sigtimedwait below.
     sigset_t endSignals;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);
     sigaddset(&endSignals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    sigset_t waited = endSignals;
+    sigaddset(&waited, SIGUSR1);
+    sigaddset(&waited, SIGUSR2);
+    pthread_sigmask(SIG_BLOCK, &waited, nullptr);
 
-    PtyRadioServer server(radio);
-    // Nobody reads the log of a long demo; --trace prints the entries as they come instead.
-    server.setWireLogLimit(0);
-    server.setObserver([&server, trace = options.trace](const PtyRadioServer::WireEntry &entry) {
-        if (trace)
-            traceEntry(entry);
-        if (entry.kind == PtyRadioServer::WireEntry::Kind::LineOpened)
-            printLine(server.devicePath(), stdout);
-    });
-    QString error;
-    if (!server.start(&error)) {
-        printError(error);
-        return kExitFailure;
-    }
-    printLine(server.devicePath(), stdout);
-
-    const timespec check{0, kServerCheckNs};
-    while (server.isRunning() && sigtimedwait(&endSignals, nullptr, &check) < 0) {
-    }
-    server.stop();
-
-    if (!options.savePath.isEmpty()) {
-        error =
-            server.withRadio([&](SimulatedRadio &served) { return served.saveDatFile(options.savePath); });
-        if (!error.isEmpty()) {
+    // Each radio a copy of the first: its own memory and faults from here on.
+    std::vector<std::unique_ptr<PtyRadioServer>> servers;
+    for (int number = 1; number <= options.count; ++number) {
+        auto server = std::make_unique<PtyRadioServer>(radio);
+        // Nobody reads the log of a long demo; --trace prints the entries as they come instead.
+        server->setWireLogLimit(0);
+        const QString prefix = options.count == 1 ? QString() : QStringLiteral("%1 ").arg(number);
+        server->setObserver(
+            [served = server.get(), prefix, trace = options.trace](const PtyRadioServer::WireEntry &entry) {
+                if (trace)
+                    traceEntry(entry);
+                if (entry.kind == PtyRadioServer::WireEntry::Kind::LineOpened)
+                    printLine(prefix + served->devicePath(), stdout);
+            });
+        QString error;
+        if (!server->start(&error)) {
             printError(error);
             return kExitFailure;
+        }
+        servers.push_back(std::move(server));
+    }
+    for (const auto &server : servers)
+        printLine(server->devicePath(), stdout);
+
+    const auto anyRunning = [&servers] {
+        return std::any_of(servers.begin(), servers.end(),
+                           [](const auto &server) { return server->isRunning(); });
+    };
+    bool readStdin = true;
+    QByteArray input;
+    for (;;) {
+        if (!anyRunning())
+            break;
+        const timespec check{0, kServerCheckNs};
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (readStdin && poll(&in, 1, static_cast<int>(kServerCheckNs / 1'000'000)) > 0) {
+            char buffer[256];
+            const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got <= 0) {
+                readStdin = false; // the end of stdin: signals only from here on
+            } else {
+                input.append(buffer, got);
+                for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
+                    if (const QString error = runCommand(QString::fromUtf8(input.left(end)), servers);
+                        !error.isEmpty())
+                        printError(error);
+                    input.remove(0, end + 1);
+                }
+            }
+        }
+        const timespec now{0, 0};
+        const int signal = sigtimedwait(&waited, nullptr, readStdin ? &now : &check);
+        if (signal == SIGUSR1 || signal == SIGUSR2) {
+            for (const auto &server : servers)
+                server->withRadio(
+                    [plugged = signal == SIGUSR2](SimulatedRadio &served) { served.setPlugged(plugged); });
+        } else if (signal > 0) {
+            break;
+        }
+    }
+    for (const auto &server : servers)
+        server->stop();
+
+    if (!options.savePath.isEmpty()) {
+        for (int number = 1; number <= options.count; ++number) {
+            const QString path = savePathOf(options.savePath, number, options.count);
+            const QString error = servers[static_cast<size_t>(number - 1)]->withRadio(
+                [&](SimulatedRadio &served) { return served.saveDatFile(path); });
+            if (!error.isEmpty()) {
+                printError(error);
+                return kExitFailure;
+            }
         }
     }
     return kExitOk;

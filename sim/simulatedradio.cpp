@@ -115,6 +115,10 @@ void SimulatedRadio::setFaults(const Faults &faults)
 QList<SimulatedRadio::Reply> SimulatedRadio::receive(QByteArrayView bytes, double nowMs)
 {
     QList<Reply> replies;
+    if (!m_plugged) {
+        m_droppedBytes += bytes.size();
+        return replies;
+    }
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (m_lineDown) {
             m_droppedBytes += bytes.size() - i;
@@ -127,6 +131,17 @@ QList<SimulatedRadio::Reply> SimulatedRadio::receive(QByteArrayView bytes, doubl
         takeByte(static_cast<quint8>(bytes[i]), arrivedMs, replies);
     }
     return replies;
+}
+
+void SimulatedRadio::setPlugged(bool plugged)
+{
+    if (plugged == m_plugged)
+        return;
+    // Whatever the last radio had half-heard goes with it; the next one starts idle.
+    m_droppedBytes += m_pending.size();
+    m_pending.clear();
+    m_mode = Mode::Idle;
+    m_plugged = plugged;
 }
 
 void SimulatedRadio::dropLine()

@@ -108,6 +108,11 @@ public:
     void dropLine();
     bool isLineDown() const { return m_lineDown; }
 
+    // Unplugged, the radio is off the cable: it hears nothing and says nothing, while the cable
+    // and its port stay. Plugged in again it waits for a wake, as the next radio on the cable would.
+    void setPlugged(bool plugged);
+    bool isPlugged() const { return m_plugged; }
+
     const Timing &timing() const { return m_timing; }
     void setTiming(const Timing &timing) { m_timing = timing; }
     const Faults &faults() const { return m_faults; }
@@ -161,6 +166,7 @@ private:
     double m_inFreeMs = 0;   // the line towards the radio is busy until then
     double m_outFreeMs = 0;  // the line from the radio is busy until then
     bool m_lineDown = false; // hung up, waiting for dropLine()
+    bool m_plugged = true;
     int m_blockExchanges = 0;
     int m_longAnswersGiven = 0;
     int m_wrongHeadersGiven = 0;

@@ -24,9 +24,23 @@ LinkResult TransferService::read(const QString &port, RadioDocument &document)
 
 LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
+    return writeWith(image, [&] { return m_link.writeImage(port, image); });
+}
+
+LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage &image)
+{
+    return writeWith(image, [&] { return m_link.writeNextRadio(port, image); });
+}
+
+LinkResult TransferService::writeWith(const RadioImage &image, const std::function<LinkResult()> &write)
+{
     m_link.setBeforeWriting([this, &image] { return keepBackup(image, QStringLiteral("write")); });
-    LinkResult result = m_link.writeImage(port, image);
+    // What a write of only the changed blocks found on the radio is all that is left of it after.
+    m_link.setHeldBeforeWriting(
+        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
+    LinkResult result = write();
     m_link.setBeforeWriting({});
+    m_link.setHeldBeforeWriting({});
     return result;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Each command on a radio, step by step, written once for every front end: the window runs it in
 // a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
 // dialogs, progress and messages. Every image read from a radio or written to one is kept as a
@@ -25,11 +27,14 @@ public:
     // Open, wake; the backup of image once the radio has answered, and not before; the blocks; the
     // read-back check when the options ask for it.
     LinkResult write(const QString &port, const RadioImage &image);
+    // The same for one radio after another: waits for the next radio to answer on port, then writes.
+    LinkResult writeNextRadio(const QString &port, const RadioImage &image);
     // The on/off flag: On writes 0x00, OFF 0x01.
     LinkResult writeFlag(const QString &port, bool on);
 
 private:
     QString keepBackup(const RadioImage &image, const QString &what) const;
+    LinkResult writeWith(const RadioImage &image, const std::function<LinkResult()> &write);
 
     RadioLink m_link;
     QString m_backupFolder;

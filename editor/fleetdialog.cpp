@@ -1,0 +1,276 @@
+#include "editor/fleetdialog.h"
+
+#include "editor/transferdialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent)
+    : QDialog(parent), m_image(image), m_ports(new QListWidget(this)),
+      m_verify(TransferDialog::verifyBox(this)), m_changedOnly(TransferDialog::changedOnlyBox(this)),
+      m_compatible(TransferDialog::compatibleTimingBox(this)),
+      m_repeat(new QCheckBox(QStringLiteral("One radio after another"), this)), m_log(new QLineEdit(this)),
+      m_browse(new QPushButton(QStringLiteral("Browse..."), this)),
+      m_table(new QTableWidget(0, ColumnCount, this)), m_status(new QLabel(this)),
+      m_start(new QPushButton(QStringLiteral("Start"), this)),
+      m_stop(new QPushButton(QStringLiteral("Stop"), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("fleetDialog"));
+    setWindowTitle(QStringLiteral("Program several radios"));
+    m_ports->setObjectName(QStringLiteral("fleetPorts"));
+    for (const QString &port : ports) {
+        auto *item = new QListWidgetItem(port, m_ports);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m_ports->setMaximumHeight(120);
+    m_repeat->setObjectName(QStringLiteral("repeat"));
+    m_repeat->setToolTip(
+        QStringLiteral("After each radio, waits for the next one on the same port and programs "
+                       "it, until Stop. Unplug a radio that is done and plug in the next."));
+    m_log->setObjectName(QStringLiteral("fleetLog"));
+    m_log->setPlaceholderText(QStringLiteral("Log file (one CSV line per radio; optional)"));
+    m_table->setObjectName(QStringLiteral("fleetResults"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Progress"),
+                                        QStringLiteral("Radios"), QStringLiteral("Result")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("fleetStatus"));
+    m_status->setWordWrap(true);
+    m_start->setObjectName(QStringLiteral("startButton"));
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_start->setDefault(true);
+    m_stop->setEnabled(false);
+
+    connect(m_start, &QPushButton::clicked, this, &FleetDialog::start);
+    connect(m_stop, &QPushButton::clicked, this, &FleetDialog::stop);
+    connect(m_close, &QPushButton::clicked, this, &FleetDialog::reject);
+    connect(m_browse, &QPushButton::clicked, this, [this] {
+        // Lines are added to a file that exists: it is not replaced, so nothing to confirm.
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Log file"), m_log->text(),
+                                                          QStringLiteral("CSV files (*.csv)"), nullptr,
+                                                          QFileDialog::DontConfirmOverwrite);
+        if (!path.isEmpty())
+            m_log->setText(path);
+    });
+
+    auto *options = new QGridLayout;
+    options->addWidget(m_verify, 0, 0);
+    options->addWidget(m_changedOnly, 0, 1);
+    options->addWidget(m_compatible, 1, 0);
+    options->addWidget(m_repeat, 1, 1);
+    options->setColumnStretch(2, 1);
+    auto *log = new QHBoxLayout;
+    log->addWidget(m_log);
+    log->addWidget(m_browse);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Tick the ports to program:"), this));
+    layout->addWidget(m_ports);
+    layout->addLayout(options);
+    layout->addLayout(log);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    resize(640, 480);
+}
+
+FleetDialog::~FleetDialog()
+{
+    // The ports' threads call back into this dialog: they end before it goes.
+    if (m_thread) {
+        m_fleet->stop();
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void FleetDialog::setBusy(bool busy)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ports, m_verify, m_changedOnly, m_compatible,
+                                                       m_repeat, m_log, m_browse, m_start})
+        w->setEnabled(!busy);
+    m_stop->setEnabled(busy);
+}
+
+void FleetDialog::start()
+{
+    QStringList labels;
+    for (int row = 0; row < m_ports->count(); ++row) {
+        if (m_ports->item(row)->checkState() == Qt::Checked)
+            labels << m_ports->item(row)->text();
+    }
+    if (labels.isEmpty()) {
+        m_status->setText(QStringLiteral("Please tick at least one port."));
+        return;
+    }
+    QStringList devices;
+    QStringList names;
+    for (const QString &label : labels) {
+        QString error;
+        const QString device = m_resolve ? m_resolve(label, &error) : label;
+        if (device.isEmpty()) {
+            m_status->setText(QStringLiteral("%1 could not be had: %2").arg(label, error));
+            return;
+        }
+        devices << device;
+        names << (m_describe ? m_describe(label) : label);
+    }
+    FleetOptions options;
+    options.link.verifyWrite = m_verify->isChecked();
+    options.link.changedOnly = m_changedOnly->isChecked();
+    options.link.pacing = m_compatible->isChecked() ? Pacing::Fixed : Pacing::Adaptive;
+    options.repeat = m_repeat->isChecked();
+    options.logPath = m_log->text().trimmed();
+    options.backupFolder = m_backupFolder;
+    if (!options.logPath.isEmpty()) {
+        if (const QString error = FleetLog(options.logPath).check(); !error.isEmpty()) {
+            m_status->setText(
+                QStringLiteral("The log file %1 cannot be written: %2").arg(options.logPath, error));
+            return;
+        }
+    }
+    TransferDialog::rememberCompatibleTiming(m_compatible);
+
+    m_table->setRowCount(0);
+    m_table->setRowCount(static_cast<int>(labels.size()));
+    for (int row = 0; row < labels.size(); ++row) {
+        m_table->setItem(row, PortColumn, new QTableWidgetItem(names.at(row)));
+        auto *bar = new QProgressBar(m_table);
+        bar->setRange(0, 1);
+        bar->setValue(0);
+        m_table->setCellWidget(row, ProgressColumn, bar);
+        m_table->setItem(row, RadiosColumn, new QTableWidgetItem(QStringLiteral("0")));
+        m_table->setItem(row, ResultColumn, new QTableWidgetItem());
+    }
+    m_radios = 0;
+    m_failed = 0;
+    m_fleet = std::make_unique<FleetRun>(devices, m_image, options);
+    m_fleet->setPortLabels(names);
+    if (m_makeTransport)
+        m_fleet->setTransportMaker(m_makeTransport);
+    // The callbacks come from the ports' threads; the widgets are changed in this one.
+    m_fleet->onProgress = [this](int port, int done, int total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, port, done, total] {
+                if (auto *bar = qobject_cast<QProgressBar *>(m_table->cellWidget(port, ProgressColumn))) {
+                    bar->setMaximum(total);
+                    bar->setValue(done);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    m_fleet->onWaiting = [this](int port) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, port] {
+                if (QTableWidgetItem *item = m_table->item(port, ResultColumn);
+                    item && item->text().isEmpty())
+                    item->setText(QStringLiteral("Waiting for a radio..."));
+            },
+            Qt::QueuedConnection);
+    };
+    m_fleet->onRadio = [this](const RadioDone &done) {
+        QMetaObject::invokeMethod(
+            this, [this, done] { showRadio(done); }, Qt::QueuedConnection);
+    };
+    m_thread = QThread::create([fleet = m_fleet.get()] { fleet->run(); });
+    connect(m_thread, &QThread::finished, this, &FleetDialog::runEndedOnAllPorts);
+    setBusy(true);
+    updateStatus();
+    m_thread->start();
+}
+
+void FleetDialog::showRadio(const RadioDone &done)
+{
+    const LinkResult &result = done.result;
+    ++m_radios;
+    if (!result.ok())
+        ++m_failed;
+    m_table->item(done.port, RadiosColumn)->setText(QString::number(done.number));
+    QString text = result.ok() ? result.summary : result.text();
+    if (!result.warning.isEmpty())
+        text = result.warning + QLatin1Char('\n') + text;
+    if (!done.logError.isEmpty())
+        text += QStringLiteral("\nThe log line could not be added: %1").arg(done.logError);
+    m_table->item(done.port, ResultColumn)->setText(text);
+    m_table->item(done.port, ResultColumn)->setToolTip(text);
+    m_table->resizeRowToContents(done.port);
+    updateStatus();
+}
+
+void FleetDialog::updateStatus()
+{
+    QString text = QStringLiteral("Radios programmed: %1").arg(m_radios - m_failed);
+    if (m_failed > 0)
+        text += QStringLiteral(", failed: %1").arg(m_failed);
+    if (isBusy() && m_fleet && m_fleet->stopped())
+        text += QStringLiteral(". Stopping...");
+    m_status->setText(text);
+}
+
+void FleetDialog::stop()
+{
+    if (!m_fleet)
+        return;
+    m_fleet->stop();
+    m_stop->setEnabled(false);
+    updateStatus();
+}
+
+void FleetDialog::runEndedOnAllPorts()
+{
+    // The ports' last words are queued behind this: let them land first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            delete m_thread;
+            m_thread = nullptr;
+            setBusy(false);
+            updateStatus();
+            emit runEnded();
+            if (m_closeWhenEnded)
+                QDialog::reject();
+        },
+        Qt::QueuedConnection);
+}
+
+void FleetDialog::reject()
+{
+    if (isBusy()) {
+        m_closeWhenEnded = true;
+        stop();
+        return;
+    }
+    QDialog::reject();
+}
+
+void FleetDialog::closeEvent(QCloseEvent *event)
+{
+    if (isBusy()) {
+        event->ignore();
+        reject();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "codec/radioimage.h"
+#include "transfer/fleetrun.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+// Edit > Program several radios...: one plan into the radios on the ticked ports at the same time,
+// a row each with its progress and result, and on request one radio after another on every port
+// until Stop. The options are the Write dialog's. While it runs, closing the dialog stops it; the
+// dialog closes once every port has ended.
+class FleetDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The device behind a port's label; "" with *error when it could not be had.
+    using Resolver = std::function<QString(const QString &label, QString *error)>;
+
+    // ports: the port list's labels; image: what is written.
+    FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent = nullptr);
+    ~FleetDialog() override;
+
+    // The labels are the devices unless set.
+    void setResolver(Resolver resolver) { m_resolve = std::move(resolver); }
+    // The port as messages name it; the label unless set.
+    void setDescriber(std::function<QString(const QString &label)> describe)
+    {
+        m_describe = std::move(describe);
+    }
+    // Where the backups go, and the serial port unless a test gives its own.
+    void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+    void setTransportMaker(FleetRun::TransportMaker maker) { m_makeTransport = std::move(maker); }
+
+    QListWidget *portList() const { return m_ports; }
+    QTableWidget *resultTable() const { return m_table; }
+    QPushButton *startButton() const { return m_start; }
+    QPushButton *stopButton() const { return m_stop; }
+    QLineEdit *logEdit() const { return m_log; }
+    QLabel *statusLabel() const { return m_status; }
+    bool isBusy() const { return m_thread != nullptr; }
+    int radiosDone() const { return m_radios; }
+    int radiosFailed() const { return m_failed; }
+
+    void reject() override;
+
+    enum Column { PortColumn, ProgressColumn, RadiosColumn, ResultColumn, ColumnCount };
+
+signals:
+    // A run has ended on every port.
+    void runEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void start();
+    void stop();
+    void runEndedOnAllPorts();
+    void showRadio(const RadioDone &done);
+    void setBusy(bool busy);
+    void updateStatus();
+
+    RadioImage m_image;
+    Resolver m_resolve;
+    std::function<QString(const QString &)> m_describe;
+    QString m_backupFolder;
+    FleetRun::TransportMaker m_makeTransport;
+    QListWidget *m_ports;
+    QCheckBox *m_verify;
+    QCheckBox *m_changedOnly;
+    QCheckBox *m_compatible;
+    QCheckBox *m_repeat;
+    QLineEdit *m_log;
+    QPushButton *m_browse;
+    QTableWidget *m_table;
+    QLabel *m_status;
+    QPushButton *m_start;
+    QPushButton *m_stop;
+    QPushButton *m_close;
+    std::unique_ptr<FleetRun> m_fleet;
+    QThread *m_thread = nullptr;
+    bool m_closeWhenEnded = false;
+    int m_radios = 0;
+    int m_failed = 0;
+};

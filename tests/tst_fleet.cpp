@@ -1,0 +1,694 @@
+// Programming a fleet: several ports at once, one radio after another on a port, and a write of
+// only the blocks that changed. The timing rules run on the test's clock against simulated radios;
+// the command line and the window run against simulated radios on pseudo-terminals.
+#include "cli/linkverbs.h"
+#include "clirunner.h"
+#include "codec/blockmap.h"
+#include "codec/hextext.h"
+#include "codec/imageencoder.h"
+#include "editor/fleetdialog.h"
+#include "editor/mainwindow.h"
+#include "editor/transferdialog.h"
+#include "files/backups.h"
+#include "files/datfile.h"
+#include "sim/ptyradioserver.h"
+#include "simulatedtransport.h"
+#include "transfer/fleetrun.h"
+#include "transfer/transferservice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The plan written in these tests: every block differs from an erased radio.
+RadioImage plan()
+{
+    RadioImage image;
+    for (int i = 0; i < image.size(); ++i)
+        image.setData(i, QByteArray(BlockMap::kBlockBytes, char(i)));
+    return image;
+}
+
+// The same plan with the first `changed` blocks different.
+RadioImage planChangedIn(int changed)
+{
+    RadioImage image = plan();
+    for (int i = 0; i < changed; ++i)
+        image.setData(i, QByteArray(BlockMap::kBlockBytes, char(0xA5)));
+    return image;
+}
+
+void load(SimulatedRadio &radio, const RadioImage &image)
+{
+    for (int i = 0; i < image.size(); ++i)
+        radio.setMemory(BlockMap::address(i), HexText::toBytes(image.record(i).mid(BlockMap::kHeadDigits)));
+}
+
+bool holds(const SimulatedRadio &radio, const RadioImage &image)
+{
+    for (int i = 0; i < image.size(); ++i) {
+        if (radio.memory(BlockMap::address(i)) !=
+            HexText::toBytes(image.record(i).mid(BlockMap::kHeadDigits)))
+            return false;
+    }
+    return true;
+}
+
+// The write frames among the bytes sent, by block index.
+QList<int> blocksWritten(const QByteArray &sent, const RadioImage &image)
+{
+    QList<int> written;
+    for (int i = 0; i < image.size(); ++i) {
+        if (sent.contains(image.writeFrame(i)))
+            written << i;
+    }
+    return written;
+}
+
+// Spans of the clock, [from, to) after [from, to).
+using Spans = QList<double>;
+
+QStringList words(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '));
+}
+
+// One radio on the test's clock, with a script of when it is on the cable.
+struct Line {
+    SimulatedRadio radio;
+    VirtualClock clock;
+    SimulatedTransport transport{radio, clock};
+    RadioLink link{transport};
+    explicit Line(const SimulatedRadio &r = SimulatedRadio()) : radio(r) { link.setClock(&clock); }
+    // Plugged in while the clock is within one of the spans; unplugged otherwise.
+    void pluggedDuring(const Spans &spans)
+    {
+        const auto apply = [this, spans] {
+            const double now = clock.exactMs();
+            bool plugged = false;
+            for (qsizetype i = 0; i + 1 < spans.size(); i += 2)
+                plugged = plugged || (now >= spans.at(i) && now < spans.at(i + 1));
+            radio.setPlugged(plugged);
+        };
+        apply();
+        transport.afterSend = [apply](const QByteArray &) {
+            apply();
+        };
+    }
+};
+
+// The line time of one whole write with its check at 9600 baud, on the test's clock.
+qint64 oneWriteWithCheckMs()
+{
+    Line line;
+    const LinkResult result = line.link.writeImage(QStringLiteral("sim"), plan());
+    return result.ok() ? result.elapsedMs : -1;
+}
+
+// Ticks a port as a user would: to it, then the space bar.
+void tick(QListWidget *list, int row)
+{
+    list->setFocus();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList linesOf(const QString &path)
+{
+    return QString::fromUtf8(bytesOf(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestFleet : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString planFile()
+    {
+        const QString file = path(QStringLiteral("plan.dat"));
+        if (!QFile::exists(file)) {
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(plan().toDatBytes());
+        }
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        Cli::LinkVerbs::setBackupFolder(path(QStringLiteral("backups")));
+    }
+
+    // Only the blocks that differ from what the radio holds go down the line, and only those are
+    // read back; what the radio held is handed over before anything is written.
+    void changedOnlyWritesTheBlocksThatDiffer_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::newRow("radio already equal") << 0;
+        QTest::newRow("three blocks") << 3;
+        QTest::newRow("every block") << BlockMap::kBlockCount;
+    }
+    void changedOnlyWritesTheBlocksThatDiffer()
+    {
+        QFETCH(int, changed);
+        Line line;
+        const RadioImage before = planChangedIn(changed);
+        load(line.radio, before);
+        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        link.setClock(&line.clock);
+        RadioImage held;
+        link.setHeldBeforeWriting([&](const RadioImage &image) {
+            held = image;
+            return QString();
+        });
+        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        QVERIFY2(result.ok(), qPrintable(result.text()));
+        QVERIFY(result.checked);
+        QCOMPARE(result.changedBlocks, changed);
+        QCOMPARE(result.blocks, changed);
+        QVERIFY(holds(line.radio, plan()));
+        QCOMPARE(held.text(), before.text());
+        QList<int> expected;
+        for (int i = 0; i < changed; ++i)
+            expected << i;
+        QCOMPARE(blocksWritten(line.transport.sent(), plan()), expected);
+        // The radio is read once whole, then each written block once more to check it.
+        QCOMPARE(line.transport.sent().count(RadioLink::readRequest(BlockMap::kBlockCount - 1)),
+                 changed == 135 ? 2 : 1);
+        if (changed == 0) {
+            QCOMPARE(line.transport.sent().count(RadioLink::wakeBytes()), 1);
+            QVERIFY(result.summary.contains(QStringLiteral("already holds this plan")));
+        } else {
+            QCOMPARE(line.transport.sent().count(RadioLink::readRequest(0)), 2);
+            QCOMPARE(line.transport.sent().count(RadioLink::readRequest(changed < 135 ? changed : 0)),
+                     changed < 135 ? 1 : 2);
+        }
+    }
+
+    // With a few blocks changed, the write costs little more than the read it starts with.
+    void changedOnlyCostsAboutOneRead()
+    {
+        Line line;
+        load(line.radio, planChangedIn(3));
+        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        link.setClock(&line.clock);
+        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        QVERIFY(result.ok());
+        const double readFloorMs = BlockMap::kBlockCount * SimulatedRadio::lineTimeMs(4 + 21);
+        QVERIFY2(
+            double(result.elapsedMs) <= 1.15 * readFloorMs,
+            qPrintable(
+                QStringLiteral("%1 ms against a floor of %2 ms").arg(result.elapsedMs).arg(readFloorMs)));
+    }
+
+    // A radio that fails while it is read to see what differs has nothing written to it.
+    void changedOnlyStopsWhenTheReadFails()
+    {
+        SimulatedRadio::Faults faults;
+        faults.silentAfter = 50;
+        Line line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        link.setClock(&line.clock);
+        bool heldHandedOver = false;
+        link.setHeldBeforeWriting([&](const RadioImage &) {
+            heldHandedOver = true;
+            return QString();
+        });
+        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        QCOMPARE(result.cause, LinkResult::Cause::BlockFailed);
+        QVERIFY(result.detail.endsWith(QStringLiteral("Nothing was written.")));
+        QVERIFY(!heldHandedOver);
+        QVERIFY(blocksWritten(line.transport.sent(), plan()).isEmpty());
+    }
+
+    // Waiting for the next radio: it is programmed within a second of being plugged in, and the
+    // write from its first answer costs what a write costs.
+    void nextRadioIsProgrammedSoonAfterPluggingIn()
+    {
+        Line line;
+        constexpr double kPluggedAtMs = 5000;
+        line.pluggedDuring({{kPluggedAtMs, 1e12}});
+        const LinkResult result = line.link.writeNextRadio(QStringLiteral("sim"), plan());
+        QVERIFY2(result.ok(), qPrintable(result.text()));
+        const double startedMs = line.clock.exactMs() - double(result.elapsedMs);
+        QVERIFY2(startedMs - kPluggedAtMs <= 1000, qPrintable(QString::number(startedMs - kPluggedAtMs)));
+        QVERIFY(double(result.elapsedMs) <= 1.05 * double(oneWriteWithCheckMs()));
+        QVERIFY(holds(line.radio, plan()));
+    }
+
+    // A radio is gone only once it has kept quiet for the settling time: a radio quiet for less
+    // (settling after a write, a loose contact) is still the same radio.
+    void radioIsGoneOnlyAfterKeepingQuiet_data()
+    {
+        QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<double>("goneFromMs"); // when it was last heard
+        QTest::newRow("unplugged at once") << Spans{} << 0.0;
+        QTest::newRow("unplugged later") << Spans{0, 3000} << 3000.0;
+        QTest::newRow("quiet a moment, then back") << Spans{0, 3000, 4200, 6000} << 6000.0;
+    }
+    void radioIsGoneOnlyAfterKeepingQuiet()
+    {
+        QFETCH(Spans, plugged);
+        QFETCH(double, goneFromMs);
+        Line line;
+        line.pluggedDuring(plugged);
+        QVERIFY(line.link.waitUntilGone(QStringLiteral("sim")).ok());
+        const double endMs = line.clock.exactMs();
+        QVERIFY2(endMs >= goneFromMs + RadioLink::kGoneAfterMs, qPrintable(QString::number(endMs)));
+        QVERIFY2(endMs <= goneFromMs + RadioLink::kGoneAfterMs + 1000, qPrintable(QString::number(endMs)));
+    }
+
+    // Stopped while waiting: nothing was written, and the result says it was no radio's failure.
+    void stoppingWhileWaitingWritesNothing()
+    {
+        Line line;
+        line.pluggedDuring({});
+        std::atomic_bool stop = false;
+        line.link.setCancelFlag(&stop);
+        line.transport.afterSend = [&](const QByteArray &) {
+            stop = line.clock.exactMs() > 3000;
+        };
+        const LinkResult result = line.link.writeNextRadio(QStringLiteral("sim"), plan());
+        QCOMPARE(result.cause, LinkResult::Cause::NoRadio);
+        QVERIFY(!line.transport.isOpen());
+        QVERIFY(blocksWritten(line.transport.sent(), plan()).isEmpty());
+    }
+
+    // The fleet's cases, each port on its own radio and clock.
+    void fleetCases_data()
+    {
+        QTest::addColumn<QStringList>("radios");   // each port's: healthy, silent, or drops mid-write
+        QTest::addColumn<QStringList>("expected"); // each port's result
+        QTest::newRow("all succeed") << words("healthy healthy healthy healthy") << words("ok ok ok ok");
+        QTest::newRow("one port silent") << words("healthy silent healthy") << words("ok failed ok");
+        QTest::newRow("one radio drops mid-write") << words("drops healthy healthy") << words("failed ok ok");
+    }
+    void fleetCases()
+    {
+        QFETCH(QStringList, radios);
+        QFETCH(QStringList, expected);
+        std::vector<std::unique_ptr<Line>> lines;
+        QStringList ports;
+        for (const QString &radio : radios) {
+            SimulatedRadio::Faults f;
+            f.noWakeAnswer = radio == QStringLiteral("silent");
+            f.hangUpAfter = radio == QStringLiteral("drops") ? 40 : -1;
+            lines.push_back(std::make_unique<Line>(SimulatedRadio(SimulatedRadio::Timing{}, f)));
+            ports << QStringLiteral("port%1").arg(ports.size() + 1);
+        }
+        FleetOptions options;
+        options.backupFolder = path(QStringLiteral("backups"));
+        options.logPath = path(QStringLiteral("%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        FleetRun fleet(ports, plan(), options);
+        fleet.setTransportMaker([&](int port) {
+            Line &line = *lines[size_t(port)];
+            return std::make_unique<SimulatedTransport>(line.radio, line.clock);
+        });
+        fleet.setPrepare([&](int port, TransferService &service) {
+            service.link().setClock(&lines[size_t(port)]->clock);
+        });
+        const QList<QList<LinkResult>> results = fleet.run();
+        QStringList got;
+        for (qsizetype port = 0; port < results.size(); ++port) {
+            QCOMPARE(results.at(port).size(), 1);
+            got << FleetLog::resultWord(results.at(port).first());
+            // A failure on one port neither stops nor slows another: each healthy radio took what a
+            // radio alone takes.
+            if (expected.at(port) == QStringLiteral("ok")) {
+                QVERIFY(holds(lines[size_t(port)]->radio, plan()));
+                QCOMPARE(results.at(port).first().elapsedMs, oneWriteWithCheckMs());
+            }
+        }
+        QCOMPARE(got, expected);
+        const QStringList log = linesOf(options.logPath);
+        QCOMPARE(log.size(), ports.size());
+        const QString sha = QString::fromLatin1(
+            QCryptographicHash::hash(plan().toDatBytes(), QCryptographicHash::Sha256).toHex());
+        for (const QString &line : log) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            QCOMPARE(fields.size(), 6);
+            QVERIFY(QDateTime::fromString(fields.at(0), Qt::ISODate).isValid());
+            QVERIFY(ports.contains(fields.at(1)));
+            QCOMPARE(fields.at(2), expected.at(ports.indexOf(fields.at(1))));
+            QCOMPARE(fields.at(4),
+                     fields.at(2) == QStringLiteral("ok") ? QStringLiteral("yes") : QStringLiteral("no"));
+            QCOMPARE(fields.at(5), sha);
+        }
+    }
+
+    // One radio after another on one port: a radio counts once, however long it stays plugged in;
+    // the next is the one that answers after the last has kept quiet.
+    void radiosInARow_data()
+    {
+        QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<int>("radios");
+        QTest::newRow("never unplugged") << Spans{0, 1e12} << 1;
+        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << 2;
+        QTest::newRow("a blip shorter than the settling time") << Spans{0, 10000, 11000, 1e12} << 1;
+    }
+    void radiosInARow()
+    {
+        QFETCH(Spans, plugged);
+        QFETCH(int, radios);
+        Line line;
+        FleetOptions options;
+        options.repeat = true;
+        options.backupFolder = path(QStringLiteral("backups"));
+        FleetRun fleet({QStringLiteral("port1")}, plan(), options);
+        fleet.setTransportMaker([&](int) {
+            auto transport = std::make_unique<SimulatedTransport>(line.radio, line.clock);
+            line.pluggedDuring(plugged);
+            const auto apply = line.transport.afterSend;
+            transport->afterSend = [&, apply](const QByteArray &sent) {
+                apply(sent);
+                if (line.clock.exactMs() > 30000)
+                    fleet.stop();
+            };
+            return transport;
+        });
+        fleet.setPrepare([&](int, TransferService &service) { service.link().setClock(&line.clock); });
+        QList<double> startedMs;
+        fleet.onRadio = [&](const RadioDone &done) {
+            startedMs << line.clock.exactMs() - double(done.result.elapsedMs);
+            QCOMPARE(done.number, int(startedMs.size()));
+        };
+        const QList<QList<LinkResult>> results = fleet.run();
+        QCOMPARE(results.first().size(), radios);
+        for (const LinkResult &r : results.first())
+            QVERIFY2(r.ok(), qPrintable(r.text()));
+        if (radios == 2)
+            QVERIFY(startedMs.at(1) - 13000 <= 1000);
+    }
+
+    // The command line: several ports, one progress line each, a table, and the exit status.
+    void cliSeveralPorts_data()
+    {
+        QTest::addColumn<bool>("secondSilent");
+        QTest::addColumn<int>("code");
+        QTest::newRow("all succeed") << false << 0;
+        QTest::newRow("one port silent") << true << 1;
+    }
+    void cliSeveralPorts()
+    {
+        QFETCH(bool, secondSilent);
+        QFETCH(int, code);
+        SimulatedRadio::Faults silent;
+        silent.noWakeAnswer = secondSilent;
+        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
+        QVERIFY(first.start() && second.start());
+        const RunResult r =
+            runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(),
+                          QStringLiteral("--port"), second.devicePath(), planFile()});
+        QCOMPARE(r.code, code);
+        const QStringList table = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(table.size(), 3);
+        QVERIFY(table.at(0).contains(QStringLiteral("Port  ")));
+        QVERIFY(table.at(1).contains(first.devicePath() + QStringLiteral("  ok")));
+        QVERIFY(table.at(2).contains(second.devicePath() +
+                                     (secondSilent ? QStringLiteral("  failed") : QStringLiteral("  ok"))));
+        QVERIFY(table.at(1).endsWith(QStringLiteral("yes"))); // read back and found the same
+        if (secondSilent)
+            QVERIFY(r.err.contains(
+                QStringLiteral("%1: No answer from the radio on %1.").arg(second.devicePath())));
+    }
+
+    void cliChangedOnlyFindsTheRadioEqual()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const QStringList write{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+                                planFile()};
+        QCOMPARE(runInProcess(write).code, 0);
+        server.clearWireLog();
+        const RunResult r = runInProcess(write + QStringList{QStringLiteral("--changed-only")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("already holds this plan: nothing was written")));
+        // The wake and one read of every block: nothing else went down the line.
+        QByteArray reads = RadioLink::wakeBytes();
+        for (int i = 0; i < BlockMap::kBlockCount; ++i)
+            reads += RadioLink::readRequest(i);
+        QVERIFY(server.waitForBytesToRadio(reads.size(), 2000));
+        QCOMPARE(server.bytesToRadio(), reads);
+    }
+
+    // --repeat until Ctrl+C, with the radio unplugged and the next plugged in between; the log
+    // gets a line a radio.
+    void cliRepeatsUntilInterrupted()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const QString log = path(QStringLiteral("repeat.csv"));
+        std::atomic_bool watching = true;
+        std::thread user([&] {
+            const auto waitForLines = [&](int count) {
+                for (int i = 0; i < 1000 && watching && linesOf(log).size() < count; ++i)
+                    QThread::msleep(10);
+            };
+            waitForLines(1);
+            server.withRadio([](SimulatedRadio &radio) { radio.setPlugged(false); });
+            QThread::msleep(2500);
+            server.withRadio([](SimulatedRadio &radio) { radio.setPlugged(true); });
+            waitForLines(2);
+            if (watching) // Ctrl+C, but only while the command still runs
+                ::kill(::getpid(), SIGINT);
+        });
+        const RunResult r =
+            runInProcess({QStringLiteral("write"), QStringLiteral("--repeat"), QStringLiteral("--log"), log,
+                          QStringLiteral("--port"), server.devicePath(), planFile()});
+        watching = false;
+        user.join();
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(linesOf(log).size(), 2);
+        QVERIFY(r.err.contains(QStringLiteral("radio 2 (2 in all): Wrote 135 blocks")));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
+    }
+
+    void cliUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read with two ports")
+            << words("read --port a --port b x.dat")
+            << QStringLiteral("radioprog-cli: more than one --port is for write only\n");
+        QTest::newRow("read with repeat") << words("read --port a --repeat x.dat")
+                                          << QStringLiteral("radioprog-cli: --repeat is for write only\n");
+        QTest::newRow("flag with changed-only")
+            << words("flag on --port a --changed-only")
+            << QStringLiteral("radioprog-cli: --changed-only is for write only\n");
+        QTest::newRow("an empty port beside another")
+            << words("write --port a --port  x.dat")
+            << QStringLiteral("radioprog-cli: --port PORT is required (see 'radioprog-cli ports')\n");
+        QTest::newRow("the same port twice") << words("write --port a --port b --port b x.dat")
+                                             << QStringLiteral("radioprog-cli: --port b is given twice\n");
+        QTest::newRow("log without file")
+            << words("write --port a x.dat --log") << QStringLiteral("radioprog-cli: --log needs a value\n");
+    }
+    void cliUsageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err, message);
+    }
+
+    // A log that cannot be written is refused before any radio is touched.
+    void cliRefusesALogItCannotWrite()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const QString folder = path(QStringLiteral("a-folder"));
+        QVERIFY(QDir().mkpath(folder));
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--log"), folder,
+                                          QStringLiteral("--port"), server.devicePath(), planFile()});
+        QCOMPARE(r.code, 3);
+        QVERIFY(r.err.startsWith(QStringLiteral("radioprog-cli: %1: ").arg(folder)));
+        QVERIFY(server.bytesToRadio().isEmpty());
+    }
+
+    // The simulator serves several radios, one path a line; one unplugged from stdin stays quiet
+    // while the others answer, and one given a fault of its own has it alone.
+    void simulatorServesSeveralRadios()
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/radioprog-sim");
+        if (!QFileInfo::exists(program))
+            QSKIP("radioprog-sim is not built");
+        QProcess sim;
+        sim.start(program, {QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--fast")});
+        QVERIFY(sim.waitForStarted());
+        QStringList paths;
+        while (paths.size() < 3 && sim.waitForReadyRead(5000)) {
+            while (sim.canReadLine())
+                paths << QString::fromUtf8(sim.readLine()).trimmed();
+        }
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 3);
+        sim.write("unplug 2\nfaults 3 --nak-first\n");
+        QTest::qWait(300); // the simulator looks at stdin five times a second
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), paths.at(0),
+                                          QStringLiteral("--port"), paths.at(1), QStringLiteral("--port"),
+                                          paths.at(2), planFile()});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.out.contains(paths.at(0) + QStringLiteral("  ok")));
+        QVERIFY(r.out.contains(paths.at(1) + QStringLiteral("  failed")));
+        QVERIFY(r.out.contains(paths.at(2) + QStringLiteral("  failed")));
+        QVERIFY(r.err.contains(QStringLiteral("%1: No answer from the radio on %1.").arg(paths.at(1))));
+        QVERIFY(r.err.contains(
+            QStringLiteral("%1: The radio on %1 answered, but did not accept").arg(paths.at(2))));
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // The window: tick the ports, Start, a row each; one radio after another until Stop.
+    void dialogProgramsTheTickedPorts()
+    {
+        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer unticked(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(first.start() && second.start() && unticked.start());
+        FleetDialog dialog({first.devicePath(), unticked.devicePath(), second.devicePath()}, plan());
+        dialog.setBackupFolder(path(QStringLiteral("backups")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Please tick at least one port."));
+        tick(dialog.portList(), 0);
+        tick(dialog.portList(), 2);
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QVERIFY(dialog.isBusy());
+        QVERIFY(!dialog.startButton()->isEnabled());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(dialog.resultTable()->rowCount(), 2);
+        QCOMPARE(dialog.resultTable()->item(1, FleetDialog::PortColumn)->text(), second.devicePath());
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(dialog.resultTable()
+                        ->item(row, FleetDialog::ResultColumn)
+                        ->text()
+                        .startsWith(QStringLiteral("Wrote 135 blocks")));
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 2"));
+        QCOMPARE(second.memory(BlockMap::address(9)), QByteArray(BlockMap::kBlockBytes, char(9)));
+        QVERIFY(unticked.bytesToRadio().isEmpty());
+    }
+
+    void dialogRepeatsUntilStop()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        FleetDialog dialog({server.devicePath()}, plan());
+        dialog.setBackupFolder(path(QStringLiteral("backups")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        tick(dialog.portList(), 0);
+        QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("repeat")), Qt::LeftButton);
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.radiosDone(), 1, 10000);
+        // Still plugged in: still the same radio, however long it waits.
+        QTest::qWait(RadioLink::kGoneAfterMs + 500);
+        QCOMPARE(dialog.radiosDone(), 1);
+        QVERIFY(dialog.isBusy());
+        // Closing stops it; the dialog goes once the port has ended.
+        dialog.close();
+        QVERIFY(ended.wait(5000));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 1"));
+    }
+
+    // Write with "Only changed blocks": what the radio held is kept as a backup before anything is
+    // written, and the write says how many blocks differed.
+    void windowWriteOfOnlyTheChangedBlocks()
+    {
+        SimulatedRadio radio(SimulatedRadio::Timing::fast());
+        radio.setMemory(BlockMap::address(3), QByteArray(BlockMap::kBlockBytes, '\x33'));
+        PtyRadioServer server(radio);
+        QVERIFY(server.start());
+        MainWindow window;
+        window.portSelector()->setEditText(server.devicePath());
+        const QStringList before = Backups::list();
+        QTimer::singleShot(0, &window, [] {
+            auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("changedOnly")), Qt::LeftButton);
+            QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);
+        });
+        window.write();
+        // The start-up plan against an erased radio with block 3 filled.
+        const RadioImage plan = encodeImage(RadioDocument::startup()).value;
+        int differing = 0;
+        for (int i = 0; i < plan.size(); ++i) {
+            const QByteArray held = i == 3 ? QByteArray(BlockMap::kBlockBytes, '\x33')
+                                           : QByteArray(BlockMap::kBlockBytes, char(SimulatedRadio::kErased));
+            differing += HexText::toBytes(plan.record(i).mid(BlockMap::kHeadDigits)) != held ? 1 : 0;
+        }
+        QVERIFY(differing > 0 && differing < BlockMap::kBlockCount);
+        QVERIFY2(window.statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Wrote %1 changed blocks").arg(differing)),
+                 qPrintable(window.statusBar()->currentMessage()));
+        const QStringList kept = Backups::list();
+        QCOMPARE(kept.size(), before.size() + 2);
+        const auto held = std::find_if(kept.begin(), kept.end(), [](const QString &file) {
+            return file.endsWith(QStringLiteral("-held.dat"));
+        });
+        QVERIFY(held != kept.end());
+        const RadioImage heldImage = RadioImage::fromDatBytes(bytesOf(*held));
+        QCOMPARE(heldImage.record(3).mid(BlockMap::kHeadDigits),
+                 QStringLiteral("33").repeated(BlockMap::kBlockBytes));
+    }
+
+    // Edit > Program several radios... opens the dialog over the window's ports.
+    void windowOpensTheDialogFromTheEditMenu()
+    {
+        MainWindow window;
+        QAction *action = window.action(MainWindow::Command::ProgramSeveral);
+        QVERIFY(window.menuBar()->findChild<QMenu *>(QStringLiteral("editMenu"))->actions().contains(action));
+        QString title;
+        QTimer::singleShot(0, &window, [&] {
+            if (auto *dialog = qobject_cast<FleetDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        action->trigger();
+        QCOMPARE(title, QStringLiteral("Program several radios"));
+    }
+};
+
+QTEST_MAIN(TestFleet)
+#include "tst_fleet.moc"

@@ -1,0 +1,116 @@
+#include "transfer/fleetrun.h"
+
+#include "files/csvdocument.h"
+#include "link/serialtransport.h"
+#include "transfer/transferservice.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QThread>
+#include <vector>
+
+QString FleetLog::resultWord(const LinkResult &result)
+{
+    if (result.ok())
+        return QStringLiteral("ok");
+    return result.status == LinkResult::Cancelled ? QStringLiteral("cancelled") : QStringLiteral("failed");
+}
+
+QString FleetLog::line(const QDateTime &time, const QString &port, const LinkResult &result,
+                       const QString &imageSha256)
+{
+    const QStringList fields{time.toUTC().toString(Qt::ISODate),
+                             CsvDocument::quotedField(port),
+                             resultWord(result),
+                             QString::number(static_cast<double>(result.elapsedMs) / 1000.0, 'f', 1),
+                             result.checked ? QStringLiteral("yes") : QStringLiteral("no"),
+                             imageSha256};
+    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString FleetLog::check() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    return {};
+}
+
+QString FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
+{
+    const QByteArray bytes = line(QDateTime::currentDateTimeUtc(), port, result, imageSha256).toUtf8();
+    std::lock_guard lock(m_mutex);
+    QFile file(m_path);
+    // One write of the whole line, then closed: a line is either there or not.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
+        !file.flush())
+        return file.errorString();
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)
+    : m_ports(ports), m_image(image), m_options(options),
+      m_sha256(QString::fromLatin1(
+          QCryptographicHash::hash(image.toDatBytes(), QCryptographicHash::Sha256).toHex())),
+      m_makeTransport([](int) { return std::make_unique<SerialTransport>(); })
+{
+    if (!options.logPath.isEmpty())
+        m_log = std::make_unique<FleetLog>(options.logPath);
+}
+
+QList<QList<LinkResult>> FleetRun::run()
+{
+    QList<QList<LinkResult>> results(m_ports.size());
+    // Qt threads, so that the serial ports' notifiers work in them.
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int index = 0; index < m_ports.size(); ++index) {
+        threads.emplace_back(QThread::create([this, index, &results] { results[index] = runPort(index); }));
+        threads.back()->start();
+    }
+    for (const auto &thread : threads)
+        thread->wait();
+    return results;
+}
+
+QList<LinkResult> FleetRun::runPort(int index)
+{
+    // The port object belongs to this thread: created, used and destroyed here.
+    const std::unique_ptr<Transport> transport = m_makeTransport(index);
+    TransferService service(*transport, m_options.link);
+    service.setBackupFolder(m_options.backupFolder);
+    service.link().setCancelFlag(&m_stop);
+    const QString &port = m_ports.at(index);
+    const QString label = m_labels.value(index, port);
+    service.link().setPortLabel(label);
+    service.link().setProgress([this, index](int done, int total) {
+        if (onProgress)
+            onProgress(index, done, total);
+    });
+    if (m_prepare)
+        m_prepare(index, service);
+
+    QList<LinkResult> results;
+    for (;;) {
+        if (m_options.repeat && onWaiting)
+            onWaiting(index);
+        LinkResult result =
+            m_options.repeat ? service.writeNextRadio(port, m_image) : service.write(port, m_image);
+        if (result.cause == LinkResult::Cause::NoRadio)
+            break;
+        results << result;
+        RadioDone done{index, static_cast<int>(results.size()), result, QString()};
+        if (m_log)
+            done.logError = m_log->append(label, result, m_sha256);
+        if (onRadio)
+            onRadio(done);
+        // A port that would not open stays so; without repeat there is no next radio.
+        if (!m_options.repeat || !result.portOpened() || m_stop)
+            break;
+        // The radio just written still answers until it is unplugged: it must not count as the next.
+        if (service.link().waitUntilGone(port).status == LinkResult::Cancelled)
+            break;
+    }
+    transport->close();
+    return results;
+}

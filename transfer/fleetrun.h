@@ -1,0 +1,102 @@
+#pragma once
+
+#include "codec/radioimage.h"
+#include "link/radiolink.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class TransferService;
+
+// How a fleet is programmed: the link's options (a write of only the changed blocks among them),
+// and whether each port takes one radio after another.
+struct FleetOptions {
+    LinkOptions link;
+    bool repeat = false;  // after each radio, wait for the next one on the same port, until stopped
+    QString logPath;      // one CSV line per radio is appended here; "" for none
+    QString backupFolder; // "" for the user's
+};
+
+// One radio done on one port.
+struct RadioDone {
+    int port = 0;   // its index in the list of ports
+    int number = 0; // 1 for the first radio on that port
+    LinkResult result;
+    QString logError; // why its line could not be added to the log; "" when it was, or there is none
+};
+
+// The record of a fleet: one CSV line per radio (time, port, result, seconds, checked, the SHA-256
+// of the image written), each appended and flushed at once, so that a crash or a pulled plug loses
+// no line. Safe to use from every port's thread.
+class FleetLog {
+public:
+    explicit FleetLog(const QString &path) : m_path(path) {}
+
+    // Whether the file can be appended to: "" or why not, in the system's words.
+    QString check() const;
+    // "" or why the line could not be added.
+    QString append(const QString &port, const LinkResult &result, const QString &imageSha256);
+
+    static QString line(const QDateTime &time, const QString &port, const LinkResult &result,
+                        const QString &imageSha256);
+    static QString resultWord(const LinkResult &result); // "ok", "failed" or "cancelled"
+
+private:
+    QString m_path;
+    std::mutex m_mutex;
+};
+
+// Writes one image to the radios on several ports at the same time, each port in a thread of its
+// own, so that a port that fails or hangs never holds up another; with repeat, one radio after
+// another on each port until stopped. The window runs it from a worker thread, the command line
+// directly; both hear about it through the callbacks, which are called from the ports' threads.
+class FleetRun {
+public:
+    using TransportMaker = std::function<std::unique_ptr<Transport>(int port)>;
+
+    FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options);
+
+    // The ports as the user knows them, for the messages; the port names otherwise.
+    void setPortLabels(const QStringList &labels) { m_labels = labels; }
+    // The serial port unless a test gives its own; called in the port's thread with its index.
+    void setTransportMaker(TransportMaker maker) { m_makeTransport = std::move(maker); }
+    // Runs for every port's service before its first radio: a test's clock, say.
+    void setPrepare(std::function<void(int port, TransferService &service)> prepare)
+    {
+        m_prepare = std::move(prepare);
+    }
+
+    std::function<void(int port, int done, int total)> onProgress;
+    std::function<void(const RadioDone &done)> onRadio;
+    // With repeat: the port has finished a radio (or started) and waits for the next one.
+    std::function<void(int port)> onWaiting;
+
+    // Runs every port and returns once all have ended: each after its radio, or with repeat once
+    // stopped. The results per port, in the order of the ports.
+    QList<QList<LinkResult>> run();
+    // Thread-safe: a transfer stops at its next block, a port waiting for a radio stops waiting.
+    void stop() { m_stop = true; }
+    bool stopped() const { return m_stop; }
+
+    // The SHA-256 of the image's .dat bytes, as the log gives it.
+    QString imageSha256() const { return m_sha256; }
+
+private:
+    QList<LinkResult> runPort(int index);
+
+    QStringList m_ports;
+    QStringList m_labels;
+    RadioImage m_image;
+    FleetOptions m_options;
+    QString m_sha256;
+    TransportMaker m_makeTransport;
+    std::function<void(int, TransferService &)> m_prepare;
+    std::unique_ptr<FleetLog> m_log;
+    std::atomic_bool m_stop = false;
+};
