@@ -61,7 +61,7 @@ QString fieldsTable(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(
     return table({}, body);
 }
 
-QString channelTable(const ChannelTable &channels)
+QString channelTable(const ChannelTable &channels, bool wrapNames)
 {
     QStringList header;
     for (ChannelColumn column : columns())
@@ -70,10 +70,16 @@ QString channelTable(const ChannelTable &channels)
     for (int row = 1; row <= kChannelCount; ++row) {
         if (!channels.isInUse(row))
             continue;
-        QStringList texts;
-        for (ChannelColumn column : columns())
-            texts << channels.text(row, column);
-        body += cells(QStringLiteral("td"), texts);
+        QString cellsOfRow;
+        for (ChannelColumn column : columns()) {
+            // On a page too narrow even for the smallest type, a name breaks over lines: the other
+            // cells are short and must stay whole.
+            const bool wraps = wrapNames && column == ChannelColumn::Name;
+            cellsOfRow += QStringLiteral("<td%1>%2</td>")
+                              .arg(wraps ? QStringLiteral(" class=\"wraps\"") : QString(),
+                                   escaped(channels.text(row, column)));
+        }
+        body += QStringLiteral("<tr>%1</tr>\n").arg(cellsOfRow);
     }
     return table(cells(QStringLiteral("th"), header), body, QStringLiteral("100%"));
 }
@@ -145,7 +151,7 @@ const QList<ChannelColumn> &columns()
 
 namespace {
 
-QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points)
+QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points, bool wrapNames = false)
 {
     const int inUse = channelsInUse(document.channels);
     QString dtmf;
@@ -158,7 +164,7 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                .arg(escaped(heading.title));
     out += QStringLiteral("<style>\nbody { font-family: %1; font-size: %2pt; }\n"
                           "table { border-collapse: collapse; }\n"
-                          "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\n"
+                          "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\ntd.wraps { white-space: pre-wrap; }\n"
                           "th { background-color: #e0e0e0; text-align: left; }\n"
                           "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
                           "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
@@ -169,7 +175,7 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                .arg(heading.fileName.isEmpty() ? QStringLiteral("(not saved)") : escaped(heading.fileName),
                     heading.date.toString(Qt::ISODate));
     out += QStringLiteral("<h2>Channels (%1 in use)</h2>\n").arg(inUse);
-    out += inUse > 0 ? channelTable(document.channels) : QStringLiteral("<p>No channel is in use.</p>\n");
+    out += inUse > 0 ? channelTable(document.channels, wrapNames) : QStringLiteral("<p>No channel is in use.</p>\n");
     // The three settings sections side by side: they are short, and the page is wide.
     out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>\n"
                           "<td valign=\"top\"><h2>Function options</h2>\n%1</td>\n"
@@ -232,16 +238,21 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
     // The channel table is as wide as its columns' texts; on a page too narrow for it (portrait, or
     // more columns) the type gets smaller until it fits.
+    // Past the smallest type, long names break over lines.
     std::unique_ptr<QTextDocument> sheet;
     qreal points = kFontPoints + 0.5;
+    bool wrapNames = false;
     do {
-        points -= 0.5;
+        if (points > kSmallestFontPoints)
+            points -= 0.5;
+        else
+            wrapNames = true;
         sheet = emptySheet(points);
         sheet->documentLayout()->setPaintDevice(&layoutDevice);
         sheet->setDocumentMargin(margin);
         sheet->setPageSize(page);
-        sheet->setHtml(htmlAt(document, heading, points));
-    } while (points > kSmallestFontPoints && !fitsWidth(*sheet));
+        sheet->setHtml(htmlAt(document, heading, points, wrapNames));
+    } while (!wrapNames && !fitsWidth(*sheet));
     keepSettingsOnOnePage(*sheet);
 
     const int pages = sheet->pageCount();

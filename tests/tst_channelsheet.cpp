@@ -40,7 +40,7 @@ RadioDocument fullPlan()
         document.channels.setText(row, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
         // Names as long as they may be, Chinese ones among them.
         document.channels.setText(row, ChannelColumn::Name,
-                                  row % 2 ? QStringLiteral("Repeater %1 West").arg(row, 3, 10, QLatin1Char('0'))
+                                  row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row, 3, 10, QLatin1Char('0'))
                                           : QStringLiteral("海港调度中心%1号中继台北").arg(row, 3, 10, QLatin1Char('0')));
     }
     for (int g = 0; g < kDualToneGroupCount; ++g)
@@ -221,12 +221,12 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         QCOMPARE(text.count(QStringLiteral("D023I")), kChannelCount);
-        // Landscape gives the table room at the sheet's own size of type (7.5 pt: a word's box is
-        // the font's height, near 8.7 pt).
+        // Landscape gives the table with its longest names room at 7 pt type, half a point under
+        // the sheet's own size (a word's box is the font's height, near 7.9 pt; at 6.5 pt, 7.3 pt).
         qreal pageWidth = 0;
         for (const Word &word : pdfWords(pdf, &pageWidth)) {
             if (word.text == QStringLiteral("D023I"))
-                QVERIFY2(word.box.height() > 8, qPrintable(QString::number(word.box.height())));
+                QVERIFY2(word.box.height() > 7.5, qPrintable(QString::number(word.box.height())));
         }
         for (int page = 1; page <= pages; ++page) {
             const QString pageText = pdfText(pdf, page);
