@@ -4,7 +4,7 @@
 RADIOPROG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The fonts give the channel sheet its Latin and Chinese glyphs.
 RADIOPROG_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
-                    qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-noto-cjk)
+                    qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei fonts-noto-cjk)
 
 # ensure_packages PKG...: installs the packages that are not installed yet.
 ensure_packages() {

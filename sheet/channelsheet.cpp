@@ -17,8 +17,10 @@ namespace {
 
 // Latin text in a face with tight lines, so that 128 channels fit on few pages; Chinese texts
 // fall through to a face that has them.
-const QStringList kFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
-                                QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+// WenQuanYi Micro Hei comes before Noto: Noto draws 心 and the radical ⼼ with one glyph, and a PDF
+// names a glyph by one character only, so a search for 中心 in the PDF would find nothing.
+const QStringList kFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")};
 constexpr qreal kFontPoints = 7.5;
 // The smallest type a page too narrow for the table gets; smaller is not read without a lens.
 constexpr qreal kSmallestFontPoints = 5;

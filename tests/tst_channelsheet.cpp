@@ -217,6 +217,7 @@ private slots:
         const QString text = pdfText(pdf);
         for (const QString &expected :
              {kTitle, QStringLiteral("401.00125"), QStringLiteral("428.16000"),
+              QStringLiteral("海港调度中心002号中继台北"), QStringLiteral("Repeater 127 Nth"),
               QStringLiteral("QT/DQT and Receives signaling"), QStringLiteral("888*#")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
