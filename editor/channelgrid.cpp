@@ -136,6 +136,8 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
     // Sideways by pixels, so that a cell can be brought out exactly from under the number column.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The names take what a wider window gives: they are the one column with long texts.
+    horizontalHeader()->setStretchLastSection(true);
     sizeColumnsToContents();
     m_numbers = new NumberColumn(this);
     m_numbers->horizontalHeader()->setTextElideMode(Qt::ElideNone);

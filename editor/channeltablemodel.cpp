@@ -56,6 +56,11 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return column == ChannelColumn::Number ? QVariant(Qt::AlignCenter)
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        // A long name may be cut off in its cell.
+        if (column == ChannelColumn::Name && !m_store->document().channels.text(channelOf(index), column).isEmpty())
+            return m_store->document().channels.text(channelOf(index), column);
+        return {};
     case ChoicesRole:
         return OptionLists::channelColumn(column).entries;
     case Qt::BackgroundRole:

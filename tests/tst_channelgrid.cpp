@@ -327,6 +327,8 @@ private slots:
         QCOMPARE(f.store.document().channels.text(5, C::Name), QString());
         f.store.undoStack()->redo();
         QCOMPARE(f.grid.model()->index(4, int(C::Name)).data().toString(), name);
+        // A name cut off in its cell shows whole when the pointer rests on it.
+        QCOMPARE(f.grid.model()->index(4, int(C::Name)).data(Qt::ToolTipRole).toString(), name);
         // Cleared by emptying the box.
         f.click(5, C::Name);
         box = f.frequencyBox(5, C::Name);
