@@ -657,8 +657,10 @@ bool MainWindow::saveFile(const QString &path)
     if (names == NamesChoice::AlsoJson) {
         const QString json = askSavePath(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() +
                                                                          QStringLiteral(".json")));
-        if (!json.isEmpty())
-            writeFile(json); // the plan's own file from now on, so that Save keeps the names
+        // The JSON document is the plan's own file from now on, so that Save keeps the names. Without
+        // it the names are kept nowhere: the plan stays marked as changed, so closing still asks.
+        if (json.isEmpty() || !writeFile(json))
+            m_store->markModified();
     }
     return true;
 }

@@ -543,10 +543,18 @@ private slots:
         QTest::addColumn<bool>("named");
         QTest::addColumn<bool>("datWritten");
         QTest::addColumn<QString>("documentFile");
-        QTest::newRow("no names: no question") << QString() << false << true << QStringLiteral("plan.dat");
-        QTest::newRow("cancel") << QStringLiteral("cancelButton") << true << false << QString();
-        QTest::newRow("without names") << QStringLiteral("withoutNamesButton") << true << true << QStringLiteral("plan.dat");
-        QTest::newRow("also JSON") << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.json");
+        QTest::addColumn<bool>("jsonAccepted"); // the JSON document's save dialog, when it comes
+        QTest::addColumn<bool>("modified");     // afterwards: closing would still ask
+        QTest::newRow("no names: no question")
+            << QString() << false << true << QStringLiteral("plan.dat") << true << false;
+        QTest::newRow("cancel") << QStringLiteral("cancelButton") << true << false << QString() << true << true;
+        QTest::newRow("without names")
+            << QStringLiteral("withoutNamesButton") << true << true << QStringLiteral("plan.dat") << true << false;
+        QTest::newRow("also JSON")
+            << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.json") << true << false;
+        // The names were kept nowhere: the plan must not look saved.
+        QTest::newRow("also JSON, its dialog cancelled")
+            << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.dat") << false << true;
     }
     void savingNamesToDat()
     {
@@ -554,6 +562,8 @@ private slots:
         QFETCH(bool, named);
         QFETCH(bool, datWritten);
         QFETCH(QString, documentFile);
+        QFETCH(bool, jsonAccepted);
+        QFETCH(bool, modified);
         QTemporaryDir dir;
         const QString dat = dir.filePath(QStringLiteral("plan.dat"));
         MainWindow w;
@@ -567,10 +577,13 @@ private slots:
             answers << AccessFixtures::clickIn(QStringLiteral("namesLeftOutBox"), button);
         if (button == QStringLiteral("alsoJsonButton")) {
             // The dialog offers the same name as a JSON document.
-            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [](QWidget *dialog) {
+            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [jsonAccepted](QWidget *dialog) {
                           auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                           QCOMPARE(nameBox ? nameBox->text() : QString(), QStringLiteral("plan.json"));
-                          qobject_cast<QDialog *>(dialog)->accept();
+                          if (jsonAccepted)
+                              qobject_cast<QDialog *>(dialog)->accept();
+                          else
+                              qobject_cast<QDialog *>(dialog)->reject();
                       }};
         }
         bool saved = false;
@@ -585,7 +598,8 @@ private slots:
         QCOMPARE(saved, datWritten);
         QCOMPARE(QFile::exists(dat), datWritten);
         QCOMPARE(w.documentFile(), documentFile.isEmpty() ? QString() : dir.filePath(documentFile));
-        QCOMPARE(w.store()->isModified(), !datWritten);
+        QCOMPARE(w.store()->isModified(), modified);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("plan.json"))), documentFile == QStringLiteral("plan.json"));
         if (documentFile == QStringLiteral("plan.json")) {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(DocumentFile::load(dir.filePath(documentFile), back).ok());
