@@ -36,13 +36,27 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
                     .arg(QDir::toNativeSeparators(folder))};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString path = QDir(folder).filePath(QStringLiteral("%1-%2.dat").arg(stamp, what));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
-    if (const Status written = writeFileAtomically(path, image.toDatBytes()); !written.ok())
+    // The name is taken by creating the file, which only one writer can do: radios written on
+    // several ports at once keep their backups in the same millisecond.
+    QString path;
+    for (int n = 1;; ++n) {
+        path = QDir(folder).filePath(n == 1 ? QStringLiteral("%1-%2.dat").arg(stamp, what)
+                                            : QStringLiteral("%1-%2-%3.dat").arg(stamp, what).arg(n));
+        QFile reserved(path);
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+            return {{},
+                    QCoreApplication::translate("Files", "The backup of this image could not be kept: %1")
+                        .arg(displayPath(path) + QStringLiteral(": ") + reserved.errorString())};
+        }
+    }
+    if (const Status written = writeFileAtomically(path, image.toDatBytes()); !written.ok()) {
+        QFile::remove(path); // the empty file that held the name
         return {{},
                 QCoreApplication::translate("Files", "The backup of this image could not be kept: %1")
                     .arg(written.error)};
+    }
     const QStringList all = list(folder);
     for (qsizetype i = kKept; i < all.size(); ++i)
         QFile::remove(all.at(i));

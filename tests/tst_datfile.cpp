@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <thread>
+#include <vector>
+
 Q_DECLARE_METATYPE(RadioDocument)
 
 using namespace Fixtures;
@@ -88,6 +92,7 @@ private slots:
     void saveNeverLeavesPartialFile_data();
     void saveNeverLeavesPartialFile();
     void backupsKeepTheNewestFifty();
+    void backupsFromManyPortsAtOnce();
 };
 
 void TestDatFile::saveStartupDocument()
@@ -567,6 +572,38 @@ void TestDatFile::backupsKeepTheNewestFifty()
     QCOMPARE(Backups::list(dir.path()), QStringList{newest.value} + older.mid(0, 49));
     QVERIFY(!QFile::exists(older.last()));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
+}
+
+// Radios written on several ports at once keep their backups in the same millisecond: each gets a
+// file of its own, none replaces another.
+void TestDatFile::backupsFromManyPortsAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    constexpr int kPorts = 8;
+    constexpr int kEach = 4;
+    std::array<QStringList, kPorts> kept;
+    {
+        std::vector<std::thread> ports;
+        for (int p = 0; p < kPorts; ++p) {
+            ports.emplace_back([&dir, &kept, p] {
+                for (int i = 0; i < kEach; ++i) {
+                    const Result<QString> backup = Backups::keep(RadioImage(), QStringLiteral("write"), dir.path());
+                    kept[size_t(p)] << (backup.ok() ? backup.value : QStringLiteral("failed: ") + backup.error);
+                }
+            });
+        }
+        for (std::thread &port : ports)
+            port.join();
+    }
+    QStringList all;
+    for (const QStringList &paths : kept)
+        all += paths;
+    for (const QString &path : all)
+        QVERIFY2(!path.startsWith(QStringLiteral("failed")), qPrintable(path));
+    all.removeDuplicates();
+    QCOMPARE(all.size(), kPorts * kEach);
+    QCOMPARE(Backups::list(dir.path()).size(), kPorts * kEach);
 }
 
 QTEST_GUILESS_MAIN(TestDatFile)
