@@ -68,6 +68,10 @@ int convert(const QStringList &arguments, QTextStream &, QTextStream &err)
     }
     if (const QString note = DocumentFile::namesLeftOut(out, document); !note.isEmpty())
         err << kProgram << ": " << displayPath(out) << ": " << note << "\n";
+    if (DocumentFile::formatOf(out) == DocumentFile::Format::Csv) {
+        if (const QString note = CsvDocument::channelsLeftOut(document); !note.isEmpty())
+            err << kProgram << ": " << displayPath(out) << ": " << note << "\n";
+    }
     return Success;
 }
 

@@ -982,6 +982,8 @@ bool MainWindow::exportFile(const QString &path)
         return false;
     }
     const int rows = int(csv.count("\r\n")) - 1;
+    if (const QString note = CsvDocument::channelsLeftOut(m_store->document()); !note.isEmpty())
+        showMessage(note);
     statusBar()->showMessage(
         tr("%1 exported to %2.").arg(counted(rows, tr("channel"), tr("channels")), displayText(QFileInfo(path).fileName())));
     return true;

@@ -140,6 +140,20 @@ ToneColumns toneColumns(const QString &encode, const QString &decode)
 
 } // namespace
 
+QString channelsLeftOut(const RadioDocument &document)
+{
+    QStringList left;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (document.channels.isInUse(row) && !Frequency::countOf(document.channels.cell(row, ChannelColumn::Receive)).ok())
+            left << QString::number(row);
+    }
+    if (left.isEmpty())
+        return {};
+    return QCoreApplication::translate("Files", "Left out of the CSV file, since a row needs a receive frequency: "
+                                                "channels without one (%1).")
+        .arg(left.join(QStringLiteral(", ")));
+}
+
 QByteArray write(const RadioDocument &document)
 {
     const ChannelTable &table = document.channels;

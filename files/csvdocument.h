@@ -16,6 +16,9 @@ namespace CsvDocument {
 QString quotedField(const QString &text);
 
 QByteArray write(const RadioDocument &document);
+// "" when write() takes every channel in use; else the words that name the channels it leaves out
+// (a row needs a receive frequency, so a channel that only transmits has none).
+QString channelsLeftOut(const RadioDocument &document);
 
 struct Options {
     bool skipInvalid = false; // import the rows that fit even when some are refused

@@ -233,6 +233,12 @@ void TestCsvDocument::writeSkipsUnusedAndQuotes()
              kHeader + "1,\"Hut \"\"A\"\", \xE5\xAF\xB9\xE8\xAE\xB2\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,"
                        "1.0W,,,,,,ON,"
                        "QT/DQT or  Receives signaling,Dual audio group 2,Dual audio group 3,OFF\r\n");
+    // Left out, but never in silence.
+    QCOMPARE(CsvDocument::channelsLeftOut(document),
+             QStringLiteral("Left out of the CSV file, since a row needs a receive frequency: channels without "
+                            "one (2)."));
+    put(document, 2, narrow);
+    QCOMPARE(CsvDocument::channelsLeftOut(document), QString());
 }
 
 void TestCsvDocument::readPlans_data()
