@@ -354,11 +354,12 @@ void TestTranslations::userGuideInEachLanguage_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("virtualRadio");
+    QTest::addColumn<QString>("fleet");
     QTest::newRow("English") << int(Language::Choice::English)
                              << QStringLiteral("Writing, the check and backups")
-                             << QStringLiteral("Virtual radio");
+                             << QStringLiteral("Virtual radio") << QStringLiteral("Program several radios");
     QTest::newRow("Chinese") << int(Language::Choice::Chinese) << QStringLiteral("写频、校验和备份")
-                             << QStringLiteral("虚拟对讲机");
+                             << QStringLiteral("虚拟对讲机") << QStringLiteral("批量写频");
 }
 
 // The guide comes from the program itself, in the program's language, with its pictures.
@@ -367,10 +368,11 @@ void TestTranslations::userGuideInEachLanguage()
     QFETCH(int, choice);
     QFETCH(QString, heading);
     QFETCH(QString, virtualRadio);
+    QFETCH(QString, fleet);
     useLanguage(Language::Choice(choice));
     UserGuideWindow guide;
     const QString text = guide.browser()->toPlainText();
-    for (const QString &topic : {heading, virtualRadio, QStringLiteral("radioprog-cli")})
+    for (const QString &topic : {heading, virtualRadio, fleet, QStringLiteral("radioprog-cli")})
         QVERIFY2(text.contains(topic), qPrintable(topic));
     int pictures = 0;
     for (QTextBlock block = guide.browser()->document()->begin(); block.isValid(); block = block.next()) {
@@ -384,7 +386,7 @@ void TestTranslations::userGuideInEachLanguage()
             ++pictures;
         }
     }
-    QCOMPARE(pictures, 3);
+    QCOMPARE(pictures, 6);
 }
 
 void TestTranslations::cliFollowsTheSystem_data()
