@@ -10,6 +10,13 @@
 
 namespace {
 
+// The same data and settings folders as radioprog-cli.
+void nameTheProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("radioprog"));
+    QCoreApplication::setApplicationName(QStringLiteral("radioprog"));
+}
+
 // --version and --help answer on the terminal before any window or display is needed, so that
 // they work over ssh and in package checks.
 bool answeredOnTerminal(int argc, char *argv[])
@@ -20,9 +27,15 @@ bool answeredOnTerminal(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: radioprog [--version] [--help] [Qt options]\n\n"
+            // In the language the windows would speak; a core application needs no display.
+            QCoreApplication core(argc, argv);
+            nameTheProgram();
+            Language::install(&core, Language::savedChoice());
+            const QString help = QCoreApplication::translate(
+                "Main", "Usage: radioprog [--version] [--help] [Qt options]\n\n"
                         "Opens the login window, then the programming window for the radio.\n"
                         "radioprog-cli reads, writes and converts without a window.\n");
+            std::fputs(help.toLocal8Bit().constData(), stdout);
             return true;
         }
     }
@@ -40,9 +53,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    // The same data and settings folders as radioprog-cli.
-    QApplication::setOrganizationName(QStringLiteral("radioprog"));
-    QApplication::setApplicationName(QStringLiteral("radioprog"));
+    nameTheProgram();
     QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     // Ties the windows to the menu entry, so that the desktop shows its icon and name for them.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.radioprog.radioprog"));

@@ -9,8 +9,10 @@
 #include "access/remarksform.h"
 #include "access/userguidewindow.h"
 #include "app/virtualradioport.h"
+#include "codec/imageencoder.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
+#include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
@@ -20,8 +22,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -93,7 +96,25 @@ int main(int argc, char *argv[])
         window.pages()->setCurrentIndex(page);
         ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;
     }
+    // Compared with a file that differs in a few values: the panel under the grid.
+    RadioDocument other = demoDocument();
+    other.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.12500"));
+    other.channels.setText(3, ChannelColumn::Power, QStringLiteral("High"));
+    other.dualToneGroups[1] = QStringLiteral("*#0B");
+    window.pages()->setCurrentIndex(0);
+    window.showDifferences(DocumentDiff::compare(window.store()->document(), other, true),
+                           QStringLiteral("repeater-plan.json"));
+    ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
     window.hide();
+
+    FleetDialog fleet(
+        {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB1"), QStringLiteral("/dev/ttyUSB2")},
+        encodeImage(demoDocument()).value);
+    if (auto *ports = fleet.findChild<QListWidget *>(QStringLiteral("fleetPorts"))) {
+        for (int row = 0; row < 2; ++row)
+            ports->item(row)->setCheckState(Qt::Checked);
+    }
+    ok = save(&fleet, dir, QStringLiteral("form-program-several.png")) && ok;
 
     DualAudioGroupDialog groups(window.store());
     ok = save(&groups, dir, QStringLiteral("form2-dual-audio-group.png")) && ok;

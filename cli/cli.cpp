@@ -162,19 +162,21 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 int print(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
-    const QString usage = QStringLiteral("Usage: %1 print IN OUT.pdf|OUT.html [--title TEXT]\n").arg(kProgram);
+    const QString usage =
+        Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" print IN OUT.pdf|OUT.html [--title TEXT]")) +
+        QLatin1Char('\n');
     QStringList args;
-    ChannelSheet::Heading heading{QStringLiteral("Channel sheet"), {}, QDate::currentDate()};
+    ChannelSheet::Heading heading{Text::tr("Channel sheet"), {}, QDate::currentDate()};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
         if (a == QStringLiteral("--title")) {
             if (i + 1 >= arguments.size()) {
-                err << kProgram << ": --title needs a text\n" << usage;
+                err << kProgram << ": " << Text::tr("--title needs a text") << "\n" << usage;
                 return UsageError;
             }
             heading.title = arguments.at(++i);
         } else if (a.startsWith(QStringLiteral("--"))) {
-            err << kProgram << ": unknown option " << displayText(a) << "\n" << usage;
+            err << kProgram << ": " << Text::tr("unknown option %1").arg(displayText(a)) << "\n" << usage;
             return UsageError;
         } else {
             args << a;
@@ -189,7 +191,8 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     const QString suffix = QFileInfo(out).suffix().toLower();
     const bool pdf = suffix == QStringLiteral("pdf");
     if (!pdf && suffix != QStringLiteral("html") && suffix != QStringLiteral("htm")) {
-        err << kProgram << ": " << displayPath(out) << ": unknown sheet type; use a .pdf or .html file\n";
+        err << kProgram << ": " << displayPath(out) << ": "
+            << Text::tr("unknown sheet type; use a .pdf or .html file") << "\n";
         return UsageError;
     }
     RadioDocument document;
@@ -199,7 +202,7 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     // Laying out a PDF measures text with fonts, which only a QGuiApplication offers (main() makes
     // one for this verb).
     if (pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << kProgram << ": the PDF cannot be made without fonts\n";
+        err << kProgram << ": " << Text::tr("the PDF cannot be made without fonts") << "\n";
         return FileError;
     }
     const Status written = pdf ? ChannelSheet::writePdf(out, document, heading)
@@ -245,11 +248,11 @@ const std::map<QString, Verb> &verbs()
           {kPartialOption}}},
         {QStringLiteral("print"),
          {QStringLiteral("print IN OUT.pdf|OUT.html [--title TEXT]"),
-          QStringLiteral("Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and\n"
-                         "the date, the channels in use, then the function options, the frequency mode\n"
-                         "and the dual audio groups. A .pdf is laid out landscape on the locale's paper\n"
-                         "(A4, or Letter where that is used); a .html file is one page that needs nothing\n"
-                         "beside it. --title sets the title (\"Channel sheet\" without it)."),
+          Text::tr("Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and\n"
+                   "the date, the channels in use, then the function options, the frequency mode\n"
+                   "and the dual audio groups. A .pdf is laid out landscape on the locale's paper\n"
+                   "(A4, or Letter where that is used); a .html file is one page that needs nothing\n"
+                   "beside it. --title sets the title (\"Channel sheet\" without it)."),
           -1,
           print,
           {}}},
@@ -286,16 +289,16 @@ const std::map<QString, Verb> &verbs()
           {}}},
         {QStringLiteral("diff"),
          {QStringLiteral("diff A B | diff --port PORT B | diff A --port PORT"),
-          QStringLiteral("Compares two documents, each a .dat, .json or .csv file or the radio on PORT\n"
-                         "(read only: nothing is written to it), and prints one line for every value\n"
-                         "that differs, named as in the JSON document:\n"
-                         "  channel 5 rx: 438.50000 -> 439.00000\n"
-                         "  function_options.voice: ON -> OFF\n"
-                         "  dtmf_groups[3]: 123 -> 124   (the fourth group; the list counts from 0)\n"
-                         "What the radio does not keep is compared only when both sides are .json or\n"
-                         ".csv files.\n"
-                         "Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or\n"
-                         "unreadable, 4 the radio could not be read."),
+          Text::tr("Compares two documents, each a .dat, .json or .csv file or the radio on PORT\n"
+                   "(read only: nothing is written to it), and prints one line for every value\n"
+                   "that differs, named as in the JSON document:\n"
+                   "  channel 5 rx: 438.50000 -> 439.00000\n"
+                   "  function_options.voice: ON -> OFF\n"
+                   "  dtmf_groups[3]: 123 -> 124   (the fourth group; the list counts from 0)\n"
+                   "What the radio does not keep is compared only when both sides are .json or\n"
+                   ".csv files.\n"
+                   "Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or\n"
+                   "unreadable, 4 the radio could not be read."),
           -1,
           LinkVerbs::diff,
           {}}},

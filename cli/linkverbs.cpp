@@ -100,7 +100,8 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
     parsed.port = parsed.ports.first();
     for (qsizetype i = 1; i < parsed.ports.size(); ++i) {
         if (parsed.ports.indexOf(parsed.ports.at(i)) < i) {
-            err << kProgram << ": --port " << displayText(parsed.ports.at(i)) << " is given twice\n";
+            err << kProgram << ": "
+                << Text::tr("--port %1 is given twice").arg(displayText(parsed.ports.at(i))) << "\n";
             return false;
         }
     }
@@ -111,11 +112,11 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
 bool singleRadio(const LinkArguments &parsed, QTextStream &err)
 {
     const auto refuse = [&err](const QString &what) {
-        err << kProgram << ": " << what << " is for write only\n";
+        err << kProgram << ": " << Text::tr("%1 is for write only").arg(what) << "\n";
         return false;
     };
     if (parsed.ports.size() > 1)
-        return refuse(QStringLiteral("more than one --port"));
+        return refuse(Text::tr("more than one --port"));
     if (parsed.repeat)
         return refuse(QStringLiteral("--repeat"));
     if (!parsed.logPath.isEmpty())
@@ -239,7 +240,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         progress.bar(port, done, total);
     };
     fleet.onWaiting = [&](int port) {
-        say(parsed.ports.at(port), QStringLiteral("waiting for a radio (Ctrl+C to stop)"));
+        say(parsed.ports.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
     };
     fleet.onRadio = [&](const RadioDone &done) {
         const LinkResult &r = done.result;
@@ -247,12 +248,12 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         QString text = r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n');
         text += r.ok() ? r.summary : r.text();
         if (!done.logError.isEmpty())
-            text += QStringLiteral("\nThe line for this radio could not be added to %1: %2")
-                        .arg(displayPath(parsed.logPath), done.logError);
+            text += QLatin1Char('\n') + Text::tr("The line for this radio could not be added to %1: %2")
+                                            .arg(displayPath(parsed.logPath), done.logError);
         if (parsed.repeat) {
             std::lock_guard lock(tellMutex);
             ++radios;
-            text = QStringLiteral("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
+            text = Text::tr("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
         }
         // Without repeat the accounts come after the progress lines, port by port.
         if (parsed.repeat)
@@ -268,8 +269,8 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     sigaction(SIGINT, &previous, nullptr);
     g_fleet = nullptr;
 
-    QList<QStringList> rows{{QStringLiteral("#"), QStringLiteral("Port"), QStringLiteral("Result"),
-                             QStringLiteral("Seconds"), QStringLiteral("Checked")}};
+    QList<QStringList> rows{{QStringLiteral("#"), Text::tr("Port"), Text::tr("Result"), Text::tr("Seconds"),
+                             Text::tr("Checked")}};
     bool allOk = true;
     for (qsizetype port = 0; port < results.size(); ++port) {
         for (const LinkResult &r : results.at(port)) {
@@ -379,7 +380,9 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
 int diff(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const auto usage = [&err] {
-        err << "Usage: " << kProgram << " diff A B | diff --port PORT B | diff A --port PORT\n";
+        err << Text::tr("Usage: %1")
+                   .arg(kProgram + QStringLiteral(" diff A B | diff --port PORT B | diff A --port PORT"))
+            << "\n";
         return UsageError;
     };
     // Each side is a file or the radio; radioSide says which side the radio is (-1: none).
@@ -395,7 +398,7 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
             radioSide = sides.size();
             sides << QString();
         } else if (a.startsWith(QStringLiteral("--"))) {
-            err << kProgram << ": unknown option " << displayText(a) << "\n";
+            err << kProgram << ": " << Text::tr("unknown option %1").arg(displayText(a)) << "\n";
             return usage();
         } else {
             sides << a;
@@ -422,7 +425,7 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
         SerialTransport transport;
         TransferService service(transport);
         service.setBackupFolder(g_backupFolder);
-        service.link().setProgress(progressBar(QStringLiteral("Reading")));
+        service.link().setProgress(progressBar(Text::tr("Reading")));
         auto &document = documents[static_cast<size_t>(radioSide)];
         document = RadioDocument::startup();
         const LinkResult result = service.read(port, document);

@@ -114,7 +114,7 @@ const FieldInfo &channelColumn(ChannelColumn column)
                   signalingChoices(),
                   {},
                   {}},
-        FieldInfo{s("nameEditor"), s("Name"), s("name"), {}, {}, {}, true},
+        FieldInfo{s("nameEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Name")), s("name"), {}, {}, {}, true},
     };
     return columns.at(static_cast<size_t>(column));
 }

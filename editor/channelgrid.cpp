@@ -48,7 +48,7 @@ QString cellCount(qsizetype count)
 // A column's header as a step names it.
 QString header(int column)
 {
-    return OptionLists::channelColumn(static_cast<ChannelColumn>(column)).label.trimmed();
+    return OptionLists::channelColumn(static_cast<ChannelColumn>(column)).caption().trimmed();
 }
 
 // The narrowest width in which a header text fits on two lines, broken between words.

@@ -21,15 +21,13 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     : QDialog(parent), m_image(image), m_ports(new QListWidget(this)),
       m_verify(TransferDialog::verifyBox(this)), m_changedOnly(TransferDialog::changedOnlyBox(this)),
       m_compatible(TransferDialog::compatibleTimingBox(this)),
-      m_repeat(new QCheckBox(QStringLiteral("One radio after another"), this)), m_log(new QLineEdit(this)),
-      m_browse(new QPushButton(QStringLiteral("Browse..."), this)),
-      m_table(new QTableWidget(0, ColumnCount, this)), m_status(new QLabel(this)),
-      m_start(new QPushButton(QStringLiteral("Start"), this)),
-      m_stop(new QPushButton(QStringLiteral("Stop"), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_repeat(new QCheckBox(tr("One radio after another"), this)), m_log(new QLineEdit(this)),
+      m_browse(new QPushButton(tr("Browse..."), this)), m_table(new QTableWidget(0, ColumnCount, this)),
+      m_status(new QLabel(this)), m_start(new QPushButton(tr("Start"), this)),
+      m_stop(new QPushButton(tr("Stop"), this)), m_close(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("fleetDialog"));
-    setWindowTitle(QStringLiteral("Program several radios"));
+    setWindowTitle(tr("Program several radios"));
     m_ports->setObjectName(QStringLiteral("fleetPorts"));
     for (const QString &port : ports) {
         auto *item = new QListWidgetItem(port, m_ports);
@@ -38,14 +36,12 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     }
     m_ports->setMaximumHeight(120);
     m_repeat->setObjectName(QStringLiteral("repeat"));
-    m_repeat->setToolTip(
-        QStringLiteral("After each radio, waits for the next one on the same port and programs "
-                       "it, until Stop. Unplug a radio that is done and plug in the next."));
+    m_repeat->setToolTip(tr("After each radio, waits for the next one on the same port and programs "
+                            "it, until Stop. Unplug a radio that is done and plug in the next."));
     m_log->setObjectName(QStringLiteral("fleetLog"));
-    m_log->setPlaceholderText(QStringLiteral("Log file (one CSV line per radio; optional)"));
+    m_log->setPlaceholderText(tr("Log file (one CSV line per radio; optional)"));
     m_table->setObjectName(QStringLiteral("fleetResults"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("Progress"),
-                                        QStringLiteral("Radios"), QStringLiteral("Result")});
+    m_table->setHorizontalHeaderLabels({tr("Port"), tr("Progress"), tr("Radios"), tr("Result")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,9 +59,9 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     connect(m_close, &QPushButton::clicked, this, &FleetDialog::reject);
     connect(m_browse, &QPushButton::clicked, this, [this] {
         // Lines are added to a file that exists: it is not replaced, so nothing to confirm.
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Log file"), m_log->text(),
-                                                          QStringLiteral("CSV files (*.csv)"), nullptr,
-                                                          QFileDialog::DontConfirmOverwrite);
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Log file"), m_log->text(), tr("CSV files (*.csv)"),
+                                         nullptr, QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty())
             m_log->setText(path);
     });
@@ -85,7 +81,7 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     buttons->addWidget(m_stop);
     buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Tick the ports to program:"), this));
+    layout->addWidget(new QLabel(tr("Tick the ports to program:"), this));
     layout->addWidget(m_ports);
     layout->addLayout(options);
     layout->addLayout(log);
@@ -120,7 +116,7 @@ void FleetDialog::start()
             labels << m_ports->item(row)->text();
     }
     if (labels.isEmpty()) {
-        m_status->setText(QStringLiteral("Please tick at least one port."));
+        m_status->setText(tr("Please tick at least one port."));
         return;
     }
     QStringList devices;
@@ -129,7 +125,7 @@ void FleetDialog::start()
         QString error;
         const QString device = m_resolve ? m_resolve(label, &error) : label;
         if (device.isEmpty()) {
-            m_status->setText(QStringLiteral("%1 could not be had: %2").arg(label, error));
+            m_status->setText(tr("%1 could not be had: %2").arg(label, error));
             return;
         }
         devices << device;
@@ -144,8 +140,7 @@ void FleetDialog::start()
     options.backupFolder = m_backupFolder;
     if (!options.logPath.isEmpty()) {
         if (const QString error = FleetLog(options.logPath).check(); !error.isEmpty()) {
-            m_status->setText(
-                QStringLiteral("The log file %1 cannot be written: %2").arg(options.logPath, error));
+            m_status->setText(tr("The log file %1 cannot be written: %2").arg(options.logPath, error));
             return;
         }
     }
@@ -186,7 +181,7 @@ void FleetDialog::start()
             [this, port] {
                 if (QTableWidgetItem *item = m_table->item(port, ResultColumn);
                     item && item->text().isEmpty())
-                    item->setText(QStringLiteral("Waiting for a radio..."));
+                    item->setText(tr("Waiting for a radio..."));
             },
             Qt::QueuedConnection);
     };
@@ -212,7 +207,7 @@ void FleetDialog::showRadio(const RadioDone &done)
     if (!result.warning.isEmpty())
         text = result.warning + QLatin1Char('\n') + text;
     if (!done.logError.isEmpty())
-        text += QStringLiteral("\nThe log line could not be added: %1").arg(done.logError);
+        text += tr("\nThe log line could not be added: %1").arg(done.logError);
     m_table->item(done.port, ResultColumn)->setText(text);
     m_table->item(done.port, ResultColumn)->setToolTip(text);
     m_table->resizeRowToContents(done.port);
@@ -221,11 +216,11 @@ void FleetDialog::showRadio(const RadioDone &done)
 
 void FleetDialog::updateStatus()
 {
-    QString text = QStringLiteral("Radios programmed: %1").arg(m_radios - m_failed);
+    QString text = tr("Radios programmed: %1").arg(m_radios - m_failed);
     if (m_failed > 0)
-        text += QStringLiteral(", failed: %1").arg(m_failed);
+        text += tr(", failed: %1").arg(m_failed);
     if (isBusy() && m_fleet && m_fleet->stopped())
-        text += QStringLiteral(". Stopping...");
+        text += tr(". Stopping...");
     m_status->setText(text);
 }
 

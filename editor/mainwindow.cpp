@@ -301,7 +301,7 @@ void MainWindow::createActions()
     sortMenu->setObjectName(QStringLiteral("sortMenu"));
     for (int c = 1; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
-        sortMenu->addAction(OptionLists::channelColumn(column).label.trimmed(), this,
+        sortMenu->addAction(OptionLists::channelColumn(column).caption().trimmed(), this,
                             [this, column] { m_grid->sortChannels(column); });
     }
     edit->addActions({action(Command::Find), action(Command::FindNext)});

@@ -93,9 +93,9 @@ bool TransferDialog::changedOnly() const
 
 QCheckBox *TransferDialog::verifyBox(QWidget *parent)
 {
-    auto *box = new QCheckBox(QStringLiteral("Verify after writing"), parent);
+    auto *box = new QCheckBox(tr("Verify after writing"), parent);
     box->setObjectName(QStringLiteral("verifyAfterWriting"));
-    box->setToolTip(QStringLiteral("Reads the radio back after writing and compares every block."));
+    box->setToolTip(tr("Reads the radio back after writing and compares every block."));
     // Ticked at every opening and never remembered: a check left off once must not quietly
     // skip the check of every radio written afterwards.
     box->setChecked(true);
@@ -104,10 +104,10 @@ QCheckBox *TransferDialog::verifyBox(QWidget *parent)
 
 QCheckBox *TransferDialog::compatibleTimingBox(QWidget *parent)
 {
-    auto *box = new QCheckBox(QStringLiteral("Compatible timing"), parent);
+    auto *box = new QCheckBox(tr("Compatible timing"), parent);
     box->setObjectName(QStringLiteral("compatibleTiming"));
-    box->setToolTip(QStringLiteral("Waits 70 ms after every frame, for a radio or cable that needs the "
-                                   "original rhythm. Slower."));
+    box->setToolTip(tr("Waits 70 ms after every frame, for a radio or cable that needs the "
+                       "original rhythm. Slower."));
     box->setChecked(QSettings().value(kCompatibleKey, false).toBool());
     return box;
 }
@@ -119,10 +119,9 @@ void TransferDialog::rememberCompatibleTiming(const QCheckBox *box)
 
 QCheckBox *TransferDialog::changedOnlyBox(QWidget *parent)
 {
-    auto *box = new QCheckBox(QStringLiteral("Only changed blocks"), parent);
+    auto *box = new QCheckBox(tr("Only changed blocks"), parent);
     box->setObjectName(QStringLiteral("changedOnly"));
-    box->setToolTip(
-        QStringLiteral("Reads the radio first (kept as a backup), then writes and checks only the "
+    box->setToolTip(tr("Reads the radio first (kept as a backup), then writes and checks only the "
                        "blocks that differ from it."));
     return box;
 }

@@ -553,8 +553,9 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         name = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
     }
     if (name != r.value("Name")) {
-        notes << QStringLiteral("Line %1: the name \"%2\" is kept as \"%3\" (at most %4 characters, no tabs or "
-                                "line breaks).")
+        notes << QCoreApplication::translate(
+                     "Files", "Line %1: the name \"%2\" is kept as \"%3\" (at most %4 characters, no tabs or "
+                              "line breaks).")
                      .arg(r.line)
                      .arg(displayText(r.value("Name")), displayText(name))
                      .arg(kChannelNameLength);

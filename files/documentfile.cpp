@@ -4,6 +4,7 @@
 #include "files/datfile.h"
 #include "files/jsondocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace DocumentFile {
@@ -69,8 +70,9 @@ QString namesLeftOut(const QString &path, const RadioDocument &document)
     const Format format = formatOf(path);
     if (format == Format::Json || format == Format::Csv || !document.channels.hasNames())
         return {};
-    return QStringLiteral("The channel names are not saved in a .dat file: names are kept only in JSON "
-                          "documents (.json).");
+    return QCoreApplication::translate(
+        "Files", "The channel names are not saved in a .dat file: names are kept only in JSON "
+                 "documents (.json).");
 }
 
 Saved save(const QString &path, const RadioDocument &document)

@@ -114,7 +114,9 @@ QString readText(const QJsonValue &value, const QString &place, const FieldInfo 
         return refusal(place, value);
     *text = fi.isFrequency() ? NormalizeFrequencyText(value.toString()) : value.toString();
     if (!accepts(*text) && fi.freeText) {
-        return QStringLiteral("%1: \"%2\" is not a channel name (at most %3 characters, no tabs or line breaks).")
+        return QCoreApplication::translate(
+                   "Files",
+                   "%1: \"%2\" is not a channel name (at most %3 characters, no tabs or line breaks).")
             .arg(place, displayText(*text))
             .arg(kChannelNameLength);
     }

@@ -501,7 +501,8 @@ LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &imag
         if (cancelled()) {
             m_transport.close();
             return outcome(LinkResult::Cancelled, LinkResult::Cause::NoRadio,
-                           QStringLiteral("Stopped while waiting for a radio on %1; nothing was written.")
+                           QCoreApplication::translate(
+                               "RadioLink", "Stopped while waiting for a radio on %1; nothing was written.")
                                .arg(portLabel()));
         }
         if (!m_transport.isOpen()) {
@@ -570,20 +571,23 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         QStringList held;
         if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
             if (cancelled())
-                return finish(
-                    outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                            QStringLiteral("Writing was cancelled while the radio was read; nothing was "
-                                           "written.")));
+                return finish(outcome(
+                    LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                    QCoreApplication::translate("RadioLink",
+                                                "Writing was cancelled while the radio was read; nothing was "
+                                                "written.")));
             if (m_blocksFailure == BlocksFailure::LineLost)
-                return lineLost(LinkMessages::writeFailed(), QStringLiteral("Nothing was written."));
-            return fail(
-                LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
-                QStringLiteral("Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                               "cable and that the radio is switched on, then write again. Nothing was "
-                               "written.")
-                    .arg(m_failedBlock + 1)
-                    .arg(BlockMap::kBlockCount)
-                    .arg(portLabel()));
+                return lineLost(LinkMessages::writeFailed(),
+                                QCoreApplication::translate("RadioLink", "Nothing was written."));
+            return fail(LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
+                        QCoreApplication::translate(
+                            "RadioLink",
+                            "Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                            "cable and that the radio is switched on, then write again. Nothing was "
+                            "written.")
+                            .arg(m_failedBlock + 1)
+                            .arg(BlockMap::kBlockCount)
+                            .arg(portLabel()));
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)
@@ -604,8 +608,10 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         LinkResult same;
         same.checked = true;
         same = finish(same);
-        same.summary = QStringLiteral("The radio on %1 already holds this plan: nothing was written (%2 s).")
-                           .arg(portLabel(), seconds(same.elapsedMs));
+        same.summary =
+            QCoreApplication::translate(
+                "RadioLink", "The radio on %1 already holds this plan: nothing was written (%2 s).")
+                .arg(portLabel(), seconds(same.elapsedMs));
         return changedCount(same);
     }
     const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
@@ -632,8 +638,9 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         pause();
     }
     // "135 blocks", or "3 changed blocks" when only those were written.
-    const QString written = m_options.changedOnly ? QStringLiteral("%1 changed blocks").arg(count)
-                                                  : QStringLiteral("%1 blocks").arg(count);
+    const QString written = m_options.changedOnly
+                                ? QCoreApplication::translate("RadioLink", "%1 changed blocks").arg(count)
+                                : QCoreApplication::translate("RadioLink", "%1 blocks").arg(count);
     LinkResult done;
     done.blocks = count;
     if (!m_options.verifyWrite) {

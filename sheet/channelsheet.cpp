@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -55,8 +56,9 @@ QString fieldsTable(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(
     QString body;
     for (int i = 0; i < N; ++i) {
         const auto f = static_cast<Field>(i);
-        QString label = info(f).label.trimmed();
-        if (label.endsWith(QLatin1Char(':')))
+        QString label = info(f).caption().trimmed();
+        // The table's own columns part label and value; the Chinese labels end in a wide colon.
+        if (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0xFF1A)))
             label.chop(1);
         body += cells(QStringLiteral("td"), {label.trimmed(), texts[f]});
     }
@@ -67,7 +69,7 @@ QString channelTable(const ChannelTable &channels, bool wrapNames)
 {
     QStringList header;
     for (ChannelColumn column : columns())
-        header << OptionLists::channelColumn(column).label;
+        header << OptionLists::channelColumn(column).caption();
     QString body;
     for (int row = 1; row <= kChannelCount; ++row) {
         if (!channels.isInUse(row))
@@ -158,8 +160,9 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
     const int inUse = channelsInUse(document.channels);
     QString dtmf;
     for (int g = 0; g < kDualToneGroupCount; ++g) {
-        dtmf += cells(QStringLiteral("td"), {QStringLiteral("Group %1").arg(g + 1),
-                                             document.dualToneGroups[static_cast<size_t>(g)]});
+        dtmf +=
+            cells(QStringLiteral("td"), {QCoreApplication::translate("ChannelSheet", "Group %1").arg(g + 1),
+                                         document.dualToneGroups[static_cast<size_t>(g)]});
     }
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
@@ -173,19 +176,30 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                .arg(cssFamilies())
                .arg(points);
     out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
-    out += QStringLiteral("<p>File: %1 &nbsp;&nbsp; Date: %2</p>\n")
-               .arg(heading.fileName.isEmpty() ? QStringLiteral("(not saved)") : escaped(heading.fileName),
+    out += QStringLiteral("<p>%1 %2 &nbsp;&nbsp; %3 %4</p>\n")
+               .arg(escaped(QCoreApplication::translate("ChannelSheet", "File:")),
+                    heading.fileName.isEmpty()
+                        ? escaped(QCoreApplication::translate("ChannelSheet", "(not saved)"))
+                        : escaped(heading.fileName),
+                    escaped(QCoreApplication::translate("ChannelSheet", "Date:")),
                     heading.date.toString(Qt::ISODate));
-    out += QStringLiteral("<h2>Channels (%1 in use)</h2>\n").arg(inUse);
-    out += inUse > 0 ? channelTable(document.channels, wrapNames) : QStringLiteral("<p>No channel is in use.</p>\n");
+    out += QStringLiteral("<h2>%1</h2>\n")
+               .arg(escaped(QCoreApplication::translate("ChannelSheet", "Channels (%1 in use)").arg(inUse)));
+    out += inUse > 0
+               ? channelTable(document.channels, wrapNames)
+               : QStringLiteral("<p>%1</p>\n")
+                     .arg(escaped(QCoreApplication::translate("ChannelSheet", "No channel is in use.")));
     // The three settings sections side by side: they are short, and the page is wide.
     out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>\n"
-                          "<td valign=\"top\"><h2>Function options</h2>\n%1</td>\n"
-                          "<td width=\"24\"></td><td valign=\"top\"><h2>Frequency mode</h2>\n%2</td>\n"
-                          "<td width=\"24\"></td><td valign=\"top\"><h2>Dual audio groups</h2>\n%3</td>\n"
+                          "<td valign=\"top\"><h2>%4</h2>\n%1</td>\n"
+                          "<td width=\"24\"></td><td valign=\"top\"><h2>%5</h2>\n%2</td>\n"
+                          "<td width=\"24\"></td><td valign=\"top\"><h2>%6</h2>\n%3</td>\n"
                           "</tr></table>\n")
                .arg(fieldsTable(document.functionOptions, &OptionLists::functionOption),
-                    fieldsTable(document.frequencyMode, &OptionLists::frequencyModeField), table({}, dtmf));
+                    fieldsTable(document.frequencyMode, &OptionLists::frequencyModeField), table({}, dtmf),
+                    escaped(QCoreApplication::translate("ChannelSheet", "Function options")),
+                    escaped(QCoreApplication::translate("ChannelSheet", "Frequency mode")),
+                    escaped(QCoreApplication::translate("ChannelSheet", "Dual audio groups")));
     out += QStringLiteral("</body>\n</html>\n");
     return out;
 }
@@ -272,7 +286,7 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
         painter.restore();
         const QRectF footer(margin, page.height() - margin, page.width() - 2 * margin, margin / 2);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
+                         QCoreApplication::translate("ChannelSheet", "Page %1 of %2").arg(i + 1).arg(pages));
     }
     return painter.end();
 }
@@ -288,7 +302,7 @@ Status writePdf(const QString &path, const RadioDocument &document, const Headin
         writer.setTitle(heading.title);
         writer.setCreator(QStringLiteral("radioprog"));
         if (!print(document, heading, &writer))
-            return Status::refused(QStringLiteral("The PDF could not be made."));
+            return Status::refused(QCoreApplication::translate("ChannelSheet", "The PDF could not be made."));
     }
     return writeFileAtomically(path, buffer.data());
 }

@@ -1,16 +1,22 @@
 // The two languages: the .ts files complete and consistent, the translations built in and chosen
 // as the system or the user says, and the windows and the command line speaking them.
-#include "accessfixtures.h"
 #include "access/passwordform.h"
 #include "access/userguidewindow.h"
+#include "accessfixtures.h"
+#include "codec/imageencoder.h"
+#include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
+#include "sheet/channelsheet.h"
 #include "translations/language.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -116,6 +122,9 @@ private slots:
     void translatorsInstalled_data();
     void translatorsInstalled();
     void windowsSpeakTheLanguage();
+    void laterWindowsSpeakTheLanguage();
+    void channelSheetSpeaksTheLanguage_data();
+    void channelSheetSpeaksTheLanguage();
     void systemTextsKeptInEnglish();
     void languageMenuRemembersTheChoice();
     void userGuideInEachLanguage_data();
@@ -209,6 +218,88 @@ void TestTranslations::windowsSpeakTheLanguage()
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString().trimmed(), QStringLiteral("接收频率"));
 }
 
+// The commands and dialogs added after the first windows: the sort menu names the columns, and the
+// dialog for several radios speaks Chinese down to its message for a start with no port ticked.
+void TestTranslations::laterWindowsSpeakTheLanguage()
+{
+    useLanguage(Language::Choice::Chinese);
+    MainWindow window;
+    QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频..."));
+    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(), QStringLiteral("与文件比较..."));
+    QMenu *sort = menuNamed(&window, QStringLiteral("sortMenu"));
+    QVERIFY(sort);
+    QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率"));
+    auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("channelGrid"));
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->headerData(int(ChannelColumn::Name), Qt::Horizontal).toString().trimmed(),
+             QStringLiteral("名称"));
+
+    FleetDialog fleet({QStringLiteral("/dev/ttyUSB0")}, encodeImage(RadioDocument::startup()).value);
+    fleet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fleet));
+    QCOMPARE(fleet.windowTitle(), QStringLiteral("批量写频"));
+    QCOMPARE(fleet.findChild<QCheckBox *>(QStringLiteral("changedOnly"))->text(),
+             QStringLiteral("只写有改动的数据块"));
+    QCOMPARE(fleet.findChild<QCheckBox *>(QStringLiteral("repeat"))->text(), QStringLiteral("一台接一台"));
+    auto *start = fleet.findChild<QPushButton *>(QStringLiteral("startButton"));
+    QCOMPARE(start->text(), QStringLiteral("开始"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(fleet.findChild<QLabel *>(QStringLiteral("fleetStatus"))->text(),
+             QStringLiteral("请至少勾选一个端口。"));
+}
+
+void TestTranslations::channelSheetSpeaksTheLanguage_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("otherLanguage"); // a heading of the other language, never shown
+    QTest::newRow("English") << int(Language::Choice::English)
+                             << QStringList{QStringLiteral("File: (not saved)"),
+                                            QStringLiteral("Date: 2026-01-02"),
+                                            QStringLiteral("Channels (1 in use)"),
+                                            QStringLiteral("Receiving frequency"),
+                                            QStringLiteral("Name"),
+                                            QStringLiteral("Voice switch"),
+                                            QStringLiteral("Dual audio groups"),
+                                            QStringLiteral("Group 8")}
+                             << QStringLiteral("接收频率");
+    QTest::newRow("Chinese") << int(Language::Choice::Chinese)
+                             << QStringList{QStringLiteral("文件： （未保存）"),
+                                            QStringLiteral("日期： 2026-01-02"),
+                                            QStringLiteral("信道（使用中 1 个）"),
+                                            QStringLiteral("接收频率"),
+                                            QStringLiteral("名称"),
+                                            QStringLiteral("语音开关"),
+                                            QStringLiteral("双音组"),
+                                            QStringLiteral("组8")}
+                             << QStringLiteral("Receiving frequency");
+}
+
+// The sheet a dealer hands over is in the program's language: its headings and the column captions
+// as the grid shows them; the channels' values stay as the radio holds them.
+void TestTranslations::channelSheetSpeaksTheLanguage()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, otherLanguage);
+    useLanguage(Language::Choice(choice));
+    RadioDocument document = RadioDocument::startup();
+    document.channels.setText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
+    document.channels.setText(1, ChannelColumn::Bandwidth, QStringLiteral("Wide"));
+    document.channels.setText(1, ChannelColumn::Name, QStringLiteral("Gate"));
+    QTextDocument page;
+    page.setHtml(ChannelSheet::html(document, {QStringLiteral("Demo"), {}, QDate(2026, 1, 2)}));
+    const QString text = page.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    QVERIFY2(!text.contains(otherLanguage), qPrintable(text));
+    // A label sits in its own column: the colon it has in the window is left out, wide or not.
+    QVERIFY2(!text.contains(QStringLiteral("Voice switch:")) && !text.contains(QStringLiteral("语音开关：")),
+             qPrintable(text));
+    for (const QString &value : {QStringLiteral("438.50000"), QStringLiteral("Wide"), QStringLiteral("Gate")})
+        QVERIFY2(text.contains(value), qPrintable(value));
+}
+
 // English: the radio software's own message, as the user meets it, still begins with the original.
 void TestTranslations::systemTextsKeptInEnglish()
 {
@@ -266,11 +357,12 @@ void TestTranslations::userGuideInEachLanguage_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("virtualRadio");
+    QTest::addColumn<QString>("fleet");
     QTest::newRow("English") << int(Language::Choice::English)
                              << QStringLiteral("Writing, the check and backups")
-                             << QStringLiteral("Virtual radio");
+                             << QStringLiteral("Virtual radio") << QStringLiteral("Program several radios");
     QTest::newRow("Chinese") << int(Language::Choice::Chinese) << QStringLiteral("写频、校验和备份")
-                             << QStringLiteral("虚拟对讲机");
+                             << QStringLiteral("虚拟对讲机") << QStringLiteral("批量写频");
 }
 
 // The guide comes from the program itself, in the program's language, with its pictures.
@@ -279,10 +371,11 @@ void TestTranslations::userGuideInEachLanguage()
     QFETCH(int, choice);
     QFETCH(QString, heading);
     QFETCH(QString, virtualRadio);
+    QFETCH(QString, fleet);
     useLanguage(Language::Choice(choice));
     UserGuideWindow guide;
     const QString text = guide.browser()->toPlainText();
-    for (const QString &topic : {heading, virtualRadio, QStringLiteral("radioprog-cli")})
+    for (const QString &topic : {heading, virtualRadio, fleet, QStringLiteral("radioprog-cli")})
         QVERIFY2(text.contains(topic), qPrintable(topic));
     int pictures = 0;
     for (QTextBlock block = guide.browser()->document()->begin(); block.isValid(); block = block.next()) {
@@ -296,7 +389,7 @@ void TestTranslations::userGuideInEachLanguage()
             ++pictures;
         }
     }
-    QCOMPARE(pictures, 3);
+    QCOMPARE(pictures, 6);
 }
 
 void TestTranslations::cliFollowsTheSystem_data()
@@ -305,17 +398,25 @@ void TestTranslations::cliFollowsTheSystem_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("unknownVerb");
     QTest::addColumn<QString>("notADataFile");
+    QTest::addColumn<QString>("titleWithoutText");
     const QString english = QStringLiteral("unknown verb 'frobnicate'");
     const QString chinese = QStringLiteral("未知的命令 'frobnicate'");
     const QString contentEnglish = QStringLiteral("文件内容出错! (The file content is wrong!)");
     const QString contentChinese = QStringLiteral("文件内容出错!\n");
-    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QString() << english << contentEnglish;
-    QTest::newRow("Chinese") << QStringLiteral("zh_CN.UTF-8") << QString() << chinese << contentChinese;
+    const QString titleEnglish =
+        QStringLiteral("radioprog-cli: --title needs a text\nUsage: radioprog-cli print");
+    const QString titleChinese =
+        QStringLiteral("radioprog-cli: --title 需要一段文字\n用法：radioprog-cli print");
+    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QString() << english << contentEnglish
+                             << titleEnglish;
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN.UTF-8") << QString() << chinese << contentChinese
+                             << titleChinese;
     QTest::newRow("LANGUAGE first") << QStringLiteral("en_US.UTF-8") << QStringLiteral("zh_CN:en") << chinese
-                                    << contentChinese;
+                                    << contentChinese << titleChinese;
     QTest::newRow("neither: English")
-        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish;
-    QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish;
+        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish << titleEnglish;
+    QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish
+                              << titleEnglish;
 }
 
 void TestTranslations::cliFollowsTheSystem()
@@ -324,6 +425,7 @@ void TestTranslations::cliFollowsTheSystem()
     QFETCH(QString, language);
     QFETCH(QString, unknownVerb);
     QFETCH(QString, notADataFile);
+    QFETCH(QString, titleWithoutText);
     QTemporaryDir dir;
     const QString garbage = dir.filePath(QStringLiteral("garbage.dat"));
     writeBytes(garbage, "not a data file");
@@ -347,6 +449,10 @@ void TestTranslations::cliFollowsTheSystem()
     QVERIFY2(verbError.contains(unknownVerb), qPrintable(verbError));
     const QString fileError = run({QStringLiteral("show"), garbage});
     QVERIFY2(fileError.contains(notADataFile), qPrintable(fileError));
+    // The sheet's verb, which starts with fonts and no display.
+    const QString titleError = run({QStringLiteral("print"), garbage,
+                                    dir.filePath(QStringLiteral("sheet.html")), QStringLiteral("--title")});
+    QVERIFY2(titleError.contains(titleWithoutText), qPrintable(titleError));
 }
 
 QTEST_MAIN(TestTranslations)

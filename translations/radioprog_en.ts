@@ -77,6 +77,10 @@ Save them first?</translation>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</translation>
     </message>
+    <message>
+        <source> (a name has at most %1 characters)</source>
+        <translation> (a name has at most %1 characters)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelGrid</name>
@@ -133,14 +137,6 @@ Save them first?</translation>
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Nothing was pasted: these cells do not take the pasted text.
-
-%1</source>
-        <translation>Nothing was pasted: these cells do not take the pasted text.
-
-%1</translation>
-    </message>
-    <message>
         <source>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</source>
         <translation>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</translation>
     </message>
@@ -163,6 +159,101 @@ Save them first?</translation>
     <message>
         <source>Move channels %1 down</source>
         <translation>Move channels %1 down</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Fill down</source>
+        <translation>Fill down</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Paste into %1</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: these cells do not take the pasted text.</source>
+        <translation>Nothing was pasted: these cells do not take the pasted text.</translation>
+    </message>
+    <message>
+        <source>Nothing was filled: these cells do not take the text above them.</source>
+        <translation>Nothing was filled: these cells do not take the text above them.</translation>
+    </message>
+    <message>
+        <source>Fill down %1</source>
+        <translation>Fill down %1</translation>
+    </message>
+    <message>
+        <source>Set %1, %2</source>
+        <translation>Set %1, %2</translation>
+    </message>
+    <message>
+        <source>Set cells</source>
+        <translation>Set cells</translation>
+    </message>
+    <message>
+        <source>Nothing was set: these cells do not take the chosen entry.</source>
+        <translation>Nothing was set: these cells do not take the chosen entry.</translation>
+    </message>
+    <message>
+        <source>Sort channels by %1</source>
+        <translation>Sort channels by %1</translation>
+    </message>
+    <message>
+        <source>Sort channels %1-%2 by %3</source>
+        <translation>Sort channels %1-%2 by %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSheet</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Channels (%1 in use)</source>
+        <translation>Channels (%1 in use)</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>No channel is in use.</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>Function options</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>Dual audio groups</source>
+        <translation>Dual audio groups</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>The PDF could not be made.</translation>
     </message>
 </context>
 <context>
@@ -192,34 +283,6 @@ Save them first?</translation>
         <translation>group%1: %2</translation>
     </message>
     <message>
-        <source>Converts a document between the .dat data file, the JSON document and the CSV
-channel table, chosen by the extensions (.dat, .json, .csv).
-A .dat file is decoded onto the start-up document, as a freshly started
-radioprog would open it. OUT is replaced only by a complete file, and only
-when it is a regular file or a new name.
-A .dat file with missing or damaged records is refused (exit status 3) with
-an account of what it lacks; --partial converts it anyway, keeping the
-start-up values for what it lacks.
-A .csv file fills the channels its rows name. When a row cannot be held by
-the radio, nothing is converted (exit status 3) and every such row is listed;
---skip-invalid converts the rows that fit and lists the others. --renumber
-puts the rows in file order from channel 1, whatever their Location.
-What a .csv file holds but the radio does not keep is noted on standard error.</source>
-        <translation>Converts a document between the .dat data file, the JSON document and the CSV
-channel table, chosen by the extensions (.dat, .json, .csv).
-A .dat file is decoded onto the start-up document, as a freshly started
-radioprog would open it. OUT is replaced only by a complete file, and only
-when it is a regular file or a new name.
-A .dat file with missing or damaged records is refused (exit status 3) with
-an account of what it lacks; --partial converts it anyway, keeping the
-start-up values for what it lacks.
-A .csv file fills the channels its rows name. When a row cannot be held by
-the radio, nothing is converted (exit status 3) and every such row is listed;
---skip-invalid converts the rows that fit and lists the others. --renumber
-puts the rows in file order from channel 1, whatever their Location.
-What a .csv file holds but the radio does not keep is noted on standard error.</translation>
-    </message>
-    <message>
         <source>Prints the channels in use of a .dat, .json or .csv file as a table, then the
 function options, the frequency mode and the dual audio groups.
 A .dat file with missing or damaged records is refused unless --partial is
@@ -242,16 +305,6 @@ did; --delay-ms adds a pause between frames for slow cables.</source>
 block arrived whole; the image is also kept in the backups folder.
 --pacing fixed waits 70 ms after every frame, as the radio&apos;s original software
 did; --delay-ms adds a pause between frames for slow cables.</translation>
-    </message>
-    <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.</source>
-        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.</translation>
     </message>
     <message>
         <source>Writes the radio&apos;s on/off flag byte: &apos;on&apos; writes 0x00, &apos;off&apos; writes 0x01.</source>
@@ -316,6 +369,150 @@ unreadable, invalid or incomplete, or an output that cannot be written.</transla
     <message>
         <source>Writing</source>
         <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Channel sheet</source>
+        <translation>Channel sheet</translation>
+    </message>
+    <message>
+        <source>--title needs a text</source>
+        <translation>--title needs a text</translation>
+    </message>
+    <message>
+        <source>unknown sheet type; use a .pdf or .html file</source>
+        <translation>unknown sheet type; use a .pdf or .html file</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made without fonts</source>
+        <translation>the PDF cannot be made without fonts</translation>
+    </message>
+    <message>
+        <source>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.
+Channel names are kept in .json and .csv files only; a .dat file is written
+without them, with a note on standard error.</source>
+        <translation>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.
+Channel names are kept in .json and .csv files only; a .dat file is written
+without them, with a note on standard error.</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
+        <translation>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256.</source>
+        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256.</translation>
+    </message>
+    <message>
+        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+What the radio does not keep is compared only when both sides are .json or
+.csv files.
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</source>
+        <translation>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+What the radio does not keep is compared only when both sides are .json or
+.csv files.
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice</source>
+        <translation>--port %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 is for write only</source>
+        <translation>%1 is for write only</translation>
+    </message>
+    <message>
+        <source>more than one --port</source>
+        <translation>more than one --port</translation>
+    </message>
+    <message>
+        <source>waiting for a radio (Ctrl+C to stop)</source>
+        <translation>waiting for a radio (Ctrl+C to stop)</translation>
+    </message>
+    <message>
+        <source>The line for this radio could not be added to %1: %2</source>
+        <translation>The line for this radio could not be added to %1: %2</translation>
+    </message>
+    <message>
+        <source>radio %1 (%2 in all): </source>
+        <translation>radio %1 (%2 in all): </translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Checked</translation>
     </message>
 </context>
 <context>
@@ -702,6 +899,115 @@ unreadable, invalid or incomplete, or an output that cannot be written.</transla
         <source>; %1 was left as it was.</source>
         <translation>; %1 was left as it was.</translation>
     </message>
+    <message>
+        <source>Line %1: the name &quot;%2&quot; is kept as &quot;%3&quot; (at most %4 characters, no tabs or line breaks).</source>
+        <translation>Line %1: the name &quot;%2&quot; is kept as &quot;%3&quot; (at most %4 characters, no tabs or line breaks).</translation>
+    </message>
+    <message>
+        <source>The channel names are not saved in a .dat file: names are kept only in JSON documents (.json).</source>
+        <translation>The channel names are not saved in a .dat file: names are kept only in JSON documents (.json).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</source>
+        <translation>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</translation>
+    </message>
+</context>
+<context>
+    <name>FleetDialog</name>
+    <message>
+        <source>One radio after another</source>
+        <translation>One radio after another</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Program several radios</source>
+        <translation>Program several radios</translation>
+    </message>
+    <message>
+        <source>After each radio, waits for the next one on the same port and programs it, until Stop. Unplug a radio that is done and plug in the next.</source>
+        <translation>After each radio, waits for the next one on the same port and programs it, until Stop. Unplug a radio that is done and plug in the next.</translation>
+    </message>
+    <message>
+        <source>Log file (one CSV line per radio; optional)</source>
+        <translation>Log file (one CSV line per radio; optional)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>Radios</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Log file</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tick the ports to program:</source>
+        <translation>Tick the ports to program:</translation>
+    </message>
+    <message>
+        <source>Please tick at least one port.</source>
+        <translation>Please tick at least one port.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had: %2</source>
+        <translation>%1 could not be had: %2</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written: %2</source>
+        <translation>The log file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for a radio...</source>
+        <translation>Waiting for a radio...</translation>
+    </message>
+    <message>
+        <source>
+The log line could not be added: %1</source>
+        <translation>
+The log line could not be added: %1</translation>
+    </message>
+    <message>
+        <source>Radios programmed: %1</source>
+        <translation>Radios programmed: %1</translation>
+    </message>
+    <message>
+        <source>, failed: %1</source>
+        <translation>, failed: %1</translation>
+    </message>
+    <message>
+        <source>. Stopping...</source>
+        <translation>. Stopping...</translation>
+    </message>
 </context>
 <context>
     <name>FrequencyModePanel</name>
@@ -849,6 +1155,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Batch Files (*.jpg)</source>
         <translation>Batch Files (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Usage: radioprog [--version] [--help] [Qt options]
+
+Opens the login window, then the programming window for the radio.
+radioprog-cli reads, writes and converts without a window.
+</source>
+        <translation>Usage: radioprog [--version] [--help] [Qt options]
+
+Opens the login window, then the programming window for the radio.
+radioprog-cli reads, writes and converts without a window.
+</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1406,256 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <source>Toolbar1</source>
         <translation>Toolbar1</translation>
     </message>
+    <message>
+        <source>JSON documents (*.json)</source>
+        <translation>JSON documents (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV channel tables (*.csv)</source>
+        <translation>CSV channel tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Sort by receive frequency</source>
+        <translation>Sort by receive frequency</translation>
+    </message>
+    <message>
+        <source>Sort the selected channels, or all of them, by receiving frequency</source>
+        <translation>Sort the selected channels, or all of them, by receiving frequency</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>Find a channel by frequency or name</source>
+        <translation>Find a channel by frequency or name</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Find the next channel with the same frequency or name</source>
+        <translation>Find the next channel with the same frequency or name</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Take channels from a CSV channel table</source>
+        <translation>Take channels from a CSV channel table</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Save the channels as a CSV channel table</source>
+        <translation>Save the channels as a CSV channel table</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Print the channel sheet, with a preview</source>
+        <translation>Print the channel sheet, with a preview</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>Save the channel sheet as a PDF file</source>
+        <translation>Save the channel sheet as a PDF file</translation>
+    </message>
+    <message>
+        <source>Compare with file...</source>
+        <translation>Compare with file...</translation>
+    </message>
+    <message>
+        <source>List what differs between the channel plan and a file</source>
+        <translation>List what differs between the channel plan and a file</translation>
+    </message>
+    <message>
+        <source>Compare with radio...</source>
+        <translation>Compare with radio...</translation>
+    </message>
+    <message>
+        <source>Read the radio and list what differs from the channel plan</source>
+        <translation>Read the radio and list what differs from the channel plan</translation>
+    </message>
+    <message>
+        <source>Program several radios...</source>
+        <translation>Program several radios...</translation>
+    </message>
+    <message>
+        <source>Write the channel plan to the radios on several ports, or to one radio after another</source>
+        <translation>Write the channel plan to the radios on several ports, or to one radio after another</translation>
+    </message>
+    <message>
+        <source>Sort by column</source>
+        <translation>Sort by column</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Frequency or name:</source>
+        <translation>Frequency or name:</translation>
+    </message>
+    <message>
+        <source>No channel has &quot;%1&quot; as its frequency or name.</source>
+        <translation>No channel has &quot;%1&quot; as its frequency or name.</translation>
+    </message>
+    <message>
+        <source>Found &quot;%1&quot; in channel %2, searching on from channel 1.</source>
+        <translation>Found &quot;%1&quot; in channel %2, searching on from channel 1.</translation>
+    </message>
+    <message>
+        <source>Found &quot;%1&quot; in channel %2.</source>
+        <translation>Found &quot;%1&quot; in channel %2.</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the names as well?</source>
+        <translation>Save a JSON document with the names as well?</translation>
+    </message>
+    <message>
+        <source>Also save a JSON document...</source>
+        <translation>Also save a JSON document...</translation>
+    </message>
+    <message>
+        <source>Save without names</source>
+        <translation>Save without names</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import the channels of %1. Each row replaces the channel it names; the other channels stay as they are.</source>
+        <translation>Import the channels of %1. Each row replaces the channel it names; the other channels stay as they are.</translation>
+    </message>
+    <message>
+        <source>Keep the file&apos;s channel numbers</source>
+        <translation>Keep the file&apos;s channel numbers</translation>
+    </message>
+    <message>
+        <source>In file order from channel %1</source>
+        <translation>In file order from channel %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>%1 imported from %2.</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>channels</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... and %1 more (see the details).</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold %1 of %2:</source>
+        <translation>The radio cannot hold %1 of %2:</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>Import the row that fits</source>
+        <translation>Import the row that fits</translation>
+    </message>
+    <message>
+        <source>Import the %1 rows that fit</source>
+        <translation>Import the %1 rows that fit</translation>
+    </message>
+    <message>
+        <source>Import nothing</source>
+        <translation>Import nothing</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2.</source>
+        <translation>%1 exported to %2.</translation>
+    </message>
+    <message>
+        <source>Print the channel sheet</source>
+        <translation>Print the channel sheet</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The channel sheet was saved as %1.</source>
+        <translation>The channel sheet was saved as %1.</translation>
+    </message>
+    <message>
+        <source>Compare with file</source>
+        <translation>Compare with file</translation>
+    </message>
+    <message>
+        <source>Channel plans (*.dat *.json *.csv)</source>
+        <translation>Channel plans (*.dat *.json *.csv)</translation>
+    </message>
+    <message>
+        <source>Do you want to Read the radio and compare it with this channel plan?
+Nothing is written to the radio.</source>
+        <translation>Do you want to Read the radio and compare it with this channel plan?
+Nothing is written to the radio.</translation>
+    </message>
+    <message>
+        <source>the radio on %1</source>
+        <translation>the radio on %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>1 value differs</translation>
+    </message>
+    <message>
+        <source>%1 values differ</source>
+        <translation>%1 values differ</translation>
+    </message>
+    <message>
+        <source>This channel plan and %1 are the same.</source>
+        <translation>This channel plan and %1 are the same.</translation>
+    </message>
+    <message>
+        <source>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</source>
+        <translation>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</translation>
+    </message>
 </context>
 <context>
     <name>OptionLists</name>
@@ -1230,6 +1801,10 @@ Companding switch:</translation>
         <source>Step frequency:</source>
         <translation>Step frequency:</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>PasswordForm</name>
@@ -1364,10 +1939,6 @@ Companding switch:</translation>
         <translation>%1 of %2 blocks were written: the radio is partly written. Write it again.</translation>
     </message>
     <message>
-        <source>Wrote %1 blocks to %2 in %3 s (not checked).</source>
-        <translation>Wrote %1 blocks to %2 in %3 s (not checked).</translation>
-    </message>
-    <message>
         <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
         <translation>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
     </message>
@@ -1384,12 +1955,48 @@ Companding switch:</translation>
         <translation>%1 of %2 blocks differ from what was written. Write again; if they still differ, the radio does not keep what it is sent.</translation>
     </message>
     <message>
-        <source>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</source>
-        <translation>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</translation>
-    </message>
-    <message>
         <source>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</source>
         <translation>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, or choose another port. A USB cable just plugged in may be probed by ModemManager for a few seconds: wait and try again, or keep ModemManager away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1 (see the README).</source>
+        <translation>%1 is in use by another program. Close that program, or choose another port. A USB cable just plugged in may be probed by ModemManager for a few seconds: wait and try again, or keep ModemManager away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1 (see the README).</translation>
+    </message>
+    <message>
+        <source>Stopped while waiting for a radio on %1; nothing was written.</source>
+        <translation>Stopped while waiting for a radio on %1; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled while the radio was read; nothing was written.</source>
+        <translation>Writing was cancelled while the radio was read; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3 to see what differs. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
+        <translation>Block %1 of %2 could not be read from %3 to see what differs. Check the cable and that the radio is switched on, then write again. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The radio on %1 already holds this plan: nothing was written (%2 s).</source>
+        <translation>The radio on %1 already holds this plan: nothing was written (%2 s).</translation>
+    </message>
+    <message>
+        <source>%1 changed blocks</source>
+        <translation>%1 changed blocks</translation>
+    </message>
+    <message>
+        <source>%1 blocks</source>
+        <translation>%1 blocks</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2 in %3 s (not checked).</source>
+        <translation>Wrote %1 to %2 in %3 s (not checked).</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</source>
+        <translation>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +2059,14 @@ Companding switch:</translation>
     <message>
         <source>Port: %1</source>
         <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Only changed blocks</source>
+        <translation>Only changed blocks</translation>
+    </message>
+    <message>
+        <source>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</source>
+        <translation>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</translation>
     </message>
 </context>
 <context>

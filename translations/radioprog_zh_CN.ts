@@ -77,6 +77,10 @@ Save them first?</source>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>信道 %1，%2：“%3”需要先填接收或发射频率</translation>
     </message>
+    <message>
+        <source> (a name has at most %1 characters)</source>
+        <translation>（名称最多 %1 个字符）</translation>
+    </message>
 </context>
 <context>
     <name>ChannelGrid</name>
@@ -133,14 +137,6 @@ Save them first?</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Nothing was pasted: these cells do not take the pasted text.
-
-%1</source>
-        <translation>没有粘贴任何内容：这些单元格不接受粘贴的文字。
-
-%1</translation>
-    </message>
-    <message>
         <source>Channel %1 is in use: inserting a channel would push it out of the table. Delete or clear channel %1 first.</source>
         <translation>信道 %1 已在使用：插入信道会把它挤出表格。请先删除或清空信道 %1。</translation>
     </message>
@@ -163,6 +159,101 @@ Save them first?</source>
     <message>
         <source>Move channels %1 down</source>
         <translation>信道 %1 下移</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 个单元格</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 个单元格</translation>
+    </message>
+    <message>
+        <source>Fill down</source>
+        <translation>向下填充</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>粘贴到 %1</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: these cells do not take the pasted text.</source>
+        <translation>什么也没有粘贴：这些单元格不接受粘贴的文字。</translation>
+    </message>
+    <message>
+        <source>Nothing was filled: these cells do not take the text above them.</source>
+        <translation>什么也没有填充：这些单元格不接受它们上方的文字。</translation>
+    </message>
+    <message>
+        <source>Fill down %1</source>
+        <translation>向下填充 %1</translation>
+    </message>
+    <message>
+        <source>Set %1, %2</source>
+        <translation>设置 %1，%2</translation>
+    </message>
+    <message>
+        <source>Set cells</source>
+        <translation>设置单元格</translation>
+    </message>
+    <message>
+        <source>Nothing was set: these cells do not take the chosen entry.</source>
+        <translation>什么也没有设置：这些单元格不接受所选的值。</translation>
+    </message>
+    <message>
+        <source>Sort channels by %1</source>
+        <translation>按%1排序信道</translation>
+    </message>
+    <message>
+        <source>Sort channels %1-%2 by %3</source>
+        <translation>按%3排序信道 %1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSheet</name>
+    <message>
+        <source>Group %1</source>
+        <translation>组%1</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>（未保存）</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Channels (%1 in use)</source>
+        <translation>信道（使用中 %1 个）</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>没有使用中的信道。</translation>
+    </message>
+    <message>
+        <source>Function options</source>
+        <translation>功能选项</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Dual audio groups</source>
+        <translation>双音组</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>无法生成 PDF。</translation>
     </message>
 </context>
 <context>
@@ -192,30 +283,6 @@ Save them first?</source>
         <translation>组%1：%2</translation>
     </message>
     <message>
-        <source>Converts a document between the .dat data file, the JSON document and the CSV
-channel table, chosen by the extensions (.dat, .json, .csv).
-A .dat file is decoded onto the start-up document, as a freshly started
-radioprog would open it. OUT is replaced only by a complete file, and only
-when it is a regular file or a new name.
-A .dat file with missing or damaged records is refused (exit status 3) with
-an account of what it lacks; --partial converts it anyway, keeping the
-start-up values for what it lacks.
-A .csv file fills the channels its rows name. When a row cannot be held by
-the radio, nothing is converted (exit status 3) and every such row is listed;
---skip-invalid converts the rows that fit and lists the others. --renumber
-puts the rows in file order from channel 1, whatever their Location.
-What a .csv file holds but the radio does not keep is noted on standard error.</source>
-        <translation>在 .dat 数据文件、JSON 文档和 CSV 信道表之间转换，格式由扩展名（.dat、.json、.csv）决定。
-.dat 文件按刚启动的 radioprog 打开它的方式，解码到启动时的资料上。只有完整的文件才会
-替换 OUT，而且 OUT 必须是普通文件或新文件名。
-缺少记录或记录损坏的 .dat 文件会被拒绝（退出状态 3），并说明缺少什么；--partial 仍然
-转换它，缺少的部分保留启动时的值。
-.csv 文件填入各行指定的信道。若有对讲机无法保存的行，则什么也不转换（退出状态 3），
-并列出所有这样的行；--skip-invalid 转换可以保存的行并列出其余的行。--renumber 按文件
-中的顺序从信道 1 开始排列各行，不管其 Location。
-.csv 文件中有而对讲机不保存的内容，会在标准错误输出中说明。</translation>
-    </message>
-    <message>
         <source>Prints the channels in use of a .dat, .json or .csv file as a table, then the
 function options, the frequency mode and the dual audio groups.
 A .dat file with missing or damaged records is refused unless --partial is
@@ -236,15 +303,6 @@ did; --delay-ms adds a pause between frames for slow cables.</source>
 数据同时保存在备份文件夹中。
 --pacing fixed 在每帧之后等待 70 毫秒，与对讲机原来的软件一样；--delay-ms 为较慢的
 写频线在帧之间增加停顿。</translation>
-    </message>
-    <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.</source>
-        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
-比较）。数据保存在备份文件夹中。
-缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。</translation>
     </message>
     <message>
         <source>Writes the radio&apos;s on/off flag byte: &apos;on&apos; writes 0x00, &apos;off&apos; writes 0x01.</source>
@@ -309,6 +367,137 @@ unreadable, invalid or incomplete, or an output that cannot be written.</source>
     <message>
         <source>Writing</source>
         <translation>正在写频</translation>
+    </message>
+    <message>
+        <source>Channel sheet</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>--title needs a text</source>
+        <translation>--title 需要一段文字</translation>
+    </message>
+    <message>
+        <source>unknown sheet type; use a .pdf or .html file</source>
+        <translation>未知的信道表类型；请使用 .pdf 或 .html 文件</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be made without fonts</source>
+        <translation>没有字体，无法生成 PDF</translation>
+    </message>
+    <message>
+        <source>Converts a document between the .dat data file, the JSON document and the CSV
+channel table, chosen by the extensions (.dat, .json, .csv).
+A .dat file is decoded onto the start-up document, as a freshly started
+radioprog would open it. OUT is replaced only by a complete file, and only
+when it is a regular file or a new name.
+A .dat file with missing or damaged records is refused (exit status 3) with
+an account of what it lacks; --partial converts it anyway, keeping the
+start-up values for what it lacks.
+A .csv file fills the channels its rows name. When a row cannot be held by
+the radio, nothing is converted (exit status 3) and every such row is listed;
+--skip-invalid converts the rows that fit and lists the others. --renumber
+puts the rows in file order from channel 1, whatever their Location.
+What a .csv file holds but the radio does not keep is noted on standard error.
+Channel names are kept in .json and .csv files only; a .dat file is written
+without them, with a note on standard error.</source>
+        <translation>在 .dat 数据文件、JSON 文档和 CSV 信道表之间转换，格式由扩展名（.dat、.json、.csv）决定。
+.dat 文件按刚启动的 radioprog 打开它的方式，解码到启动时的资料上。只有完整的文件才会
+替换 OUT，而且 OUT 必须是普通文件或新文件名。
+缺少记录或记录损坏的 .dat 文件会被拒绝（退出状态 3），并说明缺少什么；--partial 仍然
+转换它，缺少的部分保留启动时的值。
+.csv 文件填入各行指定的信道。若有对讲机无法保存的行，则什么也不转换（退出状态 3），
+并列出所有这样的行；--skip-invalid 转换可以保存的行并列出其余的行。--renumber 按文件
+中的顺序从信道 1 开始排列各行，不管其 Location。
+.csv 文件中有而对讲机不保存的内容，会在标准错误输出中说明。
+信道名称只保存在 .json 和 .csv 文件中；写 .dat 文件时不带名称，并在标准错误输出中说明。</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
+        <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
+频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
+.html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256.</source>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
+多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
+--changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
+对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256。</translation>
+    </message>
+    <message>
+        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+What the radio does not keep is compared only when both sides are .json or
+.csv files.
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</source>
+        <translation>比较两份资料，每份是 .dat、.json 或 .csv 文件，或者 PORT 上的对讲机（只读取，不向它写入），
+每个不同的值打印一行，名称与 JSON 文档中的相同：
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   （第四组；列表从 0 开始计数）
+对讲机不保存的内容只有在两边都是 .json 或 .csv 文件时才比较。
+退出状态：0 相同，1 不同，2 用法错误，3 文件被拒绝或无法读取，4 无法读取对讲机。</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice</source>
+        <translation>--port %1 给出了两次</translation>
+    </message>
+    <message>
+        <source>%1 is for write only</source>
+        <translation>%1 只能用于 write</translation>
+    </message>
+    <message>
+        <source>more than one --port</source>
+        <translation>多个 --port</translation>
+    </message>
+    <message>
+        <source>waiting for a radio (Ctrl+C to stop)</source>
+        <translation>正在等待对讲机（按 Ctrl+C 停止）</translation>
+    </message>
+    <message>
+        <source>The line for this radio could not be added to %1: %2</source>
+        <translation>无法把这台对讲机的记录行添加到 %1：%2</translation>
+    </message>
+    <message>
+        <source>radio %1 (%2 in all): </source>
+        <translation>第 %1 台（共 %2 台）：</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>已检查</translation>
     </message>
 </context>
 <context>
@@ -695,6 +884,115 @@ unreadable, invalid or incomplete, or an output that cannot be written.</source>
         <source>; %1 was left as it was.</source>
         <translation>；%1保持原样。</translation>
     </message>
+    <message>
+        <source>Line %1: the name &quot;%2&quot; is kept as &quot;%3&quot; (at most %4 characters, no tabs or line breaks).</source>
+        <translation>第 %1 行：名称“%2”保存为“%3”（最多 %4 个字符，不能有制表符或换行）。</translation>
+    </message>
+    <message>
+        <source>The channel names are not saved in a .dat file: names are kept only in JSON documents (.json).</source>
+        <translation>.dat 文件不保存信道名称：名称只保存在 JSON 文档（.json）中。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</source>
+        <translation>%1：“%2”不是信道名称（最多 %3 个字符，不能有制表符或换行）。</translation>
+    </message>
+</context>
+<context>
+    <name>FleetDialog</name>
+    <message>
+        <source>One radio after another</source>
+        <translation>一台接一台</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Program several radios</source>
+        <translation>批量写频</translation>
+    </message>
+    <message>
+        <source>After each radio, waits for the next one on the same port and programs it, until Stop. Unplug a radio that is done and plug in the next.</source>
+        <translation>每写完一台，就在同一端口上等待下一台并为它写频，直到按“停止”。拔下写好的对讲机，再插上下一台。</translation>
+    </message>
+    <message>
+        <source>Log file (one CSV line per radio; optional)</source>
+        <translation>记录文件（每台对讲机一行 CSV；可不填）</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Radios</source>
+        <translation>台数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>记录文件</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tick the ports to program:</source>
+        <translation>勾选要写频的端口：</translation>
+    </message>
+    <message>
+        <source>Please tick at least one port.</source>
+        <translation>请至少勾选一个端口。</translation>
+    </message>
+    <message>
+        <source>%1 could not be had: %2</source>
+        <translation>无法使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>The log file %1 cannot be written: %2</source>
+        <translation>无法写入记录文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Waiting for a radio...</source>
+        <translation>正在等待对讲机……</translation>
+    </message>
+    <message>
+        <source>
+The log line could not be added: %1</source>
+        <translation>
+无法添加记录行：%1</translation>
+    </message>
+    <message>
+        <source>Radios programmed: %1</source>
+        <translation>已写频：%1 台</translation>
+    </message>
+    <message>
+        <source>, failed: %1</source>
+        <translation>，失败：%1 台</translation>
+    </message>
+    <message>
+        <source>. Stopping...</source>
+        <translation>。正在停止……</translation>
+    </message>
 </context>
 <context>
     <name>FrequencyModePanel</name>
@@ -830,6 +1128,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Batch Files (*.jpg)</source>
         <translation>图片文件 (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Usage: radioprog [--version] [--help] [Qt options]
+
+Opens the login window, then the programming window for the radio.
+radioprog-cli reads, writes and converts without a window.
+</source>
+        <translation>用法：radioprog [--version] [--help] [Qt 选项]
+
+先打开登录窗口，然后打开对讲机的写频窗口。
+radioprog-cli 不用窗口即可读频、写频和转换。
+</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1379,256 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <source>Toolbar1</source>
         <translation>工具栏</translation>
     </message>
+    <message>
+        <source>JSON documents (*.json)</source>
+        <translation>JSON 文档 (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV channel tables (*.csv)</source>
+        <translation>CSV 信道表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Sort by receive frequency</source>
+        <translation>按接收频率排序</translation>
+    </message>
+    <message>
+        <source>Sort the selected channels, or all of them, by receiving frequency</source>
+        <translation>按接收频率排序所选信道（未选时排序全部信道）</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>查找...</translation>
+    </message>
+    <message>
+        <source>Find a channel by frequency or name</source>
+        <translation>按频率或名称查找信道</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Find the next channel with the same frequency or name</source>
+        <translation>查找频率或名称相同的下一个信道</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>导入...</translation>
+    </message>
+    <message>
+        <source>Take channels from a CSV channel table</source>
+        <translation>从 CSV 信道表导入信道</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Save the channels as a CSV channel table</source>
+        <translation>把信道保存为 CSV 信道表</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Print the channel sheet, with a preview</source>
+        <translation>打印信道表（带预览）</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>导出 PDF...</translation>
+    </message>
+    <message>
+        <source>Save the channel sheet as a PDF file</source>
+        <translation>把信道表保存为 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Compare with file...</source>
+        <translation>与文件比较...</translation>
+    </message>
+    <message>
+        <source>List what differs between the channel plan and a file</source>
+        <translation>列出信道资料与文件之间的不同之处</translation>
+    </message>
+    <message>
+        <source>Compare with radio...</source>
+        <translation>与对讲机比较...</translation>
+    </message>
+    <message>
+        <source>Read the radio and list what differs from the channel plan</source>
+        <translation>读取对讲机，列出与信道资料的不同之处</translation>
+    </message>
+    <message>
+        <source>Program several radios...</source>
+        <translation>批量写频...</translation>
+    </message>
+    <message>
+        <source>Write the channel plan to the radios on several ports, or to one radio after another</source>
+        <translation>把信道资料写入多个端口上的对讲机，或者一台接一台地写频</translation>
+    </message>
+    <message>
+        <source>Sort by column</source>
+        <translation>按列排序</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Frequency or name:</source>
+        <translation>频率或名称：</translation>
+    </message>
+    <message>
+        <source>No channel has &quot;%1&quot; as its frequency or name.</source>
+        <translation>没有频率或名称为“%1”的信道。</translation>
+    </message>
+    <message>
+        <source>Found &quot;%1&quot; in channel %2, searching on from channel 1.</source>
+        <translation>从信道 1 起继续查找，在信道 %2 中找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Found &quot;%1&quot; in channel %2.</source>
+        <translation>在信道 %2 中找到“%1”。</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the names as well?</source>
+        <translation>要同时保存一份带名称的 JSON 文档吗？</translation>
+    </message>
+    <message>
+        <source>Also save a JSON document...</source>
+        <translation>同时保存 JSON 文档...</translation>
+    </message>
+    <message>
+        <source>Save without names</source>
+        <translation>不带名称保存</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Import the channels of %1. Each row replaces the channel it names; the other channels stay as they are.</source>
+        <translation>导入 %1 中的信道。每一行替换它指定的信道；其他信道保持不变。</translation>
+    </message>
+    <message>
+        <source>Keep the file&apos;s channel numbers</source>
+        <translation>保留文件中的信道号</translation>
+    </message>
+    <message>
+        <source>In file order from channel %1</source>
+        <translation>按文件顺序从信道 %1 开始</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>导入 %1</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>已从 %2 导入 %1。</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>个信道</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>个信道</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>……另有 %1 处（见详细信息）。</translation>
+    </message>
+    <message>
+        <source>The radio cannot hold %1 of %2:</source>
+        <translation>对讲机无法保存 %2 中的 %1：</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Import the row that fits</source>
+        <translation>导入可以保存的那一行</translation>
+    </message>
+    <message>
+        <source>Import the %1 rows that fit</source>
+        <translation>导入可以保存的 %1 行</translation>
+    </message>
+    <message>
+        <source>Import nothing</source>
+        <translation>什么也不导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2.</source>
+        <translation>已把 %1 导出到 %2。</translation>
+    </message>
+    <message>
+        <source>Print the channel sheet</source>
+        <translation>打印信道表</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>无法启动打印机。</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The channel sheet was saved as %1.</source>
+        <translation>信道表已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Compare with file</source>
+        <translation>与文件比较</translation>
+    </message>
+    <message>
+        <source>Channel plans (*.dat *.json *.csv)</source>
+        <translation>信道资料 (*.dat *.json *.csv)</translation>
+    </message>
+    <message>
+        <source>Do you want to Read the radio and compare it with this channel plan?
+Nothing is written to the radio.</source>
+        <translation>确定要读取对讲机并与此信道资料比较吗？
+不会向对讲机写入任何内容。</translation>
+    </message>
+    <message>
+        <source>the radio on %1</source>
+        <translation>%1 上的对讲机</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>不同之处</translation>
+    </message>
+    <message>
+        <source>1 value differs</source>
+        <translation>有 1 个值不同</translation>
+    </message>
+    <message>
+        <source>%1 values differ</source>
+        <translation>有 %1 个值不同</translation>
+    </message>
+    <message>
+        <source>This channel plan and %1 are the same.</source>
+        <translation>此信道资料与 %1 相同。</translation>
+    </message>
+    <message>
+        <source>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</source>
+        <translation>此信道资料（左）与 %2（右）之间%1。选择一项即可跳到该处；不同的信道单元格会一直标出，直到下一次编辑。</translation>
+    </message>
 </context>
 <context>
     <name>OptionLists</name>
@@ -1210,6 +1773,10 @@ Companding switch:</source>
         <source>Step frequency:</source>
         <translation>步进频率：</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
 </context>
 <context>
     <name>PasswordForm</name>
@@ -1342,10 +1909,6 @@ Companding switch:</source>
         <translation>只写入了 %2 个数据块中的 %1 个：对讲机只写入了一部分。请重新写频。</translation>
     </message>
     <message>
-        <source>Wrote %1 blocks to %2 in %3 s (not checked).</source>
-        <translation>用 %3 秒向 %2 写入了 %1 个数据块（未检查）。</translation>
-    </message>
-    <message>
         <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
         <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
     </message>
@@ -1362,12 +1925,48 @@ Companding switch:</source>
         <translation>%2 个数据块中有 %1 个与写入的不同。请重新写频；如果仍然不同，说明对讲机没有保存发给它的数据。</translation>
     </message>
     <message>
-        <source>Wrote %1 blocks to %2 in %3 s, checked: the radio holds what was written.</source>
-        <translation>用 %3 秒向 %2 写入了 %1 个数据块，已检查：对讲机中的数据与写入的一致。</translation>
-    </message>
-    <message>
         <source>Wrote the on/off flag %1 (0x%2) to %3 in %4 s.</source>
         <translation>用 %4 秒向 %3 写入了开/关标志 %1（0x%2）。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, or choose another port. A USB cable just plugged in may be probed by ModemManager for a few seconds: wait and try again, or keep ModemManager away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1 (see the README).</source>
+        <translation>%1 正被另一个程序使用。请关闭那个程序，或者选择其他端口。刚插上的 USB 写频线可能会被 ModemManager 探测几秒钟：请稍等后重试，或者用设置 ID_MM_DEVICE_IGNORE=1 的 udev 规则让 ModemManager 不碰这根线（见 README）。</translation>
+    </message>
+    <message>
+        <source>Stopped while waiting for a radio on %1; nothing was written.</source>
+        <translation>在等待 %1 上的对讲机时停止；没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled while the radio was read; nothing was written.</source>
+        <translation>读取对讲机时写频已取消；没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3 to see what differs. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
+        <translation>无法从 %3 读取第 %1 个数据块（共 %2 个）来查看不同之处。请检查写频线以及对讲机是否已开机，然后重新写频。没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 already holds this plan: nothing was written (%2 s).</source>
+        <translation>%1 上的对讲机已经是这份信道资料：没有写入任何内容（%2 秒）。</translation>
+    </message>
+    <message>
+        <source>%1 changed blocks</source>
+        <translation>%1 个有改动的数据块</translation>
+    </message>
+    <message>
+        <source>%1 blocks</source>
+        <translation>%1 个数据块</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2 in %3 s (not checked).</source>
+        <translation>用 %3 秒向 %2 写入了 %1（未检查）。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</source>
+        <translation>用 %3 秒向 %2 写入了 %1，已检查：对讲机保存的就是写入的内容。</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +2029,14 @@ Companding switch:</source>
     <message>
         <source>Port: %1</source>
         <translation>端口：%1</translation>
+    </message>
+    <message>
+        <source>Only changed blocks</source>
+        <translation>只写有改动的数据块</translation>
+    </message>
+    <message>
+        <source>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</source>
+        <translation>先读取对讲机（保存为备份），然后只写入并检查与它不同的数据块。</translation>
     </message>
 </context>
 <context>
