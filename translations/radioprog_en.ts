@@ -911,6 +911,10 @@ unreadable, 4 the radio could not be read.</translation>
         <source>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</source>
         <translation>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</translation>
     </message>
+    <message>
+        <source>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</source>
+        <translation>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

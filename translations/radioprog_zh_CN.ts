@@ -896,6 +896,10 @@ unreadable, 4 the radio could not be read.</source>
         <source>%1: &quot;%2&quot; is not a channel name (at most %3 characters, no tabs or line breaks).</source>
         <translation>%1：“%2”不是信道名称（最多 %3 个字符，不能有制表符或换行）。</translation>
     </message>
+    <message>
+        <source>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</source>
+        <translation>CSV 文件的每一行都需要接收频率，以下没有接收频率的信道未写入：%1。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
