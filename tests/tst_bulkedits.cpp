@@ -1,6 +1,7 @@
 // Editing many channels at once: one cell pasted over a selection, fill down, one entry chosen for
 // a whole selected column, sorting and Find. Each edit is one undo step and is all or nothing.
 #include "accessfixtures.h"
+#include "gridfixture.h"
 #include "codec/documentrules.h"
 #include "editor/channeledits.h"
 #include "editor/channelgrid.h"
@@ -47,52 +48,6 @@ QStringList strings(std::initializer_list<const char *> texts)
         out << QString::fromUtf8(t);
     return out;
 }
-
-// A grid on a store holding channels 1..n, shown large enough to click every column.
-struct GridFixture {
-    DocumentStore store;
-    ChannelGrid grid{&store};
-
-    explicit GridFixture(int channels)
-    {
-        store.changeChannels(inUse(channels), QStringLiteral("fixture"));
-        grid.resize(1600, 900);
-        grid.show();
-        grid.activateWindow();
-        (void)QTest::qWaitForWindowActive(&grid);
-    }
-    // Presses keys where a user's keys go: into the focused widget, an open cell's box included.
-    static void press(QKeyCombination keys)
-    {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
-    }
-    void click(int row, C c, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers,
-                          grid.visualRect(grid.model()->index(row - 1, static_cast<int>(c))).center());
-    }
-    // From the first cell to the last, as a user drags out a block: a click, then a shift-click.
-    void select(int firstRow, C firstColumn, int lastRow, C lastColumn)
-    {
-        click(firstRow, firstColumn);
-        click(lastRow, lastColumn, Qt::ShiftModifier);
-    }
-    const ChannelTable &table() const { return store.document().channels; }
-    // Chooses an entry in the open list of the current cell, as a click on it in the list does.
-    bool choose(const QString &entry)
-    {
-        auto *box = qobject_cast<QComboBox *>(grid.indexWidget(grid.currentIndex()));
-        const int position = box ? box->findText(entry) : -1;
-        if (position < 0)
-            return false;
-        box->setCurrentIndex(position);
-        emit box->activated(position);
-        QCoreApplication::processEvents();
-        return true;
-    }
-};
 
 // Runs action and returns the text of the one message box it opens ("" for none).
 QString messageOf(const std::function<void()> &action)
@@ -337,7 +292,7 @@ private slots:
         QFETCH(QString, stepText);
         QFETCH(QStringList, bandwidth);
         QFETCH(QStringList, power);
-        GridFixture f(6);
+        GridFixture f(inUse(6));
         ChannelTable before = f.table();
         before.setText(2, C::Bandwidth, channel2[0]);
         before.setText(2, C::Power, channel2[1]);
@@ -378,7 +333,7 @@ private slots:
     {
         QFETCH(Bulk, edit);
         QFETCH(QString, message);
-        GridFixture f(4);
+        GridFixture f(inUse(4));
         const int steps = f.store.undoStack()->count();
         const QString shown = messageOf([&] { edit(f); });
         QVERIFY2(shown.contains(message), qPrintable(shown + QStringLiteral("\n----\n") + message));

@@ -1,8 +1,7 @@
 // Copy, paste and the row operations on the channel table, and the same driven through the grid
 // with real keys; each is one undo step.
 #include "editor/channeledits.h"
-#include "editor/channelgrid.h"
-#include "editor/documentstore.h"
+#include "gridfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,31 +35,6 @@ ChannelTable filled(int n)
     }
     return t;
 }
-
-// A grid on a store holding channels 1..n, shown large enough to click every column.
-struct GridFixture {
-    DocumentStore store;
-    ChannelGrid grid{&store};
-
-    explicit GridFixture(int channels)
-    {
-        store.changeChannels(filled(channels), QStringLiteral("fixture"));
-        grid.resize(1600, 900);
-        grid.show();
-        (void)QTest::qWaitForWindowExposed(&grid);
-    }
-    void click(int row, int column, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers,
-                          grid.visualRect(grid.model()->index(row - 1, column)).center());
-    }
-    // Channels first..last picked by their numbers, as a user does.
-    void selectChannels(int first, int last)
-    {
-        click(first, 0);
-        click(last, 0, Qt::ShiftModifier);
-    }
-};
 
 QString rx(const ChannelTable &t, int row)
 {
@@ -211,7 +185,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, stepText);
-        GridFixture f(5);
+        GridFixture f(filled(5));
         DocumentStore &store = f.store;
         const RadioDocument before = store.document();
         f.selectChannels(2, 3);
@@ -226,7 +200,7 @@ private slots:
 
     void copyAndPasteWithKeys()
     {
-        GridFixture f(2);
+        GridFixture f(filled(2));
         DocumentStore &store = f.store;
         ChannelGrid &grid = f.grid;
         f.selectChannels(1, 2);
