@@ -18,11 +18,15 @@ RadioDocument fullDocument(int shift)
         doc.channels.setText(row, ChannelColumn::Receive,
                              QStringLiteral("43%1.12500").arg((row + shift) % 10));
         doc.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("44%1.12500").arg(row % 10));
-        for (int c = 3; c < kChannelColumnCount; ++c) {
+        for (int c = 3; c < kRadioChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
             const QStringList &entries = OptionLists::channelColumn(column).entries;
             doc.channels.setText(row, column, entries.at((row + shift) % entries.size()));
         }
+        // Names as long as they may be, half of them Chinese.
+        doc.channels.setText(row, ChannelColumn::Name,
+                             row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row + shift, 3, 10, QLatin1Char('0'))
+                                     : QStringLiteral("海港调度中心%1号中继台北").arg(row + shift, 3, 10, QLatin1Char('0')));
     }
     for (int g = 0; g < kDualToneGroupCount; ++g)
         doc.dualToneGroups[size_t(g)] = QString::number(1234567 + g + shift);

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -215,6 +216,32 @@ bool fitsWidth(QTextDocument &sheet)
     });
 }
 
+// The document with only the channels that hold the widest text of some column: its table is as
+// wide as the whole one, and quick to lay out.
+RadioDocument widestChannels(const RadioDocument &document, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    RadioDocument widest = document;
+    widest.channels = ChannelTable();
+    for (ChannelColumn column : columns()) {
+        int row = 0;
+        qreal width = -1;
+        for (int r = 1; r <= kChannelCount; ++r) {
+            if (!document.channels.isInUse(r))
+                continue;
+            if (const qreal w = metrics.horizontalAdvance(document.channels.text(r, column)); w > width) {
+                width = w;
+                row = r;
+            }
+        }
+        for (int c = 1; row > 0 && c < kChannelColumnCount; ++c) {
+            const auto copied = static_cast<ChannelColumn>(c);
+            widest.channels.setText(row, copied, document.channels.text(row, copied));
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 QString html(const RadioDocument &document, const Heading &heading)
@@ -252,23 +279,35 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
     const QSizeF page(device->width() / scaleX, device->height() / scaleY);
     const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
+    const auto laidOut = [&](const RadioDocument &content, qreal points, bool wrapNames) {
+        std::unique_ptr<QTextDocument> sheet = emptySheet(points);
+        sheet->documentLayout()->setPaintDevice(&layoutDevice);
+        sheet->setDocumentMargin(margin);
+        sheet->setPageSize(page);
+        sheet->setHtml(htmlAt(content, heading, points, wrapNames));
+        return sheet;
+    };
     // The channel table is as wide as its columns' texts; on a page too narrow for it (portrait, or
-    // more columns) the type gets smaller until it fits.
-    // Past the smallest type, long names break over lines.
+    // more columns) the type gets smaller until it fits, and past the smallest type long names
+    // break over lines. A size is first tried on the few channels that hold the widest texts:
+    // laying out all 128 takes far longer, and only the size that is taken needs it.
+    const RadioDocument widest = widestChannels(document, emptySheet(kFontPoints)->defaultFont());
     std::unique_ptr<QTextDocument> sheet;
-    qreal points = kFontPoints + 0.5;
+    qreal points = kFontPoints;
     bool wrapNames = false;
-    do {
+    for (;;) {
+        if (points > kSmallestFontPoints && !fitsWidth(*laidOut(widest, points, false))) {
+            points -= 0.5;
+            continue;
+        }
+        sheet = laidOut(document, points, wrapNames);
+        if (wrapNames || fitsWidth(*sheet))
+            break;
         if (points > kSmallestFontPoints)
             points -= 0.5;
         else
             wrapNames = true;
-        sheet = emptySheet(points);
-        sheet->documentLayout()->setPaintDevice(&layoutDevice);
-        sheet->setDocumentMargin(margin);
-        sheet->setPageSize(page);
-        sheet->setHtml(htmlAt(document, heading, points, wrapNames));
-    } while (!wrapNames && !fitsWidth(*sheet));
+    }
     keepSettingsOnOnePage(*sheet);
 
     const int pages = sheet->pageCount();
