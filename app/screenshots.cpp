@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +54,9 @@ RadioDocument demoDocument()
             doc.channels.setText(row, static_cast<ChannelColumn>(c), QLatin1String(texts[c - 1]));
         ++row;
     }
+    const char *const names[] = {"Shop", "Repeater North", "PMR 1", "港口调度", "Calling"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+        doc.channels.setText(i + 1, ChannelColumn::Name, QString::fromUtf8(names[i]));
     doc.dualToneGroups[0] = QStringLiteral("123");
     doc.dualToneGroups[1] = QStringLiteral("*#0A");
     return doc;
