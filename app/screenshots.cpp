@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     other.channels.setText(3, ChannelColumn::Power, QStringLiteral("High"));
     other.dualToneGroups[1] = QStringLiteral("*#0B");
     window.pages()->setCurrentIndex(0);
-    window.showDifferences(DocumentDiff::compare(window.store()->document(), other, true),
+    window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
                            QStringLiteral("repeater-plan.json"));
     ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
     window.hide();

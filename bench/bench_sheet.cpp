@@ -76,7 +76,7 @@ private slots:
         qsizetype count = 0;
         QBENCHMARK
         {
-            const auto differences = DocumentDiff::compare(a, b, true);
+            const auto differences = DocumentDiff::compare(a, b);
             QStringList lines;
             for (const DocumentDiff::Difference &d : differences)
                 lines << d.line();

@@ -295,8 +295,8 @@ const std::map<QString, Verb> &verbs()
                    "  channel 5 rx: 438.50000 -> 439.00000\n"
                    "  function_options.voice: ON -> OFF\n"
                    "  dtmf_groups[3]: 123 -> 124   (the fourth group; the list counts from 0)\n"
-                   "What the radio does not keep is compared only when both sides are .json or\n"
-                   ".csv files.\n"
+                   "Channel names are compared only when both sides are .json or .csv files, the\n"
+                   "settings only when neither side is a .csv file (a channel table has none).\n"
                    "Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or\n"
                    "unreadable, 4 the radio could not be read."),
           -1,

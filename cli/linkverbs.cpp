@@ -412,14 +412,14 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     std::array<RadioDocument, 2> documents;
-    bool bothHoldEverything = radioSide < 0;
+    DocumentDiff::Holds both = radioSide < 0 ? DocumentDiff::Holds{} : DocumentDiff::kRadioHolds;
     for (qsizetype s = 0; s < 2; ++s) {
         auto &document = documents[static_cast<size_t>(s)];
         if (s == radioSide)
             continue;
         if (const int loaded = loadDocument(sides.at(s), document, err); loaded != Success)
             return loaded;
-        bothHoldEverything = bothHoldEverything && DocumentDiff::holdsEverything(DocumentFile::formatOf(sides.at(s)));
+        both = both & DocumentDiff::holdsOf(DocumentFile::formatOf(sides.at(s)));
     }
     if (radioSide >= 0) {
         SerialTransport transport;
@@ -435,7 +435,7 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     const QList<DocumentDiff::Difference> differences =
-        DocumentDiff::compare(documents[0], documents[1], bothHoldEverything);
+        DocumentDiff::compare(documents[0], documents[1], both);
     for (const DocumentDiff::Difference &d : differences)
         out << d.line() << "\n";
     return differences.isEmpty() ? DiffSame : DiffDifferent;

@@ -1063,8 +1063,7 @@ bool MainWindow::compareWithFile(const QString &path)
     // left out, which then shows among the differences as start-up values.
     if (!loaded.value.isEmpty())
         showMessage(loaded.value);
-    const bool holdsEverything = DocumentDiff::holdsEverything(DocumentFile::formatOf(path));
-    showDifferences(DocumentDiff::compare(m_store->document(), other, holdsEverything),
+    showDifferences(DocumentDiff::compare(m_store->document(), other, DocumentDiff::holdsOf(DocumentFile::formatOf(path))),
                     displayText(QFileInfo(path).fileName()));
     return true;
 }
@@ -1077,7 +1076,7 @@ void MainWindow::compareWithRadio()
     readRadio(tr("Do you want to Read the radio and compare it with this channel plan?\nNothing is written to the "
                  "radio."),
               [this](const RadioDocument &radio) {
-                  showDifferences(DocumentDiff::compare(m_store->document(), radio, false),
+                  showDifferences(DocumentDiff::compare(m_store->document(), radio, DocumentDiff::kRadioHolds),
                                   tr("the radio on %1").arg(portLabel()));
               });
 }

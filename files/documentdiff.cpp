@@ -52,21 +52,28 @@ QString Difference::line() const
 bool holdsOnRadio(ChannelColumn column)
 {
     // A channel's name lives only in the documents; the radio's record has no place for it.
-    return column != ChannelColumn::Number && column != ChannelColumn::Name;
+    return column != ChannelColumn::Number && static_cast<int>(column) < kRadioChannelColumnCount;
 }
 
-bool holdsEverything(DocumentFile::Format format)
+Holds holdsOf(DocumentFile::Format format)
 {
-    return format == DocumentFile::Format::Json || format == DocumentFile::Format::Csv;
+    switch (format) {
+    case DocumentFile::Format::Json:
+        return {true, true};
+    case DocumentFile::Format::Csv:
+        return {true, false};
+    default:
+        return {false, true};
+    }
 }
 
-QList<Difference> compare(const RadioDocument &before, const RadioDocument &after, bool bothHoldEverything)
+QList<Difference> compare(const RadioDocument &before, const RadioDocument &after, Holds both)
 {
     QList<Difference> out;
     for (int row = 1; row <= kChannelCount; ++row) {
         for (int c = 1; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            if (!bothHoldEverything && !holdsOnRadio(column))
+            if (!both.names && !holdsOnRadio(column))
                 continue;
             const QString &a = before.channels.cell(row, column);
             const QString &b = after.channels.cell(row, column);
@@ -74,6 +81,8 @@ QList<Difference> compare(const RadioDocument &before, const RadioDocument &afte
                 out.append({Section::Channels, row, c, a, b});
         }
     }
+    if (!both.settings)
+        return out;
     compareFields(Section::FunctionOptions, before.functionOptions, after.functionOptions, out);
     compareFields(Section::FrequencyMode, before.frequencyMode, after.frequencyMode, out);
     for (int g = 0; g < kDualToneGroupCount; ++g) {

@@ -30,12 +30,20 @@ struct Difference {
 // does not keep are compared only between two documents that both hold them.
 bool holdsOnRadio(ChannelColumn column);
 
-// Whether a file of this format keeps the columns the radio does not.
-bool holdsEverything(DocumentFile::Format format);
+// What one side of a comparison keeps besides the channels' radio fields: a .dat file and a radio
+// have no names, a CSV channel table has no settings (function options, frequency mode, DTMF groups).
+struct Holds {
+    bool names = true;
+    bool settings = true;
+
+    // What both sides keep.
+    Holds operator&(const Holds &other) const { return {names && other.names, settings && other.settings}; }
+};
+Holds holdsOf(DocumentFile::Format format);
+inline constexpr Holds kRadioHolds{false, true};
 
 // Every value that differs from before to after, channels first (by channel, then column), then the
-// function options, the frequency mode and the dual-tone groups. bothHoldEverything says whether
-// the columns the radio does not keep are compared.
-QList<Difference> compare(const RadioDocument &before, const RadioDocument &after, bool bothHoldEverything);
+// function options, the frequency mode and the dual-tone groups; only what both sides hold.
+QList<Difference> compare(const RadioDocument &before, const RadioDocument &after, Holds both = {});
 
 } // namespace DocumentDiff

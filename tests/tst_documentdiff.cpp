@@ -3,6 +3,7 @@
 #include "cli/linkverbs.h"
 #include "clirunner.h"
 #include "files/datfile.h"
+#include "files/csvdocument.h"
 #include "files/documentdiff.h"
 #include "files/jsondocument.h"
 #include "sim/ptyradioserver.h"
@@ -44,8 +45,9 @@ private:
         const QString file = path(name);
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write(name.endsWith(QStringLiteral(".dat")) ? DatFile::encode(document).value
-                                                          : JsonDocument::write(document));
+            f.write(name.endsWith(QStringLiteral(".dat"))   ? DatFile::encode(document).value
+                    : name.endsWith(QStringLiteral(".csv")) ? CsvDocument::write(document)
+                                                            : JsonDocument::write(document));
         }
         return file;
     }
@@ -115,7 +117,7 @@ private slots:
         RadioDocument after = before;
         change(after);
         QStringList got;
-        for (const DocumentDiff::Difference &d : DocumentDiff::compare(before, after, true))
+        for (const DocumentDiff::Difference &d : DocumentDiff::compare(before, after))
             got << d.line();
         QCOMPARE(got, lines);
     }
@@ -125,7 +127,7 @@ private slots:
     {
         RadioDocument after = basePlan();
         after.channels.setText(5, ChannelColumn::Scan, QStringLiteral("OFF"));
-        const auto differences = DocumentDiff::compare(basePlan(), after, false);
+        const auto differences = DocumentDiff::compare(basePlan(), after, DocumentDiff::kRadioHolds);
         QCOMPARE(differences.size(), 1);
         QCOMPARE(differences.first().section, DocumentDiff::Section::Channels);
         QCOMPARE(differences.first().channel, 5);
@@ -135,16 +137,19 @@ private slots:
     void holdsEverything_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("holds");
-        QTest::newRow(".json") << QStringLiteral("a.json") << true;
-        QTest::newRow(".csv") << QStringLiteral("a.csv") << true;
-        QTest::newRow(".dat") << QStringLiteral("a.dat") << false;
+        QTest::addColumn<bool>("holds");    // the names
+        QTest::addColumn<bool>("settings"); // function options, frequency mode, DTMF groups
+        QTest::newRow(".json") << QStringLiteral("a.json") << true << true;
+        QTest::newRow(".csv") << QStringLiteral("a.csv") << true << false;
+        QTest::newRow(".dat") << QStringLiteral("a.dat") << false << true;
     }
     void holdsEverything()
     {
         QFETCH(QString, name);
         QFETCH(bool, holds);
-        QCOMPARE(DocumentDiff::holdsEverything(DocumentFile::formatOf(name)), holds);
+        QFETCH(bool, settings);
+        QCOMPARE(DocumentDiff::holdsOf(DocumentFile::formatOf(name)).names, holds);
+        QCOMPARE(DocumentDiff::holdsOf(DocumentFile::formatOf(name)).settings, settings);
     }
 
     // diff answers as diff(1): 0 the same, 1 different (the lines on standard output), 2 usage,
@@ -161,6 +166,7 @@ private slots:
         const QString a = saved(QStringLiteral("a.json"), basePlan());
         const QString aDat = saved(QStringLiteral("a.dat"), basePlan());
         const QString b = saved(QStringLiteral("b.json"), other);
+        const QString aCsv = saved(QStringLiteral("a.csv"), basePlan());
         const QString bad = path(QStringLiteral("bad.json"));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -173,6 +179,11 @@ private slots:
         QTest::newRow(".dat and .json of one plan") << QStringList{d, aDat, a} << 0 << QString() << QString();
         QTest::newRow("different") << QStringList{d, a, b} << 1 << lines << QString();
         QTest::newRow(".dat against .json") << QStringList{d, aDat, b} << 1 << lines << QString();
+        // A channel table holds no settings: they are not taken for differences.
+        const QString stepNote = QStringLiteral("TStep is not kept");
+        QTest::newRow(".csv and .json of one plan") << QStringList{d, aCsv, a} << 0 << QString() << stepNote;
+        QTest::newRow(".csv against .json")
+            << QStringList{d, aCsv, b} << 1 << QStringLiteral("channel 5 rx: 438.50000 -> 439.00000\n") << stepNote;
         QTest::newRow("the other way round")
             << QStringList{d, b, a} << 1
             << QStringLiteral("channel 5 rx: 439.00000 -> 438.50000\nfunction_options.voice: OFF -> ON\n")

@@ -453,28 +453,6 @@ in the next. --log FILE appends one CSV line per radio: time, port, result,
 seconds, checked, the image&apos;s SHA-256.</translation>
     </message>
     <message>
-        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
-(read only: nothing is written to it), and prints one line for every value
-that differs, named as in the JSON document:
-  channel 5 rx: 438.50000 -&gt; 439.00000
-  function_options.voice: ON -&gt; OFF
-  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
-What the radio does not keep is compared only when both sides are .json or
-.csv files.
-Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
-unreadable, 4 the radio could not be read.</source>
-        <translation>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
-(read only: nothing is written to it), and prints one line for every value
-that differs, named as in the JSON document:
-  channel 5 rx: 438.50000 -&gt; 439.00000
-  function_options.voice: ON -&gt; OFF
-  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
-What the radio does not keep is compared only when both sides are .json or
-.csv files.
-Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
-unreadable, 4 the radio could not be read.</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 is given twice</translation>
     </message>
@@ -513,6 +491,28 @@ unreadable, 4 the radio could not be read.</translation>
     <message>
         <source>Checked</source>
         <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+Channel names are compared only when both sides are .json or .csv files, the
+settings only when neither side is a .csv file (a channel table has none).
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</source>
+        <translation>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+Channel names are compared only when both sides are .json or .csv files, the
+settings only when neither side is a .csv file (a channel table has none).
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</translation>
     </message>
 </context>
 <context>

@@ -441,25 +441,6 @@ seconds, checked, the image&apos;s SHA-256.</source>
 对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256。</translation>
     </message>
     <message>
-        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
-(read only: nothing is written to it), and prints one line for every value
-that differs, named as in the JSON document:
-  channel 5 rx: 438.50000 -&gt; 439.00000
-  function_options.voice: ON -&gt; OFF
-  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
-What the radio does not keep is compared only when both sides are .json or
-.csv files.
-Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
-unreadable, 4 the radio could not be read.</source>
-        <translation>比较两份资料，每份是 .dat、.json 或 .csv 文件，或者 PORT 上的对讲机（只读取，不向它写入），
-每个不同的值打印一行，名称与 JSON 文档中的相同：
-  channel 5 rx: 438.50000 -&gt; 439.00000
-  function_options.voice: ON -&gt; OFF
-  dtmf_groups[3]: 123 -&gt; 124   （第四组；列表从 0 开始计数）
-对讲机不保存的内容只有在两边都是 .json 或 .csv 文件时才比较。
-退出状态：0 相同，1 不同，2 用法错误，3 文件被拒绝或无法读取，4 无法读取对讲机。</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 给出了两次</translation>
     </message>
@@ -498,6 +479,25 @@ unreadable, 4 the radio could not be read.</source>
     <message>
         <source>Checked</source>
         <translation>已检查</translation>
+    </message>
+    <message>
+        <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
+(read only: nothing is written to it), and prints one line for every value
+that differs, named as in the JSON document:
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   (the fourth group; the list counts from 0)
+Channel names are compared only when both sides are .json or .csv files, the
+settings only when neither side is a .csv file (a channel table has none).
+Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
+unreadable, 4 the radio could not be read.</source>
+        <translation>比较两份资料，每份是 .dat、.json 或 .csv 文件，或者 PORT 上的对讲机（只读取，不向它写入），
+每个不同的值打印一行，名称与 JSON 文档中的相同：
+  channel 5 rx: 438.50000 -&gt; 439.00000
+  function_options.voice: ON -&gt; OFF
+  dtmf_groups[3]: 123 -&gt; 124   （第四组；列表从 0 开始计数）
+信道名称只有在两边都是 .json 或 .csv 文件时才比较；设置只有在两边都不是 .csv 文件时才比较（信道表没有设置）。
+退出状态：0 相同，1 不同，2 用法错误，3 文件被拒绝或无法读取，4 无法读取对讲机。</translation>
     </message>
 </context>
 <context>
