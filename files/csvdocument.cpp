@@ -320,7 +320,8 @@ struct Row {
     int location = 0;
     QHash<QString, QString> cells; // by header name
     QString value(const char *name) const { return cells.value(QLatin1String(name)); }
-    bool has(const char *name) const { return cells.contains(QLatin1String(name)); }
+    // A blank cell counts as a missing column: spreadsheets keep columns whose cells were emptied.
+    bool has(const char *name) const { return !value(name).trimmed().isEmpty(); }
 };
 
 // A megahertz text as the editor's frequency text, or the reason it cannot be one.
@@ -383,7 +384,7 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     };
     quint64 rx = 0;
     cell(ChannelColumn::Receive) =
-        frequencyText(r.value("Frequency"), QStringLiteral("frequency"), &rx, reason);
+        frequencyText(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"), &rx, reason);
     if (!reason->isEmpty())
         return std::nullopt;
 

@@ -342,6 +342,11 @@ void TestCsvDocument::readLayouts_data()
     QTest::newRow("TSQL with only rToneFreq")
         << QByteArray("Location,Frequency,Tone,rToneFreq\r\n1,145.5,TSQL,67.0\r\n")
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
+    // A spreadsheet keeps the columns whose cells were emptied: blank is as missing.
+    QTest::newRow("emptied cells")
+        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsPolarity,Power\r\n"
+                      "1,145.5,,,TSQL,,67.0,,\r\n")
+        << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
         << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
         << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF|||||");

@@ -915,6 +915,10 @@ unreadable, 4 the radio could not be read.</translation>
         <source>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</source>
         <translation>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</translation>
     </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequency</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

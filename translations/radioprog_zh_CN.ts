@@ -900,6 +900,10 @@ unreadable, 4 the radio could not be read.</source>
         <source>Left out of the CSV file, since a row needs a receive frequency: channels without one (%1).</source>
         <translation>CSV 文件的每一行都需要接收频率，以下没有接收频率的信道未写入：%1。</translation>
     </message>
+    <message>
+        <source>frequency</source>
+        <translation>接收频率</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
