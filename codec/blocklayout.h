@@ -37,13 +37,6 @@ inline QStringView read(const QString &record, Field field)
     return QStringView(record).mid(BlockMap::kHeadDigits + field.digit, field.digits);
 }
 
-// Puts digits (exactly field.digits of them) into a block's data digits.
-inline void write(QString &data, Field field, const QString &digits)
-{
-    Q_ASSERT(digits.size() == field.digits);
-    data.replace(field.digit, field.digits, digits);
-}
-
 // Channel block (0x0400 + 16 * (channel - 1)).
 namespace Channel {
 inline constexpr Field Receive = bytes(0, 4);

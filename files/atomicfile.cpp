@@ -25,9 +25,6 @@ namespace {
 
 // Longest path shown whole in a message; longer ones keep their start and their end.
 constexpr qsizetype kShownPathLength = 120;
-// Lone surrogates U+DC80..U+DCFF carry the bytes of a file name that are not UTF-8.
-constexpr char16_t kEscapedByteBase = 0xDC00;
-
 QString cannotWrite(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("Files", "Cannot write %1: %2").arg(displayPath(path), reason);

@@ -2,9 +2,6 @@
 
 namespace {
 
-// Lone surrogates U+DC80..U+DCFF stand for the bytes of a file name that are not UTF-8.
-constexpr char16_t kEscapedByteBase = 0xDC00;
-
 bool needsEscape(QChar c)
 {
     switch (c.category()) {

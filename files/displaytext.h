@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// A byte 0x80..0xFF of a file name that is not UTF-8 is kept in a QString as this base plus the
+// byte (a lone low surrogate), so that the name goes back to the system byte for byte.
+inline constexpr char16_t kEscapedByteBase = 0xDC00;
+
 // Longest user text (a value, a key, an argument) shown whole in a message.
 inline constexpr qsizetype kShownTextLength = 60;
 

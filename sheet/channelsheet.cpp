@@ -296,8 +296,11 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     qreal points = kFontPoints;
     bool wrapNames = false;
     for (;;) {
-        if (points > kSmallestFontPoints && !fitsWidth(*laidOut(widest, points, false))) {
-            points -= 0.5;
+        if (!wrapNames && !fitsWidth(*laidOut(widest, points, false))) {
+            if (points > kSmallestFontPoints)
+                points -= 0.5;
+            else
+                wrapNames = true;
             continue;
         }
         sheet = laidOut(document, points, wrapNames);

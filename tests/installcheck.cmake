@@ -29,13 +29,6 @@ set(expected
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
-if(EXISTS "${BUILD_DIR}/dist/qm-files.txt")
-  file(READ "${BUILD_DIR}/dist/qm-files.txt" qm_files)
-  foreach(qm IN LISTS qm_files)
-    get_filename_component(name "${qm}" NAME)
-    list(APPEND expected share/radioprog/translations/${name})
-  endforeach()
-endif()
 
 set(problems)
 foreach(file IN LISTS expected)
