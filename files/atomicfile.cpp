@@ -114,8 +114,10 @@ mode_t modeOf(QFileDevice::Permissions permissions)
 QString replaceWith(const QString &shownPath, const QByteArray &target, const QByteArray &data,
                     const WriteOptions &options)
 {
+    // A link here is one to replace (a followed link arrives resolved): it is no file to keep the
+    // mode of, nor one whose owner made it read-only.
     struct stat existing {};
-    const bool exists = ::stat(target.constData(), &existing) == 0;
+    const bool exists = ::lstat(target.constData(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     // A file its owner made read-only stays as it is, though the folder would allow the rename.
     if (exists && ::access(target.constData(), W_OK) != 0)
         return cannotWrite(shownPath, systemReason(errno));

@@ -174,6 +174,9 @@ void TestAtomicFile::writeFollowsOrReplacesLinks()
 {
     QFETCH(bool, replace);
     writeRaw(QStringLiteral("elsewhere.txt"), "someone else's file");
+    // A replaced link takes nothing of the file it pointed at: not its read-only mode either.
+    if (replace)
+        QVERIFY(QFile::setPermissions(path(QStringLiteral("elsewhere.txt")), QFileDevice::ReadOwner));
     QVERIFY(QFile::link(path(QStringLiteral("elsewhere.txt")), path(QStringLiteral("1.txt"))));
     QCOMPARE(writeFileAtomically(path(QStringLiteral("1.txt")), "new",
                                  {replace ? LinkPolicy::Replace : LinkPolicy::Follow})
@@ -185,6 +188,8 @@ void TestAtomicFile::writeFollowsOrReplacesLinks()
     QCOMPARE(other.readAll(), replace ? QByteArray("someone else's file") : QByteArray("new"));
     const QFileInfo written(path(QStringLiteral("1.txt")));
     QCOMPARE(written.isSymLink(), !replace);
+    if (replace)
+        QVERIFY(written.permissions().testFlag(QFileDevice::WriteOwner));
     QFile file(path(QStringLiteral("1.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("new"));
