@@ -124,8 +124,9 @@ bool AccessController::settleUnsavedChanges(const QString &question)
         box.setEscapeButton(back);
         box.exec();
         if (box.clickedButton() == save) {
-            // Goes on only when the file was written; a cancelled or failed save keeps the plan.
-            if (!m_main->save())
+            // Goes on only when everything was kept: a cancelled or failed save keeps the plan, and
+            // so does a .dat written without the names the user wanted kept in a JSON copy.
+            if (!m_main->save() || m_main->store()->isModified())
                 return false;
         } else if (box.clickedButton() != discard) {
             return false; // "Cancel", Escape or the box's close box: back to the editor
