@@ -7,10 +7,12 @@
 #include "access/imagefolder.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "editor/windowfit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <memory>
 
@@ -386,6 +388,23 @@ private slots:
             QVERIFY(access.mainWindow());
             QCOMPARE(shownTitle(access.mainWindow()), caption);
         }
+    }
+
+    // The login window opens whole and centred on its screen with the window manager's frame
+    // allowed for, already before it is shown: a start-up message is centred over it.
+    void loginWindowOpensCentredWithItsFrame()
+    {
+        QTemporaryDir root;
+        ImageFolder folder(root.filePath(QStringLiteral("image")), QString());
+        AccessController access(folder);
+        QCOMPARE(namesOf(answerModals({}, [&] { access.start(); })), QStringList());
+        LoginWindow *window = access.loginWindow();
+        QVERIFY(window);
+        const QRect available = window->screen()->availableGeometry();
+        const QRect framed(window->pos(), window->size() + kWindowFrameAllowance);
+        QVERIFY(available.contains(framed));
+        QVERIFY(qAbs(framed.center().x() - available.center().x()) <= 1);
+        QVERIFY(qAbs(framed.center().y() - available.center().y()) <= 1);
     }
 
     // An emptied name or picture is filled in from the preset at the next start; one the user
