@@ -70,6 +70,7 @@ public:
         CompareWithFile,
         CompareWithRadio,
         ProgramSeveral,
+        CommandCount // how many there are; stays last and names no command
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -215,7 +216,7 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::ProgramSeveral) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::CommandCount)> m_actions{};
     bool isProvidedPort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;
