@@ -218,6 +218,11 @@ private:
     QTabWidget *m_pages = nullptr;
     std::array<QAction *, std::size_t(Command::CommandCount)> m_actions{};
     bool isProvidedPort(const QString &port) const;
+    // The device a port stands for: a provided port's device ("" with the reason when it cannot
+    // start), a real port itself.
+    QString deviceOf(const QString &port, QString *error);
+    // A port as the dialogs and messages name it: a provided port says what it is.
+    QString describePort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;
     std::function<QStringList()> m_portLister;
