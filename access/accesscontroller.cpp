@@ -10,12 +10,12 @@
 #include "access/userguidewindow.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
+#include "editor/windowfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 QString unsavedChangesQuestion()
 {
@@ -53,8 +53,7 @@ void AccessController::start()
     connect(m_login, &LoginWindow::loggedIn, this, &AccessController::openMainWindow);
     // Placed before it is shown: a message at start-up is centred over the window it is about,
     // not over wherever the window would have been before the window manager placed it.
-    m_login->adjustSize();
-    m_login->move(m_login->screen()->availableGeometry().center() - m_login->rect().center());
+    fitWindowToScreen(m_login, m_login->sizeHint());
     m_login->show();
 
     QString notice;
@@ -124,8 +123,9 @@ bool AccessController::settleUnsavedChanges(const QString &question)
         box.setEscapeButton(back);
         box.exec();
         if (box.clickedButton() == save) {
-            // Goes on only when the file was written; a cancelled or failed save keeps the plan.
-            if (!m_main->save())
+            // Goes on only when everything was kept: a cancelled or failed save keeps the plan, and
+            // so does a .dat written without the names the user wanted kept in a JSON copy.
+            if (!m_main->save() || m_main->store()->isModified())
                 return false;
         } else if (box.clickedButton() != discard) {
             return false; // "Cancel", Escape or the box's close box: back to the editor

@@ -42,7 +42,10 @@ struct StoredFile {
     QString error; // for Unreadable
 };
 
-StoredFile readStored(const QString &path, qint64 limit)
+// Whether the caller needs the bytes or only to know which state the file is in.
+enum class Reading { Bytes, StateOnly };
+
+StoredFile readStored(const QString &path, qint64 limit, Reading reading = Reading::Bytes)
 {
     StoredFile stored;
     if (path.isEmpty())
@@ -53,6 +56,13 @@ StoredFile readStored(const QString &path, qint64 limit)
     if (std::filesystem::status(QFileInfo(path).filesystemFilePath(), ignored).type() ==
         std::filesystem::file_type::not_found)
         return stored;
+    if (reading == Reading::StateOnly) {
+        // A picture of many megabytes is not read at every start only to learn that it is there.
+        const Result<qint64> size = readableFileSize(path, limit);
+        stored.state = !size.ok() ? StoredFile::Unreadable : size.value == 0 ? StoredFile::Empty : StoredFile::Held;
+        stored.error = size.error;
+        return stored;
+    }
     Result<QByteArray> read = readWholeFile(path, limit);
     if (!read.ok()) {
         stored.state = StoredFile::Unreadable;
@@ -199,7 +209,7 @@ ImageFolder::Preparation ImageFolder::prepare()
 QString ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
                                     const QByteArray &fallback)
 {
-    const StoredFile own = readStored(filePath(name), limit);
+    const StoredFile own = readStored(filePath(name), limit, Reading::StateOnly);
     if (own.state == StoredFile::Held || own.state == StoredFile::Unreadable)
         return {};
     const StoredFile preset = readStored(presetFilePath(name), limit);

@@ -49,6 +49,11 @@ bool isGridNavigationKey(int key)
 
 ChannelDelegate::ChannelDelegate(QAbstractItemView *view) : QStyledItemDelegate(view), m_view(view) {}
 
+void ChannelDelegate::setEntryWidth(ChannelColumn column, int width)
+{
+    m_entryWidths.at(static_cast<std::size_t>(column)) = width;
+}
+
 QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                        const QModelIndex &index) const
 {
@@ -71,6 +76,9 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     auto *box = new ChoiceBox(index.data(ChannelTableModel::ChoicesRole).toStringList(), parent);
     box->setObjectName(editorName(column));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Editors come and go with every move through the grid: the width is measured once, not per cell.
+    if (const int width = m_entryWidths.at(static_cast<std::size_t>(column)); width > 0)
+        box->setTextWidth(width);
     auto *self = const_cast<ChannelDelegate *>(this);
     connect(box, &ChoiceBox::chosen, self, [self, box] {
         emit self->commitData(box);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "codec/optionlists.h"
+
 #include <QStyledItemDelegate>
+
+#include <array>
 
 class QAbstractItemView;
 
@@ -14,6 +18,10 @@ class ChannelDelegate : public QStyledItemDelegate {
 public:
     explicit ChannelDelegate(QAbstractItemView *view);
 
+    // The width of a list column's widest entry, as the grid measured it for the column: a list
+    // opened in a cell is that wide without measuring every entry again.
+    void setEntryWidth(ChannelColumn column, int width);
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -26,4 +34,5 @@ protected:
 
 private:
     QAbstractItemView *m_view;
+    std::array<int, kChannelColumnCount> m_entryWidths{}; // 0: not given, the list measures itself
 };

@@ -81,6 +81,7 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
     PasteResult result;
     result.table = table;
     QList<int> rowsWithFrequency;
+    QList<CellText> storedTexts; // as stored, for the check of the channels in use below
     for (const CellText &put : texts) {
         const int target = put.cell.row;
         const int c = put.cell.column;
@@ -118,12 +119,14 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             continue;
         }
         result.table.setText(target, col, stored);
+        storedTexts << CellText{put.cell, stored};
     }
     // A drop-down cell needs a channel in use, as in the grid.
     if (result.ok()) {
-        for (const CellText &put : texts) {
+        // A name of blanks alone is a name all the same, so the stored value decides.
+        for (const CellText &put : std::as_const(storedTexts)) {
             const int c = put.cell.column;
-            const QString value = put.text.trimmed();
+            const QString &value = put.text;
             if (c > static_cast<int>(C::Transmit) && !value.isEmpty() &&
                 !result.table.isInUse(put.cell.row)) {
                 result.refusals << QCoreApplication::translate(

@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxListedRefusals = 12;
@@ -49,6 +51,21 @@ QString cellCount(qsizetype count)
 QString header(int column)
 {
     return OptionLists::channelColumn(static_cast<ChannelColumn>(column)).caption().trimmed();
+}
+
+// The width of a list's widest entry. Only the few entries with the most characters are measured:
+// the tone lists have over two hundred entries, and the grid is laid out at every start.
+int widestEntry(const QStringList &entries, const QFontMetrics &metrics)
+{
+    constexpr qsizetype kMeasured = 8;
+    QStringList longest = entries;
+    const auto end = longest.begin() + std::min(kMeasured, longest.size());
+    std::partial_sort(longest.begin(), end, longest.end(),
+                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    int widest = 0;
+    for (auto entry = longest.begin(); entry != end; ++entry)
+        widest = std::max(widest, metrics.horizontalAdvance(*entry));
+    return widest;
 }
 
 // The narrowest width in which a header text fits on two lines, broken between words.
@@ -119,7 +136,8 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
 {
     setObjectName(QStringLiteral("channelGrid"));
     setModel(m_model);
-    setItemDelegate(new ChannelDelegate(this));
+    m_delegate = new ChannelDelegate(this);
+    setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -211,8 +229,11 @@ void ChannelGrid::sizeColumnsToContents()
         else if (column == ChannelColumn::Name)
             content = cells.averageCharWidth() * kChannelNameLength + cellMargins;
         // A list's entries show whole; its open box reaches past the cell for its arrow.
-        for (const QString &entry : info.entries)
-            content = std::max(content, cells.horizontalAdvance(entry));
+        if (!info.entries.isEmpty()) {
+            const int widest = widestEntry(info.entries, cells);
+            m_delegate->setEntryWidth(column, widest);
+            content = std::max(content, widest);
+        }
         const int width = std::max(content + cellMargins, twoLineWidth(info.caption(), headers) + headerMargins);
         setColumnWidth(c, width);
     }

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <optional>
 
+class ChannelDelegate;
 class DocumentStore;
 class ChannelTableModel;
 class QAction;
@@ -94,6 +95,7 @@ private:
 
     DocumentStore *m_store;
     ChannelTableModel *m_model;
+    ChannelDelegate *m_delegate;
     QTableView *m_numbers = nullptr; // column 0 again, laid over the grid's left edge
     QList<QAction *> m_actions;
 };

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QWheelEvent>
 
 namespace {
@@ -80,6 +83,23 @@ ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(pa
     connect(lineEdit(), &QLineEdit::textEdited, this, &ChoiceBox::typed);
     // While the list is open it has the keys; typing has to reach the line all the same.
     view()->installEventFilter(this);
+}
+
+void ChoiceBox::setTextWidth(int width)
+{
+    m_textWidth = width;
+    updateGeometry();
+}
+
+QSize ChoiceBox::sizeHint() const
+{
+    if (m_textWidth < 0)
+        return QComboBox::sizeHint();
+    // As the box sizes itself to its entries, for a text as wide as the widest of them.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(m_textWidth, std::max(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
 }
 
 void ChoiceBox::showEntry(const QString &text)

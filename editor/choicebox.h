@@ -24,6 +24,10 @@ public:
     bool isTyping() const { return m_typing; }
     // What Enter does while the line holds typed text: chooses the entry it names, if any.
     void chooseTypedEntry();
+    // The width of the widest entry when the caller knows it already; the box is sized for that
+    // text instead of measuring all its entries.
+    void setTextWidth(int width);
+    QSize sizeHint() const override;
 
 signals:
     void chosen(int index);
@@ -40,6 +44,7 @@ private:
     bool forwardToLine(QKeyEvent *event) const;
 
     QStringList m_entries;
+    int m_textWidth = -1; // -1: measured from the entries
     int m_chosen = -1;
     bool m_typing = false;
     bool m_passing = false; // a key handed back to the open list by eventFilter itself

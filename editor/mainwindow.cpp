@@ -356,11 +356,10 @@ QString MainWindow::selectedPort() const
 QString MainWindow::portToOpen()
 {
     const QString port = selectedPort();
-    if (!isProvidedPort(port))
-        return port;
     QString error;
-    const QString device = m_extraPorts->devicePath(port, &error);
-    if (device.isEmpty())
+    const QString device = deviceOf(port, &error);
+    // A real port is its own device: only a provided one can fail to give one.
+    if (device.isEmpty() && !port.isEmpty())
         showMessage(tr("The virtual radio could not start: %1").arg(error));
     return device;
 }
@@ -370,10 +369,19 @@ bool MainWindow::isProvidedPort(const QString &port) const
     return m_extraPorts && m_extraPorts->labels().contains(port);
 }
 
+QString MainWindow::deviceOf(const QString &port, QString *error)
+{
+    return isProvidedPort(port) ? m_extraPorts->devicePath(port, error) : port;
+}
+
+QString MainWindow::describePort(const QString &port) const
+{
+    return isProvidedPort(port) ? m_extraPorts->description(port) : port;
+}
+
 QString MainWindow::portLabel() const
 {
-    const QString port = selectedPort();
-    return isProvidedPort(port) ? m_extraPorts->description(port) : port;
+    return describePort(selectedPort());
 }
 
 void MainWindow::refreshPorts()
@@ -838,12 +846,8 @@ void MainWindow::programSeveral()
     if (!selectedPort().isEmpty() && !ports.contains(selectedPort()))
         ports.prepend(selectedPort()); // typed by hand
     FleetDialog dialog(ports, image.value, this);
-    dialog.setResolver([this](const QString &label, QString *error) {
-        return isProvidedPort(label) ? m_extraPorts->devicePath(label, error) : label;
-    });
-    dialog.setDescriber([this](const QString &label) {
-        return isProvidedPort(label) ? m_extraPorts->description(label) : label;
-    });
+    dialog.setResolver([this](const QString &label, QString *error) { return deviceOf(label, error); });
+    dialog.setDescriber([this](const QString &label) { return describePort(label); });
     dialog.exec();
     if (m_extraPorts)
         m_extraPorts->transferFinished();

@@ -70,6 +70,7 @@ public:
         CompareWithFile,
         CompareWithRadio,
         ProgramSeveral,
+        CommandCount // how many there are; stays last and names no command
     };
     Q_ENUM(Command)
     QAction *action(Command command) const;
@@ -215,8 +216,13 @@ private:
     ChannelGrid *m_grid = nullptr;
     QComboBox *m_ports = nullptr;
     QTabWidget *m_pages = nullptr;
-    std::array<QAction *, std::size_t(Command::ProgramSeveral) + 1> m_actions{};
+    std::array<QAction *, std::size_t(Command::CommandCount)> m_actions{};
     bool isProvidedPort(const QString &port) const;
+    // The device a port stands for: a provided port's device ("" with the reason when it cannot
+    // start), a real port itself.
+    QString deviceOf(const QString &port, QString *error);
+    // A port as the dialogs and messages name it: a provided port says what it is.
+    QString describePort(const QString &port) const;
 
     std::unique_ptr<PortProvider> m_extraPorts;
     std::function<QStringList()> m_portLister;

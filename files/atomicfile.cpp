@@ -311,12 +311,12 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
 #endif
 }
 
-Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
+namespace {
+
+// Opens a regular file of at most maxBytes for reading; why it cannot be read otherwise.
+QString openForReading(QFile &file, const QString &path, qint64 maxBytes)
 {
-    const auto unreadable = [&path](const QString &reason) {
-        return Result<QByteArray>::refused(cannotRead(path, reason));
-    };
-    QFile file;
+    const auto unreadable = [&path](const QString &reason) { return cannotRead(path, reason); };
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor: a FIFO or a device planted at
     // the path (or behind a link) is neither waited on nor read.
@@ -344,11 +344,30 @@ Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
     if (file.size() > maxBytes)
         return unreadable(QCoreApplication::translate("Files", "it is too large (%1 bytes) to be such a file")
                               .arg(file.size()));
+    return {};
+}
+
+} // namespace
+
+Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
+{
+    QFile file;
+    if (const QString error = openForReading(file, path, maxBytes); !error.isEmpty())
+        return Result<QByteArray>::refused(error);
     // One byte more than allowed tells a file that grew since it was measured.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
+        return Result<QByteArray>::refused(cannotRead(path, file.errorString()));
     if (bytes.size() > maxBytes)
-        return unreadable(QCoreApplication::translate("Files", "it is too large to be such a file"));
+        return Result<QByteArray>::refused(
+            cannotRead(path, QCoreApplication::translate("Files", "it is too large to be such a file")));
     return {std::move(bytes)};
+}
+
+Result<qint64> readableFileSize(const QString &path, qint64 maxBytes)
+{
+    QFile file;
+    if (const QString error = openForReading(file, path, maxBytes); !error.isEmpty())
+        return Result<qint64>::refused(error);
+    return {file.size()};
 }

@@ -34,6 +34,10 @@ inline constexpr qint64 kDefaultReadLimit = 16 * 1024 * 1024;
 // a link) are refused without being opened for long: a FIFO never blocks the caller.
 Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes = kDefaultReadLimit);
 
+// The size of a file that readWholeFile would read, refused for the same reasons, without reading
+// its bytes.
+Result<qint64> readableFileSize(const QString &path, qint64 maxBytes = kDefaultReadLimit);
+
 // A path for a message: native separators, control characters escaped, at most a readable length.
 QString displayPath(const QString &path);
 

@@ -7,10 +7,12 @@
 #include "access/imagefolder.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "editor/windowfit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <memory>
 
@@ -386,6 +388,53 @@ private slots:
             QVERIFY(access.mainWindow());
             QCOMPARE(shownTitle(access.mainWindow()), caption);
         }
+    }
+
+    // The login window opens whole and centred on its screen with the window manager's frame
+    // allowed for, already before it is shown: a start-up message is centred over it.
+    void loginWindowOpensCentredWithItsFrame()
+    {
+        QTemporaryDir root;
+        ImageFolder folder(root.filePath(QStringLiteral("image")), QString());
+        AccessController access(folder);
+        QCOMPARE(namesOf(answerModals({}, [&] { access.start(); })), QStringList());
+        LoginWindow *window = access.loginWindow();
+        QVERIFY(window);
+        const QRect available = window->screen()->availableGeometry();
+        const QRect framed(window->pos(), window->size() + kWindowFrameAllowance);
+        QVERIFY(available.contains(framed));
+        QVERIFY(qAbs(framed.center().x() - available.center().x()) <= 1);
+        QVERIFY(qAbs(framed.center().y() - available.center().y()) <= 1);
+    }
+
+    // An emptied name or picture is filled in from the preset at the next start; one the user
+    // has is kept as it is.
+    void emptiedFilesComeBackFromThePreset_data()
+    {
+        QTest::addColumn<QByteArray>("own"); // the data folder's name and picture before
+        QTest::addColumn<bool>("fromPreset");
+        QTest::newRow("emptied") << QByteArray("") << true;
+        QTest::newRow("the user's own") << QByteArray("Mine") << false;
+    }
+    void emptiedFilesComeBackFromThePreset()
+    {
+        QFETCH(QByteArray, own);
+        QFETCH(bool, fromPreset);
+        QTemporaryDir root;
+        const QString presetPath = root.filePath(QStringLiteral("program/image"));
+        QVERIFY(QDir().mkpath(presetPath));
+        ImageFolder folder(root.filePath(QStringLiteral("data/image")), presetPath);
+        const QByteArray photo = pictureBytes(QSize(90, 60), "JPG");
+        writeBytes(QDir(presetPath).filePath(QStringLiteral("2.txt")), QByteArray("Dealer Co"));
+        writeBytes(QDir(presetPath).filePath(QStringLiteral("1.jpg")), photo);
+        QVERIFY(QDir().mkpath(folder.path()));
+        writeBytes(folder.passwordFile(), QByteArray("Mine1"));
+        writeBytes(folder.companyNameFile(), own);
+        writeBytes(folder.pictureFile(), own);
+        const ImageFolder::Preparation prepared = folder.prepare();
+        QCOMPARE(prepared.error, QString());
+        QCOMPARE(fileBytes(folder.companyNameFile()), fromPreset ? QByteArray("Dealer Co") : own);
+        QCOMPARE(fileBytes(folder.pictureFile()), fromPreset ? photo : own);
     }
 
     // A password file that is there but cannot be read is the user's still: start-up says so and

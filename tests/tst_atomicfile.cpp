@@ -88,6 +88,8 @@ void TestAtomicFile::readRefusesSpecialFiles()
     QVERIFY(!read.ok());
     QCOMPARE(read.value, QByteArray());
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    // Measuring refuses what reading refuses, in the same words.
+    QCOMPARE(readableFileSize(target).error, read.error);
 }
 
 void TestAtomicFile::readLimit_data()
@@ -111,6 +113,9 @@ void TestAtomicFile::readLimit()
         QCOMPARE(read.value, bytes);
     else
         QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
+    const Result<qint64> measured = readableFileSize(path(QStringLiteral("f")), 100);
+    QCOMPARE(measured.error, read.error);
+    QCOMPARE(measured.value, taken ? qint64(size) : 0);
 }
 
 void TestAtomicFile::writeRefusesSpecialTargets_data()

@@ -324,6 +324,11 @@ private slots:
             f.select(3, C::Scan, 5, C::Scan);
             f.press(Qt::CTRL | Qt::Key_D);
         }) << QStringLiteral("Channel 5, Scanning: \"ON\" needs a receive or transmit frequency");
+        QTest::newRow("paste a name of blanks into an unused channel") << Bulk([](GridFixture &f) {
+            QApplication::clipboard()->setText(QStringLiteral("   "));
+            f.select(3, C::Name, 5, C::Name);
+            f.grid.paste();
+        }) << QStringLiteral("Channel 5, Name: \"   \" needs a receive or transmit frequency");
         QTest::newRow("choose for an unused channel") << Bulk([](GridFixture &f) {
             f.select(6, C::Power, 3, C::Power);
             QVERIFY(f.choose(QStringLiteral("Low")));

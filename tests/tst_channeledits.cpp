@@ -118,6 +118,7 @@ private slots:
         QTest::newRow("past the last column") << 2 << 13 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 14");
         QTest::newRow("name of 17 characters") << 2 << 13 << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QStringLiteral("Channel 2, Name: \"ABCDEFGHIJKLMNOPQ\" (a name has at most 16 characters)");
         QTest::newRow("name in an unused channel") << 40 << 13 << QStringLiteral("Hut") << QStringLiteral("Channel 40, Name: \"Hut\" needs a receive or transmit frequency");
+        QTest::newRow("name of blanks in an unused channel") << 40 << 13 << QStringLiteral("   ") << QStringLiteral("Channel 40, Name: \"   \" needs a receive or transmit frequency");
         QTest::newRow("option in an unused channel") << 40 << 5 << QStringLiteral("Wide") << QStringLiteral("needs a receive or transmit frequency");
     }
     void pasteRefusesAndAppliesNothing()

@@ -342,15 +342,26 @@ private slots:
 
     // Columns are as wide as their entries; the open list reaches past the cell for its arrow so
     // that the longest entry shows whole while it is open.
+    // Also where the header is narrower than the list's widest entry, and in the long tone lists.
+    void openListShowsItsLongestEntry_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("silent mode") << int(C::SilentMode);
+        QTest::newRow("decode tone") << int(C::Decode);
+        QTest::newRow("start signaling") << int(C::TxStartSignaling);
+        QTest::newRow("receives signaling") << int(C::RxSignaling);
+    }
     void openListShowsItsLongestEntry()
     {
+        QFETCH(int, column);
+        const auto c = static_cast<C>(column);
         Fixture f;
         f.typeFrequency(3, C::Receive, QStringLiteral("145"));
-        f.click(3, C::SilentMode);
-        auto *box = qobject_cast<QComboBox *>(f.editor(3, C::SilentMode));
+        f.click(3, c);
+        auto *box = qobject_cast<QComboBox *>(f.editor(3, c));
         QVERIFY(box);
         const QLineEdit *line = box->lineEdit();
-        for (const QString &entry : OptionLists::silentModes())
+        for (const QString &entry : OptionLists::channelColumn(c).entries)
             QVERIFY2(line->fontMetrics().horizontalAdvance(entry) <= line->width(), qPrintable(entry));
     }
 

@@ -135,6 +135,21 @@ private slots:
             << edit << exitItem << steps({"unsavedChanges:close box"}) << false << false << false;
         QTest::newRow("close box, unsaved, Save, file dialog cancelled")
             << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << false << false;
+        // Names do not fit a .dat file: closing goes on only once they are kept or let go.
+        const QStringList named{QStringLiteral("edit with a name")};
+        QTest::newRow("close box, unsaved names, Save, JSON copy cancelled")
+            << named << closeBox
+            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:alsoJsonButton", "QFileDialog:cancel"})
+            << false << false << true;
+        QTest::newRow("close box, unsaved names, Save, JSON copy saved")
+            << named << closeBox
+            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:alsoJsonButton",
+                      "QFileDialog:closing.json"})
+            << false << true << true;
+        QTest::newRow("Exit, unsaved names, Save without them")
+            << named << exitItem
+            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:withoutNamesButton"}) << false
+            << true << true;
         QTest::newRow("Exit, unsaved, Save fails on a full disk")
             << edit << exitItem << steps({"unsavedChanges:save", "QFileDialog:save", "QMessageBox:ok"}) << true
             << false << false;
@@ -171,6 +186,9 @@ private slots:
         for (const QString &step : before) {
             if (step == QStringLiteral("edit")) {
                 main->store()->setChannelText(1, ChannelColumn::Receive, kEditedFrequency);
+            } else if (step == QStringLiteral("edit with a name")) {
+                main->store()->setChannelText(1, ChannelColumn::Receive, kEditedFrequency);
+                main->store()->setChannelText(1, ChannelColumn::Name, QStringLiteral("Gate"));
             } else if (step == QStringLiteral("undo")) {
                 main->store()->undoStack()->undo();
             } else if (step == QStringLiteral("new")) {
@@ -185,7 +203,7 @@ private slots:
             }
         }
         const bool modified = main->store()->isModified();
-        QCOMPARE(modified, before.endsWith(QStringLiteral("edit")));
+        QCOMPARE(modified, !before.isEmpty() && before.last().startsWith(QStringLiteral("edit")));
         // The caption carries the file's name and the mark of unsaved changes.
         const QString mark = modified ? QStringLiteral("*") : QString();
         QCOMPARE(shownTitle(main),

@@ -6,6 +6,7 @@
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
+#include "editor/portprovider.h"
 #include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
 #include "files/datfile.h"
@@ -98,11 +99,44 @@ QString caption(const MainWindow &w)
     return AccessFixtures::shownTitle(const_cast<MainWindow *>(&w));
 }
 
+// A port the program serves itself, whose device cannot be had.
+class BrokenProvider : public PortProvider {
+public:
+    QStringList labels() const override { return {QStringLiteral("Sim")}; }
+    QString description(const QString &) const override { return QStringLiteral("Sim (a radio in this program)"); }
+    QString devicePath(const QString &, QString *error) override
+    {
+        *error = QStringLiteral("no pseudo-terminal");
+        return {};
+    }
+    void transferFinished() override {}
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A provided port is named by its description, and says why it could not be opened.
+    void providedPortThatCannotStart()
+    {
+        MainWindow w(std::make_unique<BrokenProvider>());
+        w.portSelector()->setEditText(QStringLiteral("Sim"));
+        QCOMPARE(w.portLabel(), QStringLiteral("Sim (a radio in this program)"));
+        QString shownPort;
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
+            {{QStringLiteral("readDialog"),
+              [&shownPort](QWidget *dialog) {
+                  shownPort = dialog->findChild<QLabel *>(QStringLiteral("portLabel"))->text();
+                  AccessFixtures::clickNamed(dialog, QStringLiteral("sureButton"));
+              }},
+             AccessFixtures::okBox()},
+            [&] { w.read(); });
+        QVERIFY2(shownPort.contains(QStringLiteral("Sim (a radio in this program)")), qPrintable(shownPort));
+        QVERIFY(met.size() >= 2);
+        QCOMPARE(met.at(1).name, QStringLiteral("QMessageBox"));
+        QCOMPARE(met.at(1).text, QStringLiteral("The virtual radio could not start: no pseudo-terminal"));
+    }
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
