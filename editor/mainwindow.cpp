@@ -782,7 +782,10 @@ void MainWindow::readRadio(const QString &question, const ReadDone &done)
         dialog.setQuestion(question);
     dialog.setPort(portLabel());
     connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog, done] {
-        auto *worker = new TransferWorker(TransferWorker::Kind::Read, portToOpen(), linkOptions(dialog));
+        const QString device = portToOpen();
+        if (device.isEmpty())
+            return; // said why; the dialog stays for another port or Cancel
+        auto *worker = new TransferWorker(TransferWorker::Kind::Read, device, linkOptions(dialog));
         worker->setDocument(m_store->document());
         runTransfer(worker, &dialog, [this, &dialog, done](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
@@ -816,7 +819,10 @@ void MainWindow::write()
             dialog.reject();
             return;
         }
-        auto *worker = new TransferWorker(TransferWorker::Kind::Write, portToOpen(), linkOptions(dialog));
+        const QString device = portToOpen();
+        if (device.isEmpty())
+            return; // said why; the dialog stays for another port or Cancel
+        auto *worker = new TransferWorker(TransferWorker::Kind::Write, device, linkOptions(dialog));
         worker->setImage(image.value);
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
@@ -857,11 +863,14 @@ void MainWindow::flagWrite(bool flagOn)
 {
     if (!portChosen())
         return;
+    const QString device = portToOpen();
+    if (device.isEmpty())
+        return; // said why
     QAction *on = action(Command::FlagOn);
     QAction *off = action(Command::FlagOff);
     on->setEnabled(false);
     off->setEnabled(false);
-    auto *worker = new TransferWorker(TransferWorker::Kind::Flag, portToOpen(), LinkOptions{});
+    auto *worker = new TransferWorker(TransferWorker::Kind::Flag, device, LinkOptions{});
     worker->setFlagOn(flagOn);
     runTransfer(worker, nullptr, [this, on, off](const LinkResult &result, const RadioDocument &) {
         on->setEnabled(true);

@@ -124,16 +124,21 @@ private slots:
         w.portSelector()->setEditText(QStringLiteral("Sim"));
         QCOMPARE(w.portLabel(), QStringLiteral("Sim (a radio in this program)"));
         QString shownPort;
+        bool stillOpen = false;
         const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
             {{QStringLiteral("readDialog"),
-              [&shownPort](QWidget *dialog) {
+              [&shownPort, &stillOpen](QWidget *dialog) {
                   shownPort = dialog->findChild<QLabel *>(QStringLiteral("portLabel"))->text();
                   AccessFixtures::clickNamed(dialog, QStringLiteral("sureButton"));
+                  // Nothing was started: the dialog waits for another port or Cancel.
+                  stillOpen = dialog->isVisible();
+                  qobject_cast<QDialog *>(dialog)->reject();
               }},
              AccessFixtures::okBox()},
             [&] { w.read(); });
         QVERIFY2(shownPort.contains(QStringLiteral("Sim (a radio in this program)")), qPrintable(shownPort));
-        QVERIFY(met.size() >= 2);
+        QVERIFY(stillOpen);
+        QCOMPARE(met.size(), 2); // no second complaint from a transfer on no port
         QCOMPARE(met.at(1).name, QStringLiteral("QMessageBox"));
         QCOMPARE(met.at(1).text, QStringLiteral("The virtual radio could not start: no pseudo-terminal"));
     }
