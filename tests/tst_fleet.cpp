@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -539,6 +541,43 @@ private slots:
         QCOMPARE(r.code, 3);
         QVERIFY(r.err.startsWith(QStringLiteral("radioprog-cli: %1: ").arg(folder)));
         QVERIFY(server.bytesToRadio().isEmpty());
+    }
+
+    // A log that takes the first lines but not a later one (a full disk): every radio still gets
+    // its account, each port's line says the log line is missing, and the exit status is not 0.
+    void cliTellsOfALogLineItCouldNotAdd_data()
+    {
+        QTest::addColumn<bool>("secondSilent");
+        QTest::addColumn<int>("code");
+        QTest::newRow("every radio programmed") << false << 3;
+        QTest::newRow("a radio failed as well") << true << 1;
+    }
+    void cliTellsOfALogLineItCouldNotAdd()
+    {
+        QFETCH(bool, secondSilent);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        // Opens like any file, and refuses every byte written to it.
+        const QString log = dir.filePath(QStringLiteral("full.csv"));
+        if (::mknod(QFile::encodeName(log).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            QSKIP("this process may not make a device node");
+        SimulatedRadio::Faults silent;
+        silent.noWakeAnswer = secondSilent;
+        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
+        QVERIFY(first.start() && second.start());
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log,
+                                          QStringLiteral("--port"), first.devicePath(), QStringLiteral("--port"),
+                                          second.devicePath(), planFile()});
+        QCOMPARE(r.code, code);
+        for (const QString &port : {first.devicePath(), second.devicePath()}) {
+            QVERIFY2(r.err.contains(QStringLiteral("radioprog-cli: %1: The line for this radio could not be "
+                                                   "added to %2: ")
+                                        .arg(port, log)),
+                     qPrintable(r.err));
+        }
+        QVERIFY(r.err.contains(QStringLiteral("%1: Wrote 135 blocks").arg(first.devicePath())));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
     }
 
     // The simulator serves several radios, one path a line; one unplugged from stdin stays quiet
