@@ -597,7 +597,7 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     }
     // The radio is there and listening: only now is this image about to be written.
     if (m_beforeWriting)
-        warning = joined(warning, m_beforeWriting());
+        warning = joined(warning, m_beforeWriting(image));
     const int count = static_cast<int>(blocks.size());
     const auto changedCount = [&](LinkResult result) {
         if (m_options.changedOnly)

@@ -97,7 +97,10 @@ public:
     // moment to keep a backup of what is about to be written, and not before (a port that does not
     // open or a radio that does not answer writes nothing). A text it returns comes back as the
     // result's warning; the write goes on.
-    void setBeforeWriting(std::function<QString()> beforeWriting) { m_beforeWriting = std::move(beforeWriting); }
+    void setBeforeWriting(std::function<QString(const RadioImage &image)> beforeWriting)
+    {
+        m_beforeWriting = std::move(beforeWriting);
+    }
     // A write of only what changed: runs with what the radio held, once it has been read and before
     // anything is written. A text it returns is added to the result's warning.
     void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
@@ -167,7 +170,7 @@ private:
     const std::atomic_bool *m_cancel = nullptr;
     QString m_portLabel;
     QString m_port; // of the command running
-    std::function<QString()> m_beforeWriting;
+    std::function<QString(const RadioImage &)> m_beforeWriting;
     std::function<QString(const RadioImage &)> m_heldBeforeWriting;
     LinkClock *m_clock = &LinkClock::system();
     qint64 m_startMs = 0;

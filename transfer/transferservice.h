@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // Each command on a radio, step by step, written once for every front end: the window runs it in
 // a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
 // dialogs, progress and messages. Every image read from a radio or written to one is kept as a
@@ -15,6 +13,9 @@
 class TransferService {
 public:
     explicit TransferService(Transport &transport, LinkOptions options = {});
+    // The link's callbacks hold this service.
+    TransferService(const TransferService &) = delete;
+    TransferService &operator=(const TransferService &) = delete;
 
     // The link itself, for progress, cancelling, the port's label and the clock.
     RadioLink &link() { return m_link; }
@@ -34,7 +35,6 @@ public:
 
 private:
     QString keepBackup(const RadioImage &image, const QString &what) const;
-    LinkResult writeWith(const RadioImage &image, const std::function<LinkResult()> &write);
 
     RadioLink m_link;
     QString m_backupFolder;
