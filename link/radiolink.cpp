@@ -595,9 +595,6 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
         progressBase = BlockMap::kBlockCount;
     }
-    // The radio is there and listening: only now is this image about to be written.
-    if (m_beforeWriting)
-        warning = joined(warning, m_beforeWriting(image));
     const int count = static_cast<int>(blocks.size());
     const auto changedCount = [&](LinkResult result) {
         if (m_options.changedOnly)
@@ -614,6 +611,10 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
                 .arg(portLabel(), seconds(same.elapsedMs));
         return changedCount(same);
     }
+    // The radio is there and listening, and something differs: only now is this image about to
+    // be written.
+    if (m_beforeWriting)
+        warning = joined(warning, m_beforeWriting(image));
     const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
     report(progressBase, total);
     m_writesAnswered = true;

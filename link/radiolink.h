@@ -95,7 +95,7 @@ public:
     void setPortLabel(const QString &label) { m_portLabel = label; }
     // Runs once the radio has answered the wake of a write, before the first block goes out: the
     // moment to keep a backup of what is about to be written, and not before (a port that does not
-    // open or a radio that does not answer writes nothing). A text it returns comes back as the
+    // open, a radio that does not answer or one that already holds the image writes nothing). A text it returns comes back as the
     // result's warning; the write goes on.
     void setBeforeWriting(std::function<QString(const RadioImage &image)> beforeWriting)
     {

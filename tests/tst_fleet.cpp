@@ -372,6 +372,56 @@ private slots:
         }
     }
 
+    // One image written to a fleet is kept once, not once a radio; what each radio held before a
+    // write of only the changed blocks is kept for each, and a radio that already holds the image
+    // has nothing written and nothing kept as written.
+    void fleetKeepsTheWrittenImageOnce_data()
+    {
+        QTest::addColumn<bool>("changedOnly");
+        QTest::addColumn<int>("changed"); // blocks each radio holds apart from the plan; -1 erased
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("held");
+        QTest::newRow("every block") << false << -1 << 1 << 0;
+        QTest::newRow("changed blocks") << true << 3 << 1 << 3;
+        QTest::newRow("every radio holds the plan") << true << 0 << 0 << 3;
+    }
+    void fleetKeepsTheWrittenImageOnce()
+    {
+        QFETCH(bool, changedOnly);
+        QFETCH(int, changed);
+        QFETCH(int, written);
+        QFETCH(int, held);
+        QTemporaryDir backups;
+        std::vector<std::unique_ptr<Line>> lines;
+        for (int port = 0; port < 3; ++port) {
+            lines.push_back(std::make_unique<Line>());
+            if (changed >= 0)
+                load(lines.back()->radio, planChangedIn(changed));
+        }
+        FleetOptions options;
+        options.link.changedOnly = changedOnly;
+        options.backupFolder = backups.path();
+        FleetRun fleet({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}, plan(), options);
+        fleet.setTransportMaker([&](int port) {
+            Line &line = *lines[size_t(port)];
+            return std::make_unique<SimulatedTransport>(line.radio, line.clock);
+        });
+        fleet.setPrepare([&](int port, TransferService &service) {
+            service.link().setClock(&lines[size_t(port)]->clock);
+        });
+        for (const QList<LinkResult> &port : fleet.run())
+            QVERIFY2(port.size() == 1 && port.first().ok(), qPrintable(port.value(0).text()));
+        const QStringList kept = Backups::list(backups.path());
+        const auto count = [&kept](const QString &what) {
+            return std::count_if(kept.begin(), kept.end(), [&](const QString &path) {
+                return QFileInfo(path).completeBaseName().section(QLatin1Char('-'), 3, 3) == what;
+            });
+        };
+        QCOMPARE(count(QStringLiteral("write")), written);
+        QCOMPARE(count(QStringLiteral("held")), held);
+        QCOMPARE(kept.size(), written + held);
+    }
+
     // One radio after another on one port: a radio counts once, however long it stays plugged in;
     // the next is the one that answers after the last has kept quiet.
     void radiosInARow_data()

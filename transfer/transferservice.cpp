@@ -5,8 +5,16 @@
 
 TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options)
 {
-    m_link.setBeforeWriting(
-        [this](const RadioImage &image) { return keepBackup(image, QStringLiteral("write")); });
+    m_link.setBeforeWriting([this](const RadioImage &image) {
+        if (!m_sharedBackup)
+            return keepBackup(image, QStringLiteral("write"));
+        std::lock_guard lock(m_sharedBackup->mutex);
+        if (m_sharedBackup->kept)
+            return QString();
+        const QString error = keepBackup(image, QStringLiteral("write"));
+        m_sharedBackup->kept = error.isEmpty();
+        return error;
+    });
     // What a write of only the changed blocks found on the radio is all that is left of it after.
     m_link.setHeldBeforeWriting(
         [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });

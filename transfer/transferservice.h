@@ -5,6 +5,7 @@
 #include "link/radiolink.h"
 
 #include <QString>
+#include <mutex>
 
 // Each command on a radio, step by step, written once for every front end: the window runs it in
 // a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
@@ -21,6 +22,13 @@ public:
     RadioLink &link() { return m_link; }
     // Where the backups go; the user's backup folder unless set.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+    // A fleet writes one image to many radios: the services that share this keep its backup once,
+    // at the first radio that takes it; one that could not be kept is tried again at the next.
+    struct SharedBackup {
+        std::mutex mutex;
+        bool kept = false;
+    };
+    void shareWrittenBackup(SharedBackup *shared) { m_sharedBackup = shared; }
 
     // Open, wake, the blocks; then the backup of what was read, decoded into document. document is
     // left as it was unless every block arrived.
@@ -38,4 +46,5 @@ private:
 
     RadioLink m_link;
     QString m_backupFolder;
+    SharedBackup *m_sharedBackup = nullptr;
 };
