@@ -505,17 +505,13 @@ LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &imag
                                "RadioLink", "Stopped while waiting for a radio on %1; nothing was written.")
                                .arg(portLabel()));
         }
-        if (!m_transport.isOpen()) {
-            // A port that is not there may be a cable not yet plugged in; one held by another
-            // program or closed to this user stays so however long we wait.
-            const LinkResult opened = open(port, LinkMessages::writeFailed());
-            if (!opened.ok() && opened.cause != LinkResult::Cause::NoSuchPort &&
-                opened.cause != LinkResult::Cause::PortError)
-                return opened;
-            if (!opened.ok()) {
-                sleepMs(LinkTiming::kPresencePollMs);
-                continue;
-            }
+        LinkResult opened;
+        const PortPresence presence = openToWait(port, &opened);
+        if (presence == PortPresence::Refused)
+            return opened;
+        if (presence != PortPresence::Open) {
+            sleepMs(LinkTiming::kPresencePollMs);
+            continue;
         }
         const WakeAnswer answer = wake();
         if (answer == WakeAnswer::Acknowledged)
@@ -532,6 +528,26 @@ LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &imag
     return writeAwake(image);
 }
 
+RadioLink::PortPresence RadioLink::openToWait(const QString &port, LinkResult *failure)
+{
+    if (m_transport.isOpen())
+        return PortPresence::Open;
+    const LinkResult opened = open(port, LinkMessages::writeFailed());
+    if (failure)
+        *failure = opened;
+    switch (opened.cause) {
+    case LinkResult::Cause::None:
+        return PortPresence::Open;
+    case LinkResult::Cause::NoSuchPort:
+        return PortPresence::Gone;
+    case LinkResult::Cause::InUse:
+    case LinkResult::Cause::PortError:
+        return PortPresence::Busy;
+    default:
+        return PortPresence::Refused;
+    }
+}
+
 LinkResult RadioLink::waitUntilGone(const QString &port)
 {
     m_port = port.trimmed();
@@ -541,9 +557,15 @@ LinkResult RadioLink::waitUntilGone(const QString &port)
             m_transport.close();
             return outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, QString());
         }
-        // A port that went away took its radio with it.
-        if (!m_transport.isOpen() && m_transport.open(m_port) != Transport::OpenStatus::Opened)
+        // A port that went away took its radio with it; one that would not open just now says
+        // nothing of the radio, and counts as quiet.
+        const PortPresence presence = openToWait(port, nullptr);
+        if (presence == PortPresence::Gone)
             break;
+        if (presence != PortPresence::Open) {
+            sleepMs(LinkTiming::kPresencePollMs);
+            continue;
+        }
         const WakeAnswer answer = wake();
         if (answer == WakeAnswer::LineLost)
             break;

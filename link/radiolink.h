@@ -115,11 +115,12 @@ public:
     // Writes the image's 135 blocks, then, if asked, reads the radio back and compares.
     LinkResult writeImage(const QString &port, const RadioImage &image);
     // For one radio after another on a port: waits, until cancelled, for a radio to answer the wake
-    // (a port that is not there yet is tried again), then writes image to it like writeImage. The
-    // time counts from that first answer.
+    // (a port that is not there yet, or busy a moment, is tried again), then writes image to it
+    // like writeImage. The time counts from that first answer.
     LinkResult writeNextRadio(const QString &port, const RadioImage &image);
-    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs, or the port
-    // has gone: only then may an answer come from another radio. Ok, or Cancelled.
+    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs (a port that
+    // would not open a moment counts as quiet), or the port has gone: only then may an answer come
+    // from another radio. Ok, or Cancelled.
     LinkResult waitUntilGone(const QString &port);
     // A radio that has just been written may be quiet for a while before it answers again: it is
     // gone only once it has kept quiet for longer than that.
@@ -137,10 +138,17 @@ public:
 
 private:
     enum class WakeAnswer { Acknowledged, Silent, Refused, LineLost };
+    // Whether a radio may be on a port, for the waits on one. Gone: the port is not there (not
+    // plugged in yet, or unplugged). Busy: it is there but would not open just now (another
+    // program probing a port that has just appeared, say): look again after a poll. Refused: it
+    // will not open however long one waits (no port given, or closed to this user).
+    enum class PortPresence { Open, Gone, Busy, Refused };
     // Why readBlocks stopped short.
     enum class BlocksFailure { None, LineLost, BlockFailed, Silent };
 
     LinkResult open(const QString &port, const QString &failure);
+    // Opens the port unless it is open; *failure receives why it did not.
+    PortPresence openToWait(const QString &port, LinkResult *failure);
     LinkResult fail(const QString &message, LinkResult::Cause cause, const QString &detail);
     LinkResult wakeFailure(WakeAnswer answer, const QString &message);
     LinkResult lineLost(const QString &message, const QString &what);

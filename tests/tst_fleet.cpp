@@ -97,6 +97,25 @@ QStringList words(const char *text)
     return QString::fromUtf8(text).split(QLatin1Char(' '));
 }
 
+bool within(const Spans &spans, double ms)
+{
+    for (qsizetype i = 0; i + 1 < spans.size(); i += 2) {
+        if (ms >= spans.at(i) && ms < spans.at(i + 1))
+            return true;
+    }
+    return false;
+}
+
+// The port will not open while the clock is within one of the spans: another program holds it a
+// moment, as a modem manager does with a port that has just appeared.
+void busyDuring(SimulatedTransport &transport, const VirtualClock &clock, const Spans &spans)
+{
+    transport.beforeOpen = [&transport, &clock, spans] {
+        transport.openStatus =
+            within(spans, clock.exactMs()) ? Transport::OpenStatus::InUse : Transport::OpenStatus::Opened;
+    };
+}
+
 // One radio on the test's clock, with a script of when it is on the cable.
 struct Line {
     SimulatedRadio radio;
@@ -108,11 +127,7 @@ struct Line {
     void pluggedDuring(const Spans &spans)
     {
         const auto apply = [this, spans] {
-            const double now = clock.exactMs();
-            bool plugged = false;
-            for (qsizetype i = 0; i + 1 < spans.size(); i += 2)
-                plugged = plugged || (now >= spans.at(i) && now < spans.at(i + 1));
-            radio.setPlugged(plugged);
+            radio.setPlugged(within(spans, clock.exactMs()));
         };
         apply();
         transport.afterSend = [apply](const QByteArray &) {
@@ -277,17 +292,21 @@ private slots:
     void radioIsGoneOnlyAfterKeepingQuiet_data()
     {
         QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<Spans>("busy");
         QTest::addColumn<double>("goneFromMs"); // when it was last heard
-        QTest::newRow("unplugged at once") << Spans{} << 0.0;
-        QTest::newRow("unplugged later") << Spans{0, 3000} << 3000.0;
-        QTest::newRow("quiet a moment, then back") << Spans{0, 3000, 4200, 6000} << 6000.0;
+        QTest::newRow("unplugged at once") << Spans{} << Spans{} << 0.0;
+        QTest::newRow("unplugged later") << Spans{0, 3000} << Spans{} << 3000.0;
+        QTest::newRow("quiet a moment, then back") << Spans{0, 3000, 4200, 6000} << Spans{} << 6000.0;
+        QTest::newRow("the port held a moment") << Spans{0, 6000} << Spans{0, 1500} << 6000.0;
     }
     void radioIsGoneOnlyAfterKeepingQuiet()
     {
         QFETCH(Spans, plugged);
+        QFETCH(Spans, busy);
         QFETCH(double, goneFromMs);
         Line line;
         line.pluggedDuring(plugged);
+        busyDuring(line.transport, line.clock, busy);
         QVERIFY(line.link.waitUntilGone(QStringLiteral("sim")).ok());
         const double endMs = line.clock.exactMs();
         QVERIFY2(endMs >= goneFromMs + RadioLink::kGoneAfterMs, qPrintable(QString::number(endMs)));
@@ -427,14 +446,19 @@ private slots:
     void radiosInARow_data()
     {
         QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<Spans>("busy");
         QTest::addColumn<int>("radios");
-        QTest::newRow("never unplugged") << Spans{0, 1e12} << 1;
-        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << 2;
-        QTest::newRow("a blip shorter than the settling time") << Spans{0, 10000, 11000, 1e12} << 1;
+        QTest::newRow("never unplugged") << Spans{0, 1e12} << Spans{} << 1;
+        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << Spans{} << 2;
+        QTest::newRow("a blip shorter than the settling time")
+            << Spans{0, 10000, 11000, 1e12} << Spans{} << 1;
+        QTest::newRow("the port held a moment as the next comes")
+            << Spans{0, 10000, 13000, 1e12} << Spans{12000, 13500} << 2;
     }
     void radiosInARow()
     {
         QFETCH(Spans, plugged);
+        QFETCH(Spans, busy);
         QFETCH(int, radios);
         Line line;
         FleetOptions options;
@@ -444,6 +468,7 @@ private slots:
         fleet.setTransportMaker([&](int) {
             auto transport = std::make_unique<SimulatedTransport>(line.radio, line.clock);
             line.pluggedDuring(plugged);
+            busyDuring(*transport, line.clock, busy);
             const auto apply = line.transport.afterSend;
             transport->afterSend = [&, apply](const QByteArray &sent) {
                 apply(sent);
@@ -463,7 +488,8 @@ private slots:
         for (const LinkResult &r : results.first())
             QVERIFY2(r.ok(), qPrintable(r.text()));
         if (radios == 2)
-            QVERIFY(startedMs.at(1) - 13000 <= 1000);
+            QVERIFY2(startedMs.at(1) - std::max(13000.0, busy.value(1)) <= 1000,
+                     qPrintable(QString::number(startedMs.at(1))));
     }
 
     // The command line: several ports, one progress line each, a table, and the exit status.
@@ -616,9 +642,9 @@ private slots:
         PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
         PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
         QVERIFY(first.start() && second.start());
-        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log,
-                                          QStringLiteral("--port"), first.devicePath(), QStringLiteral("--port"),
-                                          second.devicePath(), planFile()});
+        const RunResult r =
+            runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log, QStringLiteral("--port"),
+                          first.devicePath(), QStringLiteral("--port"), second.devicePath(), planFile()});
         QCOMPARE(r.code, code);
         for (const QString &port : {first.devicePath(), second.devicePath()}) {
             QVERIFY2(r.err.contains(QStringLiteral("radioprog-cli: %1: The line for this radio could not be "
