@@ -447,6 +447,17 @@ bool RadioLink::writeBlock(const QByteArray &frame)
     return !m_transport.hasFailed();
 }
 
+LinkResult RadioLink::readFailure(const QString &message, const QString &cancelledText,
+                                  const QString &nothingDone, const QString &blockFailed)
+{
+    if (cancelled())
+        return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
+    if (m_blocksFailure == BlocksFailure::LineLost)
+        return lineLost(message, nothingDone);
+    return fail(message, LinkResult::Cause::BlockFailed,
+                blockFailed.arg(m_failedBlock + 1).arg(BlockMap::kBlockCount).arg(portLabel()));
+}
+
 LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
 {
     if (LinkResult opened = open(port, LinkMessages::readFailed()); !opened.ok())
@@ -456,20 +467,13 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
     report(0, BlockMap::kBlockCount);
     QStringList received;
     if (!readBlocks(&received, true, 0, BlockMap::kBlockCount, allBlocks())) {
-        if (cancelled())
-            return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::readCancelled()));
-        if (m_blocksFailure == BlocksFailure::LineLost)
-            return lineLost(LinkMessages::readFailed(),
-                            QCoreApplication::translate("RadioLink", "Nothing was changed."));
-        return fail(LinkMessages::readFailed(), LinkResult::Cause::BlockFailed,
-                    QCoreApplication::translate(
-                        "RadioLink",
-                        "Block %1 of %2 could not be read from %3: the radio stopped answering or its "
-                        "answers were garbled. Check the cable and that the radio is switched on, "
-                        "then read again. Nothing was changed.")
-                        .arg(m_failedBlock + 1)
-                        .arg(BlockMap::kBlockCount)
-                        .arg(portLabel()));
+        return readFailure(LinkMessages::readFailed(), LinkMessages::readCancelled(),
+                           QCoreApplication::translate("RadioLink", "Nothing was changed."),
+                           QCoreApplication::translate(
+                               "RadioLink",
+                               "Block %1 of %2 could not be read from %3: the radio stopped answering or its "
+                               "answers were garbled. Check the cable and that the radio is switched on, "
+                               "then read again. Nothing was changed."));
     }
     *image = RadioImage::fromRecords(received);
     LinkResult result;
@@ -592,24 +596,16 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         report(0, BlockMap::kBlockCount);
         QStringList held;
         if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
-            if (cancelled())
-                return finish(outcome(
-                    LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                    QCoreApplication::translate("RadioLink",
-                                                "Writing was cancelled while the radio was read; nothing was "
-                                                "written.")));
-            if (m_blocksFailure == BlocksFailure::LineLost)
-                return lineLost(LinkMessages::writeFailed(),
-                                QCoreApplication::translate("RadioLink", "Nothing was written."));
-            return fail(LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
-                        QCoreApplication::translate(
-                            "RadioLink",
-                            "Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                            "cable and that the radio is switched on, then write again. Nothing was "
-                            "written.")
-                            .arg(m_failedBlock + 1)
-                            .arg(BlockMap::kBlockCount)
-                            .arg(portLabel()));
+            return readFailure(
+                LinkMessages::writeFailed(),
+                QCoreApplication::translate("RadioLink",
+                                            "Writing was cancelled while the radio was read; nothing was "
+                                            "written."),
+                QCoreApplication::translate("RadioLink", "Nothing was written."),
+                QCoreApplication::translate(
+                    "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                                 "cable and that the radio is switched on, then write again. Nothing was "
+                                 "written."));
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)

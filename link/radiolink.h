@@ -161,6 +161,11 @@ private:
     // transfer was cancelled, or it gave up; m_blocksFailure says which.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
                     const QList<int> &indexes);
+    // A read of every block that stopped short (readBlocks with stopOnFailure), in the words of the
+    // command it was part of: cancelled, the line lost (nothingDone added), or a block that would
+    // not come (blockFailed, with %1 the block, %2 the blocks, %3 the port).
+    LinkResult readFailure(const QString &message, const QString &cancelledText, const QString &nothingDone,
+                           const QString &blockFailed);
     // The write once the radio has acknowledged the wake.
     LinkResult writeAwake(const RadioImage &image);
     static QByteArray answerHead(int index);
