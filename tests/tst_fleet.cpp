@@ -153,6 +153,22 @@ void tick(QListWidget *list, int row)
     QCOMPARE(list->item(row)->checkState(), Qt::Checked);
 }
 
+// Two radios on pseudo-terminals at the fast line time; the second answers no wake when silent.
+struct TwoRadios {
+    explicit TwoRadios(bool secondSilent)
+        : second(SimulatedRadio(SimulatedRadio::Timing::fast(), silentIf(secondSilent)))
+    {
+    }
+    static SimulatedRadio::Faults silentIf(bool silent)
+    {
+        SimulatedRadio::Faults faults;
+        faults.noWakeAnswer = silent;
+        return faults;
+    }
+    PtyRadioServer first{SimulatedRadio(SimulatedRadio::Timing::fast())};
+    PtyRadioServer second;
+};
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -504,10 +520,9 @@ private slots:
     {
         QFETCH(bool, secondSilent);
         QFETCH(int, code);
-        SimulatedRadio::Faults silent;
-        silent.noWakeAnswer = secondSilent;
-        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
-        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
+        TwoRadios radios(secondSilent);
+        PtyRadioServer &first = radios.first;
+        PtyRadioServer &second = radios.second;
         QVERIFY(first.start() && second.start());
         const RunResult r =
             runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(),
@@ -619,8 +634,8 @@ private slots:
         QVERIFY(server.bytesToRadio().isEmpty());
     }
 
-    // A log that takes the first lines but not a later one (a full disk): every radio still gets
-    // its account, each port's line says the log line is missing, and the exit status is not 0.
+    // A log that opens but takes no line (a full disk): every radio still gets its account, each
+    // port's account says its log line is missing, and the exit status is not 0.
     void cliTellsOfALogLineItCouldNotAdd_data()
     {
         QTest::addColumn<bool>("secondSilent");
@@ -637,10 +652,9 @@ private slots:
         const QString log = dir.filePath(QStringLiteral("full.csv"));
         if (::mknod(QFile::encodeName(log).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
             QSKIP("this process may not make a device node");
-        SimulatedRadio::Faults silent;
-        silent.noWakeAnswer = secondSilent;
-        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
-        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
+        TwoRadios radios(secondSilent);
+        PtyRadioServer &first = radios.first;
+        PtyRadioServer &second = radios.second;
         QVERIFY(first.start() && second.start());
         const RunResult r =
             runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log, QStringLiteral("--port"),
