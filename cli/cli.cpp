@@ -283,7 +283,8 @@ const std::map<QString, Verb> &verbs()
                    "backup) and writes and checks only the blocks that differ. --repeat programs\n"
                    "one radio after another on each port until Ctrl+C: unplug a radio and plug\n"
                    "in the next. --log FILE appends one CSV line per radio: time, port, result,\n"
-                   "seconds, checked, the image's SHA-256."),
+                   "seconds, checked, the image's SHA-256; exit 3 when a line could not be added\n"
+                   "and every radio succeeded."),
           -1,
           LinkVerbs::write,
           {}}},

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace Cli::LinkVerbs {
 
@@ -210,6 +211,19 @@ private:
     std::mutex m_mutex;
 };
 
+// What was done to one radio of a fleet: the warning, the summary or the failure, and a log line
+// that could not be added.
+QString radioAccount(const RadioDone &done, const QString &logPath)
+{
+    const LinkResult &r = done.result;
+    QString text = r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n');
+    text += r.ok() ? r.summary : r.text();
+    if (!done.logError.isEmpty())
+        text += QLatin1Char('\n') + Text::tr("The line for this radio could not be added to %1: %2")
+                                        .arg(displayPath(logPath), done.logError);
+    return text;
+}
+
 int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream &err, QTextStream &out)
 {
     FleetOptions options;
@@ -242,22 +256,24 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     fleet.onWaiting = [&](int port) {
         say(parsed.ports.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
     };
+    // Each port's accounts, filled by that port's thread alone; printed after the progress lines.
+    std::vector<QStringList> accounts(static_cast<size_t>(parsed.ports.size()));
+    std::atomic_bool logLost = false;
     fleet.onRadio = [&](const RadioDone &done) {
-        const LinkResult &r = done.result;
-        progress.show(done.port, FleetLog::resultWord(r));
-        QString text = r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n');
-        text += r.ok() ? r.summary : r.text();
+        progress.show(done.port, FleetLog::resultWord(done.result));
+        QString text = radioAccount(done, parsed.logPath);
         if (!done.logError.isEmpty())
-            text += QLatin1Char('\n') + Text::tr("The line for this radio could not be added to %1: %2")
-                                            .arg(displayPath(parsed.logPath), done.logError);
-        if (parsed.repeat) {
+            logLost = true;
+        if (!parsed.repeat) {
+            accounts[static_cast<size_t>(done.port)] << text;
+            return;
+        }
+        {
             std::lock_guard lock(tellMutex);
             ++radios;
             text = Text::tr("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
         }
-        // Without repeat the accounts come after the progress lines, port by port.
-        if (parsed.repeat)
-            say(parsed.ports.at(done.port), text);
+        say(parsed.ports.at(done.port), text);
     };
     g_fleet = &fleet;
     struct sigaction stop {};
@@ -273,18 +289,21 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
                              Text::tr("Checked")}};
     bool allOk = true;
     for (qsizetype port = 0; port < results.size(); ++port) {
+        for (const QString &text : accounts.at(static_cast<size_t>(port)))
+            say(parsed.ports.at(port), text);
         for (const LinkResult &r : results.at(port)) {
             allOk = allOk && r.ok();
-            if (!parsed.repeat)
-                say(parsed.ports.at(port), (r.warning.isEmpty() ? QString() : r.warning + QLatin1Char('\n')) +
-                                               (r.ok() ? r.summary : r.text()));
             rows << QStringList{QString::number(rows.size()), parsed.ports.at(port), FleetLog::resultWord(r),
                                 QString::number(static_cast<double>(r.elapsedMs) / 1000.0, 'f', 1),
                                 r.checked ? QStringLiteral("yes") : QStringLiteral("no")};
         }
     }
     printTable(rows, out);
-    return allOk ? Success : LinkError;
+    // A radio that failed needs the user first; a radio programmed without its line in the log
+    // leaves the record short, which a script must not take for success either.
+    if (!allOk)
+        return LinkError;
+    return logLost ? FileError : Success;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace Backups {
@@ -57,9 +58,14 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
                 QCoreApplication::translate("Files", "The backup of this image could not be kept: %1")
                     .arg(written.error)};
     }
-    const QStringList all = list(folder);
-    for (qsizetype i = kKept; i < all.size(); ++i)
-        QFile::remove(all.at(i));
+    // The held images are counted apart: a fleet's many must not push out what the user read.
+    static const QRegularExpression heldName(QStringLiteral("-held(-[0-9]+)?\\.dat$"));
+    const bool keptHeld = heldName.match(path).hasMatch();
+    qsizetype same = 0;
+    for (const QString &older : list(folder)) {
+        if (heldName.match(older).hasMatch() == keptHeld && ++same > kKept)
+            QFile::remove(older);
+    }
     return {path, {}};
 }
 

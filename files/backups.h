@@ -7,7 +7,9 @@
 #include <QStringList>
 
 // Every image read from a radio and every image written to one is kept as a timestamped .dat
-// file, the newest 50, so that a bad write can be undone by writing the backup back.
+// file, the newest 50, so that a bad write can be undone by writing the backup back. What a write
+// of only the changed blocks found on a radio ("held") is counted apart, the newest 50 too: a
+// fleet leaves one per radio, and they must not push out the images read and written.
 namespace Backups {
 
 inline constexpr int kKept = 50;
@@ -15,8 +17,8 @@ inline constexpr int kKept = 50;
 // The user's data folder's "backups" folder.
 QString defaultFolder();
 
-// Writes the image as "<time>-<what>.dat" into folder and removes the oldest beyond kKept. Gives
-// the file's path, or says why it could not be written.
+// Writes the image as "<time>-<what>.dat" into folder and removes the oldest of its count beyond
+// kKept. Gives the file's path, or says why it could not be written.
 Result<QString> keep(const RadioImage &image, const QString &what, const QString &folder = defaultFolder());
 
 // The backups in folder, newest first.

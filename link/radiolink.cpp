@@ -447,6 +447,17 @@ bool RadioLink::writeBlock(const QByteArray &frame)
     return !m_transport.hasFailed();
 }
 
+LinkResult RadioLink::readFailure(const QString &message, const QString &cancelledText,
+                                  const QString &nothingDone, const QString &blockFailed)
+{
+    if (cancelled())
+        return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
+    if (m_blocksFailure == BlocksFailure::LineLost)
+        return lineLost(message, nothingDone);
+    return fail(message, LinkResult::Cause::BlockFailed,
+                blockFailed.arg(m_failedBlock + 1).arg(BlockMap::kBlockCount).arg(portLabel()));
+}
+
 LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
 {
     if (LinkResult opened = open(port, LinkMessages::readFailed()); !opened.ok())
@@ -456,20 +467,13 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
     report(0, BlockMap::kBlockCount);
     QStringList received;
     if (!readBlocks(&received, true, 0, BlockMap::kBlockCount, allBlocks())) {
-        if (cancelled())
-            return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::readCancelled()));
-        if (m_blocksFailure == BlocksFailure::LineLost)
-            return lineLost(LinkMessages::readFailed(),
-                            QCoreApplication::translate("RadioLink", "Nothing was changed."));
-        return fail(LinkMessages::readFailed(), LinkResult::Cause::BlockFailed,
-                    QCoreApplication::translate(
-                        "RadioLink",
-                        "Block %1 of %2 could not be read from %3: the radio stopped answering or its "
-                        "answers were garbled. Check the cable and that the radio is switched on, "
-                        "then read again. Nothing was changed.")
-                        .arg(m_failedBlock + 1)
-                        .arg(BlockMap::kBlockCount)
-                        .arg(portLabel()));
+        return readFailure(LinkMessages::readFailed(), LinkMessages::readCancelled(),
+                           QCoreApplication::translate("RadioLink", "Nothing was changed."),
+                           QCoreApplication::translate(
+                               "RadioLink",
+                               "Block %1 of %2 could not be read from %3: the radio stopped answering or its "
+                               "answers were garbled. Check the cable and that the radio is switched on, "
+                               "then read again. Nothing was changed."));
     }
     *image = RadioImage::fromRecords(received);
     LinkResult result;
@@ -505,17 +509,13 @@ LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &imag
                                "RadioLink", "Stopped while waiting for a radio on %1; nothing was written.")
                                .arg(portLabel()));
         }
-        if (!m_transport.isOpen()) {
-            // A port that is not there may be a cable not yet plugged in; one held by another
-            // program or closed to this user stays so however long we wait.
-            const LinkResult opened = open(port, LinkMessages::writeFailed());
-            if (!opened.ok() && opened.cause != LinkResult::Cause::NoSuchPort &&
-                opened.cause != LinkResult::Cause::PortError)
-                return opened;
-            if (!opened.ok()) {
-                sleepMs(LinkTiming::kPresencePollMs);
-                continue;
-            }
+        LinkResult opened;
+        const PortPresence presence = openToWait(port, &opened);
+        if (presence == PortPresence::Refused)
+            return opened;
+        if (presence != PortPresence::Open) {
+            sleepMs(LinkTiming::kPresencePollMs);
+            continue;
         }
         const WakeAnswer answer = wake();
         if (answer == WakeAnswer::Acknowledged)
@@ -532,6 +532,26 @@ LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &imag
     return writeAwake(image);
 }
 
+RadioLink::PortPresence RadioLink::openToWait(const QString &port, LinkResult *failure)
+{
+    if (m_transport.isOpen())
+        return PortPresence::Open;
+    const LinkResult opened = open(port, LinkMessages::writeFailed());
+    if (failure)
+        *failure = opened;
+    switch (opened.cause) {
+    case LinkResult::Cause::None:
+        return PortPresence::Open;
+    case LinkResult::Cause::NoSuchPort:
+        return PortPresence::Gone;
+    case LinkResult::Cause::InUse:
+    case LinkResult::Cause::PortError:
+        return PortPresence::Busy;
+    default:
+        return PortPresence::Refused;
+    }
+}
+
 LinkResult RadioLink::waitUntilGone(const QString &port)
 {
     m_port = port.trimmed();
@@ -541,9 +561,15 @@ LinkResult RadioLink::waitUntilGone(const QString &port)
             m_transport.close();
             return outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, QString());
         }
-        // A port that went away took its radio with it.
-        if (!m_transport.isOpen() && m_transport.open(m_port) != Transport::OpenStatus::Opened)
+        // A port that went away took its radio with it; one that would not open just now says
+        // nothing of the radio, and counts as quiet.
+        const PortPresence presence = openToWait(port, nullptr);
+        if (presence == PortPresence::Gone)
             break;
+        if (presence != PortPresence::Open) {
+            sleepMs(LinkTiming::kPresencePollMs);
+            continue;
+        }
         const WakeAnswer answer = wake();
         if (answer == WakeAnswer::LineLost)
             break;
@@ -570,24 +596,16 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         report(0, BlockMap::kBlockCount);
         QStringList held;
         if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
-            if (cancelled())
-                return finish(outcome(
-                    LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                    QCoreApplication::translate("RadioLink",
-                                                "Writing was cancelled while the radio was read; nothing was "
-                                                "written.")));
-            if (m_blocksFailure == BlocksFailure::LineLost)
-                return lineLost(LinkMessages::writeFailed(),
-                                QCoreApplication::translate("RadioLink", "Nothing was written."));
-            return fail(LinkMessages::writeFailed(), LinkResult::Cause::BlockFailed,
-                        QCoreApplication::translate(
-                            "RadioLink",
-                            "Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                            "cable and that the radio is switched on, then write again. Nothing was "
-                            "written.")
-                            .arg(m_failedBlock + 1)
-                            .arg(BlockMap::kBlockCount)
-                            .arg(portLabel()));
+            return readFailure(
+                LinkMessages::writeFailed(),
+                QCoreApplication::translate("RadioLink",
+                                            "Writing was cancelled while the radio was read; nothing was "
+                                            "written."),
+                QCoreApplication::translate("RadioLink", "Nothing was written."),
+                QCoreApplication::translate(
+                    "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                                 "cable and that the radio is switched on, then write again. Nothing was "
+                                 "written."));
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)
@@ -595,9 +613,6 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
         progressBase = BlockMap::kBlockCount;
     }
-    // The radio is there and listening: only now is this image about to be written.
-    if (m_beforeWriting)
-        warning = joined(warning, m_beforeWriting());
     const int count = static_cast<int>(blocks.size());
     const auto changedCount = [&](LinkResult result) {
         if (m_options.changedOnly)
@@ -614,6 +629,10 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
                 .arg(portLabel(), seconds(same.elapsedMs));
         return changedCount(same);
     }
+    // The radio is there and listening, and something differs: only now is this image about to
+    // be written.
+    if (m_beforeWriting)
+        warning = joined(warning, m_beforeWriting(image));
     const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
     report(progressBase, total);
     m_writesAnswered = true;

@@ -95,9 +95,12 @@ public:
     void setPortLabel(const QString &label) { m_portLabel = label; }
     // Runs once the radio has answered the wake of a write, before the first block goes out: the
     // moment to keep a backup of what is about to be written, and not before (a port that does not
-    // open or a radio that does not answer writes nothing). A text it returns comes back as the
+    // open, a radio that does not answer or one that already holds the image writes nothing). A text it returns comes back as the
     // result's warning; the write goes on.
-    void setBeforeWriting(std::function<QString()> beforeWriting) { m_beforeWriting = std::move(beforeWriting); }
+    void setBeforeWriting(std::function<QString(const RadioImage &image)> beforeWriting)
+    {
+        m_beforeWriting = std::move(beforeWriting);
+    }
     // A write of only what changed: runs with what the radio held, once it has been read and before
     // anything is written. A text it returns is added to the result's warning.
     void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
@@ -112,11 +115,12 @@ public:
     // Writes the image's 135 blocks, then, if asked, reads the radio back and compares.
     LinkResult writeImage(const QString &port, const RadioImage &image);
     // For one radio after another on a port: waits, until cancelled, for a radio to answer the wake
-    // (a port that is not there yet is tried again), then writes image to it like writeImage. The
-    // time counts from that first answer.
+    // (a port that is not there yet, or busy a moment, is tried again), then writes image to it
+    // like writeImage. The time counts from that first answer.
     LinkResult writeNextRadio(const QString &port, const RadioImage &image);
-    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs, or the port
-    // has gone: only then may an answer come from another radio. Ok, or Cancelled.
+    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs (a port that
+    // would not open a moment counts as quiet), or the port has gone: only then may an answer come
+    // from another radio. Ok, or Cancelled.
     LinkResult waitUntilGone(const QString &port);
     // A radio that has just been written may be quiet for a while before it answers again: it is
     // gone only once it has kept quiet for longer than that.
@@ -134,10 +138,17 @@ public:
 
 private:
     enum class WakeAnswer { Acknowledged, Silent, Refused, LineLost };
+    // Whether a radio may be on a port, for the waits on one. Gone: the port is not there (not
+    // plugged in yet, or unplugged). Busy: it is there but would not open just now (another
+    // program probing a port that has just appeared, say): look again after a poll. Refused: it
+    // will not open however long one waits (no port given, or closed to this user).
+    enum class PortPresence { Open, Gone, Busy, Refused };
     // Why readBlocks stopped short.
     enum class BlocksFailure { None, LineLost, BlockFailed, Silent };
 
     LinkResult open(const QString &port, const QString &failure);
+    // Opens the port unless it is open; *failure receives why it did not.
+    PortPresence openToWait(const QString &port, LinkResult *failure);
     LinkResult fail(const QString &message, LinkResult::Cause cause, const QString &detail);
     LinkResult wakeFailure(WakeAnswer answer, const QString &message);
     LinkResult lineLost(const QString &message, const QString &what);
@@ -150,6 +161,11 @@ private:
     // transfer was cancelled, or it gave up; m_blocksFailure says which.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
                     const QList<int> &indexes);
+    // A read of every block that stopped short (readBlocks with stopOnFailure), in the words of the
+    // command it was part of: cancelled, the line lost (nothingDone added), or a block that would
+    // not come (blockFailed, with %1 the block, %2 the blocks, %3 the port).
+    LinkResult readFailure(const QString &message, const QString &cancelledText, const QString &nothingDone,
+                           const QString &blockFailed);
     // The write once the radio has acknowledged the wake.
     LinkResult writeAwake(const RadioImage &image);
     static QByteArray answerHead(int index);
@@ -167,7 +183,7 @@ private:
     const std::atomic_bool *m_cancel = nullptr;
     QString m_portLabel;
     QString m_port; // of the command running
-    std::function<QString()> m_beforeWriting;
+    std::function<QString(const RadioImage &)> m_beforeWriting;
     std::function<QString(const RadioImage &)> m_heldBeforeWriting;
     LinkClock *m_clock = &LinkClock::system();
     qint64 m_startMs = 0;

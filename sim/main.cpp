@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -297,18 +298,31 @@ int main(int argc, char *argv[])
         return std::any_of(servers.begin(), servers.end(),
                            [](const auto &server) { return server->isRunning(); });
     };
+    // Started in the background from a shell, a read of the terminal would stop the simulator
+    // (SIGTTIN) and take what is typed to the shell: the terminal is read only while the simulator
+    // is in its foreground, and a read that comes just after it was put in the background fails
+    // instead of stopping it.
+    std::signal(SIGTTIN, SIG_IGN);
+    const auto stdinIsOurs = [] {
+        const pid_t foreground = tcgetpgrp(STDIN_FILENO); // -1: not our terminal
+        return foreground < 0 || foreground == getpgrp();
+    };
     bool readStdin = true;
     QByteArray input;
     for (;;) {
         if (!anyRunning())
             break;
         const timespec check{0, kServerCheckNs};
+        bool listening = readStdin && stdinIsOurs();
         pollfd in{STDIN_FILENO, POLLIN, 0};
-        if (readStdin && poll(&in, 1, static_cast<int>(kServerCheckNs / 1'000'000)) > 0) {
+        if (listening && poll(&in, 1, static_cast<int>(kServerCheckNs / 1'000'000)) > 0) {
             char buffer[256];
             const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (got <= 0) {
+            if (got < 0 && errno == EIO) {
+                listening = false; // put in the background meanwhile: looked at again next time
+            } else if (got <= 0) {
                 readStdin = false; // the end of stdin: signals only from here on
+                listening = false;
             } else {
                 input.append(buffer, got);
                 for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
@@ -320,7 +334,7 @@ int main(int argc, char *argv[])
             }
         }
         const timespec now{0, 0};
-        const int signal = sigtimedwait(&waited, nullptr, readStdin ? &now : &check);
+        const int signal = sigtimedwait(&waited, nullptr, listening ? &now : &check);
         if (signal == SIGUSR1 || signal == SIGUSR2) {
             for (const auto &server : servers)
                 server->withRadio(

@@ -30,11 +30,15 @@ public:
     // What open() answers, and the system's words for it.
     OpenStatus openStatus = OpenStatus::Opened;
     QString openError;
+    // Called before every open, to change openStatus as the clock goes on.
+    std::function<void()> beforeOpen;
     // Called after every send with all bytes sent so far, to change the radio half-way.
     std::function<void(const QByteArray &sent)> afterSend;
 
     OpenStatus open(const QString &) override
     {
+        if (beforeOpen)
+            beforeOpen();
         m_open = openStatus == OpenStatus::Opened;
         m_failed = false;
         m_error = m_open ? QString() : openError;

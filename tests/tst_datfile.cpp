@@ -93,6 +93,7 @@ private slots:
     void saveNeverLeavesPartialFile();
     void backupsKeepTheNewestFifty();
     void backupsFromManyPortsAtOnce();
+    void heldBackupsAreCountedApart();
 };
 
 void TestDatFile::saveStartupDocument()
@@ -604,6 +605,32 @@ void TestDatFile::backupsFromManyPortsAtOnce()
     all.removeDuplicates();
     QCOMPARE(all.size(), kPorts * kEach);
     QCOMPARE(Backups::list(dir.path()).size(), kPorts * kEach);
+}
+
+// A fleet written with only the changed blocks leaves an image held by each radio: however many,
+// they never push out what was read or written, and the newest fifty of them stay.
+void TestDatFile::heldBackupsAreCountedApart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList reads{dir.filePath(QStringLiteral("20200101-000001-000-read.dat")),
+                            dir.filePath(QStringLiteral("20200101-000000-000-write.dat"))};
+    for (const QString &path : reads)
+        QVERIFY(writeAll(path, "old"));
+    for (int i = 0; i < 60; ++i) {
+        const Result<QString> kept = Backups::keep(RadioImage(), QStringLiteral("held"), dir.path());
+        QVERIFY2(kept.ok(), qPrintable(kept.error));
+    }
+    const QStringList all = Backups::list(dir.path());
+    QCOMPARE(all.size(), 52);
+    QCOMPARE(all.mid(50), reads);
+    // And a read pushes out only a read or a write, never a held image.
+    for (int i = 0; i < 48; ++i)
+        QVERIFY(Backups::keep(RadioImage(), QStringLiteral("read"), dir.path()).ok());
+    QVERIFY(QFile::exists(reads.last()));
+    QVERIFY(Backups::keep(RadioImage(), QStringLiteral("read"), dir.path()).ok());
+    QVERIFY(!QFile::exists(reads.last()));
+    QCOMPARE(Backups::list(dir.path()).size(), 100);
 }
 
 QTEST_GUILESS_MAIN(TestDatFile)

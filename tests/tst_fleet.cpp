@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,6 +97,25 @@ QStringList words(const char *text)
     return QString::fromUtf8(text).split(QLatin1Char(' '));
 }
 
+bool within(const Spans &spans, double ms)
+{
+    for (qsizetype i = 0; i + 1 < spans.size(); i += 2) {
+        if (ms >= spans.at(i) && ms < spans.at(i + 1))
+            return true;
+    }
+    return false;
+}
+
+// The port will not open while the clock is within one of the spans: another program holds it a
+// moment, as a modem manager does with a port that has just appeared.
+void busyDuring(SimulatedTransport &transport, const VirtualClock &clock, const Spans &spans)
+{
+    transport.beforeOpen = [&transport, &clock, spans] {
+        transport.openStatus =
+            within(spans, clock.exactMs()) ? Transport::OpenStatus::InUse : Transport::OpenStatus::Opened;
+    };
+}
+
 // One radio on the test's clock, with a script of when it is on the cable.
 struct Line {
     SimulatedRadio radio;
@@ -106,11 +127,7 @@ struct Line {
     void pluggedDuring(const Spans &spans)
     {
         const auto apply = [this, spans] {
-            const double now = clock.exactMs();
-            bool plugged = false;
-            for (qsizetype i = 0; i + 1 < spans.size(); i += 2)
-                plugged = plugged || (now >= spans.at(i) && now < spans.at(i + 1));
-            radio.setPlugged(plugged);
+            radio.setPlugged(within(spans, clock.exactMs()));
         };
         apply();
         transport.afterSend = [apply](const QByteArray &) {
@@ -135,6 +152,22 @@ void tick(QListWidget *list, int row)
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(list->item(row)->checkState(), Qt::Checked);
 }
+
+// Two radios on pseudo-terminals at the fast line time; the second answers no wake when silent.
+struct TwoRadios {
+    explicit TwoRadios(bool secondSilent)
+        : second(SimulatedRadio(SimulatedRadio::Timing::fast(), silentIf(secondSilent)))
+    {
+    }
+    static SimulatedRadio::Faults silentIf(bool silent)
+    {
+        SimulatedRadio::Faults faults;
+        faults.noWakeAnswer = silent;
+        return faults;
+    }
+    PtyRadioServer first{SimulatedRadio(SimulatedRadio::Timing::fast())};
+    PtyRadioServer second;
+};
 
 QByteArray bytesOf(const QString &path)
 {
@@ -275,17 +308,21 @@ private slots:
     void radioIsGoneOnlyAfterKeepingQuiet_data()
     {
         QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<Spans>("busy");
         QTest::addColumn<double>("goneFromMs"); // when it was last heard
-        QTest::newRow("unplugged at once") << Spans{} << 0.0;
-        QTest::newRow("unplugged later") << Spans{0, 3000} << 3000.0;
-        QTest::newRow("quiet a moment, then back") << Spans{0, 3000, 4200, 6000} << 6000.0;
+        QTest::newRow("unplugged at once") << Spans{} << Spans{} << 0.0;
+        QTest::newRow("unplugged later") << Spans{0, 3000} << Spans{} << 3000.0;
+        QTest::newRow("quiet a moment, then back") << Spans{0, 3000, 4200, 6000} << Spans{} << 6000.0;
+        QTest::newRow("the port held a moment") << Spans{0, 6000} << Spans{0, 1500} << 6000.0;
     }
     void radioIsGoneOnlyAfterKeepingQuiet()
     {
         QFETCH(Spans, plugged);
+        QFETCH(Spans, busy);
         QFETCH(double, goneFromMs);
         Line line;
         line.pluggedDuring(plugged);
+        busyDuring(line.transport, line.clock, busy);
         QVERIFY(line.link.waitUntilGone(QStringLiteral("sim")).ok());
         const double endMs = line.clock.exactMs();
         QVERIFY2(endMs >= goneFromMs + RadioLink::kGoneAfterMs, qPrintable(QString::number(endMs)));
@@ -370,19 +407,74 @@ private slots:
         }
     }
 
+    // One image written to a fleet is kept once, not once a radio; what each radio held before a
+    // write of only the changed blocks is kept for each, and a radio that already holds the image
+    // has nothing written and nothing kept as written.
+    void fleetKeepsTheWrittenImageOnce_data()
+    {
+        QTest::addColumn<bool>("changedOnly");
+        QTest::addColumn<int>("changed"); // blocks each radio holds apart from the plan; -1 erased
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("held");
+        QTest::newRow("every block") << false << -1 << 1 << 0;
+        QTest::newRow("changed blocks") << true << 3 << 1 << 3;
+        QTest::newRow("every radio holds the plan") << true << 0 << 0 << 3;
+    }
+    void fleetKeepsTheWrittenImageOnce()
+    {
+        QFETCH(bool, changedOnly);
+        QFETCH(int, changed);
+        QFETCH(int, written);
+        QFETCH(int, held);
+        QTemporaryDir backups;
+        std::vector<std::unique_ptr<Line>> lines;
+        for (int port = 0; port < 3; ++port) {
+            lines.push_back(std::make_unique<Line>());
+            if (changed >= 0)
+                load(lines.back()->radio, planChangedIn(changed));
+        }
+        FleetOptions options;
+        options.link.changedOnly = changedOnly;
+        options.backupFolder = backups.path();
+        FleetRun fleet({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}, plan(), options);
+        fleet.setTransportMaker([&](int port) {
+            Line &line = *lines[size_t(port)];
+            return std::make_unique<SimulatedTransport>(line.radio, line.clock);
+        });
+        fleet.setPrepare([&](int port, TransferService &service) {
+            service.link().setClock(&lines[size_t(port)]->clock);
+        });
+        for (const QList<LinkResult> &port : fleet.run())
+            QVERIFY2(port.size() == 1 && port.first().ok(), qPrintable(port.value(0).text()));
+        const QStringList kept = Backups::list(backups.path());
+        const auto count = [&kept](const QString &what) {
+            return std::count_if(kept.begin(), kept.end(), [&](const QString &path) {
+                return QFileInfo(path).completeBaseName().section(QLatin1Char('-'), 3, 3) == what;
+            });
+        };
+        QCOMPARE(count(QStringLiteral("write")), written);
+        QCOMPARE(count(QStringLiteral("held")), held);
+        QCOMPARE(kept.size(), written + held);
+    }
+
     // One radio after another on one port: a radio counts once, however long it stays plugged in;
     // the next is the one that answers after the last has kept quiet.
     void radiosInARow_data()
     {
         QTest::addColumn<Spans>("plugged");
+        QTest::addColumn<Spans>("busy");
         QTest::addColumn<int>("radios");
-        QTest::newRow("never unplugged") << Spans{0, 1e12} << 1;
-        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << 2;
-        QTest::newRow("a blip shorter than the settling time") << Spans{0, 10000, 11000, 1e12} << 1;
+        QTest::newRow("never unplugged") << Spans{0, 1e12} << Spans{} << 1;
+        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << Spans{} << 2;
+        QTest::newRow("a blip shorter than the settling time")
+            << Spans{0, 10000, 11000, 1e12} << Spans{} << 1;
+        QTest::newRow("the port held a moment as the next comes")
+            << Spans{0, 10000, 13000, 1e12} << Spans{12000, 13500} << 2;
     }
     void radiosInARow()
     {
         QFETCH(Spans, plugged);
+        QFETCH(Spans, busy);
         QFETCH(int, radios);
         Line line;
         FleetOptions options;
@@ -392,6 +484,7 @@ private slots:
         fleet.setTransportMaker([&](int) {
             auto transport = std::make_unique<SimulatedTransport>(line.radio, line.clock);
             line.pluggedDuring(plugged);
+            busyDuring(*transport, line.clock, busy);
             const auto apply = line.transport.afterSend;
             transport->afterSend = [&, apply](const QByteArray &sent) {
                 apply(sent);
@@ -411,7 +504,8 @@ private slots:
         for (const LinkResult &r : results.first())
             QVERIFY2(r.ok(), qPrintable(r.text()));
         if (radios == 2)
-            QVERIFY(startedMs.at(1) - 13000 <= 1000);
+            QVERIFY2(startedMs.at(1) - std::max(13000.0, busy.value(1)) <= 1000,
+                     qPrintable(QString::number(startedMs.at(1))));
     }
 
     // The command line: several ports, one progress line each, a table, and the exit status.
@@ -426,10 +520,9 @@ private slots:
     {
         QFETCH(bool, secondSilent);
         QFETCH(int, code);
-        SimulatedRadio::Faults silent;
-        silent.noWakeAnswer = secondSilent;
-        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
-        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast(), silent));
+        TwoRadios radios(secondSilent);
+        PtyRadioServer &first = radios.first;
+        PtyRadioServer &second = radios.second;
         QVERIFY(first.start() && second.start());
         const RunResult r =
             runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(),
@@ -539,6 +632,42 @@ private slots:
         QCOMPARE(r.code, 3);
         QVERIFY(r.err.startsWith(QStringLiteral("radioprog-cli: %1: ").arg(folder)));
         QVERIFY(server.bytesToRadio().isEmpty());
+    }
+
+    // A log that opens but takes no line (a full disk): every radio still gets its account, each
+    // port's account says its log line is missing, and the exit status is not 0.
+    void cliTellsOfALogLineItCouldNotAdd_data()
+    {
+        QTest::addColumn<bool>("secondSilent");
+        QTest::addColumn<int>("code");
+        QTest::newRow("every radio programmed") << false << 3;
+        QTest::newRow("a radio failed as well") << true << 1;
+    }
+    void cliTellsOfALogLineItCouldNotAdd()
+    {
+        QFETCH(bool, secondSilent);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        // Opens like any file, and refuses every byte written to it.
+        const QString log = dir.filePath(QStringLiteral("full.csv"));
+        if (::mknod(QFile::encodeName(log).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            QSKIP("this process may not make a device node");
+        TwoRadios radios(secondSilent);
+        PtyRadioServer &first = radios.first;
+        PtyRadioServer &second = radios.second;
+        QVERIFY(first.start() && second.start());
+        const RunResult r =
+            runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log, QStringLiteral("--port"),
+                          first.devicePath(), QStringLiteral("--port"), second.devicePath(), planFile()});
+        QCOMPARE(r.code, code);
+        for (const QString &port : {first.devicePath(), second.devicePath()}) {
+            QVERIFY2(r.err.contains(QStringLiteral("radioprog-cli: %1: The line for this radio could not be "
+                                                   "added to %2: ")
+                                        .arg(port, log)),
+                     qPrintable(r.err));
+        }
+        QVERIFY(r.err.contains(QStringLiteral("%1: Wrote 135 blocks").arg(first.devicePath())));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
     }
 
     // The simulator serves several radios, one path a line; one unplugged from stdin stays quiet

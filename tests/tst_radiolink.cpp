@@ -832,7 +832,7 @@ private slots:
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
         line.transport.openStatus = open;
         QList<QByteArray> sentWhenCalled;
-        line.link.setBeforeWriting([&] {
+        line.link.setBeforeWriting([&](const RadioImage &) {
             sentWhenCalled << line.transport.sent();
             return QStringLiteral("The backup of this image could not be kept.");
         });

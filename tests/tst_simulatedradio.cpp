@@ -14,8 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -231,6 +234,7 @@ private slots:
     void simUsageErrors_data();
     void simUsageErrors();
     void simServesAndSavesOnTerminate();
+    void simInTheBackgroundOfATerminal();
 };
 
 void TestSimulatedRadio::conversation_data()
@@ -684,6 +688,72 @@ void TestSimulatedRadio::simUsageErrors()
     QCOMPARE(sim.exitCode(), 2);
     QVERIFY(sim.readAllStandardOutput().isEmpty());
     QVERIFY(!sim.readAllStandardError().isEmpty());
+}
+
+// Started with & from an interactive shell, the simulator is in the background of its terminal:
+// a line typed there is the shell's, and the simulator must neither take it nor be stopped for
+// trying (SIGTTIN).
+void TestSimulatedRadio::simInTheBackgroundOfATerminal()
+{
+    if (!QFile::exists(simProgram()))
+        QSKIP("radioprog-sim is not built");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray terminal = ptsname(master);
+    const QByteArray program = QFile::encodeName(simProgram());
+    char fast[] = "--fast";
+    char *const argv[] = {const_cast<char *>(program.constData()), fast, nullptr};
+    // The shell: a session of its own on the terminal, in its foreground, with the simulator in a
+    // group of its own behind it. Only calls that are safe after a fork from here on.
+    const pid_t shell = fork();
+    QVERIFY(shell >= 0);
+    if (shell == 0) {
+        int out[2];
+        if (setsid() < 0 || pipe(out) != 0)
+            _exit(10);
+        const int slave = open(terminal.constData(), O_RDWR); // becomes the session's terminal
+        if (slave < 0)
+            _exit(11);
+        const pid_t sim = fork();
+        if (sim == 0) {
+            setpgid(0, 0);
+            dup2(slave, STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            execv(argv[0], argv);
+            _exit(12);
+        }
+        setpgid(sim, sim);
+        close(out[1]);
+        // Its radio's path comes just before it starts looking at stdin.
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n') {
+        }
+        const char typed[] = "unplug 1\n";
+        if (write(master, typed, sizeof typed - 1) != sizeof typed - 1)
+            _exit(13);
+        int status = 0;
+        for (int i = 0; i < 10; ++i) {
+            const timespec tenth{0, 100'000'000};
+            nanosleep(&tenth, nullptr);
+            if (waitpid(sim, &status, WNOHANG | WUNTRACED) == sim) {
+                if (WIFSTOPPED(status)) {
+                    kill(sim, SIGKILL);
+                    waitpid(sim, &status, 0);
+                    _exit(2);
+                }
+                _exit(3); // ended by itself
+            }
+        }
+        kill(sim, SIGTERM);
+        waitpid(sim, &status, 0);
+        _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(shell, &status, 0), shell);
+    close(master);
+    QVERIFY(WIFEXITED(status));
+    // 2: stopped by the read; 3: ended by itself; 4: not ended cleanly by SIGTERM.
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestSimulatedRadio::simServesAndSavesOnTerminate()

@@ -62,6 +62,7 @@ FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const Flee
 QList<QList<LinkResult>> FleetRun::run()
 {
     QList<QList<LinkResult>> results(m_ports.size());
+    m_writtenBackup.kept = false;
     // Qt threads, so that the serial ports' notifiers work in them.
     std::vector<std::unique_ptr<QThread>> threads;
     for (int index = 0; index < m_ports.size(); ++index) {
@@ -79,6 +80,7 @@ QList<LinkResult> FleetRun::runPort(int index)
     const std::unique_ptr<Transport> transport = m_makeTransport(index);
     TransferService service(*transport, m_options.link);
     service.setBackupFolder(m_options.backupFolder);
+    service.shareWrittenBackup(&m_writtenBackup);
     service.link().setCancelFlag(&m_stop);
     const QString &port = m_ports.at(index);
     const QString label = m_labels.value(index, port);

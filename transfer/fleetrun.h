@@ -2,6 +2,7 @@
 
 #include "codec/radioimage.h"
 #include "link/radiolink.h"
+#include "transfer/transferservice.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,8 +12,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-class TransferService;
 
 // How a fleet is programmed: the link's options (a write of only the changed blocks among them),
 // and whether each port takes one radio after another.
@@ -98,5 +97,6 @@ private:
     TransportMaker m_makeTransport;
     std::function<void(int, TransferService &)> m_prepare;
     std::unique_ptr<FleetLog> m_log;
+    TransferService::SharedBackup m_writtenBackup; // the image is kept once for every radio
     std::atomic_bool m_stop = false;
 };

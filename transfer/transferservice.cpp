@@ -3,7 +3,22 @@
 #include "codec/imagedecoder.h"
 #include "files/backups.h"
 
-TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options) {}
+TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options)
+{
+    m_link.setBeforeWriting([this](const RadioImage &image) {
+        if (!m_sharedBackup)
+            return keepBackup(image, QStringLiteral("write"));
+        std::lock_guard lock(m_sharedBackup->mutex);
+        if (m_sharedBackup->kept)
+            return QString();
+        const QString error = keepBackup(image, QStringLiteral("write"));
+        m_sharedBackup->kept = error.isEmpty();
+        return error;
+    });
+    // What a write of only the changed blocks found on the radio is all that is left of it after.
+    m_link.setHeldBeforeWriting(
+        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
+}
 
 QString TransferService::keepBackup(const RadioImage &image, const QString &what) const
 {
@@ -24,24 +39,12 @@ LinkResult TransferService::read(const QString &port, RadioDocument &document)
 
 LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
-    return writeWith(image, [&] { return m_link.writeImage(port, image); });
+    return m_link.writeImage(port, image);
 }
 
 LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage &image)
 {
-    return writeWith(image, [&] { return m_link.writeNextRadio(port, image); });
-}
-
-LinkResult TransferService::writeWith(const RadioImage &image, const std::function<LinkResult()> &write)
-{
-    m_link.setBeforeWriting([this, &image] { return keepBackup(image, QStringLiteral("write")); });
-    // What a write of only the changed blocks found on the radio is all that is left of it after.
-    m_link.setHeldBeforeWriting(
-        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
-    LinkResult result = write();
-    m_link.setBeforeWriting({});
-    m_link.setHeldBeforeWriting({});
-    return result;
+    return m_link.writeNextRadio(port, image);
 }
 
 LinkResult TransferService::writeFlag(const QString &port, bool on)

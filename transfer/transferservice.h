@@ -5,8 +5,7 @@
 #include "link/radiolink.h"
 
 #include <QString>
-
-#include <functional>
+#include <mutex>
 
 // Each command on a radio, step by step, written once for every front end: the window runs it in
 // a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
@@ -15,11 +14,21 @@
 class TransferService {
 public:
     explicit TransferService(Transport &transport, LinkOptions options = {});
+    // The link's callbacks hold this service.
+    TransferService(const TransferService &) = delete;
+    TransferService &operator=(const TransferService &) = delete;
 
     // The link itself, for progress, cancelling, the port's label and the clock.
     RadioLink &link() { return m_link; }
     // Where the backups go; the user's backup folder unless set.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+    // A fleet writes one image to many radios: the services that share this keep its backup once,
+    // at the first radio that takes it; one that could not be kept is tried again at the next.
+    struct SharedBackup {
+        std::mutex mutex;
+        bool kept = false;
+    };
+    void shareWrittenBackup(SharedBackup *shared) { m_sharedBackup = shared; }
 
     // Open, wake, the blocks; then the backup of what was read, decoded into document. document is
     // left as it was unless every block arrived.
@@ -34,8 +43,8 @@ public:
 
 private:
     QString keepBackup(const RadioImage &image, const QString &what) const;
-    LinkResult writeWith(const RadioImage &image, const std::function<LinkResult()> &write);
 
     RadioLink m_link;
     QString m_backupFolder;
+    SharedBackup *m_sharedBackup = nullptr;
 };

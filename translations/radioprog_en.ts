@@ -431,26 +431,8 @@ and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s pap
 beside it. --title sets the title (&quot;Channel sheet&quot; without it).</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256.</source>
-        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256.</translation>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>--port %1 is given twice</source>
@@ -491,6 +473,30 @@ seconds, checked, the image&apos;s SHA-256.</translation>
     <message>
         <source>Checked</source>
         <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</source>
+        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</translation>
     </message>
     <message>
         <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT

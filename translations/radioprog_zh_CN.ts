@@ -422,23 +422,8 @@ beside it. --title sets the title (&quot;Channel sheet&quot; without it).</sourc
 .html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256.</source>
-        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
-比较）。数据保存在备份文件夹中。
-缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
-多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
---changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
-端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
-对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256。</translation>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>--port %1 is given twice</source>
@@ -479,6 +464,27 @@ seconds, checked, the image&apos;s SHA-256.</source>
     <message>
         <source>Checked</source>
         <translation>已检查</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</source>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
+多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
+--changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
+对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
+而每台对讲机都成功时退出状态为 3。</translation>
     </message>
     <message>
         <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
