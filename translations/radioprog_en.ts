@@ -431,10 +431,6 @@ and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s pap
 beside it. --title sets the title (&quot;Channel sheet&quot; without it).</translation>
     </message>
     <message>
-        <source></source>
-        <translation></translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 is given twice</translation>
     </message>

@@ -422,10 +422,6 @@ beside it. --title sets the title (&quot;Channel sheet&quot; without it).</sourc
 .html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。</translation>
     </message>
     <message>
-        <source></source>
-        <translation></translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 给出了两次</translation>
     </message>
