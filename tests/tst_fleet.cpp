@@ -790,8 +790,10 @@ private slots:
         QVERIFY2(window.statusBar()->currentMessage().startsWith(
                      QStringLiteral("Wrote %1 changed blocks").arg(differing)),
                  qPrintable(window.statusBar()->currentMessage()));
-        const QStringList kept = Backups::list();
-        QCOMPARE(kept.size(), before.size() + 2);
+        // The new ones only: the test folder is shared by every run, and the oldest are pruned.
+        QStringList kept = Backups::list();
+        kept.removeIf([&before](const QString &file) { return before.contains(file); });
+        QCOMPARE(kept.size(), 2);
         const auto held = std::find_if(kept.begin(), kept.end(), [](const QString &file) {
             return file.endsWith(QStringLiteral("-held.dat"));
         });
