@@ -51,6 +51,30 @@ FieldInfo textField(const char *control, const char *label, const char *key, con
     return FieldInfo{s(control), s(label), s(key), {}, {}, s(startup)};
 }
 
+// The entries that mean something in words, each spelled once. The lists, the document, the files and
+// the radio's codes keep them in English; only what a person reads is shown in the program's language
+// (shownEntry). Numbers, steps and the tone codes ("67.0HZ", "D023N", "0FF") are the radio's own and
+// read the same in any language.
+const char *const kOn = QT_TRANSLATE_NOOP("OptionEntry", "ON");
+const char *const kOff = QT_TRANSLATE_NOOP("OptionEntry", "OFF");
+const char *const kWide = QT_TRANSLATE_NOOP("OptionEntry", "Wide");
+const char *const kNarrow = QT_TRANSLATE_NOOP("OptionEntry", "Narrow");
+const char *const kHigh = QT_TRANSLATE_NOOP("OptionEntry", "High");
+const char *const kLow = QT_TRANSLATE_NOOP("OptionEntry", "Low");
+const char *const kChannelMode = QT_TRANSLATE_NOOP("OptionEntry", "Channel mode");
+const char *const kFrequencyMode = QT_TRANSLATE_NOOP("OptionEntry", "Frequency mode");
+const char *const kAutomatic = QT_TRANSLATE_NOOP("OptionEntry", "Automatic");
+const char *const kDark = QT_TRANSLATE_NOOP("OptionEntry", "Dark");
+const char *const kBright = QT_TRANSLATE_NOOP("OptionEntry", "Bright");
+const char *const kHighlight = QT_TRANSLATE_NOOP("OptionEntry", "Highlight");
+const char *const kPlus = QT_TRANSLATE_NOOP("OptionEntry", "Plus");
+const char *const kReduction = QT_TRANSLATE_NOOP("OptionEntry", "Reduction");
+const char *const kTones = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT");
+// Two blanks, as the radio software spells it.
+const char *const kTonesOrSignaling = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT or  Receives signaling");
+const char *const kTonesAndSignaling = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT and Receives signaling");
+const char *const kDualToneGroup = QT_TRANSLATE_NOOP("OptionEntry", "Dual audio group %1");
+
 } // namespace
 
 // Only people read the captions, no file or radio does: they are shown in the program's language.
@@ -64,16 +88,16 @@ namespace OptionLists {
 const QStringList &silentModes()
 {
     static const QStringList l =
-        list({"QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and Receives signaling"});
+        list({kTones, kTonesOrSignaling, kTonesAndSignaling});
     return l;
 }
 
 const QStringList &signalingChoices()
 {
     static const QStringList l = [] {
-        QStringList out{s("OFF")};
+        QStringList out{s(kOff)};
         for (int n = 1; n <= kDualToneGroupCount; ++n)
-            out << QStringLiteral("Dual audio group %1").arg(n);
+            out << s(kDualToneGroup).arg(n);
         return out;
     }();
     return l;
@@ -89,10 +113,10 @@ const FieldInfo &channelColumn(ChannelColumn column)
         FieldInfo{s("transmitFrequencyEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Transmitting frequency")), s("tx"), {}, {}, {}},
         FieldInfo{s("decodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode")), s("decode"), ToneTable::entries(), {}, {}},
         FieldInfo{s("encodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code")), s("encode"), ToneTable::entries(), {}, {}},
-        FieldInfo{s("bandwidthEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")), s("bandwidth"), list({"Wide", "Narrow"}), {}, {}},
-        FieldInfo{s("powerEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Powe")), s("power"), list({"High", "Low"}), {}, {}},
-        FieldInfo{s("scanEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")), s("scan"), list({"ON", "OFF"}), {}, {}},
-        FieldInfo{s("busyLockoutEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")), s("busy_lockout"), list({"OFF", "ON"}), {}, {}},
+        FieldInfo{s("bandwidthEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")), s("bandwidth"), list({kWide, kNarrow}), {}, {}},
+        FieldInfo{s("powerEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Powe")), s("power"), list({kHigh, kLow}), {}, {}},
+        FieldInfo{s("scanEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")), s("scan"), list({kOn, kOff}), {}, {}},
+        FieldInfo{s("busyLockoutEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")), s("busy_lockout"), list({kOff, kOn}), {}, {}},
         // The blanks after "Silent mode" widen the column in the grid.
         FieldInfo{
             s("silentModeEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Silent mode               ")), s("silent_mode"), silentModes(), {}, {}},
@@ -123,18 +147,18 @@ const FieldInfo &functionOption(FunctionOption option)
 {
     static const std::array<FieldInfo, kFunctionOptionCount> fields = {
         // The radio stores the mode inverted against the list: "Channel mode" is 01.
-        listField("modeList", QT_TRANSLATE_NOOP("OptionLists", "Optional mode :"), "mode", list({"Channel mode", "Frequency mode"}), 0,
+        listField("modeList", QT_TRANSLATE_NOOP("OptionLists", "Optional mode :"), "mode", list({kChannelMode, kFrequencyMode}), 0,
                   list({"01", "00"})),
         listField("channelNumberList", QT_TRANSLATE_NOOP("OptionLists", "Channel number:"), "channel_number", numbers(1, kChannelCount), 0),
-        listField("voiceList", QT_TRANSLATE_NOOP("OptionLists", "Voice switch:"), "voice", list({"OFF", "ON"}), 1),
-        listField("backlightList", QT_TRANSLATE_NOOP("OptionLists", "Background light switch:"), "backlight", list({"OFF", "ON", "Automatic"}),
+        listField("voiceList", QT_TRANSLATE_NOOP("OptionLists", "Voice switch:"), "voice", list({kOff, kOn}), 1),
+        listField("backlightList", QT_TRANSLATE_NOOP("OptionLists", "Background light switch:"), "backlight", list({kOff, kOn, kAutomatic}),
                   1),
         listField("backlightColorList", QT_TRANSLATE_NOOP("OptionLists", "Background light color:"), "backlight_color",
-                  list({"Dark", "Bright", "Highlight"}), 2),
+                  list({kDark, kBright, kHighlight}), 2),
         listField("sendTimeoutList", QT_TRANSLATE_NOOP("OptionLists", "Send timeout:"), "send_timeout",
-                  list({"OFF", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"}), 4),
-        listField("compandingList", QT_TRANSLATE_NOOP("OptionLists", "\r\nCompanding switch:"), "companding", list({"OFF", "ON"}), 0),
-        listField("scramblingList", QT_TRANSLATE_NOOP("OptionLists", "Scrambling switch:"), "scrambling", list({"OFF", "ON"}), 0),
+                  list({kOff, "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"}), 4),
+        listField("compandingList", QT_TRANSLATE_NOOP("OptionLists", "\r\nCompanding switch:"), "companding", list({kOff, kOn}), 0),
+        listField("scramblingList", QT_TRANSLATE_NOOP("OptionLists", "Scrambling switch:"), "scrambling", list({kOff, kOn}), 0),
         listField("noiseLevelList", QT_TRANSLATE_NOOP("OptionLists", "Noise level:"), "noise_level", numbers(0, 9), 2),
     };
     return fields.at(static_cast<size_t>(option));
@@ -156,10 +180,10 @@ const FieldInfo &frequencyModeField(FrequencyModeField field)
                   ToneTable::entries(),
                   {},
                   s("0FF")},
-        listField("vfoBandwidthList", QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow:"), "bandwidth", list({"Narrow", "Wide"}), 1),
-        listField("vfoPowerList", QT_TRANSLATE_NOOP("OptionLists", "Power:"), "power", list({"Low", "High"}), 1),
+        listField("vfoBandwidthList", QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow:"), "bandwidth", list({kNarrow, kWide}), 1),
+        listField("vfoPowerList", QT_TRANSLATE_NOOP("OptionLists", "Power:"), "power", list({kLow, kHigh}), 1),
         // Inverted like the channel's busy-lockout bit: "OFF" is 01.
-        listField("vfoBusyLockoutList", QT_TRANSLATE_NOOP("OptionLists", "Busy lockout:"), "busy_lockout", list({"OFF", "ON"}), 0,
+        listField("vfoBusyLockoutList", QT_TRANSLATE_NOOP("OptionLists", "Busy lockout:"), "busy_lockout", list({kOff, kOn}), 0,
                   list({"01", "00"})),
         listField("vfoSilentModeList", QT_TRANSLATE_NOOP("OptionLists", "Silent mode:"), "silent_mode", silentModes(), 0),
         listField("vfoReceiveSignalingList", QT_TRANSLATE_NOOP("OptionLists", "Receives signaling:"), "rx_signaling", signalingChoices(), 0),
@@ -168,7 +192,7 @@ const FieldInfo &frequencyModeField(FrequencyModeField field)
         listField("vfoEndSignalingList", QT_TRANSLATE_NOOP("OptionLists", "Transmitter end signaling:"), "tx_end_signaling", signalingChoices(),
                   0),
         listField("offsetDirectionList", QT_TRANSLATE_NOOP("OptionLists", "Difference frequency direction:"), "offset_direction",
-                  list({"OFF", "Plus", "Reduction"}), 0),
+                  list({kOff, kPlus, kReduction}), 0),
         textField("offsetEdit", QT_TRANSLATE_NOOP("OptionLists", "Difference frequency Frequency:"), "offset", "10.000000"),
         // The step is stored as its size in 10 Hz counts.
         listField("stepList", QT_TRANSLATE_NOOP("OptionLists", "Step frequency:"), "step", list({"5K", "10K", "12.5K", "25K", "50K"}), 3,
@@ -180,8 +204,31 @@ const FieldInfo &frequencyModeField(FrequencyModeField field)
 const std::array<QString, kChannelColumnCount> &channelDefaults()
 {
     static const std::array<QString, kChannelColumnCount> defaults = {
-        {{}, {}, {}, s("0FF"), s("0FF"), s("Wide"), s("High"), s("ON"), s("OFF"), {}, {}, {}, {}, {}}};
+        {{}, {}, {}, s("0FF"), s("0FF"), s(kWide), s(kHigh), s(kOn), s(kOff), {}, {}, {}, {}, {}}};
     return defaults;
+}
+
+QString shownEntry(const QString &entry)
+{
+    // The groups' entries are numbered; one text serves all eight.
+    if (const qsizetype group = signalingChoices().indexOf(entry); group > 0)
+        return QCoreApplication::translate("OptionEntry", kDualToneGroup).arg(group);
+    return QCoreApplication::translate("OptionEntry", entry.toUtf8().constData());
+}
+
+QStringList shownEntries(const QStringList &entries)
+{
+    QStringList shown;
+    shown.reserve(entries.size());
+    for (const QString &entry : entries)
+        shown << shownEntry(entry);
+    return shown;
+}
+
+QString shownText(const FieldInfo &field, const QString &text)
+{
+    // A name or a frequency is the user's own text, even where it spells an entry ("High").
+    return field.entries.contains(text) ? shownEntry(text) : text;
 }
 
 } // namespace OptionLists

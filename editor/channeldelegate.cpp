@@ -105,7 +105,7 @@ void ChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         return;
     }
     if (auto *box = qobject_cast<ChoiceBox *>(editor); box && box->chosenEntry() >= 0)
-        model->setData(index, box->itemText(box->chosenEntry()), Qt::EditRole);
+        model->setData(index, box->chosenText(), Qt::EditRole);
 }
 
 void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

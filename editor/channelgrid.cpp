@@ -230,7 +230,7 @@ void ChannelGrid::sizeColumnsToContents()
             content = cells.averageCharWidth() * kChannelNameLength + cellMargins;
         // A list's entries show whole; its open box reaches past the cell for its arrow.
         if (!info.entries.isEmpty()) {
-            const int widest = widestEntry(info.entries, cells);
+            const int widest = widestEntry(OptionLists::shownEntries(info.entries), cells);
             m_delegate->setEntryWidth(column, widest);
             content = std::max(content, widest);
         }
@@ -450,7 +450,7 @@ void ChannelGrid::commitData(QWidget *editor)
                 cells << cell;
         }
         if (cells.size() > 1) {
-            const QString entry = box->itemText(box->chosenEntry());
+            const QString entry = box->chosenText();
             const QStringList refusals =
                 putCells(ChannelEdits::sameText(cells, entry),
                          tr("Set %1, %2").arg(cellCount(cells.size()), header(at.column())), true);

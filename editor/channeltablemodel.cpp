@@ -51,6 +51,9 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
     const ChannelColumn column = columnOf(index);
     switch (role) {
     case Qt::DisplayRole:
+        // What the user reads; the edit role, the clipboard and the files keep the stored entry.
+        return OptionLists::shownText(OptionLists::channelColumn(column),
+                                      m_store->document().channels.text(channelOf(index), column));
     case Qt::EditRole:
         return m_store->document().channels.text(channelOf(index), column);
     case Qt::TextAlignmentRole:

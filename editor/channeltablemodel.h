@@ -14,7 +14,9 @@ class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role {
-        ChoicesRole = Qt::UserRole + 1, // QStringList: the drop-down entries of a list column
+        // QStringList: the drop-down entries of a list column, as stored (the display role and the
+        // list show them with OptionLists::shownEntry)
+        ChoicesRole = Qt::UserRole + 1,
     };
 
     explicit ChannelTableModel(DocumentStore *store, QObject *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "editor/choicebox.h"
 
+#include "codec/optionlists.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -52,8 +54,14 @@ int entryNamedBy(const QStringList &entries, const QString &typed)
     const QString key = nameKey(typed);
     if (key.isEmpty())
         return -1;
+    // By the entry itself or by the text the list shows for it in the program's language ("窄带"),
+    // which reads the same with or without a blank before a number ("双音组5").
+    const QString blankless = QString(key).remove(QLatin1Char(' '));
     for (int i = 0; i < entries.size(); ++i) {
         if (nameKey(entries[i]) == key)
+            return i;
+        const QString shown = OptionLists::shownEntry(entries[i]);
+        if (shown != entries[i] && nameKey(shown).remove(QLatin1Char(' ')) == blankless)
             return i;
     }
     const int tenths = toneTenths(key);
@@ -75,7 +83,9 @@ ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(pa
     // The line would otherwise choose the entry it spells whenever it loses the keys, also to its
     // own list opening: only Enter or a click chooses.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    addItems(entries);
+    // The list shows each entry in the program's language and keeps the entry itself for the store.
+    for (const QString &entry : entries)
+        addItem(OptionLists::shownEntry(entry), entry);
     setMaxVisibleItems(20);
 
     // activated: a click on an entry of the open list, or Enter on the highlighted one.
@@ -104,7 +114,7 @@ QSize ChoiceBox::sizeHint() const
 
 void ChoiceBox::showEntry(const QString &text)
 {
-    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setCurrentIndex(static_cast<int>(m_entries.indexOf(text)));
     if (currentIndex() < 0)
         lineEdit()->setText(text); // a text read from a radio that is no entry ("67.5HZ")
     lineEdit()->selectAll();
@@ -164,7 +174,7 @@ void ChoiceBox::showTypedMatch()
     view()->selectionModel()->clear();
     const QString key = text.simplified();
     for (int i = 0; i < m_entries.size() && !key.isEmpty(); ++i) {
-        if (m_entries[i].startsWith(key, Qt::CaseInsensitive)) {
+        if (m_entries[i].startsWith(key, Qt::CaseInsensitive) || itemText(i).startsWith(key, Qt::CaseInsensitive)) {
             view()->scrollTo(model()->index(i, modelColumn()), QAbstractItemView::PositionAtTop);
             break;
         }

@@ -2,13 +2,15 @@
 
 #include <QComboBox>
 
-// The entry of a list that the whole typed text names, or -1. Case and spacing do not matter
+// The entry of a list that the whole typed text names, or -1: the entry itself or the text shown for
+// it in the program's language (OptionLists::shownEntry). Case and spacing do not matter
 // ("narrow" names "Narrow", "qt/dqt or receives signaling" the entry with two blanks), "OFF" names
 // a list's "0FF" (the tone lists spell it with a zero), and a tone is named by its number with or
 // without "HZ" ("67", "67.0", "100"). The beginning of an entry names nothing: "1" is not "100.0HZ".
 int entryNamedBy(const QStringList &entries, const QString &typed);
 
-// A list cell's editor: a drop-down list whose line shows what the user types. Typing opens the
+// A list cell's editor: a drop-down list whose line shows what the user types. The list shows the
+// entries in the program's language and hands out the entries themselves. Typing opens the
 // list on the entry the typed text names (none while it names none); Enter or a click chooses. An
 // entry is chosen only so: never by typing, by the wheel, or by leaving the cell.
 class ChoiceBox : public QComboBox {
@@ -20,6 +22,8 @@ public:
     void showEntry(const QString &text);
     // The entry the user chose, -1 before a choice.
     int chosenEntry() const { return m_chosen; }
+    // The text to store for it, as the list was given it (not as shown); "" before a choice.
+    QString chosenText() const { return m_chosen >= 0 ? m_entries.at(m_chosen) : QString(); }
     // Whether the line holds something typed since the list was last shown a stored text or moved.
     bool isTyping() const { return m_typing; }
     // What Enter does while the line holds typed text: chooses the entry it names, if any.

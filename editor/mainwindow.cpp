@@ -1129,7 +1129,7 @@ void MainWindow::showDifferences(const QList<DocumentDiff::Difference> &differen
         const QSignalBlocker quiet(m_differences); // filling the list is not choosing an entry
         m_differences->clear();
         for (const DocumentDiff::Difference &d : differences)
-            m_differences->addItem(d.line());
+            m_differences->addItem(d.shownLine());
     }
     const QString howMany = differences.size() == 1 ? tr("1 value differs")
                                                     : tr("%1 values differ").arg(differences.size());

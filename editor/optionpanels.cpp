@@ -32,12 +32,14 @@ protected:
     void wheelEvent(QWheelEvent *event) override { event->ignore(); }
 };
 
-// A drop-down list that only offers its entries, in list order, named after the original control.
+// A drop-down list that only offers its entries, in list order, named after the original control. It
+// shows them in the program's language; each item's data is the entry the store keeps.
 QComboBox *makeListBox(const FieldInfo &info, QWidget *parent)
 {
     auto *box = new PageListBox(parent);
     box->setObjectName(info.control);
-    box->addItems(info.entries);
+    for (const QString &entry : info.entries)
+        box->addItem(OptionLists::shownEntry(entry), entry);
     box->setMaxVisibleItems(kVisibleEntries);
     return box;
 }
@@ -56,7 +58,7 @@ void addRow(QGridLayout *grid, int row, int group, const FieldInfo &info, QWidge
 // Shows a stored text; a text that is no entry (the empty text) selects nothing.
 void showText(QComboBox *box, const QString &text)
 {
-    box->setCurrentIndex(box->findText(text));
+    box->setCurrentIndex(box->findData(text));
 }
 
 } // namespace
@@ -79,7 +81,7 @@ FunctionOptionsPanel::FunctionOptionsPanel(DocumentStore *store, QWidget *parent
         // activated, not currentIndexChanged: only a choice by the user is written, so showing the
         // store's own change never writes it back.
         connect(box, &QComboBox::activated, this,
-                [this, option, box](int index) { m_store->setFunctionOption(option, box->itemText(index)); });
+                [this, option, box](int index) { m_store->setFunctionOption(option, box->itemData(index).toString()); });
     }
     grid->setColumnStretch(ControlColumn, 1);
     grid->setRowStretch(kFunctionOptionCount, 1);
@@ -116,7 +118,7 @@ FrequencyModePanel::FrequencyModePanel(DocumentStore *store, QWidget *parent)
             addRow(grid, row, group, info, box);
             connect(box, &QComboBox::activated, this, [this, field, box](int index) {
                 if (m_store)
-                    m_store->setFrequencyModeField(field, box->itemText(index));
+                    m_store->setFrequencyModeField(field, box->itemData(index).toString());
             });
             continue;
         }

@@ -31,6 +31,27 @@ QString place(const Difference &d)
     return {};
 }
 
+// The field a difference is in; nullptr for a dual-tone group, which holds a code and no entry.
+const FieldInfo *fieldOf(const Difference &d)
+{
+    switch (d.section) {
+    case Section::Channels:
+        return &OptionLists::channelColumn(d.column());
+    case Section::FunctionOptions:
+        return &OptionLists::functionOption(static_cast<FunctionOption>(d.field));
+    case Section::FrequencyMode:
+        return &OptionLists::frequencyModeField(static_cast<FrequencyModeField>(d.field));
+    case Section::DtmfGroups:
+        break;
+    }
+    return nullptr;
+}
+
+QString lineOf(const Difference &d, const QString &before, const QString &after)
+{
+    return place(d) + QStringLiteral(": ") + shown(before) + QStringLiteral(" -> ") + shown(after);
+}
+
 template<typename Field, int N>
 void compareFields(Section section, const FieldTexts<Field, N> &before, const FieldTexts<Field, N> &after,
                    QList<Difference> &out)
@@ -46,7 +67,15 @@ void compareFields(Section section, const FieldTexts<Field, N> &before, const Fi
 
 QString Difference::line() const
 {
-    return place(*this) + QStringLiteral(": ") + shown(before) + QStringLiteral(" -> ") + shown(after);
+    return lineOf(*this, before, after);
+}
+
+QString Difference::shownLine() const
+{
+    const FieldInfo *info = fieldOf(*this);
+    if (!info)
+        return line();
+    return lineOf(*this, OptionLists::shownText(*info, before), OptionLists::shownText(*info, after));
 }
 
 bool holdsOnRadio(ChannelColumn column)

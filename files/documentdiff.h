@@ -21,6 +21,8 @@ struct Difference {
     // "channel 5 rx: 438.50000 -> 439.00000", "function_options.voice: ON -> OFF",
     // "dtmf_groups[3]: 123 -> 124"; an empty value shows as (empty).
     QString line() const;
+    // The same for the window: list entries in the program's language ("宽带" for "Wide" in Chinese).
+    QString shownLine() const;
     ChannelColumn column() const { return static_cast<ChannelColumn>(field); }
 
     bool operator==(const Difference &) const = default;

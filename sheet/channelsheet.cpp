@@ -61,9 +61,15 @@ QString fieldsTable(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)(
         // The table's own columns part label and value; the Chinese labels end in a wide colon.
         if (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0xFF1A)))
             label.chop(1);
-        body += cells(QStringLiteral("td"), {label.trimmed(), texts[f]});
+        body += cells(QStringLiteral("td"), {label.trimmed(), OptionLists::shownText(info(f), texts[f])});
     }
     return table({}, body);
+}
+
+// A sheet is read, not read back: its entries are in the language of the program, as in the window.
+QString shownCell(const ChannelTable &channels, int row, ChannelColumn column)
+{
+    return OptionLists::shownText(OptionLists::channelColumn(column), channels.text(row, column));
 }
 
 QString channelTable(const ChannelTable &channels, bool wrapNames)
@@ -82,7 +88,7 @@ QString channelTable(const ChannelTable &channels, bool wrapNames)
             const bool wraps = wrapNames && column == ChannelColumn::Name;
             cellsOfRow += QStringLiteral("<td%1>%2</td>")
                               .arg(wraps ? QStringLiteral(" class=\"wraps\"") : QString(),
-                                   escaped(channels.text(row, column)));
+                                   escaped(shownCell(channels, row, column)));
         }
         body += QStringLiteral("<tr>%1</tr>\n").arg(cellsOfRow);
     }
@@ -229,7 +235,7 @@ RadioDocument widestChannels(const RadioDocument &document, const QFont &font)
         for (int r = 1; r <= kChannelCount; ++r) {
             if (!document.channels.isInUse(r))
                 continue;
-            if (const qreal w = metrics.horizontalAdvance(document.channels.text(r, column)); w > width) {
+            if (const qreal w = metrics.horizontalAdvance(shownCell(document.channels, r, column)); w > width) {
                 width = w;
                 row = r;
             }

@@ -1668,6 +1668,81 @@ Nothing is written to the radio.</translation>
     </message>
 </context>
 <context>
+    <name>OptionEntry</name>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Narrow</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Channel mode</source>
+        <translation>Channel mode</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>QT/DQT</source>
+        <translation>QT/DQT</translation>
+    </message>
+    <message>
+        <source>QT/DQT or  Receives signaling</source>
+        <translation>QT/DQT or  Receives signaling</translation>
+    </message>
+    <message>
+        <source>QT/DQT and Receives signaling</source>
+        <translation>QT/DQT and Receives signaling</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1</source>
+        <translation>Dual audio group %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionLists</name>
     <message>
         <source>Channel</source>

@@ -1641,6 +1641,81 @@ Nothing is written to the radio.</source>
     </message>
 </context>
 <context>
+    <name>OptionEntry</name>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>窄带</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Channel mode</source>
+        <translation>信道模式</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>亮</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>负向</translation>
+    </message>
+    <message>
+        <source>QT/DQT</source>
+        <translation>亚音</translation>
+    </message>
+    <message>
+        <source>QT/DQT or  Receives signaling</source>
+        <translation>亚音或接收信令</translation>
+    </message>
+    <message>
+        <source>QT/DQT and Receives signaling</source>
+        <translation>亚音与接收信令</translation>
+    </message>
+    <message>
+        <source>Dual audio group %1</source>
+        <translation>双音组 %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionLists</name>
     <message>
         <source>Channel</source>
