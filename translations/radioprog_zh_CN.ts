@@ -698,7 +698,7 @@ unreadable, 4 the radio could not be read.</source>
     </message>
     <message>
         <source>Line %1: Skip P (priority scan) is kept as scanning ON.</source>
-        <translation>第 %1 行：Skip P（优先扫描）保存为扫描 ON。</translation>
+        <translation>第 %1 行：Skip P（优先扫描）保存为扫描“开”。</translation>
     </message>
     <message>
         <source>Skip &quot;%1&quot; is not S, P or empty.</source>
