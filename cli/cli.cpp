@@ -117,7 +117,7 @@ void printFields(const QString &title, const FieldTexts<Field, N> &texts, const 
     for (int i = 0; i < N; ++i) {
         const auto f = static_cast<Field>(i);
         out << withoutTrailingBlanks(QStringLiteral("  ") + info(f).caption().trimmed().leftJustified(width) +
-                                     QStringLiteral("  ") + texts[f])
+                                     QStringLiteral("  ") + OptionLists::shownText(info(f), texts[f]))
             << "\n";
     }
 }
@@ -140,8 +140,11 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (!document.channels.hasContent(row))
             continue;
         QStringList cells;
-        for (int c = 0; c < kChannelColumnCount; ++c)
-            cells << document.channels.text(row, static_cast<ChannelColumn>(c));
+        // A table for people, in their language as its headers are; convert and diff give the entries.
+        for (int c = 0; c < kChannelColumnCount; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            cells << OptionLists::shownText(OptionLists::channelColumn(column), document.channels.text(row, column));
+        }
         rows << cells;
     }
     if (rows.size() == 1)

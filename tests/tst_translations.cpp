@@ -732,6 +732,7 @@ void TestTranslations::cliFollowsTheSystem_data()
     QTest::addColumn<QString>("unknownVerb");
     QTest::addColumn<QString>("notADataFile");
     QTest::addColumn<QString>("titleWithoutText");
+    QTest::addColumn<QString>("wide"); // the entry Wide as show prints it
     const QString english = QStringLiteral("unknown verb 'frobnicate'");
     const QString chinese = QStringLiteral("未知的命令 'frobnicate'");
     const QString contentEnglish = QStringLiteral("文件内容出错! (The file content is wrong!)");
@@ -740,16 +741,18 @@ void TestTranslations::cliFollowsTheSystem_data()
         QStringLiteral("radioprog-cli: --title needs a text\nUsage: radioprog-cli print");
     const QString titleChinese =
         QStringLiteral("radioprog-cli: --title 需要一段文字\n用法：radioprog-cli print");
+    const QString wideEnglish = QStringLiteral("Wide");
+    const QString wideChinese = QStringLiteral("宽带");
     QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QString() << english << contentEnglish
-                             << titleEnglish;
+                             << titleEnglish << wideEnglish;
     QTest::newRow("Chinese") << QStringLiteral("zh_CN.UTF-8") << QString() << chinese << contentChinese
-                             << titleChinese;
+                             << titleChinese << wideChinese;
     QTest::newRow("LANGUAGE first") << QStringLiteral("en_US.UTF-8") << QStringLiteral("zh_CN:en") << chinese
-                                    << contentChinese << titleChinese;
+                                    << contentChinese << titleChinese << wideChinese;
     QTest::newRow("neither: English")
-        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish << titleEnglish;
+        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish << titleEnglish << wideEnglish;
     QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish
-                              << titleEnglish;
+                              << titleEnglish << wideEnglish;
 }
 
 void TestTranslations::cliFollowsTheSystem()
@@ -759,6 +762,7 @@ void TestTranslations::cliFollowsTheSystem()
     QFETCH(QString, unknownVerb);
     QFETCH(QString, notADataFile);
     QFETCH(QString, titleWithoutText);
+    QFETCH(QString, wide);
     QTemporaryDir dir;
     const QString garbage = dir.filePath(QStringLiteral("garbage.dat"));
     writeBytes(garbage, "not a data file");
@@ -770,12 +774,14 @@ void TestTranslations::cliFollowsTheSystem()
     if (!language.isEmpty())
         env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("HOME"), dir.path());
+    QString shown; // what the last run printed
     const auto run = [&](const QStringList &arguments) {
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(RADIOPROG_CLI_PATH), arguments);
         if (!process.waitForFinished(60000))
             return QString();
+        shown = QString::fromUtf8(process.readAllStandardOutput());
         return QString::fromUtf8(process.readAllStandardError());
     };
     const QString verbError = run({QStringLiteral("frobnicate")});
@@ -786,6 +792,17 @@ void TestTranslations::cliFollowsTheSystem()
     const QString titleError = run({QStringLiteral("print"), garbage,
                                     dir.filePath(QStringLiteral("sheet.html")), QStringLiteral("--title")});
     QVERIFY2(titleError.contains(titleWithoutText), qPrintable(titleError));
+
+    // show is read by people: its entries in their language, a name as it is.
+    RadioDocument plan = RadioDocument::startup();
+    plan.channels = channelOfEveryKind();
+    plan.channels.setText(1, ChannelColumn::Bandwidth, QStringLiteral("Wide"));
+    const QString planPath = dir.filePath(QStringLiteral("plan.json"));
+    writeBytes(planPath, JsonDocument::write(plan));
+    QVERIFY(run({QStringLiteral("show"), planPath}).isEmpty());
+    QVERIFY2(shown.contains(QStringLiteral("  ") + wide + QStringLiteral("  ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("  High\n")), qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("Wide")), wide == QStringLiteral("Wide"));
 }
 
 QTEST_MAIN(TestTranslations)
