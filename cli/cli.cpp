@@ -143,7 +143,8 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
         // A table for people, in their language as its headers are; convert and diff give the entries.
         for (int c = 0; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            cells << OptionLists::shownText(OptionLists::channelColumn(column), document.channels.text(row, column));
+            cells << OptionLists::shownText(OptionLists::channelColumn(column),
+                                            document.channels.text(row, column));
         }
         rows << cells;
     }

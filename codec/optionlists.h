@@ -96,10 +96,10 @@ const FieldInfo &functionOption(FunctionOption option);
 const FieldInfo &frequencyModeField(FrequencyModeField field);
 
 // An entry as a person reads it: in Chinese "宽带" for "Wide", "双音组 3" for "Dual audio group 3".
-// Only the window and the printed sheet show these; the document, the files, the clipboard and the
-// radio keep the entries themselves. The English texts are the radio software's own, kept exactly
-// ("QT/DQT or  Receives signaling" with two blanks); numbers, steps and tone codes ("67.0HZ",
-// "D023N", "0FF") read the same in every language.
+// Only what people read shows these (the window, the printed sheet, the command line's table); the
+// document, the files, the clipboard and the radio keep the entries themselves. The English texts
+// are the radio software's own, kept exactly ("QT/DQT or  Receives signaling" with two blanks);
+// numbers, steps and tone codes ("67.0HZ", "D023N", "0FF") read the same in every language.
 QString shownEntry(const QString &entry);
 QStringList shownEntries(const QStringList &entries);
 // A field's stored text as shown: a list's entry as shownEntry gives it, anything else (a frequency,

@@ -174,7 +174,8 @@ void ChoiceBox::showTypedMatch()
     view()->selectionModel()->clear();
     const QString key = text.simplified();
     for (int i = 0; i < m_entries.size() && !key.isEmpty(); ++i) {
-        if (m_entries[i].startsWith(key, Qt::CaseInsensitive) || itemText(i).startsWith(key, Qt::CaseInsensitive)) {
+        if (m_entries[i].startsWith(key, Qt::CaseInsensitive) ||
+            itemText(i).startsWith(key, Qt::CaseInsensitive)) {
             view()->scrollTo(model()->index(i, modelColumn()), QAbstractItemView::PositionAtTop);
             break;
         }

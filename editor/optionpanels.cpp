@@ -80,8 +80,9 @@ FunctionOptionsPanel::FunctionOptionsPanel(DocumentStore *store, QWidget *parent
         addRow(grid, i, 0, info, box);
         // activated, not currentIndexChanged: only a choice by the user is written, so showing the
         // store's own change never writes it back.
-        connect(box, &QComboBox::activated, this,
-                [this, option, box](int index) { m_store->setFunctionOption(option, box->itemData(index).toString()); });
+        connect(box, &QComboBox::activated, this, [this, option, box](int index) {
+            m_store->setFunctionOption(option, box->itemData(index).toString());
+        });
     }
     grid->setColumnStretch(ControlColumn, 1);
     grid->setRowStretch(kFunctionOptionCount, 1);
