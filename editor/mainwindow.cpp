@@ -586,6 +586,13 @@ bool MainWindow::loadFile(const QString &path)
     m_store->replaceDocument(document, tr("Open %1").arg(displayText(QFileInfo(path).fileName())));
     statusBar()->clearMessage(); // what it said was about the plan that has gone
     RecentFiles().add(path);
+    if (DocumentFile::formatOf(path) == DocumentFile::Format::Csv) {
+        // A channel table typed into Open holds no settings: saved in place, it would drop the
+        // function options, the frequency mode and the DTMF groups. Save asks for a plan's name.
+        m_store->markModified();
+        setDocumentFile(QString());
+        return true;
+    }
     if (!loaded.value.isEmpty()) {
         // Not what the file holds, nor whole: Save asks for a name rather than overwrite the file.
         m_store->markModified();

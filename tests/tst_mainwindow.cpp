@@ -851,6 +851,29 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QString());
     }
 
+    // A channel table typed into Open fills the channels, but is not the plan's file: saved in
+    // place it would lose the settings, so Save asks, offering a plan's name.
+    void anOpenedChannelTableIsNotThePlansFile()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("field.csv"));
+        writeBytes(csv, "Location,Frequency\n3,433.0\n");
+        const QByteArray csvBytes = fileBytes(csv);
+        MainWindow w;
+        QCOMPARE(openWithMenu(w, csv).objectName, QString());
+        QCOMPARE(w.store()->document().channels.text(3, C::Receive), QStringLiteral("433.00000"));
+        QCOMPARE(w.documentFile(), QString());
+        QVERIFY(w.store()->isModified());
+        QString offered;
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {{QStringLiteral("QFileDialog"), [&offered](QWidget *dialog) {
+                                 offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                                 qobject_cast<QDialog *>(dialog)->reject();
+                             }}}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(offered, QStringLiteral("field.dat"));
+        QCOMPARE(fileBytes(csv), csvBytes);
+    }
+
     // A file that is not whole is taken as far as it goes, and the user is told what was left as
     // it was; the plan stays marked as changed and has no file of its own, so Save asks.
     void openPartialFile()
