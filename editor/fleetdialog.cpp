@@ -31,8 +31,8 @@ QListWidgetItem *addPortItem(QListWidget *list, const QString &port)
 
 FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent)
     : QDialog(parent), m_image(image), m_ports(new QListWidget(this)), m_portName(new QLineEdit(this)),
-      m_addPort(new QPushButton(tr("Add port"), this)),
-      m_verify(TransferDialog::verifyBox(this)), m_changedOnly(TransferDialog::changedOnlyBox(this)),
+      m_addPort(new QPushButton(tr("Add port"), this)), m_verify(TransferDialog::verifyBox(this)),
+      m_changedOnly(TransferDialog::changedOnlyBox(this)),
       m_compatible(TransferDialog::compatibleTimingBox(this)),
       m_repeat(new QCheckBox(tr("One radio after another"), this)), m_log(new QLineEdit(this)),
       m_browse(new QPushButton(tr("Browse..."), this)), m_table(new QTableWidget(0, ColumnCount, this)),
@@ -77,9 +77,9 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     connect(m_browse, &QPushButton::clicked, this, [this] {
         // Lines are added to a file that exists: it is not replaced, so nothing to confirm. The
         // name ends in .csv, so that a plan chosen by mistake is never written into.
-        const QString path = SaveName::ask(this, tr("Log file"), m_log->text(),
-                                           {{tr("CSV files (*.csv)"), QStringLiteral("csv")}}, 0,
-                                           SaveName::Existing::Append);
+        const QString path =
+            SaveName::ask(this, tr("Log file"), m_log->text(),
+                          {{tr("CSV files (*.csv)"), QStringLiteral("csv")}}, 0, SaveName::Existing::Append);
         if (!path.isEmpty())
             m_log->setText(path);
     });
@@ -124,8 +124,9 @@ FleetDialog::~FleetDialog()
 
 void FleetDialog::setBusy(bool busy)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly, m_compatible,
-                                                       m_repeat, m_log, m_browse, m_start})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
+                                          m_compatible, m_repeat, m_log, m_browse, m_start})
         w->setEnabled(!busy);
     m_stop->setEnabled(busy);
 }
@@ -136,7 +137,8 @@ void FleetDialog::addTypedPort()
     if (port.isEmpty())
         return;
     QListWidgetItem *item = nullptr;
-    if (const QList<QListWidgetItem *> listed = m_ports->findItems(port, Qt::MatchExactly); !listed.isEmpty()) {
+    if (const QList<QListWidgetItem *> listed = m_ports->findItems(port, Qt::MatchExactly);
+        !listed.isEmpty()) {
         item = listed.constFirst(); // listed already: ticked, not listed twice
     } else {
         item = addPortItem(m_ports, port);

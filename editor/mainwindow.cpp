@@ -621,8 +621,9 @@ bool MainWindow::saveAs()
 QString MainWindow::askSavePath(const QString &start)
 {
     const bool json = DocumentFile::formatOf(start) == DocumentFile::Format::Json;
-    const QString path = SaveName::ask(this, tr("Save"), start,
-                                       {{tr(kSaveFilter), kDatSuffix}, {tr(kJsonFilter), kJsonSuffix}}, json ? 1 : 0);
+    const QString path =
+        SaveName::ask(this, tr("Save"), start,
+                      {{tr(kSaveFilter), kDatSuffix}, {tr(kJsonFilter), kJsonSuffix}}, json ? 1 : 0);
     if (!path.isEmpty())
         m_lastPath = path;
     return path;

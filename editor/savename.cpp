@@ -56,9 +56,10 @@ QString ask(QWidget *parent, const QString &title, const QString &near, const QL
     // the completed name.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(types.at(chosen).suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString &filter) {
-        dialog.setDefaultSuffix(types.at(typeOfFilter(types, filter, 0)).suffix);
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &types](const QString &filter) {
+                         dialog.setDefaultSuffix(types.at(typeOfFilter(types, filter, 0)).suffix);
+                     });
     QString offered = proposal(near, types.at(chosen));
     for (;;) {
         if (!offered.isEmpty()) {
@@ -72,10 +73,11 @@ QString ask(QWidget *parent, const QString &title, const QString &near, const QL
             completed(answered, types, typeOfFilter(types, dialog.selectedNameFilter(), chosen));
         if (existing == Existing::Append || !QFileInfo::exists(path))
             return path;
-        QMessageBox box(QMessageBox::Warning, title,
-                        QCoreApplication::translate("SaveName", "%1 already exists.\nDo you want to replace it?")
-                            .arg(displayText(QFileInfo(path).fileName())),
-                        QMessageBox::Yes | QMessageBox::No, parent);
+        QMessageBox box(
+            QMessageBox::Warning, title,
+            QCoreApplication::translate("SaveName", "%1 already exists.\nDo you want to replace it?")
+                .arg(displayText(QFileInfo(path).fileName())),
+            QMessageBox::Yes | QMessageBox::No, parent);
         box.setObjectName(QStringLiteral("replaceBox"));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() == QMessageBox::Yes)
