@@ -1,13 +1,14 @@
 #include "editor/fleetdialog.h"
 
+#include "editor/savename.h"
 #include "editor/transferdialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,9 +18,21 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+namespace {
+
+QListWidgetItem *addPortItem(QListWidget *list, const QString &port)
+{
+    auto *item = new QListWidgetItem(port, list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    return item;
+}
+
+} // namespace
+
 FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent)
-    : QDialog(parent), m_image(image), m_ports(new QListWidget(this)),
-      m_verify(TransferDialog::verifyBox(this)), m_changedOnly(TransferDialog::changedOnlyBox(this)),
+    : QDialog(parent), m_image(image), m_ports(new QListWidget(this)), m_portName(new QLineEdit(this)),
+      m_addPort(new QPushButton(tr("Add port"), this)), m_verify(TransferDialog::verifyBox(this)),
+      m_changedOnly(TransferDialog::changedOnlyBox(this)),
       m_compatible(TransferDialog::compatibleTimingBox(this)),
       m_repeat(new QCheckBox(tr("One radio after another"), this)), m_log(new QLineEdit(this)),
       m_browse(new QPushButton(tr("Browse..."), this)), m_table(new QTableWidget(0, ColumnCount, this)),
@@ -29,12 +42,15 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     setObjectName(QStringLiteral("fleetDialog"));
     setWindowTitle(tr("Program several radios"));
     m_ports->setObjectName(QStringLiteral("fleetPorts"));
-    for (const QString &port : ports) {
-        auto *item = new QListWidgetItem(port, m_ports);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    for (const QString &port : ports)
+        addPortItem(m_ports, port)->setCheckState(Qt::Unchecked);
     m_ports->setMaximumHeight(120);
+    m_portName->setObjectName(QStringLiteral("fleetPortName"));
+    m_portName->setPlaceholderText(tr("A port that is not listed, by name"));
+    // Enter in the box adds the port; it must not start the run that the default button stands for.
+    m_portName->installEventFilter(this);
+    m_addPort->setObjectName(QStringLiteral("addPortButton"));
+    m_addPort->setAutoDefault(false);
     m_repeat->setObjectName(QStringLiteral("repeat"));
     m_repeat->setToolTip(tr("After each radio, waits for the next one on the same port and programs "
                             "it, until Stop. Unplug a radio that is done and plug in the next."));
@@ -55,13 +71,15 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     m_stop->setEnabled(false);
 
     connect(m_start, &QPushButton::clicked, this, &FleetDialog::start);
+    connect(m_addPort, &QPushButton::clicked, this, &FleetDialog::addTypedPort);
     connect(m_stop, &QPushButton::clicked, this, &FleetDialog::stop);
     connect(m_close, &QPushButton::clicked, this, &FleetDialog::reject);
     connect(m_browse, &QPushButton::clicked, this, [this] {
-        // Lines are added to a file that exists: it is not replaced, so nothing to confirm.
+        // Lines are added to a file that exists: it is not replaced, so nothing to confirm. The
+        // name ends in .csv, so that a plan chosen by mistake is never written into.
         const QString path =
-            QFileDialog::getSaveFileName(this, tr("Log file"), m_log->text(), tr("CSV files (*.csv)"),
-                                         nullptr, QFileDialog::DontConfirmOverwrite);
+            SaveName::ask(this, tr("Log file"), m_log->text(),
+                          {{tr("CSV files (*.csv)"), QStringLiteral("csv")}}, 0, SaveName::Existing::Append);
         if (!path.isEmpty())
             m_log->setText(path);
     });
@@ -83,6 +101,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Tick the ports to program:"), this));
     layout->addWidget(m_ports);
+    auto *addPort = new QHBoxLayout;
+    addPort->addWidget(m_portName, 1);
+    addPort->addWidget(m_addPort);
+    layout->addLayout(addPort);
     layout->addLayout(options);
     layout->addLayout(log);
     layout->addWidget(m_table, 1);
@@ -102,10 +124,40 @@ FleetDialog::~FleetDialog()
 
 void FleetDialog::setBusy(bool busy)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ports, m_verify, m_changedOnly, m_compatible,
-                                                       m_repeat, m_log, m_browse, m_start})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
+                                          m_compatible, m_repeat, m_log, m_browse, m_start})
         w->setEnabled(!busy);
     m_stop->setEnabled(busy);
+}
+
+void FleetDialog::addTypedPort()
+{
+    const QString port = m_portName->text().trimmed();
+    if (port.isEmpty())
+        return;
+    QListWidgetItem *item = nullptr;
+    if (const QList<QListWidgetItem *> listed = m_ports->findItems(port, Qt::MatchExactly);
+        !listed.isEmpty()) {
+        item = listed.constFirst(); // listed already: ticked, not listed twice
+    } else {
+        item = addPortItem(m_ports, port);
+    }
+    item->setCheckState(Qt::Checked);
+    m_ports->scrollToItem(item);
+    m_portName->clear();
+}
+
+bool FleetDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_portName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            addTypedPort();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FleetDialog::start()

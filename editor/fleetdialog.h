@@ -41,6 +41,10 @@ public:
     void setTransportMaker(FleetRun::TransportMaker maker) { m_makeTransport = std::move(maker); }
 
     QListWidget *portList() const { return m_ports; }
+    // Where a port the list does not show (a pseudo-terminal, a renamed adapter) is typed, and the
+    // button that adds it, ticked.
+    QLineEdit *portNameEdit() const { return m_portName; }
+    QPushButton *addPortButton() const { return m_addPort; }
     QTableWidget *resultTable() const { return m_table; }
     QPushButton *startButton() const { return m_start; }
     QPushButton *stopButton() const { return m_stop; }
@@ -60,9 +64,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void start();
+    void addTypedPort();
     void stop();
     void runEndedOnAllPorts();
     void showRadio(const RadioDone &done);
@@ -75,6 +81,8 @@ private:
     QString m_backupFolder;
     FleetRun::TransportMaker m_makeTransport;
     QListWidget *m_ports;
+    QLineEdit *m_portName;
+    QPushButton *m_addPort;
     QCheckBox *m_verify;
     QCheckBox *m_changedOnly;
     QCheckBox *m_compatible;

@@ -11,6 +11,7 @@
 #include "editor/optionpanels.h"
 #include "editor/promptdialog.h"
 #include "editor/recentfiles.h"
+#include "editor/savename.h"
 #include "editor/transferdialog.h"
 #include "editor/windowfit.h"
 #include "files/atomicfile.h"
@@ -393,8 +394,10 @@ void MainWindow::fillPorts(const QStringList &ports)
 {
     QString choice = selectedPort(); // typed or picked, it stays
     if (choice.isEmpty()) {
+        // A port typed by hand (a pseudo-terminal, a /dev/serial/by-id link) is not listed, yet it
+        // is the one the user works with while it is there.
         const QString last = QSettings().value(kLastPortKey).toString();
-        choice = ports.contains(last) ? last : ports.value(0);
+        choice = ports.contains(last) || (!last.isEmpty() && QFileInfo::exists(last)) ? last : ports.value(0);
     }
     m_ports->clear();
     m_ports->addItems(ports);
@@ -462,6 +465,7 @@ bool MainWindow::newDocument()
         return false;
     m_store->replaceDocument(RadioDocument::cleared(), tr("New"));
     m_store->markSaved(); // a fresh plan holds nothing that could be lost
+    statusBar()->clearMessage(); // what it said was about the plan that has gone
     setDocumentFile(QString());
     return true;
 }
@@ -567,11 +571,6 @@ void MainWindow::open()
     loadFile(path);
 }
 
-bool MainWindow::openFile(const QString &path)
-{
-    return mayReplaceDocument() && loadFile(path);
-}
-
 bool MainWindow::loadFile(const QString &path)
 {
     // A .dat file decodes onto the plan as it stands; a JSON document, which may list only some
@@ -585,7 +584,15 @@ bool MainWindow::loadFile(const QString &path)
         return false;
     }
     m_store->replaceDocument(document, tr("Open %1").arg(displayText(QFileInfo(path).fileName())));
+    statusBar()->clearMessage(); // what it said was about the plan that has gone
     RecentFiles().add(path);
+    if (DocumentFile::formatOf(path) == DocumentFile::Format::Csv) {
+        // A channel table typed into Open holds no settings: saved in place, it would drop the
+        // function options, the frequency mode and the DTMF groups. Save asks for a plan's name.
+        m_store->markModified();
+        setDocumentFile(QString());
+        return true;
+    }
     if (!loaded.value.isEmpty()) {
         // Not what the file holds, nor whole: Save asks for a name rather than overwrite the file.
         m_store->markModified();
@@ -614,21 +621,11 @@ bool MainWindow::saveAs()
 QString MainWindow::askSavePath(const QString &start)
 {
     const bool json = DocumentFile::formatOf(start) == DocumentFile::Format::Json;
-    QFileDialog dialog(this, tr("Save"), start, tr(kSaveFilter) + QStringLiteral(";;") + tr(kJsonFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension would be hidden by the Open dialog's filter: it takes the
-    // suffix of the chosen filter.
-    const auto suffixOf = [](const QString &filter) { return filter == tr(kJsonFilter) ? kJsonSuffix : kDatSuffix; };
-    dialog.selectNameFilter(tr(json ? kJsonFilter : kSaveFilter));
-    dialog.setDefaultSuffix(json ? kJsonSuffix : kDatSuffix);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
-        path += QLatin1Char('.') + suffixOf(dialog.selectedNameFilter());
-    m_lastPath = path;
+    const QString path =
+        SaveName::ask(this, tr("Save"), start,
+                      {{tr(kSaveFilter), kDatSuffix}, {tr(kJsonFilter), kJsonSuffix}}, json ? 1 : 0);
+    if (!path.isEmpty())
+        m_lastPath = path;
     return path;
 }
 
@@ -973,14 +970,10 @@ bool MainWindow::takeRowsThatFit(const QString &name, const CsvDocument::Report 
 void MainWindow::exportChannels()
 {
     commitEditors();
-    QFileDialog dialog(this, tr("Export"), m_lastPath, tr(kCsvFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(kCsvSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = SaveName::ask(this, tr("Export"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
+                                       {{tr(kCsvFilter), kCsvSuffix}}, 0);
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
-        path += QLatin1Char('.') + kCsvSuffix;
     m_lastPath = path;
     exportFile(path);
 }
@@ -1026,18 +1019,10 @@ void MainWindow::printSheet()
 void MainWindow::exportPdfAs()
 {
     commitEditors();
-    const QString start = m_filePath.isEmpty() ? m_lastPath : m_filePath;
-    QFileDialog dialog(this, tr("Export PDF"), QFileInfo(start).path(), tr("PDF files (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!m_filePath.isEmpty())
-        dialog.selectFile(QFileInfo(m_filePath).completeBaseName() + QStringLiteral(".pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty()) // a native dialog may not add it
-        path += QStringLiteral(".pdf");
-    exportPdf(path);
+    const QString path = SaveName::ask(this, tr("Export PDF"), m_filePath.isEmpty() ? m_lastPath : m_filePath,
+                                       {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}}, 0);
+    if (!path.isEmpty())
+        exportPdf(path);
 }
 
 bool MainWindow::exportPdf(const QString &path)

@@ -80,8 +80,9 @@ public:
     // The device a command opens: the selected port, or the device behind a provided port.
     QString portToOpen();
     // Lists the ports the system reports, in natural order, and the provided ports after them. The
-    // port chosen stays chosen; with none, the last real port used, else the first one; with no
-    // real port, nothing (a provided port is only ever chosen by the user).
+    // port chosen stays chosen; with none, the last real port used (listed, or typed and still
+    // there), else the first one; with no real port, nothing (a provided port is only ever chosen
+    // by the user).
     void refreshPorts();
     // Where refreshPorts() asks for the ports; the system's list unless a test gives its own.
     void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
@@ -91,10 +92,8 @@ public:
     bool isTransferRunning() const { return !m_transfers.isEmpty(); }
 
     // The file commands without their dialogs. Each returns true when it did its work; a refusal
-    // or failure has been shown to the user. openFile and newDocument ask first (the replace guard)
-    // when the document has unsaved changes; an open file that was not whole says what it left as
-    // it was, and the document stays marked as changed, with no file of its own.
-    bool openFile(const QString &path);
+    // or failure has been shown to the user. newDocument asks first (the replace guard) when the
+    // document has unsaved changes.
     // Import without the file dialog: path, then the questions. True when channels were replaced.
     bool importFile(const QString &path);
     bool exportFile(const QString &path);
@@ -135,11 +134,14 @@ public:
     void setReplaceGuard(std::function<bool()> replaceGuard) { m_replaceGuard = std::move(replaceGuard); }
 
 public slots:
+    // Asks first (the replace guard) when the document has unsaved changes, then for the file. A
+    // file that was not whole says what it left as it was, and the document stays marked as
+    // changed, with no file of its own.
     void open();
     // Writes the document's own file in place; without one, asks for a name as Save As does.
     bool save();
-    // Always asks for a name; a name without an extension gets the chosen filter's (".dat" or
-    // ".json").
+    // Always asks for a name; a name that does not end in ".dat" or ".json" gets the chosen
+    // filter's extension.
     bool saveAs();
     void read();
     void write();
@@ -196,8 +198,8 @@ private:
     // False when the user kept unsaved changes that New or Open would have replaced.
     bool mayReplaceDocument();
     bool loadFile(const QString &path);
-    // Asks for a name to save under, starting at start; "" when the user cancels. A name without
-    // an extension gets the chosen filter's.
+    // Asks for a name to save under, starting at start; "" when the user cancels. The name ends in
+    // the extension of the type it is saved as (.dat or .json).
     QString askSavePath(const QString &start);
     // Saves to path as it stands; on success the file is the plan's own.
     bool writeFile(const QString &path);

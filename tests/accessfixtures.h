@@ -248,6 +248,18 @@ inline void chooseFile(QWidget *fileDialog, const QString &path)
     qobject_cast<QDialog *>(fileDialog)->accept(); // the "Open" or "Save" button
 }
 
+// File > Open as the user goes through it: the windows in before (the question about unsaved
+// changes), the file dialog with path typed in, then the windows in after (what the opening says).
+// Returns the windows met.
+inline QList<Met> openThroughMenu(MainWindow *window, const QString &path, const QList<Answer> &before = {},
+                                  const QList<Answer> &after = {})
+{
+    QList<Answer> script = before;
+    script << Answer{QStringLiteral("QFileDialog"), [path](QWidget *dialog) { chooseFile(dialog, path); }};
+    script << after;
+    return answerModals(script, [window] { window->action(MainWindow::Command::Open)->trigger(); });
+}
+
 // Types password into the login window and presses Enter.
 inline void typeLogin(LoginWindow *login, const QString &password)
 {

@@ -206,6 +206,23 @@ void TestCli::arguments_data()
                                   << list({"Usage: radioprog-cli show [--partial] IN\n"});
     QTest::newRow("show two files") << list({"show", "%d/good.dat", "%d/good.json"}) << 2 << none
                                     << list({"Usage: radioprog-cli show [--partial] IN\n"});
+    // One argument too many is a usage error for every verb, and nothing is done.
+    QTest::newRow("print with an extra argument")
+        << list({"print", "%d/good.dat", "%d/sheet.pdf", "%d/more.pdf"}) << 2 << none
+        << list({"Usage: radioprog-cli print IN OUT.pdf|OUT.html"});
+    QTest::newRow("print with a title and an extra argument")
+        << list({"print", "--title", "Shop", "%d/good.dat", "%d/sheet.html", "extra"}) << 2 << none
+        << list({"Usage: radioprog-cli print IN OUT.pdf|OUT.html"});
+    QTest::newRow("ports with an argument") << list({"ports", "/dev/ttyS0"}) << 2 << none
+                                            << list({"Usage: radioprog-cli ports"});
+    QTest::newRow("read with an extra argument")
+        << list({"read", "--port", "/dev/ttyNOSUCH7", "%d/out.json", "%d/more.json"}) << 2 << none
+        << list({"Usage: radioprog-cli read --port PORT OUT"});
+    QTest::newRow("write with an extra argument")
+        << list({"write", "--port", "/dev/ttyNOSUCH7", "%d/good.dat", "%d/good.json"}) << 2 << none
+        << list({"Usage: radioprog-cli write --port PORT IN"});
+    QTest::newRow("flag with an extra argument") << list({"flag", "on", "off", "--port", "/dev/ttyNOSUCH7"}) << 2
+                                                 << none << list({"Usage: radioprog-cli flag on|off --port PORT"});
     QTest::newRow("unknown input type") << list({"convert", "%d/good.txt", "%d/out.dat"}) << 2 << none
                                         << list({"%d/good.txt: unknown file type"});
     QTest::newRow("unknown output type") << list({"convert", "%d/good.dat", "%d/out.txt"}) << 2 << none

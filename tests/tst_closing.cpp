@@ -198,7 +198,8 @@ private slots:
                 QVERIFY(main->saveFile(plan));
                 file = QStringLiteral("plan.dat");
             } else if (step == QStringLiteral("open")) {
-                answerModals(discard, [&] { QVERIFY(main->openFile(plan)); });
+                const QList<Answer> first = main->store()->isModified() ? discard : QList<Answer>();
+                QCOMPARE(namesOf(openThroughMenu(main, plan, first)).size(), first.size() + 1);
                 file = QStringLiteral("plan.dat");
             }
         }

@@ -167,6 +167,10 @@ private slots:
         const QString aDat = saved(QStringLiteral("a.dat"), basePlan());
         const QString b = saved(QStringLiteral("b.json"), other);
         const QString aCsv = saved(QStringLiteral("a.csv"), basePlan());
+        RadioDocument named = basePlan();
+        named.channels.setText(1, ChannelColumn::Name, QStringLiteral("Gate"));
+        named.channels.setText(5, ChannelColumn::Name, QStringLiteral("Hütte"));
+        const QString namedJson = saved(QStringLiteral("named.json"), named);
         const QString bad = path(QStringLiteral("bad.json"));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -178,6 +182,12 @@ private slots:
         QTest::newRow("same file") << QStringList{d, a, a} << 0 << QString() << QString();
         QTest::newRow(".dat and .json of one plan") << QStringList{d, aDat, a} << 0 << QString() << QString();
         QTest::newRow("different") << QStringList{d, a, b} << 1 << lines << QString();
+        // A .dat file keeps no names: a plan with names is the same as its .dat file.
+        QTest::newRow("a plan with names and its .dat") << QStringList{d, namedJson, aDat} << 0 << QString() << QString();
+        QTest::newRow("a .dat and a plan with names") << QStringList{d, aDat, namedJson} << 0 << QString() << QString();
+        QTest::newRow("names between two .json")
+            << QStringList{d, namedJson, a} << 1
+            << QStringLiteral("channel 1 name: Gate -> (empty)\nchannel 5 name: Hütte -> (empty)\n") << QString();
         QTest::newRow(".dat against .json") << QStringList{d, aDat, b} << 1 << lines << QString();
         // A channel table holds no settings: they are not taken for differences.
         const QString stepNote = QStringLiteral("TStep is not kept");
@@ -224,18 +234,24 @@ private slots:
     {
         QTest::addColumn<bool>("radioFirst");
         QTest::addColumn<bool>("same");
+        QTest::addColumn<bool>("named"); // the file's channels have names, which the radio keeps not
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out");
-        QTest::newRow("same") << false << true << 0 << QString();
+        QTest::newRow("same") << false << true << false << 0 << QString();
+        QTest::newRow("same, the file with names") << false << true << true << 0 << QString();
+        QTest::newRow("radio, then the same file with names") << true << true << true << 0 << QString();
         QTest::newRow("file, then radio")
-            << false << false << 1 << QStringLiteral("dtmf_groups[3]: 123 -> 124\n");
+            << false << false << false << 1 << QStringLiteral("dtmf_groups[3]: 123 -> 124\n");
         QTest::newRow("radio, then file")
-            << true << false << 1 << QStringLiteral("dtmf_groups[3]: 124 -> 123\n");
+            << true << false << false << 1 << QStringLiteral("dtmf_groups[3]: 124 -> 123\n");
+        QTest::newRow("radio, then the file with names")
+            << true << false << true << 1 << QStringLiteral("dtmf_groups[3]: 124 -> 123\n");
     }
     void comparesWithTheRadio()
     {
         QFETCH(bool, radioFirst);
         QFETCH(bool, same);
+        QFETCH(bool, named);
         QFETCH(int, code);
         QFETCH(QString, out);
         RadioDocument inRadio = basePlan();
@@ -245,7 +261,10 @@ private slots:
         QCOMPARE(radio.loadDatBytes(DatFile::encode(inRadio).value), QString());
         PtyRadioServer server(radio);
         QVERIFY(server.start());
-        const QString file = saved(QStringLiteral("plan.json"), basePlan());
+        RadioDocument inFile = basePlan();
+        if (named)
+            inFile.channels.setText(5, ChannelColumn::Name, QStringLiteral("Hütte"));
+        const QString file = saved(QStringLiteral("plan.json"), inFile);
         const QStringList port{QStringLiteral("--port"), server.devicePath()};
         const QStringList args = QStringList{QStringLiteral("diff")} +
                                  (radioFirst ? port + QStringList{file} : QStringList{file} + port);

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -734,6 +735,48 @@ private slots:
         QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 2"));
         QCOMPARE(second.memory(BlockMap::address(9)), QByteArray(BlockMap::kBlockBytes, char(9)));
         QVERIFY(unticked.bytesToRadio().isEmpty());
+    }
+
+    // A port the list does not show is added by name, ticked, and programmed like a listed one;
+    // Enter in the name box adds it and starts nothing.
+    void dialogTakesAPortByName()
+    {
+        PtyRadioServer typed(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer listed(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(typed.start() && listed.start());
+        FleetDialog dialog({listed.devicePath()}, plan());
+        dialog.setBackupFolder(path(QStringLiteral("backups")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit *name = dialog.portNameEdit();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return); // nothing typed: nothing added
+        QCOMPARE(dialog.portList()->count(), 1);
+        QTest::keyClicks(name, QStringLiteral(" ") + typed.devicePath() + QStringLiteral(" "));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(!dialog.isBusy());
+        QCOMPARE(dialog.resultTable()->rowCount(), 0);
+        QCOMPARE(dialog.portList()->count(), 2);
+        QCOMPARE(dialog.portList()->item(1)->text(), typed.devicePath());
+        QCOMPARE(dialog.portList()->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(dialog.portList()->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(name->text(), QString());
+        // A port that is listed already is ticked, not listed twice; the button adds as Enter does.
+        QTest::keyClicks(name, typed.devicePath());
+        QTest::mouseClick(dialog.addPortButton(), Qt::LeftButton);
+        QCOMPARE(dialog.portList()->count(), 2);
+        QTest::keyClicks(name, listed.devicePath());
+        QTest::mouseClick(dialog.addPortButton(), Qt::LeftButton);
+        QCOMPARE(dialog.portList()->count(), 2);
+        QCOMPARE(dialog.portList()->item(0)->checkState(), Qt::Checked);
+
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(dialog.resultTable()->rowCount(), 2);
+        QCOMPARE(dialog.resultTable()->item(1, FleetDialog::PortColumn)->text(), typed.devicePath());
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 2"));
+        QCOMPARE(typed.memory(BlockMap::address(9)), QByteArray(BlockMap::kBlockBytes, char(9)));
     }
 
     void dialogRepeatsUntilStop()

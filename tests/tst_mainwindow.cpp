@@ -17,6 +17,8 @@
 
 #include <QComboBox>
 #include <QSettings>
+#include <QStatusBar>
+#include <QDir>
 #include <QStandardPaths>
 #include <QDialog>
 #include <QFileDialog>
@@ -85,6 +87,20 @@ AccessFixtures::Answer chooseInFileDialog(const QString &path)
     return {QStringLiteral("QFileDialog"), [path](QWidget *dialog) {
                 AccessFixtures::chooseFile(dialog, path);
             }};
+}
+
+// File > Open with path typed into its dialog, as the user opens a file; the message the opening
+// shows, if any, is read and closed. The object name is "QFileDialog missing" when Open asked for
+// no file.
+SeenModal openWithMenu(MainWindow &w, const QString &path)
+{
+    const QList<AccessFixtures::Met> met = AccessFixtures::openThroughMenu(&w, path, {}, {AccessFixtures::okBox()});
+    SeenModal seen;
+    if (met.isEmpty() || met.first().name != QStringLiteral("QFileDialog"))
+        seen.objectName = QStringLiteral("QFileDialog missing");
+    else if (met.size() > 1)
+        seen = {met.at(1).name, met.at(1).title, met.at(1).text};
+    return seen;
 }
 
 AccessFixtures::Answer cancelFileDialog()
@@ -159,7 +175,7 @@ private slots:
             QVERIFY(w.saveFile(saved.first()));
         }
         QCOMPARE(RecentFiles().paths(), saved.mid(0, RecentFiles::kMaxFiles));
-        QVERIFY(w.openFile(saved.at(5)));
+        QCOMPARE(openWithMenu(w, saved.at(5)).objectName, QString());
         // An opened file moves to the top and is listed once; the others keep their order.
         QStringList expected = saved.mid(0, RecentFiles::kMaxFiles);
         expected.move(5, 0);
@@ -287,9 +303,7 @@ private slots:
         writeBytes(path, bytes);
         MainWindow w;
         const RadioDocument before = w.store()->document();
-        bool opened = true;
-        const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
-        QVERIFY(!opened);
+        const SeenModal seen = openWithMenu(w, path);
         QCOMPARE(seen.title, QStringLiteral("提示"));
         QCOMPARE(seen.text, QStringLiteral("文件内容出错!"));
         QVERIFY(w.store()->document() == before);
@@ -316,7 +330,7 @@ private slots:
         QVERIFY(bytes.startsWith("57040010029D1910FFFFFFFFFFFF8023"));
 
         MainWindow other;
-        QVERIFY(other.openFile(path));
+        QCOMPARE(openWithMenu(other, path).objectName, QString());
         QVERIFY(other.store()->document() == doc);
         other.store()->undoStack()->undo(); // undoing Open restores what was there
         QVERIFY(other.store()->document() == RadioDocument::startup());
@@ -566,9 +580,7 @@ private slots:
         QCOMPARE(cli.code, 3);
         MainWindow w;
         const RadioDocument before = w.store()->document();
-        bool opened = true;
-        const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
-        QVERIFY(!opened);
+        const SeenModal seen = openWithMenu(w, path);
         QVERIFY(!seen.text.isEmpty());
         QCOMPARE(cli.err, QStringLiteral("radioprog-cli: ") + path + QStringLiteral(": ") + seen.text + QLatin1Char('\n'));
         QVERIFY(w.store()->document() == before);
@@ -697,8 +709,169 @@ private slots:
         QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {cancelFileDialog()}),
                  QStringList{QStringLiteral("QFileDialog")});
         // An opened file is the plan's own.
-        QVERIFY(w.openFile(folder.filePath(QStringLiteral("plan.dat"))));
+        QCOMPARE(openWithMenu(w, folder.filePath(QStringLiteral("plan.dat"))).objectName, QString());
         QCOMPARE(caption(w), QStringLiteral("plan.dat - ") + program);
+    }
+
+    // Every command that writes a file offers a name with the extension of what it writes, and
+    // what is written always ends in that extension: an export never lands on the plan it came
+    // from, and a name with another extension gets the chosen type's added.
+    void savedNamesEndInTheirType_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("filter");   // the type chosen in the dialog; -1: as offered
+        QTest::addColumn<QString>("offered"); // the name in the dialog's name box
+        QTest::addColumn<QString>("typed");   // "": the offer taken with Enter
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start"); // of what is written
+        const QString exportCsv = QStringLiteral("exportAction");
+        const QString pdf = QStringLiteral("exportPdfAction");
+        const QString saveAs = QStringLiteral("saveAsAction");
+        const QByteArray csv("Location,");
+        QTest::newRow("export: Enter") << exportCsv << -1 << "customer.csv" << "" << "customer.csv" << csv;
+        QTest::newRow("export: the plan's own name typed")
+            << exportCsv << -1 << "customer.csv" << "customer.json" << "customer.json.csv" << csv;
+        QTest::newRow("export: a bare name") << exportCsv << -1 << "customer.csv" << "field" << "field.csv" << csv;
+        QTest::newRow("PDF: Enter") << pdf << -1 << "customer.pdf" << "" << "customer.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PDF: the plan's own name typed")
+            << pdf << -1 << "customer.pdf" << "customer.json" << "customer.json.pdf" << QByteArray("%PDF-");
+        QTest::newRow("save as: .txt under JSON") << saveAs << 1 << "customer.json" << "copy.txt" << "copy.txt.json"
+                                                   << QByteArray("{");
+        QTest::newRow("save as: .txt under batch files")
+            << saveAs << 0 << "customer.json" << "copy.txt" << "copy.txt.dat" << QByteArray("57040010");
+        // The extension of one of the offered types says which the user wants.
+        QTest::newRow("save as: .dat typed under JSON")
+            << saveAs << 1 << "customer.json" << "radio.dat" << "radio.dat" << QByteArray("57040010");
+    }
+    void savedNamesEndInTheirType()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, filter);
+        QFETCH(QString, offered);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath(QStringLiteral("customer.json"));
+        writeBytes(plan, R"({"channels": [{"channel": 2, "rx": "438.5"}], "frequency_mode": {"step": "5K"}})");
+        const QByteArray planBytes = fileBytes(plan);
+        MainWindow w;
+        QCOMPARE(openWithMenu(w, plan).objectName, QString());
+        QString shown;
+        const QStringList met = fileCommand(
+            w, command, {{QStringLiteral("QFileDialog"), [&](QWidget *dialog) {
+                              if (filter >= 0) {
+                                  auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                                  QVERIFY(types);
+                                  types->setCurrentIndex(filter);
+                                  // What a user's choice in the list sends.
+                                  emit types->activated(filter);
+                                  emit types->textActivated(types->itemText(filter));
+                              }
+                              shown = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                              if (typed.isEmpty())
+                                  qobject_cast<QDialog *>(dialog)->accept();
+                              else
+                                  AccessFixtures::chooseFile(dialog, dir.filePath(typed));
+                          }}});
+        QCOMPARE(met, QStringList{QStringLiteral("QFileDialog")});
+        if (filter < 0)
+            QCOMPARE(shown, offered);
+        QVERIFY2(fileBytes(dir.filePath(written)).startsWith(start), qPrintable(written));
+        QCOMPARE(fileBytes(plan), planBytes); // the plan is never written over
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 2); // the plan and what was written, nothing under another name
+    }
+
+    // A file that exists is replaced only when the user says so, asked about by the name that is
+    // written (not the name as typed). Refused, the dialog comes back with that name.
+    void anExistingFileIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("completed, replace") << QStringLiteral("field.json") << true;
+        QTest::newRow("completed, keep it, then cancel") << QStringLiteral("field.json") << false;
+        QTest::newRow("as typed, keep it, then cancel") << QStringLiteral("field.json.csv") << false;
+    }
+    void anExistingFileIsAskedAbout()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("field.json.csv"));
+        writeBytes(existing, "kept");
+        MainWindow w;
+        w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
+        QList<AccessFixtures::Answer> answers{chooseInFileDialog(dir.filePath(typed)),
+                                              {QStringLiteral("replaceBox"), [replace](QWidget *box) {
+                                                   AccessFixtures::click(qobject_cast<QMessageBox *>(box)->button(
+                                                       replace ? QMessageBox::Yes : QMessageBox::No));
+                                               }}};
+        QString offeredAgain;
+        if (!replace)
+            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [&offeredAgain](QWidget *dialog) {
+                           offeredAgain = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                           qobject_cast<QDialog *>(dialog)->reject();
+                       }};
+        const QList<AccessFixtures::Met> met =
+            AccessFixtures::answerModals(answers, [&] { w.action(MainWindow::Command::Export)->trigger(); });
+        QCOMPARE(met.size(), answers.size());
+        QCOMPARE(met.at(1).text, QStringLiteral("field.json.csv already exists.\nDo you want to replace it?"));
+        QCOMPARE(fileBytes(existing).startsWith("Location,"), replace);
+        if (!replace)
+            QCOMPARE(offeredAgain, QStringLiteral("field.json.csv"));
+    }
+
+    // The status bar speaks of the plan on screen: what it said of an import goes when another
+    // plan replaces it.
+    void statusBarNotesFollowThePlan_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("new") << QStringLiteral("new");
+    }
+    void statusBarNotesFollowThePlan()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("field.csv"));
+        writeBytes(csv, "Location,Frequency\n1,433.0\n");
+        const QString other = dir.filePath(QStringLiteral("other.json"));
+        writeBytes(other, "{}");
+        MainWindow w;
+        AccessFixtures::answerModals(
+            {AccessFixtures::clickIn(QStringLiteral("importChoiceBox"), QStringLiteral("keepNumbersButton"))},
+            [&] { QVERIFY(w.importFile(csv)); });
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("1 channel imported from field.csv."));
+        w.store()->markSaved();
+        if (command == QStringLiteral("open"))
+            QCOMPARE(openWithMenu(w, other).objectName, QString());
+        else
+            w.action(MainWindow::Command::New)->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+    }
+
+    // A channel table typed into Open fills the channels, but is not the plan's file: saved in
+    // place it would lose the settings, so Save asks, offering a plan's name.
+    void anOpenedChannelTableIsNotThePlansFile()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("field.csv"));
+        writeBytes(csv, "Location,Frequency\n3,433.0\n");
+        const QByteArray csvBytes = fileBytes(csv);
+        MainWindow w;
+        QCOMPARE(openWithMenu(w, csv).objectName, QString());
+        QCOMPARE(w.store()->document().channels.text(3, C::Receive), QStringLiteral("433.00000"));
+        QCOMPARE(w.documentFile(), QString());
+        QVERIFY(w.store()->isModified());
+        QString offered;
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {{QStringLiteral("QFileDialog"), [&offered](QWidget *dialog) {
+                                 offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                                 qobject_cast<QDialog *>(dialog)->reject();
+                             }}}),
+                 QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(offered, QStringLiteral("field.dat"));
+        QCOMPARE(fileBytes(csv), csvBytes);
     }
 
     // A file that is not whole is taken as far as it goes, and the user is told what was left as
@@ -713,9 +886,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString program = caption(w);
-        bool opened = false;
-        const SeenModal seen = closeNextModal([&] { opened = w.openFile(path); });
-        QVERIFY(opened);
+        const SeenModal seen = openWithMenu(w, path);
         QCOMPARE(seen.title, QStringLiteral("提示"));
         QCOMPARE(
             seen.text,
@@ -732,7 +903,7 @@ private slots:
         // Even when it changes nothing, such a file leaves the plan marked.
         MainWindow fresh;
         writeBytes(path, "57040010");
-        closeNextModal([&] { QVERIFY(fresh.openFile(path)); });
+        QCOMPARE(openWithMenu(fresh, path).objectName, QStringLiteral("QMessageBox"));
         QVERIFY(fresh.store()->isModified());
     }
 
@@ -772,8 +943,8 @@ private slots:
         MainWindow w;
         w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
         const RadioDocument document = w.store()->document();
-        bool done = true;
-        const SeenModal seen = closeNextModal([&] { done = save ? w.saveFile(path) : w.openFile(path); });
+        bool done = false;
+        const SeenModal seen = save ? closeNextModal([&] { done = w.saveFile(path); }) : openWithMenu(w, path);
         QVERIFY(!done);
         QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
         QVERIFY(w.store()->document() == document);

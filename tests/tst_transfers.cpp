@@ -400,6 +400,9 @@ private slots:
         QTest::newRow("the first port") << two << QString() << QStringLiteral("/dev/ttyS0");
         QTest::newRow("the last port used") << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
         QTest::newRow("the last port used is gone") << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
+        // Typed by hand (a pseudo-terminal, a by-id link): not listed, yet still there.
+        QTest::newRow("a typed port still there") << two << QStringLiteral("/dev/null") << QStringLiteral("/dev/null");
+        QTest::newRow("a typed port that has gone") << two << QStringLiteral("/dev/pts/NOSUCH") << QStringLiteral("/dev/ttyS0");
         QTest::newRow("no port") << QStringList{} << QStringLiteral("/dev/ttyUSB0") << QString();
     }
     void portChosenAtStart()

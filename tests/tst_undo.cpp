@@ -1,5 +1,6 @@
 // Undo and redo of every kind of step, through the widgets a user touches: each restores exactly
 // what the editor held, names the step, and the modified flag follows the saved state.
+#include "accessfixtures.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/dualaudiogroupdialog.h"
@@ -126,7 +127,7 @@ private slots:
         MainWindow w;
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
         const RadioDocument mine = w.store()->document();
-        QVERIFY(w.openFile(path));
+        QCOMPARE(AccessFixtures::namesOf(AccessFixtures::openThroughMenu(&w, path)), QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(!w.store()->isModified());
         QCOMPARE(w.store()->document().channels.text(77, C::Receive), QStringLiteral("440.00000"));
         // Open decodes onto what was there: channel 1 of the plan is overwritten by the file's

@@ -1018,6 +1018,14 @@ The log line could not be added: %1</translation>
         <source>. Stopping...</source>
         <translation>. Stopping...</translation>
     </message>
+    <message>
+        <source>Add port</source>
+        <translation>Add port</translation>
+    </message>
+    <message>
+        <source>A port that is not listed, by name</source>
+        <translation>A port that is not listed, by name</translation>
+    </message>
 </context>
 <context>
     <name>FrequencyModePanel</name>
@@ -2097,6 +2105,15 @@ Companding switch:</translation>
     <message>
         <source>不能为空</source>
         <translation>不能为空 (Cannot be empty)</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,14 @@ The log line could not be added: %1</source>
         <source>. Stopping...</source>
         <translation>。正在停止……</translation>
     </message>
+    <message>
+        <source>Add port</source>
+        <translation>添加端口</translation>
+    </message>
+    <message>
+        <source>A port that is not listed, by name</source>
+        <translation>按名称填写列表中没有的端口</translation>
+    </message>
 </context>
 <context>
     <name>FrequencyModePanel</name>
@@ -2067,6 +2075,15 @@ Companding switch:</source>
     <message>
         <source>不能为空</source>
         <translation>不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>SaveName</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 <context>
