@@ -282,7 +282,8 @@ void TestCsvDocument::readPlans_data()
                QStringLiteral("26=157.30000|161.90000|0FF|0FF|Wide|High|OFF|OFF|||||"),
            }
         << QStringList{QStringLiteral("Line 4: Skip P (priority scan) is kept as scanning ON."),
-                       QStringLiteral("Comment is not kept: the radio has no place for it.")};
+                       QStringLiteral("Comment is not kept: the radio has no place for it."),
+                       QStringLiteral("Skipped as comments (starting with #): line 1, 5.")};
     QTest::newRow("repeaters, split and cross tone, columns shuffled")
         << QByteArray("Frequency,Location,Tone,Duplex,Offset,CrossMode,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,"
                       "DtcsPolarity,BusyLockout,RxSignaling\r\n"
@@ -348,8 +349,26 @@ void TestCsvDocument::readLayouts_data()
                       "1,145.5,,,TSQL,,67.0,,\r\n")
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
-        << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,DtcsPolarity\r\n1,145.5,DTCS,23,NN\r\n")
         << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF|||||");
+    // Only a line that cannot be a row is a comment: a row may well start with a name such as this.
+    QTest::newRow("a row whose first cell starts with #")
+        << QByteArray("Name,Location,Frequency\r\n#1 Rpt,1,145.5\r\n")
+        << QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF|||||#1 Rpt");
+    QTest::newRow("comma as the decimal point")
+        << QByteArray("Location,Frequency,Duplex,Offset\r\n1,\"145,5\",+,\"0,6\"\r\n")
+        << QStringLiteral("145.50000|146.10000|0FF|0FF|Wide|High|ON|OFF|||||");
+    QTest::newRow("tones as typing takes them")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,88.5 Hz,Tone->Tone\r\n")
+        << QStringLiteral("145.50000|145.50000|88.5HZ|100.0HZ|Wide|High|ON|OFF|||||");
+    QTest::newRow("padded cells, own columns as typing takes them")
+        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,TxEndSignaling\r\n"
+                      " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt, dual audio group 3 \r\n")
+        << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
+    QTest::newRow("the radio's own power levels")
+        << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
+    QTest::newRow("rows of empty cells skipped")
+        << QByteArray(",,,\r\nLocation,Frequency,Name\r\n,,\r\n1,145.5,\r\n , ,\r\n") << plain;
 }
 
 void TestCsvDocument::readLayouts()
@@ -395,6 +414,45 @@ void TestCsvDocument::readRefuses_data()
     QTest::newRow("every refused row")
         << head + "0,145.5,,0,,88.5,88.5,023,NN,FM\r\n" + good + "2,145.5,,0,,88.5,88.5,023,NN,DV\r\n"
         << "Line 2: Location \"0\" is not a channel from 1 to 128.\nLine 4: mode DV is not FM or NFM.";
+    // A blank cell where the row's Tone needs a value is never filled in.
+    QTest::newRow("DTCS without a code")
+        << head + good + "2,145.5,,0,DTCS,88.5,88.5,,NN,FM\r\n" << "Line 3: Tone=DTCS needs a value in DtcsCode.";
+    QTest::newRow("DTCS without a polarity")
+        << head + "2,145.5,,0,DTCS,88.5,88.5,023,,FM\r\n" << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
+    QTest::newRow("DTCS without a polarity column")
+        << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
+        << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
+    QTest::newRow("Tone without rToneFreq")
+        << head + "2,145.5,,0,Tone,,88.5,023,NN,FM\r\n" << "Line 2: Tone=Tone needs a value in rToneFreq.";
+    QTest::newRow("TSQL without either tone column")
+        << QByteArray("Location,Frequency,Tone\r\n1,145.5,TSQL\r\n") << "Line 2: Tone=TSQL needs a value in cToneFreq.";
+    QTest::newRow("Cross with a blank CrossMode")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,88.5,88.5,\r\n")
+        << "Line 2: Tone=Cross needs a value in CrossMode.";
+    QTest::newRow("Cross ->DTCS without a receive code")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,RxDtcsCode,DtcsPolarity,CrossMode\r\n"
+                      "1,145.5,Cross,023,,NN,->DTCS\r\n")
+        << "Line 2: Tone=Cross (->DTCS) needs a value in RxDtcsCode.";
+    QTest::newRow("plus without an offset") << head + "2,145.5,+,,,88.5,88.5,023,NN,FM\r\n"
+                                            << "Line 2: Duplex=+ needs a value in Offset.";
+    QTest::newRow("blank inside a frequency") << head + "2,145 500,,0,,88.5,88.5,023,NN,FM\r\n"
+                                              << "Line 2: frequency \"145 500\": a frequency has no blanks inside.";
+    QTest::newRow("comma and point") << head + "2,\"1,445.5\",,0,,88.5,88.5,023,NN,FM\r\n"
+                                     << "Line 2: frequency \"1,445.5\": a frequency has one decimal point (or comma) "
+                                        "and no other separator.";
+    QTest::newRow("blank inside an offset") << head + "2,145.5,-,0 6,,88.5,88.5,023,NN,FM\r\n"
+                                            << "Line 2: offset \"0 6\": a frequency has no blanks inside.";
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("Location,Name,Frequency\r\n1,Caf\xE9,145.5\r\n")
+        << "Line 2: Name \"Caf\\xe9\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and "
+           "import it again.";
+    QTest::newRow("own column outside its list")
+        << QByteArray("Location,Frequency,RxSignaling\r\n1,145.5,Dual audio group 9\r\n")
+        << "Line 2: RxSignaling \"Dual audio group 9\" is not a value the editor can hold.";
+    QTest::newRow("power neither level nor watts") << QByteArray("Location,Frequency,Power\r\n1,145.5,Mid\r\n")
+                                                   << "Line 2: Power \"Mid\" is not High, Low or a number of watts.";
+    QTest::newRow("header alone") << QByteArray("Location,Frequency\r\n") << "The file has no channel rows.";
+    QTest::newRow("empty rows alone") << QByteArray("Location,Frequency\r\n,\r\n,\r\n") << "The file has no channel rows.";
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\r\n1,x\r\n")
         << "Line 1: the header must name the columns Location and Frequency.";
@@ -429,6 +487,13 @@ void TestCsvDocument::readSkipInvalidAndRenumber()
     QCOMPARE(document.channels.text(40, ChannelColumn::Receive), QStringLiteral("145.50000"));
     QCOMPARE(document.channels.text(7, ChannelColumn::Receive), QStringLiteral("446.00625"));
     QVERIFY(!document.channels.hasContent(41));
+
+    // Nothing that fits is no import, even when the rows that fit are asked for.
+    document = RadioDocument::startup();
+    read = CsvDocument::read("Location,Frequency,Mode\r\n41,118.1,AM\r\n", document, {.skipInvalid = true});
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.endsWith(QStringLiteral("Line 2: mode AM is not FM or NFM.")), qPrintable(read.error));
+    QVERIFY(document == RadioDocument::startup());
 
     // Renumbered: file order from 1, the refused row takes no channel.
     document = RadioDocument::startup();
@@ -518,6 +583,7 @@ void TestCsvDocument::roundTripEveryToneAndCode()
         RadioDocument back = RadioDocument::startup();
         const Result<CsvDocument::Report> read = CsvDocument::read(CsvDocument::write(document), back);
         QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.value.notes, QStringList()); // what this program wrote loses nothing when read again
         for (int r = 1; r <= kChannelCount; ++r)
             QCOMPARE(cellsOf(back, r), cellsOf(document, r));
         document = RadioDocument::startup();
