@@ -5,6 +5,7 @@
 #include "codec/tonetable.h"
 #include "files/csvdocument.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void readFitsNames_data();
     void readFitsNames();
     void roundTripEveryToneAndCode();
+    void exchangeWithTheCommonLayouts_data();
+    void exchangeWithTheCommonLayouts();
 };
 
 void TestCsvDocument::writeRow_data()
@@ -623,6 +626,95 @@ void TestCsvDocument::roundTripEveryToneAndCode()
     }
     if (row > 0)
         check();
+}
+
+// Files in the layouts other radio programmers write, made by hand from the published column list:
+// every kind of row, as each layout spells it, with what spreadsheets add (rows of empty cells,
+// padded cells) and a text that is not UTF-8.
+void TestCsvDocument::exchangeWithTheCommonLayouts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("channels"); // "channel=cells"
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString notUtf8 = QStringLiteral(
+        "Line %1: Name \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it "
+        "again.");
+    const QString step = QStringLiteral("TStep is not kept: the radio's channels have no tuning step.");
+    QTest::newRow("today's layout, CR LF")
+        << QStringLiteral("csv-layout-today.csv")
+        << QStringList{
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|Low|ON|OFF|||||Simplex"),
+               QStringLiteral("2=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|OFF|||||Rpt Tone"),
+               QStringLiteral("3=439.42500|431.82500|100.0HZ|100.0HZ|Wide|High|ON|OFF|||||Rpt TSQL"),
+               QStringLiteral("4=438.50000|438.50000|D754N|D754N|Wide|High|ON|OFF|||||DCS NN"),
+               QStringLiteral("5=438.50000|438.50000|D023I|D023N|Wide|High|ON|OFF|||||DCS NR"),
+               QStringLiteral("6=438.52500|438.52500|123.0HZ|100.0HZ|Wide|High|ON|OFF|||||X T-T"),
+               QStringLiteral("7=438.55000|438.55000|D754I|100.0HZ|Wide|High|ON|OFF|||||X T-D"),
+               QStringLiteral("8=438.57500|438.57500|67.0HZ|D754I|Wide|High|ON|OFF|||||X D-T"),
+               QStringLiteral("9=438.60000|438.60000|67.0HZ|0FF|Wide|High|ON|OFF|||||X -T"),
+               QStringLiteral("10=438.62500|438.62500|D131I|0FF|Wide|High|ON|OFF|||||X -D"),
+               QStringLiteral("11=438.65000|438.65000|0FF|162.2HZ|Wide|High|ON|OFF|||||X T-"),
+               QStringLiteral("12=438.67500|438.67500|0FF|D131I|Wide|High|ON|OFF|||||X D-"),
+               QStringLiteral("13=438.70000|438.70000|D754I|D131N|Wide|High|ON|OFF|||||X D-D"),
+               QStringLiteral("15=145.50000|145.50000|94.8HZ|94.8HZ|Narrow|Low|OFF|OFF||||| Padded "),
+               QStringLiteral("16=145.00000|435.00000|0FF|0FF|Wide|High|ON|OFF|||||Split"),
+               QStringLiteral("17=156.80000||0FF|0FF|Wide|High|ON|OFF|||||Recv only"),
+               QStringLiteral("18=145.61250|146.21250|0FF|0FF|Wide|High|ON|OFF|||||Quoted, name"),
+           }
+        << QStringList{notUtf8.arg(15).arg(QStringLiteral("Caf\\xe9"))}
+        << QStringList{QStringLiteral("Line 19: Skip P (priority scan) is kept as scanning ON."), step,
+                       QStringLiteral("Comment is not kept: the radio has no place for it."),
+                       QStringLiteral("Skipped as rows of empty cells: line 16, 21.")};
+    // The older layout has no CrossMode: its cross rows are read as Tone->Tone, and each is named.
+    QTest::newRow("the 2022 layout, LF")
+        << QStringLiteral("csv-layout-2022.csv")
+        << QStringList{
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|High|ON|OFF|||||PMR 1"),
+               QStringLiteral("2=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|OFF|||||Rpt Tone"),
+               QStringLiteral("3=439.42500|431.82500|100.0HZ|100.0HZ|Wide|High|ON|OFF|||||Rpt TSQL"),
+               QStringLiteral("4=438.50000|438.50000|D754N|D754I|Wide|High|ON|OFF|||||DCS"),
+               QStringLiteral("5=438.52500|438.52500|123.0HZ|100.0HZ|Wide|High|ON|OFF|||||Cross tones"),
+               QStringLiteral("6=438.55000|438.55000|88.5HZ|88.5HZ|Wide|High|ON|OFF|||||Cross code"),
+               QStringLiteral("8=145.50000|146.10000|D023I|D023N|Narrow|High|OFF|OFF|||||  Padded  "),
+           }
+        << QStringList{notUtf8.arg(8).arg(QStringLiteral("Na\\xefve"))}
+        << QStringList{QStringLiteral("Line 6: Tone Cross without a CrossMode column is read as Tone->Tone (transmit "
+                                      "100.0HZ, receive 123.0HZ); check that channel."),
+                       QStringLiteral("Line 7: Tone Cross without a CrossMode column is read as Tone->Tone (transmit "
+                                      "88.5HZ, receive 88.5HZ); check that channel."),
+                       step, QStringLiteral("Skipped as rows of empty cells: line 9, 11.")};
+}
+
+void TestCsvDocument::exchangeWithTheCommonLayouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, notes);
+
+    QFile in(QStringLiteral(RADIOPROG_TEST_DATA "/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(in.readAll(), document, {.skipInvalid = true});
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.refused, refused);
+    QCOMPARE(read.value.notes, notes);
+    QCOMPARE(read.value.imported, channels.size());
+    QStringList got;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (document.channels.hasContent(row))
+            got << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
+    }
+    QCOMPARE(got, channels);
+
+    // Written out in today's layout and read again, every channel comes back as it was, in silence.
+    RadioDocument back = RadioDocument::startup();
+    const Result<CsvDocument::Report> again = CsvDocument::read(CsvDocument::write(document), back);
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QCOMPARE(again.value.notes, QStringList());
+    QVERIFY(back.channels == document.channels);
 }
 
 QTEST_GUILESS_MAIN(TestCsvDocument)
