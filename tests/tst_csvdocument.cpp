@@ -49,6 +49,17 @@ QString cellsOf(const RadioDocument &document, int row)
     return cells.join(QLatin1Char('|'));
 }
 
+// "channel=cells" for each channel in use.
+QStringList channelsInUse(const RadioDocument &document)
+{
+    QStringList channels;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (document.channels.hasContent(row))
+            channels << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
+    }
+    return channels;
+}
+
 } // namespace
 
 class TestCsvDocument : public QObject {
@@ -314,12 +325,7 @@ void TestCsvDocument::readPlans()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.value.notes, notes);
     QCOMPARE(read.value.imported, channels.size());
-    QStringList got;
-    for (int row = 1; row <= kChannelCount; ++row) {
-        if (document.channels.hasContent(row))
-            got << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
-    }
-    QCOMPARE(got, channels);
+    QCOMPARE(channelsInUse(document), channels);
 }
 
 void TestCsvDocument::readLayouts_data()
@@ -702,12 +708,7 @@ void TestCsvDocument::exchangeWithTheCommonLayouts()
     QCOMPARE(read.value.refused, refused);
     QCOMPARE(read.value.notes, notes);
     QCOMPARE(read.value.imported, channels.size());
-    QStringList got;
-    for (int row = 1; row <= kChannelCount; ++row) {
-        if (document.channels.hasContent(row))
-            got << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
-    }
-    QCOMPARE(got, channels);
+    QCOMPARE(channelsInUse(document), channels);
 
     // Written out in today's layout and read again, every channel comes back as it was, in silence.
     RadioDocument back = RadioDocument::startup();
