@@ -371,8 +371,9 @@ void TestCsvDocument::readLayouts_data()
         << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,88.5 Hz,Tone->Tone\r\n")
         << QStringLiteral("145.50000|145.50000|88.5HZ|100.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("padded cells, own columns as typing takes them")
-        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,TxEndSignaling\r\n"
-                      " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt, dual audio group 3 \r\n")
+        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,RxSignaling,"
+                      "TxEndSignaling\r\n"
+                      " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt,  , dual audio group 3 \r\n")
         << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
     QTest::newRow("the radio's own power levels")
         << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
