@@ -83,7 +83,7 @@ Save them first?</source>
     </message>
     <message>
         <source>; did you mean %1?</source>
-        <translation>；您是指 %1 吗？</translation>
+        <translation>；您是指 %1吗？</translation>
     </message>
     <message>
         <source>Channel %1, %2: &quot;%3&quot; (%4)</source>
@@ -940,7 +940,7 @@ unreadable, 4 the radio could not be read.</source>
     </message>
     <message>
         <source> Did you mean %1?</source>
-        <translation>您是指 %1 吗？</translation>
+        <translation>您是指 %1吗？</translation>
     </message>
     <message>
         <source>Skipped as comments (starting with #): line %1.</source>
@@ -948,7 +948,7 @@ unreadable, 4 the radio could not be read.</source>
     </message>
     <message>
         <source>Skipped as rows of empty cells: line %1.</source>
-        <translation>作为空白行跳过：第 %1 行。</translation>
+        <translation>作为全是空单元格的行跳过：第 %1 行。</translation>
     </message>
     <message>
         <source>The file has no channel rows.</source>
