@@ -1,5 +1,7 @@
 #include "codec/frequencytext.h"
 
+#include <QCoreApplication>
+
 namespace Frequency {
 
 namespace {
@@ -83,6 +85,33 @@ Count leadingCountOf(const QString &text)
     if (point < 0)
         return countFromParts(view, {});
     return countFromParts(view.left(point), view.mid(point + 1));
+}
+
+Result<QString> decimalText(const QString &text)
+{
+    int separators = 0;
+    bool blank = false;
+    bool other = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            ++separators;
+        else if (c.isSpace())
+            blank = true;
+        else if (!isDigit(c))
+            other = true;
+    }
+    if (blank)
+        return Result<QString>::refused(
+            QCoreApplication::translate("Frequency", "a frequency has no blanks inside"));
+    if (other)
+        return Result<QString>::refused(QCoreApplication::translate(
+            "Frequency", "a frequency is a number of MHz: digits with one decimal point"));
+    if (separators > 1)
+        return Result<QString>::refused(QCoreApplication::translate(
+            "Frequency", "a frequency has one decimal point (or comma) and no other separator"));
+    QString pointed = text;
+    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return {pointed};
 }
 
 QString shortestMHz(quint64 count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/result.h"
+
 #include <QChar>
 #include <QString>
 
@@ -32,6 +34,13 @@ QString textOf(quint32 count);
 
 // A count's megahertz value as the shortest decimal text (43850000 -> "438.5").
 QString shortestMHz(quint64 count);
+
+// A frequency text from outside the editor (a paste, a file, a search) with its decimal separator
+// as a point: a comma is the point when it is the only separator ("438,5" gives "438.5"), as many
+// keyboards and spreadsheets write it. A blank, a second separator or any other character is
+// refused with the reason, never dropped: "145 500" might mean 145.5 or 145500. "" stays "".
+// Blanks around the text are the caller's to trim or to refuse.
+Result<QString> decimalText(const QString &text);
 
 } // namespace Frequency
 

@@ -2,6 +2,7 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "codec/listentries.h"
 #include "codec/tonetable.h"
 
 #include <algorithm>
@@ -91,31 +92,41 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
         // A name is taken as it stands: blanks may be part of it, and copying gave them.
         const QString value = col == C::Name ? put.text : put.text.trimmed();
         QString stored = value;
-        bool accepted = false;
+        QString reason; // why the cell refuses the text; "" when it takes it
         if (isFrequency(c)) {
-            // What the key filter would have let through, then completed as on Enter.
-            accepted =
-                value.size() <= Frequency::kTextLength &&
-                std::all_of(value.begin(), value.end(), [](QChar ch) {
-                    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.');
-                });
-            stored = DocumentRules::completeFrequency(value);
-            if (accepted && !stored.isEmpty())
+            // The rule of typing: the digits and one point (a comma counts as one) that the key
+            // filter lets through, then completed as on Enter.
+            const Result<QString> pointed = Frequency::decimalText(value);
+            if (!pointed.ok())
+                reason = pointed.error;
+            else if (pointed.value.size() > Frequency::kTextLength)
+                reason = QCoreApplication::translate("ChannelEdits", "a typed frequency has at most %1 characters")
+                             .arg(Frequency::kTextLength);
+            else
+                stored = DocumentRules::completeFrequency(pointed.value);
+            if (reason.isEmpty() && !stored.isEmpty())
                 rowsWithFrequency << target;
         } else if (col == C::Name) {
-            accepted = DocumentRules::isChannelName(value);
-        } else {
-            accepted = value.isEmpty() || OptionLists::channelColumn(col).entries.contains(value);
+            if (!DocumentRules::isChannelName(value))
+                reason = QCoreApplication::translate("ChannelEdits", "a name has at most %1 characters")
+                             .arg(kChannelNameLength);
+        } else if (!value.isEmpty()) {
+            // What typing the text into the cell's list would choose.
+            const QStringList &entries = OptionLists::channelColumn(col).entries;
+            if (const int named = entryNamedBy(entries, value); named >= 0) {
+                stored = entries.at(named);
+            } else {
+                reason = col == C::Decode || col == C::Encode
+                             ? QCoreApplication::translate("ChannelEdits", "not in the radio's tone list")
+                             : QCoreApplication::translate("ChannelEdits", "not in this column's list");
+                if (const QString meant = entriesMeant(entries, value); !meant.isEmpty())
+                    reason += QCoreApplication::translate("ChannelEdits", "; did you mean %1?").arg(meant);
+            }
         }
-        if (!accepted) {
-            QString why = QCoreApplication::translate("ChannelEdits", "Channel %1, %2: \"%3\"").arg(target).arg(header(c), value);
-            if (value == QStringLiteral("OFF") && (col == C::Decode || col == C::Encode))
-                why += QCoreApplication::translate("ChannelEdits", " (the tone list has \"0FF\" with a zero)");
-            else if (value == QStringLiteral("0FF") && !isFrequency(c))
-                why += QCoreApplication::translate("ChannelEdits", " (this list has \"OFF\" with the letter O)");
-            else if (col == C::Name)
-                why += QCoreApplication::translate("ChannelEdits", " (a name has at most %1 characters)").arg(kChannelNameLength);
-            result.refusals << why;
+        if (!reason.isEmpty()) {
+            result.refusals << QCoreApplication::translate("ChannelEdits", "Channel %1, %2: \"%3\" (%4)")
+                                   .arg(target)
+                                   .arg(header(c), value, reason);
             continue;
         }
         result.table.setText(target, col, stored);
@@ -288,7 +299,8 @@ bool cellMatches(const ChannelTable &table, const Cell &cell, const QString &sou
     if (wanted.isEmpty() || text.isEmpty())
         return false;
     if (isFrequency(cell.column)) {
-        const Frequency::Count a = Frequency::countOf(wanted);
+        const Result<QString> pointed = Frequency::decimalText(wanted);
+        const Frequency::Count a = pointed.ok() ? Frequency::countOf(pointed.value) : Frequency::Count{};
         const Frequency::Count b = Frequency::countOf(text);
         return a.ok() && b.ok() && a.value == b.value;
     }

@@ -35,9 +35,10 @@ struct PasteResult {
 
 // Pastes text (tab-separated lines) with its first cell at (row, column). A first line equal to
 // the column headers is skipped; values landing in column 0 (the fixed channel numbers) are
-// ignored. Frequencies pass the typed-input rules (digits and points, at most nine characters)
-// and are completed; list cells take only their list's exact texts, a name any channel name as it
-// stands; "" clears a cell. A row that
+// ignored. Each cell takes what typing into it takes: a frequency of digits and one point (a comma
+// as the only separator is the point) of at most nine characters, completed; in a list cell, the
+// entry the text names as typing would choose it ("88.5" names "88.5HZ", "wide" "Wide"); a name
+// any channel name as it stands; "" clears a cell. A row that
 // gets a frequency has its empty option cells filled with the channel defaults, as typing does.
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text);
 
@@ -74,7 +75,7 @@ bool sortRows(ChannelTable &table, int first, int last, ChannelColumn by);
 inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit, ChannelColumn::Name};
 
 // Whether a cell holds what the user looks for: the same frequency (438.5 finds 438.50000) in a
-// frequency column, otherwise the text in any case.
+// frequency column (written with a point or a comma), otherwise the text in any case.
 bool cellMatches(const ChannelTable &table, const Cell &cell, const QString &sought);
 
 struct Found {

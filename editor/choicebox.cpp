@@ -6,73 +6,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtMath>
 #include <QWheelEvent>
-
-namespace {
-
-// What two texts are compared by: case and runs of blanks do not count, and the tone lists' "0FF"
-// (with a zero) is what anyone types as "OFF".
-QString nameKey(const QString &text)
-{
-    QString key = text.simplified().toCaseFolded();
-    if (key == QLatin1String("0ff"))
-        key = QStringLiteral("off");
-    return key;
-}
-
-// A tone's frequency in tenths of a hertz from a name key such as "67", "67.0", "67.0hz" or
-// "100 hz"; -1 for anything that is not such a number. Counting in tenths keeps "67.05" apart.
-int toneTenths(QString key)
-{
-    if (key.endsWith(QLatin1String("hz")))
-        key.chop(2);
-    static const QRegularExpression number(QStringLiteral("^([0-9]{1,4})(?:\\.([0-9]*))?$"));
-    const QRegularExpressionMatch match = number.match(key.trimmed());
-    if (!match.hasMatch())
-        return -1;
-    QString fraction = match.captured(2);
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (fraction.size() > 1)
-        return -1;
-    return match.captured(1).toInt() * 10 + (fraction.isEmpty() ? 0 : fraction[0].digitValue());
-}
-
-bool isToneEntry(const QString &entry)
-{
-    return entry.endsWith(QLatin1String("HZ"));
-}
-
-} // namespace
-
-int entryNamedBy(const QStringList &entries, const QString &typed)
-{
-    const QString key = nameKey(typed);
-    if (key.isEmpty())
-        return -1;
-    // By the entry itself or by the text the list shows for it in the program's language ("窄带"),
-    // which reads the same with or without a blank before a number ("双音组5").
-    const QString blankless = QString(key).remove(QLatin1Char(' '));
-    for (int i = 0; i < entries.size(); ++i) {
-        if (nameKey(entries[i]) == key)
-            return i;
-        const QString shown = OptionLists::shownEntry(entries[i]);
-        if (shown != entries[i] && nameKey(shown).remove(QLatin1Char(' ')) == blankless)
-            return i;
-    }
-    const int tenths = toneTenths(key);
-    if (tenths < 0)
-        return -1;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (isToneEntry(entries[i]) && toneTenths(nameKey(entries[i])) == tenths)
-            return i;
-    }
-    return -1;
-}
 
 ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(parent), m_entries(entries)
 {

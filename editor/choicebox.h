@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QComboBox>
+#include "codec/listentries.h"
 
-// The entry of a list that the whole typed text names, or -1: the entry itself or the text shown for
-// it in the program's language (OptionLists::shownEntry). Case and spacing do not matter
-// ("narrow" names "Narrow", "qt/dqt or receives signaling" the entry with two blanks), "OFF" names
-// a list's "0FF" (the tone lists spell it with a zero), and a tone is named by its number with or
-// without "HZ" ("67", "67.0", "100"). The beginning of an entry names nothing: "1" is not "100.0HZ".
-int entryNamedBy(const QStringList &entries, const QString &typed);
+#include <QComboBox>
 
 // A list cell's editor: a drop-down list whose line shows what the user types. The list shows the
 // entries in the program's language and hands out the entries themselves. Typing opens the

@@ -218,33 +218,7 @@ QString replaceLink(const QString &path, const QByteArray &data, const WriteOpti
 QString pathFromNative(const QByteArray &bytes)
 {
 #ifdef Q_OS_UNIX
-    QString path;
-    path.reserve(bytes.size());
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<uchar>(bytes.at(i));
-        if (lead < 0x80) {
-            path += QLatin1Char(static_cast<char>(lead));
-            ++i;
-            continue;
-        }
-        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                                 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                : 0;
-        if (length > 0 && i + length <= bytes.size()) {
-            const QByteArray sequence = bytes.mid(i, length);
-            const QString decoded = QString::fromUtf8(sequence);
-            if (decoded.toUtf8() == sequence) { // a whole, valid UTF-8 character
-                path += decoded;
-                i += length;
-                continue;
-            }
-        }
-        path += QChar(static_cast<char16_t>(kEscapedByteBase + lead));
-        ++i;
-    }
-    return path;
+    return textWithEscapedBytes(bytes);
 #else
     return QFile::decodeName(bytes);
 #endif

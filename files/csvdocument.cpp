@@ -2,6 +2,7 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "codec/listentries.h"
 #include "codec/tonetable.h"
 #include "files/displaytext.h"
 
@@ -142,16 +143,40 @@ ToneColumns toneColumns(const QString &encode, const QString &decode)
 
 QString channelsLeftOut(const RadioDocument &document)
 {
-    QStringList left;
+    // Each with the reason that holds for it: a channel that has a frequency the radio cannot store
+    // is not one "without" a frequency.
+    QStringList without, unstorable, receiveOnly;
     for (int row = 1; row <= kChannelCount; ++row) {
-        if (document.channels.isInUse(row) && !Frequency::countOf(document.channels.cell(row, ChannelColumn::Receive)).ok())
-            left << QString::number(row);
+        if (!document.channels.isInUse(row))
+            continue;
+        const QString &rx = document.channels.cell(row, ChannelColumn::Receive);
+        const QString &tx = document.channels.cell(row, ChannelColumn::Transmit);
+        const QString shown = QStringLiteral("%1 (%2)");
+        if (rx.isEmpty())
+            without << QString::number(row);
+        else if (!Frequency::countOf(rx).ok())
+            unstorable << shown.arg(row).arg(displayText(rx));
+        else if (!tx.isEmpty() && !Frequency::countOf(tx).ok())
+            receiveOnly << shown.arg(row).arg(displayText(tx));
     }
-    if (left.isEmpty())
-        return {};
-    return QCoreApplication::translate("Files", "Left out of the CSV file, since a row needs a receive frequency: "
-                                                "channels without one (%1).")
-        .arg(left.join(QStringLiteral(", ")));
+    const QString largest = Frequency::shortestMHz(Frequency::kMaxCount);
+    QStringList notes;
+    if (!without.isEmpty()) {
+        notes << QCoreApplication::translate("Files", "Left out of the CSV file, since a row needs a receive frequency: "
+                                                      "channels without one (%1).")
+                     .arg(without.join(QStringLiteral(", ")));
+    }
+    if (!unstorable.isEmpty()) {
+        notes << QCoreApplication::translate("Files", "Left out of the CSV file, since their receive frequency is not "
+                                                      "a number of MHz up to %1: channels %2.")
+                     .arg(largest, unstorable.join(QStringLiteral(", ")));
+    }
+    if (!receiveOnly.isEmpty()) {
+        notes << QCoreApplication::translate("Files", "Written as receive only (Duplex off), since their transmit "
+                                                      "frequency is not a number of MHz up to %1: channels %2.")
+                     .arg(largest, receiveOnly.join(QStringLiteral(", ")));
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 QByteArray write(const RadioDocument &document)
@@ -220,11 +245,19 @@ struct Record {
     QStringList fields;
 };
 
-// RFC 4180 records; a quoted field may span lines. Blank lines and lines starting with '#' are
-// skipped.
-std::optional<QList<Record>> records(const QString &text, QString *error)
+// The records of a file, and the lines that were no records.
+struct Records {
+    QList<Record> records; // the header first
+    QList<int> comments;   // lines skipped as comments
+};
+
+// RFC 4180 records; a quoted field may span lines. Blank lines are skipped, and so are comment
+// lines: before the header, any line starting with '#' (a title or the exporting program's
+// words); after it, a line starting with '#' that holds no comma, since a row needs at least two
+// cells and a row's first cell may be a name such as "#1 Rpt".
+std::optional<Records> records(const QString &text, QString *error)
 {
-    QList<Record> out;
+    Records out;
     qsizetype i = 0;
     int line = 1;
     const qsizetype n = text.size();
@@ -237,7 +270,8 @@ std::optional<QList<Record>> records(const QString &text, QString *error)
             ++line;
             continue;
         }
-        if (text[i] == QLatin1Char('#')) {
+        if (text[i] == QLatin1Char('#') && out.records.isEmpty()) {
+            out.comments << line;
             while (i < n && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
                 ++i;
             continue;
@@ -281,9 +315,19 @@ std::optional<QList<Record>> records(const QString &text, QString *error)
             }
             done = true;
         }
-        out << record;
+        if (record.fields.size() == 1 && record.fields.first().startsWith(QLatin1Char('#')))
+            out.comments << record.line;
+        else
+            out.records << record;
     }
     return out;
+}
+
+// A row of blank cells (",,,,"), what spreadsheets write for a row that was emptied.
+bool isEmptyRow(const Record &record)
+{
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const QString &field) { return field.trimmed().isEmpty(); });
 }
 
 // A decimal text as a whole number of units of 10^-decimals, exactly; nullopt when it is not
@@ -315,20 +359,49 @@ std::optional<quint64> scaled(const QString &text, int decimals, bool *tooFine)
     return (whole.isEmpty() ? 0 : whole.toULongLong()) * unit + (decimals ? fraction.toULongLong() : 0);
 }
 
+// Columns whose cells are dropped: a text in them that is not UTF-8 harms nothing.
+bool isDroppedColumn(const QString &name)
+{
+    static const QStringList dropped = {QStringLiteral("TStep"),   QStringLiteral("Comment"),
+                                        QStringLiteral("URCALL"),  QStringLiteral("RPT1CALL"),
+                                        QStringLiteral("RPT2CALL"), QStringLiteral("DVCODE")};
+    return dropped.contains(name) || !header().contains(name);
+}
+
 struct Row {
     int line = 0;
-    int location = 0;
-    QHash<QString, QString> cells; // by header name
+    const QStringList *columns = nullptr; // the header's names
+    QHash<QString, QString> cells;        // by header name
     QString value(const char *name) const { return cells.value(QLatin1String(name)); }
-    // A blank cell counts as a missing column: spreadsheets keep columns whose cells were emptied.
+    // A blank cell counts as a missing value: spreadsheets keep columns whose cells were emptied.
     bool has(const char *name) const { return !value(name).trimmed().isEmpty(); }
+    bool hasColumn(const char *name) const { return columns->contains(QLatin1String(name)); }
 };
+
+// A value the row's tone settings need (what names the need: "Tone DTCS"). A file without the
+// column may give it in the partner column (a layout with one tone or one code column); a blank
+// cell never stands for a value, so the row is refused naming the column.
+std::optional<QString> needed(const Row &r, const char *name, const char *partner, const QString &need,
+                              QString *reason)
+{
+    if (r.has(name))
+        return r.value(name).trimmed();
+    if (!r.hasColumn(name) && partner && r.has(partner))
+        return r.value(partner).trimmed();
+    *reason = QCoreApplication::translate("Files", "%1 needs a value in %2.").arg(need, QLatin1String(name));
+    return std::nullopt;
+}
 
 // A megahertz text as the editor's frequency text, or the reason it cannot be one.
 QString frequencyText(const QString &text, const QString &what, quint64 *count, QString *reason)
 {
+    const Result<QString> pointed = Frequency::decimalText(text.trimmed());
+    if (!pointed.ok()) {
+        *reason = QCoreApplication::translate("Files", "%1 \"%2\": %3.").arg(what, displayText(text), pointed.error);
+        return {};
+    }
     bool tooFine = false;
-    const std::optional<quint64> c = scaled(text, 5, &tooFine);
+    const std::optional<quint64> c = scaled(pointed.value, 5, &tooFine);
     if (!c) {
         *reason = tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
                                 .arg(what, displayText(text))
@@ -344,17 +417,17 @@ QString frequencyText(const QString &text, const QString &what, quint64 *count, 
     return Frequency::textOf(quint32(*c));
 }
 
+// A CTCSS tone in hertz, as typing it into a tone cell reads it ("88.5", "100", "88.5 Hz").
 QString toneText(const QString &hz, QString *reason)
 {
-    bool tooFine = false;
-    const std::optional<quint64> tenths = scaled(hz, 1, &tooFine);
-    const QString text = tenths ? QStringLiteral("%1.%2HZ").arg(*tenths / 10).arg(*tenths % 10) : QString();
-    if (!tenths || !ToneTable::entries().contains(text)) {
+    const QStringList &entries = ToneTable::entries();
+    const int named = entryNamedBy(entries, hz);
+    if (named < 1 || named > ToneTable::kCtcssCount) {
         *reason = QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.")
                       .arg(displayText(hz));
         return {};
     }
-    return text;
+    return entries.at(named);
 }
 
 QString dcsText(const QString &code, QChar polarity, QString *reason)
@@ -374,6 +447,127 @@ QString dcsText(const QString &code, QChar polarity, QString *reason)
     return text;
 }
 
+// The Decode and Encode cells of a row, from Tone and the columns it needs.
+std::optional<std::pair<QString, QString>> tonesOf(const Row &r, QString *reason, QStringList &notes)
+{
+    const QString off = QStringLiteral("0FF");
+    const QString mode = r.value("Tone").trimmed();
+    if (mode.isEmpty())
+        return std::pair{off, off};
+    if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
+        *reason = QCoreApplication::translate("Files",
+                                              "Tone %1 (reverse squelch) is not something the radio can do.")
+                      .arg(mode);
+        return std::nullopt;
+    }
+    const QStringList modes = {QStringLiteral("Tone"), QStringLiteral("TSQL"), QStringLiteral("DTCS"),
+                               QStringLiteral("Cross")};
+    if (!modes.contains(mode)) {
+        *reason = QCoreApplication::translate("Files",
+                                              "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
+                      .arg(displayText(mode));
+        return std::nullopt;
+    }
+
+    // Transmit side first, as CrossMode writes it.
+    QString cross;
+    if (mode == QStringLiteral("Tone")) {
+        cross = QStringLiteral("Tone->");
+    } else if (mode == QStringLiteral("TSQL")) {
+        cross = QStringLiteral("TSQL");
+    } else if (mode == QStringLiteral("DTCS")) {
+        cross = QStringLiteral("DTCS");
+    } else if (r.hasColumn("CrossMode")) {
+        const std::optional<QString> given = needed(r, "CrossMode", nullptr, QStringLiteral("Tone=Cross"), reason);
+        if (!given)
+            return std::nullopt;
+        cross = *given;
+    } else {
+        // The older layout has no CrossMode: its own reader takes every cross row as Tone->Tone, and
+        // so does this one, but the user hears of each such row.
+        cross = QStringLiteral("Tone->Tone");
+    }
+    const QString need = mode == QStringLiteral("Cross") ? QStringLiteral("Tone=Cross (%1)").arg(cross)
+                                                          : QStringLiteral("Tone=%1").arg(mode);
+
+    QString polarity;
+    auto polarityOf = [&](int side) -> std::optional<QChar> {
+        if (polarity.isEmpty()) {
+            const std::optional<QString> given = needed(r, "DtcsPolarity", nullptr, need, reason);
+            if (!given)
+                return std::nullopt;
+            polarity = given->toUpper();
+            if (polarity.size() != 2) {
+                *reason = QCoreApplication::translate("Files", "DtcsPolarity \"%1\" is not two letters N or R.")
+                              .arg(displayText(*given));
+                return std::nullopt;
+            }
+        }
+        return polarity.at(side);
+    };
+    // One side of the channel: "Tone", "DTCS" or "" (none).
+    auto side = [&](const QString &kind, bool transmit) -> std::optional<QString> {
+        if (kind.isEmpty())
+            return off;
+        QString text;
+        if (kind == QStringLiteral("Tone")) {
+            const std::optional<QString> hz = transmit ? needed(r, "rToneFreq", "cToneFreq", need, reason)
+                                                       : needed(r, "cToneFreq", "rToneFreq", need, reason);
+            if (hz)
+                text = toneText(*hz, reason);
+        } else if (kind == QStringLiteral("DTCS")) {
+            const std::optional<QString> code = transmit ? needed(r, "DtcsCode", "RxDtcsCode", need, reason)
+                                                         : needed(r, "RxDtcsCode", "DtcsCode", need, reason);
+            const std::optional<QChar> p = code ? polarityOf(transmit ? 0 : 1) : std::nullopt;
+            if (p)
+                text = dcsText(*code, *p, reason);
+        } else {
+            *reason = QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.")
+                          .arg(displayText(kind));
+        }
+        if (!reason->isEmpty())
+            return std::nullopt;
+        return text;
+    };
+
+    std::optional<QString> encode, decode;
+    if (cross == QStringLiteral("TSQL")) {
+        // One tone both ways: the receive tone, which the other tools keep for it.
+        decode = side(QStringLiteral("Tone"), false);
+        encode = decode;
+    } else if (cross == QStringLiteral("DTCS")) {
+        // One code both ways, each way with its own polarity.
+        const std::optional<QString> code = needed(r, "DtcsCode", "RxDtcsCode", need, reason);
+        const std::optional<QChar> tx = code ? polarityOf(0) : std::nullopt;
+        const std::optional<QChar> rx = tx ? polarityOf(1) : std::nullopt;
+        if (rx) {
+            encode = dcsText(*code, *tx, reason);
+            if (reason->isEmpty())
+                decode = dcsText(*code, *rx, reason);
+        }
+    } else {
+        const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
+        if (arrow < 0 || (arrow == 0 && cross.size() == 2)) {
+            *reason = QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
+                          .arg(displayText(cross));
+            return std::nullopt;
+        }
+        encode = side(cross.left(arrow), true);
+        if (encode)
+            decode = side(cross.mid(arrow + 2), false);
+    }
+    if (!encode || !decode || !reason->isEmpty())
+        return std::nullopt;
+    if (mode == QStringLiteral("Cross") && !r.hasColumn("CrossMode")) {
+        notes << QCoreApplication::translate("Files",
+                                             "Line %1: Tone Cross without a CrossMode column is read as Tone->Tone "
+                                             "(transmit %2, receive %3); check that channel.")
+                     .arg(r.line)
+                     .arg(*encode, *decode);
+    }
+    return std::pair{*decode, *encode};
+}
+
 // The cells of one row, or the reason the radio cannot hold it.
 std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString *reason,
                                                                   QStringList &notes)
@@ -382,6 +576,15 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     auto cell = [&](ChannelColumn c) -> QString & {
         return cells[size_t(c)];
     };
+    for (auto it = r.cells.begin(); it != r.cells.end(); ++it) {
+        if (!isDroppedColumn(it.key()) && holdsEscapedBytes(it.value())) {
+            *reason = QCoreApplication::translate(
+                          "Files", "%1 \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: "
+                                   "CSV UTF-8) and import it again.")
+                          .arg(it.key(), displayText(it.value()));
+            return std::nullopt;
+        }
+    }
     quint64 rx = 0;
     cell(ChannelColumn::Receive) =
         frequencyText(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"), &rx, reason);
@@ -389,26 +592,36 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         return std::nullopt;
 
     const QString duplex = r.value("Duplex").trimmed().toLower();
-    const QString offsetText = r.has("Offset") ? r.value("Offset") : QStringLiteral("0");
     if (duplex.isEmpty()) {
         cell(ChannelColumn::Transmit) = cell(ChannelColumn::Receive);
     } else if (duplex == QStringLiteral("off")) {
+    } else if (duplex != QStringLiteral("split") && duplex != QStringLiteral("+") && duplex != QStringLiteral("-")) {
+        *reason =
+            QCoreApplication::translate("Files", "Duplex \"%1\" is not one of +, -, split, off or empty.")
+                .arg(displayText(duplex));
+    } else if (const std::optional<QString> offsetText =
+                   needed(r, "Offset", nullptr, QStringLiteral("Duplex=%1").arg(duplex), reason);
+               !offsetText) {
     } else if (duplex == QStringLiteral("split")) {
         quint64 tx = 0;
         cell(ChannelColumn::Transmit) = frequencyText(
-            offsetText, QCoreApplication::translate("Files", "transmit frequency"), &tx, reason);
-    } else if (duplex == QStringLiteral("+") || duplex == QStringLiteral("-")) {
+            *offsetText, QCoreApplication::translate("Files", "transmit frequency"), &tx, reason);
+    } else {
+        const Result<QString> pointed = Frequency::decimalText(*offsetText);
         bool tooFine = false;
-        const std::optional<quint64> offset = scaled(offsetText, 5, &tooFine);
-        if (!offset) {
+        const std::optional<quint64> offset = pointed.ok() ? scaled(pointed.value, 5, &tooFine) : std::nullopt;
+        if (!pointed.ok()) {
+            *reason = QCoreApplication::translate("Files", "%1 \"%2\": %3.")
+                          .arg(QCoreApplication::translate("Files", "offset"), displayText(*offsetText), pointed.error);
+        } else if (!offset) {
             *reason = tooFine
                           ? QCoreApplication::translate("Files", "offset %1 is not a whole number of 10 Hz.")
-                                .arg(displayText(offsetText))
+                                .arg(displayText(*offsetText))
                           : QCoreApplication::translate("Files", "offset \"%1\" is not a number.")
-                                .arg(displayText(offsetText));
+                                .arg(displayText(*offsetText));
         } else if (duplex == QStringLiteral("-") && *offset >= rx) {
             *reason = QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
-                          .arg(displayText(offsetText));
+                          .arg(displayText(*offsetText));
         } else {
             const quint64 tx = duplex == QStringLiteral("+") ? rx + *offset : rx - *offset;
             if (tx > Frequency::kMaxCount)
@@ -416,76 +629,15 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
             else
                 cell(ChannelColumn::Transmit) = Frequency::textOf(quint32(tx));
         }
-    } else {
-        *reason =
-            QCoreApplication::translate("Files", "Duplex \"%1\" is not one of +, -, split, off or empty.")
-                .arg(displayText(duplex));
     }
     if (!reason->isEmpty())
         return std::nullopt;
 
-    // A missing tone column takes the other's value.
-    auto either = [&](const char *a, const char *b, const QString &fallback) {
-        return r.has(a) ? r.value(a) : r.has(b) ? r.value(b) : fallback;
-    };
-    const QString rTone = either("rToneFreq", "cToneFreq", kUnusedTone);
-    const QString cTone = either("cToneFreq", "rToneFreq", kUnusedTone);
-    const QString txCode = either("DtcsCode", "RxDtcsCode", kUnusedCode);
-    const QString rxCode = either("RxDtcsCode", "DtcsCode", kUnusedCode);
-    const QString polarity =
-        r.has("DtcsPolarity") ? r.value("DtcsPolarity").trimmed().toUpper() : QStringLiteral("NN");
-    if (polarity.size() != 2) {
-        *reason = QCoreApplication::translate("Files", "DtcsPolarity \"%1\" is not two letters N or R.")
-                      .arg(displayText(polarity));
+    const std::optional<std::pair<QString, QString>> tones = tonesOf(r, reason, notes);
+    if (!tones)
         return std::nullopt;
-    }
-    const QString mode = r.value("Tone").trimmed();
-    QString encode = QStringLiteral("0FF"), decode = QStringLiteral("0FF");
-    auto side = [&](const QString &kind, bool transmit) -> QString {
-        if (kind.isEmpty())
-            return QStringLiteral("0FF");
-        if (kind == QStringLiteral("Tone"))
-            return toneText(transmit ? rTone : cTone, reason);
-        if (kind == QStringLiteral("DTCS"))
-            return dcsText(transmit ? txCode : rxCode, polarity[transmit ? 0 : 1], reason);
-        *reason = QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.")
-                      .arg(displayText(kind));
-        return {};
-    };
-    if (mode.isEmpty()) {
-    } else if (mode == QStringLiteral("Tone")) {
-        encode = toneText(rTone, reason);
-    } else if (mode == QStringLiteral("TSQL")) {
-        encode = decode = toneText(cTone, reason);
-    } else if (mode == QStringLiteral("DTCS")) {
-        encode = dcsText(txCode, polarity[0], reason);
-        if (reason->isEmpty())
-            decode = dcsText(txCode, polarity[1], reason);
-    } else if (mode == QStringLiteral("Cross")) {
-        const QString cross =
-            r.has("CrossMode") ? r.value("CrossMode").trimmed() : QStringLiteral("Tone->Tone");
-        const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
-        if (arrow < 0 || (arrow == 0 && cross.size() == 2)) {
-            *reason = QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
-                          .arg(displayText(cross));
-        } else {
-            encode = side(cross.left(arrow), true);
-            if (reason->isEmpty())
-                decode = side(cross.mid(arrow + 2), false);
-        }
-    } else if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
-        *reason = QCoreApplication::translate("Files",
-                                              "Tone %1 (reverse squelch) is not something the radio can do.")
-                      .arg(mode);
-    } else {
-        *reason = QCoreApplication::translate("Files",
-                                              "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
-                      .arg(displayText(mode));
-    }
-    if (!reason->isEmpty())
-        return std::nullopt;
-    cell(ChannelColumn::Encode) = encode;
-    cell(ChannelColumn::Decode) = decode;
+    cell(ChannelColumn::Decode) = tones->first;
+    cell(ChannelColumn::Encode) = tones->second;
 
     const QString fm = r.value("Mode").trimmed();
     if (fm.isEmpty() || fm == QStringLiteral("FM")) {
@@ -497,21 +649,27 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         return std::nullopt;
     }
 
+    // Watts, as other tools write them, or this radio's own levels.
+    const QStringList &levels = OptionLists::channelColumn(ChannelColumn::Power).entries;
     QString power = r.value("Power").trimmed();
-    if (power.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
-        power.chop(1);
-    if (power.isEmpty()) {
-        cell(ChannelColumn::Power) = QStringLiteral("High");
+    if (const int level = entryNamedBy(levels, power); level >= 0) {
+        cell(ChannelColumn::Power) = levels.at(level);
     } else {
-        bool tooFine = false;
-        const std::optional<quint64> milliwatts = scaled(power, 3, &tooFine);
-        if (!milliwatts) {
-            *reason = QCoreApplication::translate("Files", "Power \"%1\" is not a number of watts.")
-                          .arg(displayText(r.value("Power")));
-            return std::nullopt;
+        if (power.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
+            power.chop(1);
+        if (power.isEmpty()) {
+            cell(ChannelColumn::Power) = QStringLiteral("High");
+        } else {
+            bool tooFine = false;
+            const std::optional<quint64> milliwatts = scaled(power, 3, &tooFine);
+            if (!milliwatts) {
+                *reason = QCoreApplication::translate("Files", "Power \"%1\" is not High, Low or a number of watts.")
+                              .arg(displayText(r.value("Power")));
+                return std::nullopt;
+            }
+            // Nearer to 5 W than to 1 W.
+            cell(ChannelColumn::Power) = *milliwatts >= 3000 ? QStringLiteral("High") : QStringLiteral("Low");
         }
-        // Nearer to 5 W than to 1 W.
-        cell(ChannelColumn::Power) = *milliwatts >= 3000 ? QStringLiteral("High") : QStringLiteral("Low");
     }
 
     const QString skip = r.value("Skip").trimmed();
@@ -530,16 +688,21 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         return std::nullopt;
     }
 
+    // radioprog's own columns take what typing into their lists takes.
     for (const OwnColumn &own : kOwnColumns) {
-        const QString text = r.value(own.name);
+        const QString text = r.value(own.name).trimmed();
         if (text.isEmpty())
             continue;
-        if (!DocumentRules::channelCellAccepts(own.column, text)) {
+        const QStringList &entries = OptionLists::channelColumn(own.column).entries;
+        const int named = entryNamedBy(entries, text);
+        if (named < 0) {
             *reason = QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
                           .arg(QLatin1String(own.name), displayText(text));
+            if (const QString meant = entriesMeant(entries, text); !meant.isEmpty())
+                *reason += QCoreApplication::translate("Files", " Did you mean %1?").arg(meant);
             return std::nullopt;
         }
-        cell(own.column) = text;
+        cell(own.column) = entries.at(named);
     }
 
     // Other tools allow longer names, and tabs or line breaks may hide in a quoted field: the
@@ -565,45 +728,70 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     return cells;
 }
 
+// Whether a row's TStep says something the import drops: radioprog writes 5.00 for every channel,
+// since the radio's channels have none, so reading that back loses nothing.
+bool carriesStep(const Row &r)
+{
+    if (!r.has("TStep"))
+        return false;
+    bool tooFine = false;
+    constexpr quint64 kWrittenStep = 500; // 5.00 kHz in hundredths
+    return scaled(r.value("TStep"), 2, &tooFine) != kWrittenStep;
+}
+
+QString lineList(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (int line : lines)
+        numbers << QString::number(line);
+    return numbers.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 Result<Report> read(const QByteArray &csv, RadioDocument &document, const Options &options)
 {
-    QString text = QString::fromUtf8(csv);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // A text that is not UTF-8 keeps its bytes, so that the rows holding one are refused by line.
+    static const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+    const QString text = textWithEscapedBytes(csv.startsWith(kByteOrderMark) ? csv.mid(kByteOrderMark.size()) : csv);
     QString error;
-    const std::optional<QList<Record>> all = records(text, &error);
+    std::optional<Records> all = records(text, &error);
     if (!all)
         return Result<Report>::refused(error);
-    if (all->isEmpty())
+    QList<int> emptyRows;
+    while (!all->records.isEmpty() && isEmptyRow(all->records.first()))
+        emptyRows << all->records.takeFirst().line;
+    if (all->records.isEmpty())
         return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no header line."));
-    QStringList names = all->first().fields;
+    QStringList names = all->records.first().fields;
     for (QString &n : names)
         n = n.trimmed();
     if (!names.contains(QStringLiteral("Location")) || !names.contains(QStringLiteral("Frequency"))) {
         return Result<Report>::refused(
             QCoreApplication::translate("Files",
                                         "Line %1: the header must name the columns Location and Frequency.")
-                .arg(all->first().line));
+                .arg(all->records.first().line));
     }
 
     Report report;
-    if (names.contains(QStringLiteral("TStep")))
-        report.notes << QCoreApplication::translate(
-            "Files", "TStep is not kept: the radio's channels have no tuning step.");
     bool commentDropped = false;
+    bool stepDropped = false;
     ChannelTable table = document.channels;
     QMap<int, int> taken; // channel -> line
     int next = std::clamp(options.firstChannel, 1, kChannelCount);
-    for (qsizetype i = 1; i < all->size(); ++i) {
-        const Record &record = all->at(i);
+    for (qsizetype i = 1; i < all->records.size(); ++i) {
+        const Record &record = all->records.at(i);
+        if (isEmptyRow(record)) {
+            emptyRows << record.line;
+            continue;
+        }
         Row r;
         r.line = record.line;
+        r.columns = &names;
         for (qsizetype c = 0; c < names.size() && c < record.fields.size(); ++c)
             r.cells.insert(names[c], record.fields[c]);
-        if (!r.value("Comment").isEmpty())
-            commentDropped = true;
+        commentDropped = commentDropped || r.has("Comment");
+        stepDropped = stepDropped || carriesStep(r);
         QString reason;
         int channel = 0;
         if (options.renumber) {
@@ -638,10 +826,22 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         DocumentRules::fillChannelDefaults(table, channel);
         ++report.imported;
     }
+    if (stepDropped)
+        report.notes << QCoreApplication::translate(
+            "Files", "TStep is not kept: the radio's channels have no tuning step.");
     if (commentDropped)
         report.notes << QCoreApplication::translate("Files",
                                                     "Comment is not kept: the radio has no place for it.");
-    if (!report.refused.isEmpty() && !options.skipInvalid) {
+    if (!all->comments.isEmpty())
+        report.notes << QCoreApplication::translate("Files", "Skipped as comments (starting with #): line %1.")
+                            .arg(lineList(all->comments));
+    if (!emptyRows.isEmpty())
+        report.notes << QCoreApplication::translate("Files", "Skipped as rows of empty cells: line %1.")
+                            .arg(lineList(emptyRows));
+    // Nothing taken is never a success: a plan of no channels is not what anyone converts a file for.
+    if (report.imported == 0 && report.refused.isEmpty())
+        return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no channel rows."));
+    if (!report.refused.isEmpty() && (!options.skipInvalid || report.imported == 0)) {
         return Result<Report>::refused(
             QCoreApplication::translate("Files",
                                         "Nothing was imported: the radio cannot hold these rows.\n") +

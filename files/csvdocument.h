@@ -16,8 +16,9 @@ namespace CsvDocument {
 QString quotedField(const QString &text);
 
 QByteArray write(const RadioDocument &document);
-// "" when write() takes every channel in use; else the words that name the channels it leaves out
-// (a row needs a receive frequency, so a channel that only transmits has none).
+// "" when write() takes every channel in use as it stands; else the words that name the channels
+// it leaves out, each with its reason (a row needs a receive frequency the radio can store, so a
+// channel that only transmits has none), and those it writes as receive only.
 QString channelsLeftOut(const RadioDocument &document);
 
 struct Options {

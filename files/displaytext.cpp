@@ -28,6 +28,48 @@ QString escaped(QChar c)
 
 } // namespace
 
+QString textWithEscapedBytes(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<uchar>(bytes.at(i));
+        if (lead < 0x80) {
+            text += QLatin1Char(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            const QByteArray sequence = bytes.mid(i, length);
+            const QString decoded = QString::fromUtf8(sequence);
+            if (decoded.toUtf8() == sequence) { // a whole, valid UTF-8 character
+                text += decoded;
+                i += length;
+                continue;
+            }
+        }
+        text += QChar(static_cast<char16_t>(kEscapedByteBase + lead));
+        ++i;
+    }
+    return text;
+}
+
+bool holdsEscapedBytes(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const bool paired = i > 0 && text.at(i - 1).isHighSurrogate();
+        if (u >= kEscapedByteBase + 0x80 && u <= kEscapedByteBase + 0xFF && !paired)
+            return true;
+    }
+    return false;
+}
+
 QString displayText(const QString &text, qsizetype maxLength)
 {
     QString shown;

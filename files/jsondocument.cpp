@@ -2,6 +2,7 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "codec/listentries.h"
 #include "files/displaytext.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,8 @@ QString fieldsObject(const FieldTexts<Field, N> &texts, const FieldInfo &(*info)
 
 // --- reading ---------------------------------------------------------------------------------
 
-// Why a value was refused, with a hint for the classic mix-ups of "0FF" (zero) and "OFF" (letter O).
+// Why a value was refused, naming the entry it was likely meant to be (the classic mix-up is "0FF",
+// with a zero, and "OFF", with the letter O).
 QString refusal(const QString &where, const QJsonValue &value, const QStringList &entries = {})
 {
     if (!value.isString())
@@ -77,14 +79,8 @@ QString refusal(const QString &where, const QJsonValue &value, const QStringList
     const QString text = value.toString();
     QString message = QCoreApplication::translate("Files", "%1: \"%2\" is not a value the editor can hold.")
                           .arg(where, displayText(text));
-    for (const QString &entry : entries) {
-        if (entry.compare(text, Qt::CaseInsensitive) == 0 ||
-            (text == QStringLiteral("OFF") && entry == QStringLiteral("0FF")) ||
-            (text == QStringLiteral("0FF") && entry == QStringLiteral("OFF"))) {
-            message += QCoreApplication::translate("Files", " Did you mean \"%1\"?").arg(entry);
-            break;
-        }
-    }
+    if (const QString meant = entriesMeant(entries, text); !meant.isEmpty())
+        message += QCoreApplication::translate("Files", " Did you mean %1?").arg(meant);
     return message;
 }
 
@@ -112,7 +108,15 @@ QString readText(const QJsonValue &value, const QString &place, const FieldInfo 
 {
     if (!value.isString())
         return refusal(place, value);
-    *text = fi.isFrequency() ? NormalizeFrequencyText(value.toString()) : value.toString();
+    *text = value.toString();
+    if (fi.isFrequency()) {
+        const Result<QString> pointed = Frequency::decimalText(*text);
+        if (!pointed.ok()) {
+            return QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency: %3.")
+                .arg(place, displayText(*text), pointed.error);
+        }
+        *text = NormalizeFrequencyText(pointed.value);
+    }
     if (!accepts(*text) && fi.freeText) {
         return QCoreApplication::translate(
                    "Files",

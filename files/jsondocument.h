@@ -22,7 +22,8 @@ inline constexpr char kDtmfGroupsSection[] = "dtmf_groups";
 
 QByteArray write(const RadioDocument &document);
 
-// Applies a JSON document onto document. Frequencies are completed as typed input is; a text that
+// Applies a JSON document onto document. Frequencies are read as pasted ones are (a comma as the
+// only separator is the point) and completed as typed input is; a text that
 // the editor could not hold is refused with a message naming where it is. On any refusal the
 // document is untouched.
 Status read(const QByteArray &json, RadioDocument &document);

@@ -101,9 +101,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("letter O in a tone")
-            << QStringLiteral("OFF") << int(C::Decode)
-            << QStringLiteral("Channel 2, CT/DCS Decode: \"OFF\" (the tone list has \"0FF\" with a zero)");
+        QTest::newRow("DCS code without its D")
+            << QStringLiteral("754I") << int(C::Decode)
+            << QStringLiteral("Channel 2, CT/DCS Decode: \"754I\" (not in the radio's tone list; did you mean \"D754I\"?)");
         QTest::newRow("option in an unused channel")
             << QStringLiteral("Narrow") << int(C::Bandwidth)
             << QStringLiteral("Channel 4, Wide Narrow: \"Narrow\" needs a receive or transmit frequency");
@@ -200,6 +200,7 @@ private slots:
         QTest::newRow("from a match to the next") << QStringLiteral("438.500") << 3 << 1 << 7 << 2 << false;
         QTest::newRow("past the last one, round") << QStringLiteral("438.5") << 7 << 2 << 3 << 1 << true;
         QTest::newRow("from a list cell") << QStringLiteral("438.5") << 3 << 5 << 7 << 2 << false;
+        QTest::newRow("comma as the point") << QStringLiteral("438,5") << 1 << 1 << 3 << 1 << false;
         QTest::newRow("whole megahertz") << QStringLiteral("145") << 128 << 12 << 9 << 1 << true;
         QTest::newRow("the only match is where it starts")
             << QStringLiteral("145") << 9 << 1 << 9 << 1 << true;
@@ -315,11 +316,11 @@ private slots:
     {
         QTest::addColumn<Bulk>("edit");
         QTest::addColumn<QString>("message");
-        QTest::newRow("paste a tone with the letter O") << Bulk([](GridFixture &f) {
-            QApplication::clipboard()->setText(QStringLiteral("OFF"));
+        QTest::newRow("paste a DCS code without its D") << Bulk([](GridFixture &f) {
+            QApplication::clipboard()->setText(QStringLiteral("754I"));
             f.select(2, C::Encode, 3, C::Encode);
             f.grid.paste();
-        }) << QStringLiteral("Channel 2, CT/DCS Code: \"OFF\" (the tone list has \"0FF\" with a zero)");
+        }) << QStringLiteral("Channel 2, CT/DCS Code: \"754I\" (not in the radio's tone list; did you mean \"D754I\"?)");
         QTest::newRow("fill down into an unused channel") << Bulk([](GridFixture &f) {
             f.select(3, C::Scan, 5, C::Scan);
             f.press(Qt::CTRL | Qt::Key_D);

@@ -83,6 +83,21 @@ private slots:
             << 5 << 1 << QStringLiteral("446.00625\t\tD023I\t\tNarrow")
             << QStringList{QStringLiteral("446.00625"), QString(), QStringLiteral("D023I"), QStringLiteral("0FF"),
                            QStringLiteral("Narrow"), QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")};
+        // Each cell takes what typing into it takes: a comma as the point, a tone by its number,
+        // an entry in any case, "OFF" with the letter O for the tone list's "0FF" and the other way.
+        QTest::newRow("comma as the decimal point")
+            << 5 << 1 << QStringLiteral("438,5\t145,")
+            << QStringList{QStringLiteral("438.50000"), QStringLiteral("145.00000"), QStringLiteral("0FF"),
+                           QStringLiteral("0FF"), QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                           QStringLiteral("OFF")};
+        QTest::newRow("tones without their unit, entries in any case")
+            << 5 << 1 << QStringLiteral("145.5\t\t88.5\t100\tnarrow\tlow\toff\ton")
+            << QStringList{QStringLiteral("145.50000"), QString(), QStringLiteral("88.5HZ"), QStringLiteral("100.0HZ"),
+                           QStringLiteral("Narrow"), QStringLiteral("Low"), QStringLiteral("OFF"), QStringLiteral("ON")};
+        QTest::newRow("letter O and digit zero as typing reads them")
+            << 5 << 1 << QStringLiteral("145.5\t\tOFF\t88.5 Hz\t\t\t0FF")
+            << QStringList{QStringLiteral("145.50000"), QString(), QStringLiteral("0FF"), QStringLiteral("88.5HZ"),
+                           QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("OFF"), QStringLiteral("OFF")};
         QTest::newRow("blanks around values trimmed")
             << 5 << 1 << QStringLiteral(" 145.5 \t 145.5 ")
             << QStringList{QStringLiteral("145.50000"), QStringLiteral("145.50000"), QStringLiteral("0FF"),
@@ -109,11 +124,15 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal"); // a piece of the first refusal
-        QTest::newRow("letter O in a tone") << 2 << 3 << QStringLiteral("OFF") << QStringLiteral("Channel 2, CT/DCS Decode: \"OFF\" (the tone list has \"0FF\" with a zero)");
-        QTest::newRow("zero in a switch") << 2 << 7 << QStringLiteral("0FF") << QStringLiteral("Channel 2, Scanning: \"0FF\" (this list has \"OFF\"");
-        QTest::newRow("lower case") << 2 << 5 << QStringLiteral("wide") << QStringLiteral("Channel 2, Wide Narrow: \"wide\"");
-        QTest::newRow("ten characters") << 2 << 1 << QStringLiteral("438.500000") << QStringLiteral("Channel 2, Receiving frequency");
-        QTest::newRow("comma decimal") << 2 << 1 << QStringLiteral("438,5") << QStringLiteral("\"438,5\"");
+        QTest::newRow("DCS code without its D") << 2 << 3 << QStringLiteral("754I") << QStringLiteral("Channel 2, CT/DCS Decode: \"754I\" (not in the radio's tone list; did you mean \"D754I\"?)");
+        QTest::newRow("DCS code without polarity") << 2 << 4 << QStringLiteral("d754") << QStringLiteral("Channel 2, CT/DCS Code: \"d754\" (not in the radio's tone list; did you mean \"D754N\" or \"D754I\"?)");
+        QTest::newRow("tone outside the list") << 2 << 3 << QStringLiteral("67.5") << QStringLiteral("Channel 2, CT/DCS Decode: \"67.5\" (not in the radio's tone list)");
+        QTest::newRow("beginning of an entry") << 2 << 5 << QStringLiteral("wid") << QStringLiteral("Channel 2, Wide Narrow: \"wid\" (not in this column's list)");
+        QTest::newRow("ten characters") << 2 << 1 << QStringLiteral("438.500000") << QStringLiteral("Channel 2, Receiving frequency: \"438.500000\" (a typed frequency has at most 9 characters)");
+        QTest::newRow("blank inside a frequency") << 2 << 1 << QStringLiteral("145 500") << QStringLiteral("Channel 2, Receiving frequency: \"145 500\" (a frequency has no blanks inside)");
+        QTest::newRow("comma and point") << 2 << 2 << QStringLiteral("1,438.5") << QStringLiteral("Channel 2, Transmitting frequency: \"1,438.5\" (a frequency has one decimal point (or comma) and no other separator)");
+        QTest::newRow("two commas") << 2 << 1 << QStringLiteral("438,500,0") << QStringLiteral("(a frequency has one decimal point (or comma)");
+        QTest::newRow("unit") << 2 << 1 << QStringLiteral("438.5MHz") << QStringLiteral("\"438.5MHz\" (a frequency is a number of MHz: digits with one decimal point)");
         QTest::newRow("past channel 128") << 127 << 1 << QStringLiteral("430\n431\n432") << QStringLiteral("Channel 129");
         QTest::newRow("past the last column") << 2 << 13 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 14");
         QTest::newRow("name of 17 characters") << 2 << 13 << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QStringLiteral("Channel 2, Name: \"ABCDEFGHIJKLMNOPQ\" (a name has at most 16 characters)");
@@ -213,11 +232,11 @@ private slots:
         QCOMPARE(store.document().channels.text(10, C::Encode), QStringLiteral("67.0HZ"));
         QCOMPARE(store.document().channels.text(11, C::Receive), QStringLiteral("402.00000"));
         QCOMPARE(store.undoStack()->undoText(), QStringLiteral("Paste 2 x 14 cells"));
-        // The classic slip, the letter O in a tone cell, is refused and changes nothing.
+        // A DCS code without its "D", which typing does not take either, is refused and changes nothing.
         const RadioDocument before = store.document();
         f.click(10, 3);
         QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 1); // the click selected just that cell
-        QCOMPARE(grid.pasteText(QStringLiteral("OFF")).size(), 1);
+        QCOMPARE(grid.pasteText(QStringLiteral("754I")).size(), 1);
         QVERIFY(store.document() == before);
     }
 };

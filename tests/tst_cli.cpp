@@ -145,6 +145,8 @@ private slots:
     void convert();
     void convertCsv_data();
     void convertCsv();
+    void convertToCsvSaysWhyAChannelIsLeftOut_data();
+    void convertToCsvSaysWhyAChannelIsLeftOut();
     void convertNames_data();
     void convertNames();
     void convertFailureKeepsOutput_data();
@@ -335,20 +337,38 @@ void TestCli::convertCsv_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("channels"); // receive frequency of channels 1..5 in the output
     QTest::addColumn<QStringList>("errLines");
+    QTest::addColumn<QByteArray>("input");
 
+    const QByteArray input = "Location,Frequency,Mode,Comment\r\n"
+                             "5,145.5,FM,\r\n"
+                             "6,118.1,AM,tower\r\n"
+                             "3,446.00625,NFM,\r\n";
     const QString csv = QStringLiteral("%d/in.csv: ");
+    // A plan of no channels is never what a conversion was for.
+    QTest::newRow("skip invalid, no row fits")
+        << QStringList{QStringLiteral("--skip-invalid")} << 3 << QStringList{}
+        << QStringList{csv + QStringLiteral("Nothing was imported: the radio cannot hold these rows."),
+                       QStringLiteral("Line 2: mode AM is not FM or NFM."),
+                       QStringLiteral("Line 3: frequency \"145 500\": a frequency has no blanks inside.")}
+        << QByteArray("Location,Frequency,Mode\r\n6,118.1,AM\r\n7,145 500,FM\r\n");
+    QTest::newRow("no rows at all")
+        << QStringList{QStringLiteral("--skip-invalid")} << 3 << QStringList{}
+        << QStringList{csv + QStringLiteral("The file has no channel rows.")}
+        << QByteArray("Location,Frequency,Mode\r\n,,\r\n");
     QTest::newRow("refused")
         << QStringList{} << 3 << QStringList{}
         << QStringList{csv + QStringLiteral("Nothing was imported: the radio cannot hold these rows."),
-                       QStringLiteral("Line 3: mode AM is not FM or NFM.")};
+                       QStringLiteral("Line 3: mode AM is not FM or NFM.")}
+        << input;
     QTest::newRow("skip invalid")
         << QStringList{QStringLiteral("--skip-invalid")} << 0 << list({"", "", "446.00625", "", "145.50000"})
         << QStringList{csv + QStringLiteral("Line 3: mode AM is not FM or NFM."),
-                       csv + QStringLiteral("Comment is not kept: the radio has no place for it.")};
+                       csv + QStringLiteral("Comment is not kept: the radio has no place for it.")}
+        << input;
     QTest::newRow("skip invalid, renumbered")
         << QStringList{QStringLiteral("--renumber"), QStringLiteral("--skip-invalid")} << 0
         << list({"145.50000", "446.00625", "", "", ""})
-        << QStringList{csv + QStringLiteral("Line 3: mode AM is not FM or NFM.")};
+        << QStringList{csv + QStringLiteral("Line 3: mode AM is not FM or NFM.")} << input;
 }
 
 void TestCli::convertCsv()
@@ -357,12 +377,10 @@ void TestCli::convertCsv()
     QFETCH(int, code);
     QFETCH(QStringList, channels);
     QFETCH(QStringList, errLines);
+    QFETCH(QByteArray, input);
 
     QTemporaryDir dir;
-    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.csv")), "Location,Frequency,Mode,Comment\r\n"
-                                                             "5,145.5,FM,\r\n"
-                                                             "6,118.1,AM,tower\r\n"
-                                                             "3,446.00625,NFM,\r\n"));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.csv")), input));
     const RunResult result =
         runInProcess(QStringList{QStringLiteral("convert")} + options +
                      inFolder({QStringLiteral("%d/in.csv"), QStringLiteral("%d/out.json")}, dir.path()));
@@ -386,6 +404,45 @@ void TestCli::convertCsv()
                  dir.path()));
     QCOMPARE(back.code, 0);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("back.csv"))).count("\r\n"), 3);
+    // And this program's own export read again: nothing in it is lost, so nothing is noted.
+    const RunResult again = runInProcess(
+        inFolder({QStringLiteral("convert"), QStringLiteral("%d/back.csv"), QStringLiteral("%d/again.json")},
+                 dir.path()));
+    QCOMPARE(again.err, QString());
+    QCOMPARE(again.code, 0);
+}
+
+void TestCli::convertToCsvSaysWhyAChannelIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("channels");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("no receive frequency")
+        << QByteArray(R"({"channel": 2, "tx": "145.5"})")
+        << QStringLiteral("Left out of the CSV file, since a row needs a receive frequency: channels without one (2).");
+    QTest::newRow("a receive frequency too large to store")
+        << QByteArray(R"({"channel": 3, "rx": "42949.67295"})")
+        << QStringLiteral("Left out of the CSV file, since their receive frequency is not a number of MHz up to "
+                          "42949.67294: channels 3 (42949.67295).");
+    QTest::newRow("a transmit frequency too large to store")
+        << QByteArray(R"({"channel": 4, "rx": "145.5", "tx": "42949.67295"})")
+        << QStringLiteral("Written as receive only (Duplex off), since their transmit frequency is not a number of "
+                          "MHz up to 42949.67294: channels 4 (42949.67295).");
+}
+
+void TestCli::convertToCsvSaysWhyAChannelIsLeftOut()
+{
+    QFETCH(QByteArray, channels);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("in.json")),
+                     R"({"channels": [{"channel": 1, "rx": "438.5"}, )" + channels + "]}"));
+    const RunResult result = runInProcess(
+        inFolder({QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/out.csv")}, dir.path()));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.err, inFolder({QStringLiteral("radioprog-cli: %d/out.csv: ") + note + QLatin1Char('\n')},
+                                  dir.path())
+                             .constFirst());
 }
 
 void TestCli::convertNames_data()
@@ -448,8 +505,8 @@ void TestCli::convertFailureKeepsOutput_data()
                                 << QByteArray(R"({"channels": [{"channel": 6, "scan": "0FF"}]})")
                                 << QStringLiteral("b.json") << list({"Channel 6", "scan"});
     QTest::newRow("JSON that cannot be stored")
-        << QStringLiteral("a.json") << QByteArray(R"({"channels": [{"channel": 7, "rx": "1.2.3"}]})")
-        << QStringLiteral("b.dat") << list({"Channel 7", "1.2.30000"});
+        << QStringLiteral("a.json") << QByteArray(R"({"channels": [{"channel": 7, "rx": "42949.67295"}]})")
+        << QStringLiteral("b.dat") << list({"Channel 7", "42949.67295"});
     QTest::newRow("output folder missing")
         << QStringLiteral("a.dat") << richFile() << QStringLiteral("none/b.json") << list({"none/b.json"});
     QTest::newRow("output is a folder")

@@ -5,6 +5,7 @@
 #include "codec/tonetable.h"
 #include "files/csvdocument.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,17 @@ QString cellsOf(const RadioDocument &document, int row)
     return cells.join(QLatin1Char('|'));
 }
 
+// "channel=cells" for each channel in use.
+QStringList channelsInUse(const RadioDocument &document)
+{
+    QStringList channels;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (document.channels.hasContent(row))
+            channels << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
+    }
+    return channels;
+}
+
 } // namespace
 
 class TestCsvDocument : public QObject {
@@ -68,6 +80,8 @@ private slots:
     void readFitsNames_data();
     void readFitsNames();
     void roundTripEveryToneAndCode();
+    void exchangeWithTheCommonLayouts_data();
+    void exchangeWithTheCommonLayouts();
 };
 
 void TestCsvDocument::writeRow_data()
@@ -282,7 +296,8 @@ void TestCsvDocument::readPlans_data()
                QStringLiteral("26=157.30000|161.90000|0FF|0FF|Wide|High|OFF|OFF|||||"),
            }
         << QStringList{QStringLiteral("Line 4: Skip P (priority scan) is kept as scanning ON."),
-                       QStringLiteral("Comment is not kept: the radio has no place for it.")};
+                       QStringLiteral("Comment is not kept: the radio has no place for it."),
+                       QStringLiteral("Skipped as comments (starting with #): line 1, 5.")};
     QTest::newRow("repeaters, split and cross tone, columns shuffled")
         << QByteArray("Frequency,Location,Tone,Duplex,Offset,CrossMode,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,"
                       "DtcsPolarity,BusyLockout,RxSignaling\r\n"
@@ -310,12 +325,7 @@ void TestCsvDocument::readPlans()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.value.notes, notes);
     QCOMPARE(read.value.imported, channels.size());
-    QStringList got;
-    for (int row = 1; row <= kChannelCount; ++row) {
-        if (document.channels.hasContent(row))
-            got << QStringLiteral("%1=%2").arg(row).arg(cellsOf(document, row));
-    }
-    QCOMPARE(got, channels);
+    QCOMPARE(channelsInUse(document), channels);
 }
 
 void TestCsvDocument::readLayouts_data()
@@ -348,8 +358,27 @@ void TestCsvDocument::readLayouts_data()
                       "1,145.5,,,TSQL,,67.0,,\r\n")
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
-        << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,DtcsPolarity\r\n1,145.5,DTCS,23,NN\r\n")
         << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF|||||");
+    // Only a line that cannot be a row is a comment: a row may well start with a name such as this.
+    QTest::newRow("a row whose first cell starts with #")
+        << QByteArray("Name,Location,Frequency\r\n#1 Rpt,1,145.5\r\n")
+        << QStringLiteral("145.50000|145.50000|0FF|0FF|Wide|High|ON|OFF|||||#1 Rpt");
+    QTest::newRow("comma as the decimal point")
+        << QByteArray("Location,Frequency,Duplex,Offset\r\n1,\"145,5\",+,\"0,6\"\r\n")
+        << QStringLiteral("145.50000|146.10000|0FF|0FF|Wide|High|ON|OFF|||||");
+    QTest::newRow("tones as typing takes them")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,88.5 Hz,Tone->Tone\r\n")
+        << QStringLiteral("145.50000|145.50000|88.5HZ|100.0HZ|Wide|High|ON|OFF|||||");
+    QTest::newRow("padded cells, own columns as typing takes them")
+        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,RxSignaling,"
+                      "TxEndSignaling\r\n"
+                      " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt,  , dual audio group 3 \r\n")
+        << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
+    QTest::newRow("the radio's own power levels")
+        << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
+    QTest::newRow("rows of empty cells skipped")
+        << QByteArray(",,,\r\nLocation,Frequency,Name\r\n,,\r\n1,145.5,\r\n , ,\r\n") << plain;
 }
 
 void TestCsvDocument::readLayouts()
@@ -395,6 +424,45 @@ void TestCsvDocument::readRefuses_data()
     QTest::newRow("every refused row")
         << head + "0,145.5,,0,,88.5,88.5,023,NN,FM\r\n" + good + "2,145.5,,0,,88.5,88.5,023,NN,DV\r\n"
         << "Line 2: Location \"0\" is not a channel from 1 to 128.\nLine 4: mode DV is not FM or NFM.";
+    // A blank cell where the row's Tone needs a value is never filled in.
+    QTest::newRow("DTCS without a code")
+        << head + good + "2,145.5,,0,DTCS,88.5,88.5,,NN,FM\r\n" << "Line 3: Tone=DTCS needs a value in DtcsCode.";
+    QTest::newRow("DTCS without a polarity")
+        << head + "2,145.5,,0,DTCS,88.5,88.5,023,,FM\r\n" << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
+    QTest::newRow("DTCS without a polarity column")
+        << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
+        << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
+    QTest::newRow("Tone without rToneFreq")
+        << head + "2,145.5,,0,Tone,,88.5,023,NN,FM\r\n" << "Line 2: Tone=Tone needs a value in rToneFreq.";
+    QTest::newRow("TSQL without either tone column")
+        << QByteArray("Location,Frequency,Tone\r\n1,145.5,TSQL\r\n") << "Line 2: Tone=TSQL needs a value in cToneFreq.";
+    QTest::newRow("Cross with a blank CrossMode")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,88.5,88.5,\r\n")
+        << "Line 2: Tone=Cross needs a value in CrossMode.";
+    QTest::newRow("Cross ->DTCS without a receive code")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,RxDtcsCode,DtcsPolarity,CrossMode\r\n"
+                      "1,145.5,Cross,023,,NN,->DTCS\r\n")
+        << "Line 2: Tone=Cross (->DTCS) needs a value in RxDtcsCode.";
+    QTest::newRow("plus without an offset") << head + "2,145.5,+,,,88.5,88.5,023,NN,FM\r\n"
+                                            << "Line 2: Duplex=+ needs a value in Offset.";
+    QTest::newRow("blank inside a frequency") << head + "2,145 500,,0,,88.5,88.5,023,NN,FM\r\n"
+                                              << "Line 2: frequency \"145 500\": a frequency has no blanks inside.";
+    QTest::newRow("comma and point") << head + "2,\"1,445.5\",,0,,88.5,88.5,023,NN,FM\r\n"
+                                     << "Line 2: frequency \"1,445.5\": a frequency has one decimal point (or comma) "
+                                        "and no other separator.";
+    QTest::newRow("blank inside an offset") << head + "2,145.5,-,0 6,,88.5,88.5,023,NN,FM\r\n"
+                                            << "Line 2: offset \"0 6\": a frequency has no blanks inside.";
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("Location,Name,Frequency\r\n1,Caf\xE9,145.5\r\n")
+        << "Line 2: Name \"Caf\\xe9\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and "
+           "import it again.";
+    QTest::newRow("own column outside its list")
+        << QByteArray("Location,Frequency,RxSignaling\r\n1,145.5,Dual audio group 9\r\n")
+        << "Line 2: RxSignaling \"Dual audio group 9\" is not a value the editor can hold.";
+    QTest::newRow("power neither level nor watts") << QByteArray("Location,Frequency,Power\r\n1,145.5,Mid\r\n")
+                                                   << "Line 2: Power \"Mid\" is not High, Low or a number of watts.";
+    QTest::newRow("header alone") << QByteArray("Location,Frequency\r\n") << "The file has no channel rows.";
+    QTest::newRow("empty rows alone") << QByteArray("Location,Frequency\r\n,\r\n,\r\n") << "The file has no channel rows.";
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\r\n1,x\r\n")
         << "Line 1: the header must name the columns Location and Frequency.";
@@ -429,6 +497,13 @@ void TestCsvDocument::readSkipInvalidAndRenumber()
     QCOMPARE(document.channels.text(40, ChannelColumn::Receive), QStringLiteral("145.50000"));
     QCOMPARE(document.channels.text(7, ChannelColumn::Receive), QStringLiteral("446.00625"));
     QVERIFY(!document.channels.hasContent(41));
+
+    // Nothing that fits is no import, even when the rows that fit are asked for.
+    document = RadioDocument::startup();
+    read = CsvDocument::read("Location,Frequency,Mode\r\n41,118.1,AM\r\n", document, {.skipInvalid = true});
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.endsWith(QStringLiteral("Line 2: mode AM is not FM or NFM.")), qPrintable(read.error));
+    QVERIFY(document == RadioDocument::startup());
 
     // Renumbered: file order from 1, the refused row takes no channel.
     document = RadioDocument::startup();
@@ -518,6 +593,7 @@ void TestCsvDocument::roundTripEveryToneAndCode()
         RadioDocument back = RadioDocument::startup();
         const Result<CsvDocument::Report> read = CsvDocument::read(CsvDocument::write(document), back);
         QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.value.notes, QStringList()); // what this program wrote loses nothing when read again
         for (int r = 1; r <= kChannelCount; ++r)
             QCOMPARE(cellsOf(back, r), cellsOf(document, r));
         document = RadioDocument::startup();
@@ -557,6 +633,90 @@ void TestCsvDocument::roundTripEveryToneAndCode()
     }
     if (row > 0)
         check();
+}
+
+// Files in the layouts other radio programmers write, made by hand from the published column list:
+// every kind of row, as each layout spells it, with what spreadsheets add (rows of empty cells,
+// padded cells) and a text that is not UTF-8.
+void TestCsvDocument::exchangeWithTheCommonLayouts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("channels"); // "channel=cells"
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString notUtf8 = QStringLiteral(
+        "Line %1: Name \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it "
+        "again.");
+    const QString step = QStringLiteral("TStep is not kept: the radio's channels have no tuning step.");
+    QTest::newRow("today's layout, CR LF")
+        << QStringLiteral("csv-layout-today.csv")
+        << QStringList{
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|Low|ON|OFF|||||Simplex"),
+               QStringLiteral("2=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|OFF|||||Rpt Tone"),
+               QStringLiteral("3=439.42500|431.82500|100.0HZ|100.0HZ|Wide|High|ON|OFF|||||Rpt TSQL"),
+               QStringLiteral("4=438.50000|438.50000|D754N|D754N|Wide|High|ON|OFF|||||DCS NN"),
+               QStringLiteral("5=438.50000|438.50000|D023I|D023N|Wide|High|ON|OFF|||||DCS NR"),
+               QStringLiteral("6=438.52500|438.52500|123.0HZ|100.0HZ|Wide|High|ON|OFF|||||X T-T"),
+               QStringLiteral("7=438.55000|438.55000|D754I|100.0HZ|Wide|High|ON|OFF|||||X T-D"),
+               QStringLiteral("8=438.57500|438.57500|67.0HZ|D754I|Wide|High|ON|OFF|||||X D-T"),
+               QStringLiteral("9=438.60000|438.60000|67.0HZ|0FF|Wide|High|ON|OFF|||||X -T"),
+               QStringLiteral("10=438.62500|438.62500|D131I|0FF|Wide|High|ON|OFF|||||X -D"),
+               QStringLiteral("11=438.65000|438.65000|0FF|162.2HZ|Wide|High|ON|OFF|||||X T-"),
+               QStringLiteral("12=438.67500|438.67500|0FF|D131I|Wide|High|ON|OFF|||||X D-"),
+               QStringLiteral("13=438.70000|438.70000|D754I|D131N|Wide|High|ON|OFF|||||X D-D"),
+               QStringLiteral("15=145.50000|145.50000|94.8HZ|94.8HZ|Narrow|Low|OFF|OFF||||| Padded "),
+               QStringLiteral("16=145.00000|435.00000|0FF|0FF|Wide|High|ON|OFF|||||Split"),
+               QStringLiteral("17=156.80000||0FF|0FF|Wide|High|ON|OFF|||||Recv only"),
+               QStringLiteral("18=145.61250|146.21250|0FF|0FF|Wide|High|ON|OFF|||||Quoted, name"),
+           }
+        << QStringList{notUtf8.arg(15).arg(QStringLiteral("Caf\\xe9"))}
+        << QStringList{QStringLiteral("Line 19: Skip P (priority scan) is kept as scanning ON."), step,
+                       QStringLiteral("Comment is not kept: the radio has no place for it."),
+                       QStringLiteral("Skipped as rows of empty cells: line 16, 21.")};
+    // The older layout has no CrossMode: its cross rows are read as Tone->Tone, and each is named.
+    QTest::newRow("the 2022 layout, LF")
+        << QStringLiteral("csv-layout-2022.csv")
+        << QStringList{
+               QStringLiteral("1=446.00625|446.00625|0FF|0FF|Narrow|High|ON|OFF|||||PMR 1"),
+               QStringLiteral("2=145.60000|145.00000|0FF|123.0HZ|Wide|High|ON|OFF|||||Rpt Tone"),
+               QStringLiteral("3=439.42500|431.82500|100.0HZ|100.0HZ|Wide|High|ON|OFF|||||Rpt TSQL"),
+               QStringLiteral("4=438.50000|438.50000|D754N|D754I|Wide|High|ON|OFF|||||DCS"),
+               QStringLiteral("5=438.52500|438.52500|123.0HZ|100.0HZ|Wide|High|ON|OFF|||||Cross tones"),
+               QStringLiteral("6=438.55000|438.55000|88.5HZ|88.5HZ|Wide|High|ON|OFF|||||Cross code"),
+               QStringLiteral("8=145.50000|146.10000|D023I|D023N|Narrow|High|OFF|OFF|||||  Padded  "),
+           }
+        << QStringList{notUtf8.arg(8).arg(QStringLiteral("Na\\xefve"))}
+        << QStringList{QStringLiteral("Line 6: Tone Cross without a CrossMode column is read as Tone->Tone (transmit "
+                                      "100.0HZ, receive 123.0HZ); check that channel."),
+                       QStringLiteral("Line 7: Tone Cross without a CrossMode column is read as Tone->Tone (transmit "
+                                      "88.5HZ, receive 88.5HZ); check that channel."),
+                       step, QStringLiteral("Skipped as rows of empty cells: line 9, 11.")};
+}
+
+void TestCsvDocument::exchangeWithTheCommonLayouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, notes);
+
+    QFile in(QStringLiteral(RADIOPROG_TEST_DATA "/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(in.readAll(), document, {.skipInvalid = true});
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.refused, refused);
+    QCOMPARE(read.value.notes, notes);
+    QCOMPARE(read.value.imported, channels.size());
+    QCOMPARE(channelsInUse(document), channels);
+
+    // Written out in today's layout and read again, every channel comes back as it was, in silence.
+    RadioDocument back = RadioDocument::startup();
+    const Result<CsvDocument::Report> again = CsvDocument::read(CsvDocument::write(document), back);
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QCOMPARE(again.value.notes, QStringList());
+    QVERIFY(back.channels == document.channels);
 }
 
 QTEST_GUILESS_MAIN(TestCsvDocument)

@@ -189,11 +189,11 @@ private slots:
             << QStringList{d, namedJson, a} << 1
             << QStringLiteral("channel 1 name: Gate -> (empty)\nchannel 5 name: Hütte -> (empty)\n") << QString();
         QTest::newRow(".dat against .json") << QStringList{d, aDat, b} << 1 << lines << QString();
-        // A channel table holds no settings: they are not taken for differences.
-        const QString stepNote = QStringLiteral("TStep is not kept");
-        QTest::newRow(".csv and .json of one plan") << QStringList{d, aCsv, a} << 0 << QString() << stepNote;
+        // A channel table holds no settings: they are not taken for differences. This program's own
+        // export loses nothing when read, so nothing is noted.
+        QTest::newRow(".csv and .json of one plan") << QStringList{d, aCsv, a} << 0 << QString() << QString();
         QTest::newRow(".csv against .json")
-            << QStringList{d, aCsv, b} << 1 << QStringLiteral("channel 5 rx: 438.50000 -> 439.00000\n") << stepNote;
+            << QStringList{d, aCsv, b} << 1 << QStringLiteral("channel 5 rx: 438.50000 -> 439.00000\n") << QString();
         QTest::newRow("the other way round")
             << QStringList{d, b, a} << 1
             << QStringLiteral("channel 5 rx: 439.00000 -> 438.50000\nfunction_options.voice: OFF -> ON\n")

@@ -280,7 +280,8 @@ void TestJsonDocument::readCompletesFrequencies_data()
     taken("145", "145.00000");
     taken("435.125", "435.12500");
     taken("12345678", "12345678.");
-    taken("1.2.3", "1.2.30000"); // the editor completes it too; saving refuses it
+    taken("438,5", "438.50000"); // a comma as the only separator is the point
+    taken("145,", "145.00000");
     taken(".", ".");
     taken(".5", ".50000000");
     taken("438.50000", "438.50000");
@@ -288,7 +289,9 @@ void TestJsonDocument::readCompletesFrequencies_data()
     taken("42949.67294", "42949.67294"); // as the decoder renders the largest count
     QTest::newRow("empty") << QString() << QStringLiteral("");
 
-    refused("comma", QStringLiteral("438,5"));
+    refused("two points", QStringLiteral("1.2.3"));
+    refused("comma and point", QStringLiteral("1,438.5"));
+    refused("blank inside", QStringLiteral("145 500"));
     refused("minus", QStringLiteral("-1"));
     refused("leading blank", QStringLiteral(" 438.5"));
     refused("trailing blank", QStringLiteral("438.5 "));
@@ -407,11 +410,17 @@ void TestJsonDocument::readRefuses_data()
     row("channel number missing", R"({"channels": [{"channel": 1}, {"rx": "145"}]})", {"Channel entry 2"});
     row("letter O in a tone column",
         R"({"channels": [{"channel": 1, "rx": "145"}, {"channel": 6, "decode": "OFF"}]})",
-        {"Channel 6", "decode", "\"OFF\"", "Did you mean \"0FF\"?"});
+        {"Channel 6", "decode", "\"OFF\"", "Did you mean \"0FF\", with the digit zero?"});
     row("digit 0 in the scan column", R"({"channels": [{"channel": 1, "rx": "145", "scan": "0FF"}]})",
-        {"Channel 1", "scan", "Did you mean \"OFF\"?"});
+        {"Channel 1", "scan", "Did you mean \"OFF\", with the letter O?"});
     row("letter O in a frequency-mode tone", R"({"frequency_mode": {"rx_tone": "OFF"}})",
         {"Frequency mode", "rx_tone", "0FF"});
+    row("tone without its unit", R"({"channels": [{"channel": 2, "encode": "88.5"}]})",
+        {"Channel 2", "encode", "Did you mean \"88.5HZ\"?"});
+    row("DCS code without its D", R"({"channels": [{"channel": 2, "decode": "754I"}]})",
+        {"Channel 2", "decode", "Did you mean \"D754I\"?"});
+    row("blank inside a frequency", R"({"channels": [{"channel": 3, "rx": "145 500"}]})",
+        {"Channel 3, \"rx\": \"145 500\" is not a frequency: a frequency has no blanks inside."});
     row("tone outside the panel's list", R"({"frequency_mode": {"tx_tone": "67.5HZ"}})",
         {"Frequency mode", "tx_tone"});
     // A file gives one character per byte, so no decoded tone text holds a character beyond U+00FF;

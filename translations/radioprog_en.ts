@@ -62,24 +62,32 @@ Save them first?</translation>
         <translation>Channel %1, column %2: &quot;%3&quot; falls outside the table</translation>
     </message>
     <message>
-        <source>Channel %1, %2: &quot;%3&quot;</source>
-        <translation>Channel %1, %2: &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source> (the tone list has &quot;0FF&quot; with a zero)</source>
-        <translation> (the tone list has &quot;0FF&quot; with a zero)</translation>
-    </message>
-    <message>
-        <source> (this list has &quot;OFF&quot; with the letter O)</source>
-        <translation> (this list has &quot;OFF&quot; with the letter O)</translation>
-    </message>
-    <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</translation>
     </message>
     <message>
-        <source> (a name has at most %1 characters)</source>
-        <translation> (a name has at most %1 characters)</translation>
+        <source>a typed frequency has at most %1 characters</source>
+        <translation>a typed frequency has at most %1 characters</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>a name has at most %1 characters</translation>
+    </message>
+    <message>
+        <source>not in the radio&apos;s tone list</source>
+        <translation>not in the radio&apos;s tone list</translation>
+    </message>
+    <message>
+        <source>not in this column&apos;s list</source>
+        <translation>not in this column&apos;s list</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; did you mean %1?</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot; (%4)</source>
+        <translation>Channel %1, %2: &quot;%3&quot; (%4)</translation>
     </message>
 </context>
 <context>
@@ -708,10 +716,6 @@ unreadable, 4 the radio could not be read.</translation>
         <translation>mode %1 is not FM or NFM.</translation>
     </message>
     <message>
-        <source>Power &quot;%1&quot; is not a number of watts.</source>
-        <translation>Power &quot;%1&quot; is not a number of watts.</translation>
-    </message>
-    <message>
         <source>Line %1: Skip P (priority scan) is kept as scanning ON.</source>
         <translation>Line %1: Skip P (priority scan) is kept as scanning ON.</translation>
     </message>
@@ -822,10 +826,6 @@ unreadable, 4 the radio could not be read.</translation>
         <translation>%1: &quot;%2&quot; is not a value the editor can hold.</translation>
     </message>
     <message>
-        <source> Did you mean &quot;%1&quot;?</source>
-        <translation> Did you mean &quot;%1&quot;?</translation>
-    </message>
-    <message>
         <source>%1: unknown key &quot;%2&quot;.</source>
         <translation>%1: unknown key &quot;%2&quot;.</translation>
     </message>
@@ -920,6 +920,58 @@ unreadable, 4 the radio could not be read.</translation>
     <message>
         <source>frequency</source>
         <translation>frequency</translation>
+    </message>
+    <message>
+        <source>Left out of the CSV file, since their receive frequency is not a number of MHz up to %1: channels %2.</source>
+        <translation>Left out of the CSV file, since their receive frequency is not a number of MHz up to %1: channels %2.</translation>
+    </message>
+    <message>
+        <source>Written as receive only (Duplex off), since their transmit frequency is not a number of MHz up to %1: channels %2.</source>
+        <translation>Written as receive only (Duplex off), since their transmit frequency is not a number of MHz up to %1: channels %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in %2.</source>
+        <translation>%1 needs a value in %2.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3.</source>
+        <translation>%1 &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: Tone Cross without a CrossMode column is read as Tone-&gt;Tone (transmit %2, receive %3); check that channel.</source>
+        <translation>Line %1: Tone Cross without a CrossMode column is read as Tone-&gt;Tone (transmit %2, receive %3); check that channel.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it again.</source>
+        <translation>%1 &quot;%2&quot; is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it again.</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>offset</translation>
+    </message>
+    <message>
+        <source>Power &quot;%1&quot; is not High, Low or a number of watts.</source>
+        <translation>Power &quot;%1&quot; is not High, Low or a number of watts.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Did you mean %1?</translation>
+    </message>
+    <message>
+        <source>Skipped as comments (starting with #): line %1.</source>
+        <translation>Skipped as comments (starting with #): line %1.</translation>
+    </message>
+    <message>
+        <source>Skipped as rows of empty cells: line %1.</source>
+        <translation>Skipped as rows of empty cells: line %1.</translation>
+    </message>
+    <message>
+        <source>The file has no channel rows.</source>
+        <translation>The file has no channel rows.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
+        <translation>%1: &quot;%2&quot; is not a frequency: %3.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1077,21 @@ The log line could not be added: %1</translation>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>A port that is not listed, by name</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>a frequency has no blanks inside</source>
+        <translation>a frequency has no blanks inside</translation>
+    </message>
+    <message>
+        <source>a frequency is a number of MHz: digits with one decimal point</source>
+        <translation>a frequency is a number of MHz: digits with one decimal point</translation>
+    </message>
+    <message>
+        <source>a frequency has one decimal point (or comma) and no other separator</source>
+        <translation>a frequency has one decimal point (or comma) and no other separator</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1213,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Cannot create the folder %1.</source>
         <translation>Cannot create the folder %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListEntries</name>
+    <message>
+        <source>%1, with the digit zero</source>
+        <translation>%1, with the digit zero</translation>
+    </message>
+    <message>
+        <source>%1, with the letter O</source>
+        <translation>%1, with the letter O</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; or &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -62,24 +62,32 @@ Save them first?</source>
         <translation>信道 %1，第 %2 列：“%3”超出了表格</translation>
     </message>
     <message>
-        <source>Channel %1, %2: &quot;%3&quot;</source>
-        <translation>信道 %1，%2：“%3”</translation>
-    </message>
-    <message>
-        <source> (the tone list has &quot;0FF&quot; with a zero)</source>
-        <translation>（亚音列表中是带数字零的“0FF”）</translation>
-    </message>
-    <message>
-        <source> (this list has &quot;OFF&quot; with the letter O)</source>
-        <translation>（此列表中是带字母 O 的“OFF”）</translation>
-    </message>
-    <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>信道 %1，%2：“%3”需要先填接收或发射频率</translation>
     </message>
     <message>
-        <source> (a name has at most %1 characters)</source>
-        <translation>（名称最多 %1 个字符）</translation>
+        <source>a typed frequency has at most %1 characters</source>
+        <translation>输入的频率最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters</source>
+        <translation>名称最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>not in the radio&apos;s tone list</source>
+        <translation>不在对讲机的亚音列表中</translation>
+    </message>
+    <message>
+        <source>not in this column&apos;s list</source>
+        <translation>不在这一列的列表中</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>；您是指 %1吗？</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: &quot;%3&quot; (%4)</source>
+        <translation>信道 %1，%2：“%3”（%4）</translation>
     </message>
 </context>
 <context>
@@ -693,10 +701,6 @@ unreadable, 4 the radio could not be read.</source>
         <translation>模式 %1 不是 FM 或 NFM。</translation>
     </message>
     <message>
-        <source>Power &quot;%1&quot; is not a number of watts.</source>
-        <translation>Power“%1”不是瓦数。</translation>
-    </message>
-    <message>
         <source>Line %1: Skip P (priority scan) is kept as scanning ON.</source>
         <translation>第 %1 行：Skip P（优先扫描）保存为扫描“开”。</translation>
     </message>
@@ -807,10 +811,6 @@ unreadable, 4 the radio could not be read.</source>
         <translation>%1：“%2”不是编辑器可以保存的值。</translation>
     </message>
     <message>
-        <source> Did you mean &quot;%1&quot;?</source>
-        <translation> 您是指“%1”吗？</translation>
-    </message>
-    <message>
         <source>%1: unknown key &quot;%2&quot;.</source>
         <translation>%1：未知的键“%2”。</translation>
     </message>
@@ -905,6 +905,58 @@ unreadable, 4 the radio could not be read.</source>
     <message>
         <source>frequency</source>
         <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>Left out of the CSV file, since their receive frequency is not a number of MHz up to %1: channels %2.</source>
+        <translation>未写入 CSV 文件，因为接收频率不是不超过 %1 的 MHz 数：信道 %2。</translation>
+    </message>
+    <message>
+        <source>Written as receive only (Duplex off), since their transmit frequency is not a number of MHz up to %1: channels %2.</source>
+        <translation>按只接收写入（Duplex 为 off），因为发射频率不是不超过 %1 的 MHz 数：信道 %2。</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in %2.</source>
+        <translation>%1 需要 %2 中有值。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3.</source>
+        <translation>%1“%2”有误：%3。</translation>
+    </message>
+    <message>
+        <source>Line %1: Tone Cross without a CrossMode column is read as Tone-&gt;Tone (transmit %2, receive %3); check that channel.</source>
+        <translation>第 %1 行：没有 CrossMode 列的 Tone Cross 按 Tone-&gt;Tone 读入（发射 %2，接收 %3）；请检查该信道。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it again.</source>
+        <translation>%1“%2”不是 UTF-8 文本；请将文件另存为 UTF-8（电子表格中选“CSV UTF-8”）后再导入。</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>频差</translation>
+    </message>
+    <message>
+        <source>Power &quot;%1&quot; is not High, Low or a number of watts.</source>
+        <translation>Power“%1”不是 High、Low 或瓦数。</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation>您是指 %1吗？</translation>
+    </message>
+    <message>
+        <source>Skipped as comments (starting with #): line %1.</source>
+        <translation>作为注释（以 # 开头）跳过：第 %1 行。</translation>
+    </message>
+    <message>
+        <source>Skipped as rows of empty cells: line %1.</source>
+        <translation>作为全是空单元格的行跳过：第 %1 行。</translation>
+    </message>
+    <message>
+        <source>The file has no channel rows.</source>
+        <translation>文件中没有信道行。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
+        <translation>%1：“%2”不是频率：%3。</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1062,21 @@ The log line could not be added: %1</source>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>按名称填写列表中没有的端口</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>a frequency has no blanks inside</source>
+        <translation>频率中间不能有空格</translation>
+    </message>
+    <message>
+        <source>a frequency is a number of MHz: digits with one decimal point</source>
+        <translation>频率是以 MHz 为单位的数：数字加一个小数点</translation>
+    </message>
+    <message>
+        <source>a frequency has one decimal point (or comma) and no other separator</source>
+        <translation>频率只有一个小数点（或逗号），没有其他分隔符</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1186,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Cannot create the folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ListEntries</name>
+    <message>
+        <source>%1, with the digit zero</source>
+        <translation>%1（数字零）</translation>
+    </message>
+    <message>
+        <source>%1, with the letter O</source>
+        <translation>%1（字母 O）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>“%1”或“%2”</translation>
     </message>
 </context>
 <context>
