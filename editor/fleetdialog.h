@@ -77,6 +77,7 @@ private:
     QListWidget *m_ports;
     QCheckBox *m_verify;
     QCheckBox *m_changedOnly;
+    QCheckBox *m_backupRead;
     QCheckBox *m_compatible;
     QCheckBox *m_repeat;
     QLineEdit *m_log;

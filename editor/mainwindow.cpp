@@ -429,8 +429,9 @@ bool MainWindow::portChosen()
 
 void MainWindow::reportOutcome(const LinkResult &result)
 {
-    if (result.ok())
-        statusBar()->showMessage(result.summary);
+    // A failure is said in a prompt that goes once read; the status bar keeps it in one line.
+    statusBar()->showMessage(result.ok() ? result.summary
+                                         : result.text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (!result.warning.isEmpty())
         showMessage(result.warning);
 }
@@ -760,6 +761,7 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
     options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
     options.verifyWrite = dialog.verifyAfterWriting();
     options.changedOnly = dialog.changedOnly();
+    options.backupRead = dialog.backupRead();
     return options;
 }
 
@@ -789,10 +791,12 @@ void MainWindow::readRadio(const QString &question, const ReadDone &done)
         worker->setDocument(m_store->document());
         runTransfer(worker, &dialog, [this, &dialog, done](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
             }
             if (!result.ok()) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec();
                 dialog.reject();
                 return;
@@ -826,6 +830,7 @@ void MainWindow::write()
         worker->setImage(image.value);
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec();
                 return;
             }
@@ -857,6 +862,9 @@ void MainWindow::programSeveral()
     dialog.exec();
     if (m_extraPorts)
         m_extraPorts->transferFinished();
+    // What the dialog counted outlives it, failures above all.
+    if (dialog.radiosDone() > 0)
+        statusBar()->showMessage(dialog.statusLabel()->text());
 }
 
 void MainWindow::flagWrite(bool flagOn)
