@@ -279,7 +279,7 @@ const std::map<QString, Verb> &verbs()
                    "compares (--no-verify skips that). The image is kept in the backups folder.\n"
                    "The radio is read first and what it held is kept there too, so that a wrong\n"
                    "write can be undone; the last line says where. --no-backup-read skips that\n"
-                   "read (about a third of the time of a checked write).\n"
+                   "read, about a third of the whole write's time.\n"
                    "A .dat file with missing or damaged records is refused unless --partial is\n"
                    "given.\n"
                    "Several --port: one radio on each at the same time, then a table of results;\n"

@@ -767,6 +767,44 @@ private slots:
         QVERIFY(unticked.bytesToRadio().isEmpty());
     }
 
+    // The dialog reads and keeps what each radio held unless its box is unticked; each row names
+    // its radio's file.
+    void dialogKeepsWhatEachRadioHeld_data()
+    {
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("ticked") << false;
+        QTest::newRow("unticked") << true;
+    }
+    void dialogKeepsWhatEachRadioHeld()
+    {
+        QFETCH(bool, untick);
+        PtyRadios radios(words("healthy healthy"));
+        QVERIFY(radios.start());
+        QTemporaryDir backups;
+        FleetDialog dialog({radios.path(0), radios.path(1)}, plan());
+        dialog.setBackupFolder(backups.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("backupRead"));
+        QVERIFY(box && box->isChecked());
+        if (untick)
+            QTest::mouseClick(box, Qt::LeftButton);
+        tick(dialog.portList(), 0);
+        tick(dialog.portList(), 1);
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 2"));
+        const QStringList held = QDir(backups.path()).entryList({QStringLiteral("*-held*.dat")});
+        QCOMPARE(held.size(), untick ? 0 : 2);
+        for (int row = 0; row < 2; ++row) {
+            const QString result = dialog.resultTable()->item(row, FleetDialog::ResultColumn)->text();
+            QCOMPARE(result.contains(QStringLiteral("What the radio held before is kept in %1/").arg(backups.path())),
+                     !untick);
+        }
+    }
+
     void dialogRepeatsUntilStop()
     {
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
