@@ -98,6 +98,9 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     m_caption = QApplication::applicationName();
     updateCaption();
     connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
+    // A long account (a backup's path at its end) is cut off at the window's edge: it is there whole
+    // under the mouse.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
 
     // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
     // its rows, no cell editor is open, then the ports are listed.

@@ -872,6 +872,27 @@ private slots:
                  QStringLiteral("33").repeated(BlockMap::kBlockBytes));
     }
 
+    // What the dialog counted stays in the window's status bar once it has closed, a failure too.
+    void windowKeepsTheFleetsCount()
+    {
+        PtyRadios radios(words("silent"));
+        QVERIFY(radios.start());
+        MainWindow window;
+        window.portSelector()->setEditText(radios.path(0));
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<FleetDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setBackupFolder(path(QStringLiteral("backups")));
+            tick(dialog->portList(), 0);
+            QSignalSpy ended(dialog, &FleetDialog::runEnded);
+            QTest::mouseClick(dialog->startButton(), Qt::LeftButton);
+            QVERIFY(ended.wait(10000));
+            dialog->reject();
+        });
+        window.action(MainWindow::Command::ProgramSeveral)->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Radios programmed: 0, failed: 1"));
+    }
+
     // Edit > Program several radios... opens the dialog over the window's ports.
     void windowOpensTheDialogFromTheEditMenu()
     {

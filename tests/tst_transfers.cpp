@@ -551,6 +551,7 @@ private slots:
         QVERIFY2(shown.endsWith(QStringLiteral(" What the radio held before is kept in %1.")
                                     .arg(QDir::toNativeSeparators(file.fileName()))),
                  qPrintable(shown));
+        QCOMPARE(w.statusBar()->toolTip(), shown); // whole, however narrow the window
     }
 
     // Every failed command leaves its message in the status bar, in one line, after its prompt;
