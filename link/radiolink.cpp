@@ -72,6 +72,7 @@ bool LinkResult::portOpened() const
     case Cause::NoSuchPort:
     case Cause::PermissionDenied:
     case Cause::InUse:
+    case Cause::NotSerial:
     case Cause::PortError:
     case Cause::BadImage:
         return false;
@@ -159,6 +160,12 @@ QString openFailure(LinkResult::Cause cause, const QString &port, const QString 
                    "%1 is in use by another program. Close that program, or choose another port.")
             .arg(port);
 #endif
+    case LinkResult::Cause::NotSerial:
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "%1 is not a serial port (a console or a plain file, say). Choose the port of the "
+                   "programming cable.")
+            .arg(port);
     default:
         return QCoreApplication::translate("RadioLink", "%1 could not be opened (%2).").arg(port, systemText);
     }
@@ -304,6 +311,9 @@ LinkResult RadioLink::open(const QString &port, const QString &failure)
         result.status = LinkResult::PortInUse;
         result.cause = LinkResult::Cause::InUse;
         result.message = LinkMessages::portInUse();
+        break;
+    case Transport::OpenStatus::NotSerial:
+        result.cause = LinkResult::Cause::NotSerial;
         break;
     case Transport::OpenStatus::Opened:
     case Transport::OpenStatus::Failed:

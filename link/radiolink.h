@@ -38,6 +38,7 @@ struct LinkResult {
         NoSuchPort,       // the device does not exist
         PermissionDenied, // this user may not open it
         InUse,            // another program holds it
+        NotSerial,        // the device is no serial port
         PortError,        // the port would not open for another reason
         NoAnswer,         // the radio did not answer the wake
         Refused,          // the radio answered the wake with something else than its acknowledgement

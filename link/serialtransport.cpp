@@ -51,6 +51,10 @@ Transport::OpenStatus SerialTransport::classifyOpenError(QSerialPort::SerialPort
         // QSerialPort says "permission" both for a port another program has locked or holds
         // exclusively, and for a device this user may not open (not in the dialout group).
         return userMayUse ? OpenStatus::InUse : OpenStatus::PermissionDenied;
+    case QSerialPort::UnsupportedOperationError:
+        // The terminal settings were refused: "Inappropriate ioctl for device" says that in the
+        // system's words only.
+        return OpenStatus::NotSerial;
     default:
         return OpenStatus::Failed;
     }

@@ -14,6 +14,7 @@ public:
         NotFound,         // no such device
         PermissionDenied, // this user may not open it
         InUse,            // another program holds it
+        NotSerial,        // the device is no serial port (a console, a plain file)
         Failed,           // anything else; errorString() says what
     };
 

@@ -362,6 +362,12 @@ private slots:
         QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
         QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
                                                 "the name, or plug in the programming cable and choose its port again."));
+        // A device that is no terminal: the system would only say "Inappropriate ioctl for device".
+        const LinkResult notSerial = link.readImage(QStringLiteral("/dev/null"), &image);
+        QCOMPARE(notSerial.cause, LinkResult::Cause::NotSerial);
+        QVERIFY2(notSerial.detail.startsWith(QStringLiteral("/dev/null is not a serial port")),
+                 qPrintable(notSerial.detail));
+        QVERIFY(!notSerial.portOpened());
         const LinkResult none = link.readImage(QString(), &image);
         QCOMPARE(none.status, LinkResult::Failed);
         QVERIFY(image.records().isEmpty());
@@ -435,7 +441,8 @@ private slots:
         QTest::newRow("locked by another program") << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
         QTest::newRow("not in the dialout group") << QSerialPort::PermissionError << false
                                                   << Transport::OpenStatus::PermissionDenied;
-        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true
+                                        << Transport::OpenStatus::NotSerial;
         QTest::newRow("gone while opening") << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
     }
     void classifiesOpenErrors()
@@ -480,6 +487,11 @@ private slots:
             << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
             << QStringLiteral("in use by another program");
+        QTest::newRow("write, not a serial port")
+            << Command::Write << Transport::OpenStatus::NotSerial << LinkResult::Failed
+            << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::NotSerial
+            << QStringLiteral("COM9 is not a serial port (a console or a plain file, say). Choose the port of the "
+                              "programming cable.");
         QTest::newRow("flag, other failure")
             << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed << QStringLiteral("Abnormal!")
             << LinkResult::Cause::PortError << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");

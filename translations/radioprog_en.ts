@@ -2034,6 +2034,10 @@ Companding switch:</translation>
         <source>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
         <translation>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</translation>
     </message>
+    <message>
+        <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
+        <translation>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>

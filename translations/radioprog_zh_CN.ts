@@ -2003,6 +2003,10 @@ Companding switch:</source>
         <source>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
         <translation>无法从 %3 读取第 %1 个数据块（共 %2 个），无法在写频前保留对讲机原有数据。请检查写频线以及对讲机是否已开机，然后重新写频。没有写入任何内容。</translation>
     </message>
+    <message>
+        <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
+        <translation>%1 不是串口（例如是控制台或普通文件）。请选择写频线的端口。</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>
