@@ -81,6 +81,14 @@ int main(int argc, char *argv[])
     const double togetherMs = wallMs(together);
     std::printf("%d radios at once: %.0f ms; one radio alone: %.0f ms; ratio %.3f (goal <= 1.15)\n", kRadios,
                 togetherMs, aloneMs, togetherMs / aloneMs);
+    // Where the time counts: the same fleet without reading what each radio held first.
+    Servers fast(kRadios);
+    FleetOptions noBackupRead = options(dir);
+    noBackupRead.link.backupRead = false;
+    FleetRun without(fast.paths, image, noBackupRead);
+    const double withoutMs = wallMs(without);
+    std::printf("%d radios at once without the backup read (--no-backup-read): %.0f ms, %.0f%% less\n", kRadios,
+                withoutMs, 100.0 * (togetherMs - withoutMs) / togetherMs);
 
     // The radio holds the plan but for three blocks.
     Servers changed(1);

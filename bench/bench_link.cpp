@@ -1,6 +1,7 @@
 // Transfer times against the simulated radio at 9600 baud, beside the same transfers paced the
-// old way (70 ms after every frame) and beside the line-time floor; and the longest stall of the
-// user-interface thread while a transfer runs in its worker.
+// old way (70 ms after every frame) and beside the line-time floor; what the read of what the
+// radio held adds to a write; and the longest stall of the user-interface thread while a transfer
+// runs in its worker.
 // Usage: bench_link            (offscreen; about a minute)
 #include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
@@ -147,16 +148,27 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot start the simulated radio: %s\n", qPrintable(error));
         return 1;
     }
-    const LinkOptions adaptive{Pacing::Adaptive, 0, false};
-    const LinkOptions fixed{Pacing::Fixed, 0, false};
-    const LinkOptions verified{Pacing::Adaptive, 0, true};
-    const LinkOptions fixedVerified{Pacing::Fixed, 0, true};
+    // The write rows without the read of what the radio held, then with it, as a write runs by default.
+    const LinkOptions adaptive{Pacing::Adaptive, 0, false, false, false};
+    const LinkOptions fixed{Pacing::Fixed, 0, false, false, false};
+    const LinkOptions verified{Pacing::Adaptive, 0, true, false, false};
+    const LinkOptions fixedVerified{Pacing::Fixed, 0, true, false, false};
+    const LinkOptions backedUp{Pacing::Adaptive, 0, true, false, true};
+    const LinkOptions fixedBackedUp{Pacing::Fixed, 0, true, false, true};
 
     std::printf("9600 baud, radio think time %.0f ms\n", kThinkMs);
-    row("read", transfer(server, false, adaptive), transfer(server, false, fixed), readFloorMs());
+    const double readMs = transfer(server, false, adaptive);
+    row("read", readMs, transfer(server, false, fixed), readFloorMs());
     row("write", transfer(server, true, adaptive), transfer(server, true, fixed), writeFloorMs());
-    row("write + verify", transfer(server, true, verified), transfer(server, true, fixedVerified),
-        writeFloorMs() + readFloorMs());
+    const double verifiedMs = transfer(server, true, verified);
+    row("write + verify", verifiedMs, transfer(server, true, fixedVerified), writeFloorMs() + readFloorMs());
+    const double backedUpMs = transfer(server, true, backedUp);
+    row("read + write + verify", backedUpMs, transfer(server, true, fixedBackedUp),
+        writeFloorMs() + 2 * readFloorMs() - byteMs(8 + 1) - kThinkMs);
+    std::printf("the read of what the radio held adds %.0f ms to a write with its check (x %.2f of it, x %.2f of "
+                "a read); --no-backup-read saves %.0f%% of the default write\n",
+                backedUpMs - verifiedMs, (backedUpMs - verifiedMs) / verifiedMs, (backedUpMs - verifiedMs) / readMs,
+                100.0 * (backedUpMs - verifiedMs) / backedUpMs);
     stalls(server);
     server.stop();
     return 0;

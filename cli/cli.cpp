@@ -276,10 +276,14 @@ const std::map<QString, Verb> &verbs()
           LinkVerbs::read,
           {}}},
         {QStringLiteral("write"),
-         {QStringLiteral("write --port PORT [--port PORT...] IN [--no-verify] [--changed-only] [--repeat]\n"
-                         "      [--log FILE] [--partial] [--pacing fixed] [--delay-ms N]"),
+         {QStringLiteral("write --port PORT [--port PORT...] IN [--no-verify] [--no-backup-read]\n"
+                         "      [--changed-only] [--repeat] [--log FILE] [--partial] [--pacing fixed]\n"
+                         "      [--delay-ms N]"),
           Text::tr("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
                    "compares (--no-verify skips that). The image is kept in the backups folder.\n"
+                   "The radio is read first and what it held is kept there too, so that a wrong\n"
+                   "write can be undone; the last line says where. --no-backup-read skips that\n"
+                   "read, about a third of the whole write's time.\n"
                    "A .dat file with missing or damaged records is refused unless --partial is\n"
                    "given.\n"
                    "Several --port: one radio on each at the same time, then a table of results;\n"

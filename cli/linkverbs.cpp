@@ -85,6 +85,8 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
             }
         } else if (a == QStringLiteral("--no-verify")) {
             parsed.options.verifyWrite = false;
+        } else if (a == QStringLiteral("--no-backup-read")) {
+            parsed.options.backupRead = false;
         } else if (a == QStringLiteral("--partial")) {
             parsed.partial = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
@@ -124,6 +126,8 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
         return refuse(QStringLiteral("--log"));
     if (parsed.options.changedOnly)
         return refuse(QStringLiteral("--changed-only"));
+    if (!parsed.options.backupRead)
+        return refuse(QStringLiteral("--no-backup-read"));
     return true;
 }
 

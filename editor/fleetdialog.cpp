@@ -32,7 +32,7 @@ QListWidgetItem *addPortItem(QListWidget *list, const QString &port)
 FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent)
     : QDialog(parent), m_image(image), m_ports(new QListWidget(this)), m_portName(new QLineEdit(this)),
       m_addPort(new QPushButton(tr("Add port"), this)), m_verify(TransferDialog::verifyBox(this)),
-      m_changedOnly(TransferDialog::changedOnlyBox(this)),
+      m_changedOnly(TransferDialog::changedOnlyBox(this)), m_backupRead(TransferDialog::backupReadBox(this)),
       m_compatible(TransferDialog::compatibleTimingBox(this)),
       m_repeat(new QCheckBox(tr("One radio after another"), this)), m_log(new QLineEdit(this)),
       m_browse(new QPushButton(tr("Browse..."), this)), m_table(new QTableWidget(0, ColumnCount, this)),
@@ -89,6 +89,7 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     options->addWidget(m_changedOnly, 0, 1);
     options->addWidget(m_compatible, 1, 0);
     options->addWidget(m_repeat, 1, 1);
+    options->addWidget(m_backupRead, 2, 0);
     options->setColumnStretch(2, 1);
     auto *log = new QHBoxLayout;
     log->addWidget(m_log);
@@ -124,9 +125,9 @@ FleetDialog::~FleetDialog()
 
 void FleetDialog::setBusy(bool busy)
 {
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
-                                          m_compatible, m_repeat, m_log, m_browse, m_start})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
+                                                       m_backupRead, m_compatible, m_repeat, m_log, m_browse,
+                                                       m_start})
         w->setEnabled(!busy);
     m_stop->setEnabled(busy);
 }
@@ -186,6 +187,7 @@ void FleetDialog::start()
     FleetOptions options;
     options.link.verifyWrite = m_verify->isChecked();
     options.link.changedOnly = m_changedOnly->isChecked();
+    options.link.backupRead = m_backupRead->isChecked();
     options.link.pacing = m_compatible->isChecked() ? Pacing::Fixed : Pacing::Adaptive;
     options.repeat = m_repeat->isChecked();
     options.logPath = m_log->text().trimmed();

@@ -85,6 +85,7 @@ private:
     QPushButton *m_addPort;
     QCheckBox *m_verify;
     QCheckBox *m_changedOnly;
+    QCheckBox *m_backupRead;
     QCheckBox *m_compatible;
     QCheckBox *m_repeat;
     QLineEdit *m_log;

@@ -99,6 +99,9 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     m_caption = QApplication::applicationName();
     updateCaption();
     connect(m_store, &DocumentStore::modifiedChanged, this, &QWidget::setWindowModified);
+    // A long account (a backup's path at its end) is cut off at the window's edge: it is there whole
+    // under the mouse.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
 
     // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
     // its rows, no cell editor is open, then the ports are listed.
@@ -432,8 +435,9 @@ bool MainWindow::portChosen()
 
 void MainWindow::reportOutcome(const LinkResult &result)
 {
-    if (result.ok())
-        statusBar()->showMessage(result.summary);
+    // A failure is said in a prompt that goes once read; the status bar keeps it in one line.
+    statusBar()->showMessage(result.ok() ? result.summary
+                                         : result.text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (!result.warning.isEmpty())
         showMessage(result.warning);
 }
@@ -757,6 +761,7 @@ LinkOptions MainWindow::linkOptions(const TransferDialog &dialog) const
     options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
     options.verifyWrite = dialog.verifyAfterWriting();
     options.changedOnly = dialog.changedOnly();
+    options.backupRead = dialog.backupRead();
     return options;
 }
 
@@ -786,10 +791,12 @@ void MainWindow::readRadio(const QString &question, const ReadDone &done)
         worker->setDocument(m_store->document());
         runTransfer(worker, &dialog, [this, &dialog, done](const LinkResult &result, const RadioDocument &plan) {
             if (result.status == LinkResult::PortInUse) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec(); // the user may pick another port
                 return;
             }
             if (!result.ok()) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec();
                 dialog.reject();
                 return;
@@ -823,6 +830,7 @@ void MainWindow::write()
         worker->setImage(image.value);
         runTransfer(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
+                reportOutcome(result);
                 PromptDialog(result.text(), &dialog).exec();
                 return;
             }
@@ -854,6 +862,9 @@ void MainWindow::programSeveral()
     dialog.exec();
     if (m_extraPorts)
         m_extraPorts->transferFinished();
+    // What the dialog counted outlives it, failures above all.
+    if (dialog.radiosDone() > 0)
+        statusBar()->showMessage(dialog.statusLabel()->text());
 }
 
 void MainWindow::flagWrite(bool flagOn)

@@ -38,6 +38,7 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     if (!read) {
         m_verify = verifyBox(this);
         m_changedOnly = changedOnlyBox(this);
+        m_backupRead = backupReadBox(this);
     }
 
     connect(m_sure, &QPushButton::clicked, this, [this] {
@@ -55,6 +56,8 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
         options->addWidget(m_verify);
     if (m_changedOnly)
         options->addWidget(m_changedOnly);
+    if (m_backupRead)
+        options->addWidget(m_backupRead);
     options->addWidget(m_compatible);
     options->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -89,6 +92,11 @@ bool TransferDialog::compatibleTiming() const
 bool TransferDialog::changedOnly() const
 {
     return m_changedOnly && m_changedOnly->isChecked();
+}
+
+bool TransferDialog::backupRead() const
+{
+    return m_backupRead && m_backupRead->isChecked();
 }
 
 QCheckBox *TransferDialog::verifyBox(QWidget *parent)
@@ -126,6 +134,19 @@ QCheckBox *TransferDialog::changedOnlyBox(QWidget *parent)
     return box;
 }
 
+QCheckBox *TransferDialog::backupReadBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(tr("Keep what the radio held"), parent);
+    box->setObjectName(QStringLiteral("backupRead"));
+    box->setToolTip(tr("Reads the radio before writing and keeps what it held as a backup, so that a "
+                       "wrong write can be undone. Untick it only where the time counts: the read takes "
+                       "about half as long as a checked write. \"Only changed blocks\" reads the radio "
+                       "anyway."));
+    // Like the check: a way back left off for one fleet must not quietly stay off.
+    box->setChecked(true);
+    return box;
+}
+
 void TransferDialog::setBusy(bool busy)
 {
     m_busy = busy;
@@ -135,6 +156,8 @@ void TransferDialog::setBusy(bool busy)
         m_verify->setEnabled(!busy);
     if (m_changedOnly)
         m_changedOnly->setEnabled(!busy);
+    if (m_backupRead)
+        m_backupRead->setEnabled(!busy);
 }
 
 void TransferDialog::setProgress(int done, int total)

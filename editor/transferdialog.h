@@ -31,12 +31,14 @@ public:
     bool verifyAfterWriting() const; // writeDialog only; ticked at every opening
     bool compatibleTiming() const;   // the fixed 70 ms rhythm of the radio's original software
     bool changedOnly() const;        // writeDialog only: read first, write only the blocks that differ
+    bool backupRead() const;         // writeDialog only: read first and keep what the radio held
 
     // The write options' boxes, for every dialog that writes.
     static QCheckBox *verifyBox(QWidget *parent);
     static QCheckBox *compatibleTimingBox(QWidget *parent); // as last chosen
     static void rememberCompatibleTiming(const QCheckBox *box);
     static QCheckBox *changedOnlyBox(QWidget *parent);
+    static QCheckBox *backupReadBox(QWidget *parent); // ticked at every opening
 
     // While busy, "Sure" and the options are disabled and closing means cancelling.
     void setBusy(bool busy);
@@ -61,6 +63,7 @@ private:
     QProgressBar *m_progress;
     QCheckBox *m_verify = nullptr;
     QCheckBox *m_changedOnly = nullptr;
+    QCheckBox *m_backupRead = nullptr;
     QCheckBox *m_compatible;
     QPushButton *m_sure;
     QPushButton *m_cancel;

@@ -72,6 +72,7 @@ bool LinkResult::portOpened() const
     case Cause::NoSuchPort:
     case Cause::PermissionDenied:
     case Cause::InUse:
+    case Cause::NotSerial:
     case Cause::PortError:
     case Cause::BadImage:
         return false;
@@ -159,6 +160,12 @@ QString openFailure(LinkResult::Cause cause, const QString &port, const QString 
                    "%1 is in use by another program. Close that program, or choose another port.")
             .arg(port);
 #endif
+    case LinkResult::Cause::NotSerial:
+        return QCoreApplication::translate(
+                   "RadioLink",
+                   "%1 is not a serial port (a console or a plain file, say). Choose the port of the "
+                   "programming cable.")
+            .arg(port);
     default:
         return QCoreApplication::translate("RadioLink", "%1 could not be opened (%2).").arg(port, systemText);
     }
@@ -231,13 +238,46 @@ LinkResult RadioLink::wakeFailure(WakeAnswer answer, const QString &message)
 
 LinkResult RadioLink::lineLost(const QString &message, const QString &what)
 {
-    const QString why = m_transport.errorString().isEmpty() ? QString()
-                                                             : QStringLiteral(" (%1)").arg(m_transport.errorString());
-    return fail(message, LinkResult::Cause::LineLost,
-                QCoreApplication::translate(
-                    "RadioLink",
-                    "The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.")
-                    .arg(portLabel(), why, what.isEmpty() ? QString() : QLatin1Char(' ') + what));
+    const QString done = what.isEmpty() ? QString() : QLatin1Char(' ') + what;
+    QString detail;
+    switch (m_transport.lineFault()) {
+    case Transport::LineFault::Gone:
+        detail = QCoreApplication::translate(
+                     "RadioLink",
+                     "The connection to %1 was lost: the port is gone (its USB cable or adapter was "
+                     "unplugged, or the program serving it ended).%2 Plug the cable in again, choose its "
+                     "port and try again.")
+                     .arg(portLabel(), done);
+        break;
+    case Transport::LineFault::HungUp:
+        detail = QCoreApplication::translate(
+                     "RadioLink",
+                     "The connection to %1 was lost: the line was hung up (the USB cable or adapter was "
+                     "pulled, or the other end closed the line).%2 Check the cable and that the radio is "
+                     "switched on.")
+                     .arg(portLabel(), done);
+        break;
+    case Transport::LineFault::IoError:
+        detail = QCoreApplication::translate(
+                     "RadioLink",
+                     "The connection to %1 was lost: the port reported an input/output error (a loose "
+                     "plug or a failing USB adapter).%2 Check the cable and that the radio is switched on.")
+                     .arg(portLabel(), done);
+        break;
+    case Transport::LineFault::None:
+    case Transport::LineFault::Other:
+        detail = m_transport.errorString().isEmpty()
+                     ? QCoreApplication::translate(
+                           "RadioLink",
+                           "The connection to %1 was lost.%2 Check the cable and that the radio is switched on.")
+                           .arg(portLabel(), done)
+                     : QCoreApplication::translate("RadioLink",
+                                                   "The connection to %1 was lost (the system said: %2).%3 "
+                                                   "Check the cable and that the radio is switched on.")
+                           .arg(portLabel(), m_transport.errorString(), done);
+        break;
+    }
+    return fail(message, LinkResult::Cause::LineLost, detail);
 }
 
 LinkResult RadioLink::open(const QString &port, const QString &failure)
@@ -271,6 +311,9 @@ LinkResult RadioLink::open(const QString &port, const QString &failure)
         result.status = LinkResult::PortInUse;
         result.cause = LinkResult::Cause::InUse;
         result.message = LinkMessages::portInUse();
+        break;
+    case Transport::OpenStatus::NotSerial:
+        result.cause = LinkResult::Cause::NotSerial;
         break;
     case Transport::OpenStatus::Opened:
     case Transport::OpenStatus::Failed:
@@ -589,28 +632,35 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         result.warning = warning;
         return result;
     };
-    // The blocks to write: every one, or those that differ from what the radio holds.
+    // The blocks to write: every one, or those that differ from what the radio holds. Either way
+    // the radio is read first unless told not to: what it held is the way back from a wrong write.
     QList<int> blocks = allBlocks();
     int progressBase = 0;
-    if (m_options.changedOnly) {
+    if (m_options.changedOnly || m_options.backupRead) {
         report(0, BlockMap::kBlockCount);
         QStringList held;
         if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
-            return readFailure(
-                LinkMessages::writeFailed(),
-                QCoreApplication::translate("RadioLink",
-                                            "Writing was cancelled while the radio was read; nothing was "
-                                            "written."),
-                QCoreApplication::translate("RadioLink", "Nothing was written."),
-                QCoreApplication::translate(
-                    "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                                 "cable and that the radio is switched on, then write again. Nothing was "
-                                 "written."));
+            const QString blockFailed =
+                m_options.changedOnly
+                    ? QCoreApplication::translate(
+                          "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                                       "cable and that the radio is switched on, then write again. Nothing was "
+                                       "written.")
+                    : QCoreApplication::translate(
+                          "RadioLink", "Block %1 of %2 could not be read from %3 to keep what it holds before "
+                                       "writing. Check the cable and that the radio is switched on, then write "
+                                       "again. Nothing was written.");
+            return readFailure(LinkMessages::writeFailed(),
+                               QCoreApplication::translate("RadioLink",
+                                                           "Writing was cancelled while the radio was read; "
+                                                           "nothing was written."),
+                               QCoreApplication::translate("RadioLink", "Nothing was written."), blockFailed);
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)
             warning = m_heldBeforeWriting(RadioImage::fromRecords(held));
-        blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
+        if (m_options.changedOnly)
+            blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
         progressBase = BlockMap::kBlockCount;
     }
     const int count = static_cast<int>(blocks.size());
@@ -631,8 +681,11 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     }
     // The radio is there and listening, and something differs: only now is this image about to
     // be written.
-    if (m_beforeWriting)
-        warning = joined(warning, m_beforeWriting(image));
+    // Both backups go to the same folder: one that cannot be made is said once.
+    if (m_beforeWriting) {
+        if (const QString kept = m_beforeWriting(image); kept != warning)
+            warning = joined(warning, kept);
+    }
     const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
     report(progressBase, total);
     m_writesAnswered = true;

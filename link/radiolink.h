@@ -22,6 +22,10 @@ struct LinkOptions {
     bool verifyWrite = true;
     // Read the radio first and write only the blocks that differ from it, then check those.
     bool changedOnly = false;
+    // Read the radio first and hand over what it held, so that a wrong write can be undone; about
+    // half a checked write's time more. Off only where the time counts more than the way back. A
+    // write of only the changed blocks reads the radio anyway, and once.
+    bool backupRead = true;
 };
 
 // The outcome of a command on the link, with the message for the user.
@@ -34,6 +38,7 @@ struct LinkResult {
         NoSuchPort,       // the device does not exist
         PermissionDenied, // this user may not open it
         InUse,            // another program holds it
+        NotSerial,        // the device is no serial port
         PortError,        // the port would not open for another reason
         NoAnswer,         // the radio did not answer the wake
         Refused,          // the radio answered the wake with something else than its acknowledgement
@@ -56,6 +61,7 @@ struct LinkResult {
     qint64 elapsedMs = 0;
     QString summary; // what a command that succeeded did: port, blocks, seconds
     QString warning; // from the caller's step before the first block was written
+    QString heldBackup; // where what the radio held before a write is kept; "" when none was kept
 
     bool ok() const { return status == Ok; }
     // False when the port itself could not be had: nothing reached any radio.
@@ -101,8 +107,9 @@ public:
     {
         m_beforeWriting = std::move(beforeWriting);
     }
-    // A write of only what changed: runs with what the radio held, once it has been read and before
-    // anything is written. A text it returns is added to the result's warning.
+    // A write that reads the radio first (a backup read, or only what changed): runs with what the
+    // radio held, once it has been read and before anything is written. A text it returns is added
+    // to the result's warning.
     void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
     {
         m_heldBeforeWriting = std::move(held);

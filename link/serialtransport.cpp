@@ -10,15 +10,33 @@
 
 namespace {
 
+#ifdef Q_OS_UNIX
+QString devicePath(const QString &portName)
+{
+    return portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+}
+#endif
+
 // Whether this user may read and write the device at all, whoever holds it.
 bool userMayUse(const QString &portName)
 {
 #ifdef Q_OS_UNIX
-    const QString path = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
-    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
+    return ::access(QFile::encodeName(devicePath(portName)).constData(), R_OK | W_OK) == 0;
 #else
     Q_UNUSED(portName);
     return true; // a port held by another program is refused as "access denied" there
+#endif
+}
+
+// Whether the device is still there: an unplugged USB adapter, or a pseudo-terminal whose
+// program has ended, takes its device node with it.
+bool deviceThere(const QString &portName)
+{
+#ifdef Q_OS_UNIX
+    return QFile::exists(devicePath(portName));
+#else
+    Q_UNUSED(portName);
+    return true;
 #endif
 }
 
@@ -33,8 +51,29 @@ Transport::OpenStatus SerialTransport::classifyOpenError(QSerialPort::SerialPort
         // QSerialPort says "permission" both for a port another program has locked or holds
         // exclusively, and for a device this user may not open (not in the dialout group).
         return userMayUse ? OpenStatus::InUse : OpenStatus::PermissionDenied;
+    case QSerialPort::UnsupportedOperationError:
+        // The terminal settings were refused: "Inappropriate ioctl for device" says that in the
+        // system's words only.
+        return OpenStatus::NotSerial;
     default:
         return OpenStatus::Failed;
+    }
+}
+
+Transport::LineFault SerialTransport::classifyLineFault(QSerialPort::SerialPortError error, bool deviceThere)
+{
+    if (!deviceThere)
+        return LineFault::Gone;
+    switch (error) {
+    case QSerialPort::ResourceError:
+        // EIO and its kin: the driver gave up on the device.
+        return LineFault::IoError;
+    case QSerialPort::ReadError:
+        // A read that came back empty, the end of the line: QSerialPort then reports whatever
+        // errno an earlier, unrelated call left behind ("File exists"), so its words are no use.
+        return LineFault::HungUp;
+    default:
+        return LineFault::Other;
     }
 }
 
@@ -53,6 +92,7 @@ Transport::OpenStatus SerialTransport::open(const QString &portName)
 {
     close();
     m_failed = false;
+    m_fault = LineFault::None;
     m_error.clear();
     m_buffer.clear();
     m_port.setPortName(portName);
@@ -90,8 +130,10 @@ void SerialTransport::onError(QSerialPort::SerialPortError error)
     // (closing inside the port's own signal would pull the notifier from under it), so that no
     // storm of further errors follows.
     if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError) {
-        if (!m_failed)
+        if (!m_failed) {
             m_error = m_port.errorString();
+            m_fault = classifyLineFault(error, deviceThere(m_port.portName()));
+        }
         m_failed = true;
     }
 }

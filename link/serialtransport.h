@@ -18,10 +18,14 @@ public:
     QByteArray receive(qsizetype count, QDeadlineTimer deadline) override;
     void clear() override;
     bool hasFailed() const override { return m_failed; }
+    LineFault lineFault() const override { return m_fault; }
     QString errorString() const override { return m_error; }
 
     // What a failed open means, from QSerialPort's error and whether this user may use the device.
     static OpenStatus classifyOpenError(QSerialPort::SerialPortError error, bool userMayUse);
+    // What a line that failed under a transfer means, from QSerialPort's error and whether the
+    // device is still there.
+    static LineFault classifyLineFault(QSerialPort::SerialPortError error, bool deviceThere);
 
 private:
     void onError(QSerialPort::SerialPortError error);
@@ -31,5 +35,6 @@ private:
     QSerialPort m_port;
     QByteArray m_buffer; // received, not yet taken
     bool m_failed = false;
+    LineFault m_fault = LineFault::None;
     QString m_error;
 };

@@ -14,6 +14,7 @@ public:
         NotFound,         // no such device
         PermissionDenied, // this user may not open it
         InUse,            // another program holds it
+        NotSerial,        // the device is no serial port (a console, a plain file)
         Failed,           // anything else; errorString() says what
     };
 
@@ -33,8 +34,20 @@ public:
     // Drops whatever has been received and not yet taken.
     virtual void clear() = 0;
 
+    // Why a line failed, told in terms of the cable: the system's own words for it are often
+    // those of an unrelated call that failed earlier ("File exists"), or say nothing a user can act on.
+    enum class LineFault {
+        None,
+        Gone,    // the device is no longer there: a USB cable or adapter unplugged, its server ended
+        HungUp,  // the far end closed the line; the device is still there
+        IoError, // the port reported an input/output error: a loose plug, a failing adapter
+        Other,   // errorString() says what
+    };
+
     // True once the line has failed (a pulled cable): the port is closed by then.
     virtual bool hasFailed() const = 0;
+    // Why the line failed; None while it has not.
+    virtual LineFault lineFault() const = 0;
     // The system's words for the last failure (of open, or of the line).
     virtual QString errorString() const = 0;
 };

@@ -251,7 +251,8 @@ void SimulatedRadio::answerBlock(const QByteArray &frame, double completeMs, QLi
     } else if (quint8(frame[0]) == kReadCommand) {
         answer = readAnswer(address);
     } else if (!m_faults.ignoreWrites) {
-        setMemory(address, QByteArrayView(frame).sliced(kHeaderBytes));
+        if (address != m_faults.stuckAt)
+            setMemory(address, QByteArrayView(frame).sliced(kHeaderBytes));
         answer.append(static_cast<char>(kAck));
     }
     if (!answer.isEmpty() || hangUp)

@@ -73,6 +73,7 @@ public:
         int addressFaultTimes = -1; // how many reads each of those two faults spoils; -1: every one
         std::optional<quint32> garbageSeed; // every answer gets 1..kMaxGarbageBytes random bytes
         bool ignoreWrites = false;          // write frames (block and flag) are neither stored nor answered
+        int stuckAt = -1; // a worn block: a write frame to this address is acknowledged and not stored
     };
     static constexpr int kMaxGarbageBytes = 3;
     static constexpr quint8 kLongAnswerExtra = 0x00; // what the 21st byte of a long answer is

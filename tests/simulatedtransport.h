@@ -34,6 +34,9 @@ public:
     std::function<void()> beforeOpen;
     // Called after every send with all bytes sent so far, to change the radio half-way.
     std::function<void(const QByteArray &sent)> afterSend;
+    // How a hang-up of the radio's line shows at this end, and the system's words for it.
+    LineFault hangUpFault = LineFault::IoError;
+    QString hangUpError = QStringLiteral("Input/output error");
 
     OpenStatus open(const QString &) override
     {
@@ -41,6 +44,7 @@ public:
             beforeOpen();
         m_open = openStatus == OpenStatus::Opened;
         m_failed = false;
+        m_fault = LineFault::None;
         m_error = m_open ? QString() : openError;
         return openStatus;
     }
@@ -91,6 +95,7 @@ public:
 
     void clear() override { take(m_clock.exactMs(), nullptr); }
     bool hasFailed() const override { return m_failed; }
+    LineFault lineFault() const override { return m_fault; }
     QString errorString() const override { return m_error; }
 
     const QByteArray &sent() const { return m_sent; }
@@ -116,7 +121,8 @@ private:
             m_failed = true;
             m_open = false;
             m_hangUpMs = -1;
-            m_error = QStringLiteral("Input/output error");
+            m_fault = hangUpFault;
+            m_error = hangUpError;
         }
         return m_open && !m_failed;
     }
@@ -127,6 +133,7 @@ private:
     QByteArray m_sent;
     bool m_open = false;
     bool m_failed = false;
+    LineFault m_fault = LineFault::None;
     double m_hangUpMs = -1;
     QString m_error;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,8 +66,15 @@ private slots:
                               path(QStringLiteral("back.dat"))});
         QVERIFY2(read.code == 0, qPrintable(read.err));
         QCOMPARE(bytesOf(path(QStringLiteral("back.dat"))), bytesOf(path(QStringLiteral("plan.dat"))));
-        // Both images were kept.
-        QCOMPARE(QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")}).size(), 2);
+        // The image written, what the radio held before it (the erased memory), and the image read.
+        const QDir backups(path(QStringLiteral("backups")));
+        QCOMPARE(backups.entryList({QStringLiteral("*.dat")}).size(), 3);
+        const QStringList held = backups.entryList({QStringLiteral("*-held.dat")});
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(bytesOf(backups.filePath(held.first())), SimulatedRadio(SimulatedRadio::Timing::fast()).datBytes());
+        QVERIFY2(written.err.endsWith(QStringLiteral(" What the radio held before is kept in %1.\n")
+                                          .arg(backups.filePath(held.first()))),
+                 qPrintable(written.err));
     }
 
     void flagOnAndOff_data()
@@ -206,35 +214,45 @@ private slots:
         QCOMPARE(QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")}), backupsBefore);
     }
 
-    // A command that worked prints one line on standard error: what, where, how fast.
+    // A command that worked prints one line on standard error: what, where, how fast, and for a
+    // write where what the radio held before is kept, unless it was not read.
     void successPrintsOneLine_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("line"); // a pattern; %1 the port, %2 the backups folder
+        const QString held = QStringLiteral(" What the radio held before is kept in %2/\\d{8}-\\d{6}-\\d{3}-held\\.dat\\.");
         QTest::newRow("read") << QStringList{QStringLiteral("read"), path(QStringLiteral("read.json"))}
-                              << QStringLiteral("radioprog-cli: Read 135 blocks from %1 in ") << QStringLiteral(" s.\n");
+                              << QStringLiteral("Read 135 blocks from %1 in \\d+\\.\\d s\\.");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), writtenPlan()}
-                               << QStringLiteral("radioprog-cli: Wrote 135 blocks to %1 in ")
-                               << QStringLiteral(" s, checked: the radio holds what was written.\n");
-        QTest::newRow("write --no-verify") << QStringList{QStringLiteral("write"), QStringLiteral("--no-verify"), writtenPlan()}
-                                           << QStringLiteral("radioprog-cli: Wrote 135 blocks to %1 in ")
-                                           << QStringLiteral(" s (not checked).\n");
+                               << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what "
+                                                 "was written\\.") + held;
+        QTest::newRow("write --no-verify")
+            << QStringList{QStringLiteral("write"), QStringLiteral("--no-verify"), writtenPlan()}
+            << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s \\(not checked\\)\\.") + held;
+        QTest::newRow("write --no-backup-read")
+            << QStringList{QStringLiteral("write"), QStringLiteral("--no-backup-read"), writtenPlan()}
+            << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what was written\\.");
         QTest::newRow("flag on") << QStringList{QStringLiteral("flag"), QStringLiteral("on")}
-                                 << QStringLiteral("radioprog-cli: Wrote the on/off flag On (0x00) to %1 in ")
-                                 << QStringLiteral(" s.\n");
+                                 << QStringLiteral("Wrote the on/off flag On \\(0x00\\) to %1 in \\d+\\.\\d s\\.");
     }
     void successPrintsOneLine()
     {
         QFETCH(QStringList, args);
-        QFETCH(QString, start);
-        QFETCH(QString, end);
+        QFETCH(QString, line);
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
+        const QStringList heldBefore = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
         const RunResult r = runInProcess(args << QStringLiteral("--port") << server.devicePath());
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY2(r.err.startsWith(start.arg(server.devicePath())) && r.err.endsWith(end), qPrintable(r.err));
-        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(QStringLiteral("radioprog-cli: ") +
+                                                line.arg(QRegularExpression::escape(server.devicePath()),
+                                                         QRegularExpression::escape(path(QStringLiteral("backups")))) +
+                                                QStringLiteral("\n")));
+        QVERIFY2(pattern.match(r.err).hasMatch(), qPrintable(r.err));
+        // The file named is there; none is kept when the radio was not read first.
+        const QStringList held = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
+        QCOMPARE(held.size() - heldBefore.size(), line.contains(QStringLiteral("-held")) ? 1 : 0);
     }
 
     // The transfer goes on when its backup cannot be kept, and says so.

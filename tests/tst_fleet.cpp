@@ -154,20 +154,32 @@ void tick(QListWidget *list, int row)
     QCOMPARE(list->item(row)->checkState(), Qt::Checked);
 }
 
-// Two radios on pseudo-terminals at the fast line time; the second answers no wake when silent.
-struct TwoRadios {
-    explicit TwoRadios(bool secondSilent)
-        : second(SimulatedRadio(SimulatedRadio::Timing::fast(), silentIf(secondSilent)))
+// Radios on pseudo-terminals at the fast line time, one a word: "healthy", or "silent" (answers
+// no wake).
+struct PtyRadios {
+    explicit PtyRadios(const QStringList &kinds)
     {
+        for (const QString &kind : kinds) {
+            SimulatedRadio::Faults faults;
+            faults.noWakeAnswer = kind == QStringLiteral("silent");
+            servers.push_back(
+                std::make_unique<PtyRadioServer>(SimulatedRadio(SimulatedRadio::Timing::fast(), faults)));
+        }
     }
-    static SimulatedRadio::Faults silentIf(bool silent)
+    bool start()
     {
-        SimulatedRadio::Faults faults;
-        faults.noWakeAnswer = silent;
-        return faults;
+        return std::all_of(servers.begin(), servers.end(), [](const auto &server) { return server->start(); });
     }
-    PtyRadioServer first{SimulatedRadio(SimulatedRadio::Timing::fast())};
-    PtyRadioServer second;
+    QString path(qsizetype radio) const { return servers.at(size_t(radio))->devicePath(); }
+    // write with a --port for every radio, in order.
+    QStringList writeArguments(const QString &plan) const
+    {
+        QStringList args{QStringLiteral("write")};
+        for (qsizetype radio = 0; radio < qsizetype(servers.size()); ++radio)
+            args << QStringLiteral("--port") << path(radio);
+        return args << plan;
+    }
+    std::vector<std::unique_ptr<PtyRadioServer>> servers;
 };
 
 QByteArray bytesOf(const QString &path)
@@ -414,16 +426,20 @@ private slots:
     void fleetKeepsTheWrittenImageOnce_data()
     {
         QTest::addColumn<bool>("changedOnly");
+        QTest::addColumn<bool>("backupRead");
         QTest::addColumn<int>("changed"); // blocks each radio holds apart from the plan; -1 erased
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("held");
-        QTest::newRow("every block") << false << -1 << 1 << 0;
-        QTest::newRow("changed blocks") << true << 3 << 1 << 3;
-        QTest::newRow("every radio holds the plan") << true << 0 << 0 << 3;
+        QTest::newRow("every block") << false << true << -1 << 1 << 3;
+        QTest::newRow("every block, the radios not read first") << false << false << -1 << 1 << 0;
+        QTest::newRow("changed blocks") << true << true << 3 << 1 << 3;
+        QTest::newRow("changed blocks, read anyway") << true << false << 3 << 1 << 3;
+        QTest::newRow("every radio holds the plan") << true << true << 0 << 0 << 3;
     }
     void fleetKeepsTheWrittenImageOnce()
     {
         QFETCH(bool, changedOnly);
+        QFETCH(bool, backupRead);
         QFETCH(int, changed);
         QFETCH(int, written);
         QFETCH(int, held);
@@ -436,6 +452,7 @@ private slots:
         }
         FleetOptions options;
         options.link.changedOnly = changedOnly;
+        options.link.backupRead = backupRead;
         options.backupFolder = backups.path();
         FleetRun fleet({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}, plan(), options);
         fleet.setTransportMaker([&](int port) {
@@ -445,9 +462,22 @@ private slots:
         fleet.setPrepare([&](int port, TransferService &service) {
             service.link().setClock(&lines[size_t(port)]->clock);
         });
-        for (const QList<LinkResult> &port : fleet.run())
-            QVERIFY2(port.size() == 1 && port.first().ok(), qPrintable(port.value(0).text()));
+        const QList<QList<LinkResult>> results = fleet.run();
         const QStringList kept = Backups::list(backups.path());
+        // Each radio's account names the file of what that radio held.
+        QStringList named;
+        for (const QList<LinkResult> &port : results) {
+            QVERIFY2(port.size() == 1 && port.first().ok(), qPrintable(port.value(0).text()));
+            const LinkResult &r = port.first();
+            QCOMPARE(r.heldBackup.isEmpty(), held == 0);
+            if (held > 0) {
+                QVERIFY(kept.contains(r.heldBackup));
+                QVERIFY2(r.summary.endsWith(QStringLiteral(" What the radio held before is kept in %1.").arg(r.heldBackup)),
+                         qPrintable(r.summary));
+                named << r.heldBackup;
+            }
+        }
+        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), held);
         const auto count = [&kept](const QString &what) {
             return std::count_if(kept.begin(), kept.end(), [&](const QString &path) {
                 return QFileInfo(path).completeBaseName().section(QLatin1Char('-'), 3, 3) == what;
@@ -465,12 +495,13 @@ private slots:
         QTest::addColumn<Spans>("plugged");
         QTest::addColumn<Spans>("busy");
         QTest::addColumn<int>("radios");
+        // A write with its check and the read before it takes about 10.5 s.
         QTest::newRow("never unplugged") << Spans{0, 1e12} << Spans{} << 1;
-        QTest::newRow("unplugged between") << Spans{0, 10000, 13000, 1e12} << Spans{} << 2;
+        QTest::newRow("unplugged between") << Spans{0, 15000, 18000, 1e12} << Spans{} << 2;
         QTest::newRow("a blip shorter than the settling time")
-            << Spans{0, 10000, 11000, 1e12} << Spans{} << 1;
+            << Spans{0, 15000, 16000, 1e12} << Spans{} << 1;
         QTest::newRow("the port held a moment as the next comes")
-            << Spans{0, 10000, 13000, 1e12} << Spans{12000, 13500} << 2;
+            << Spans{0, 15000, 18000, 1e12} << Spans{17000, 18500} << 2;
     }
     void radiosInARow()
     {
@@ -489,7 +520,7 @@ private slots:
             const auto apply = line.transport.afterSend;
             transport->afterSend = [&, apply](const QByteArray &sent) {
                 apply(sent);
-                if (line.clock.exactMs() > 30000)
+                if (line.clock.exactMs() > 40000)
                     fleet.stop();
             };
             return transport;
@@ -505,40 +536,41 @@ private slots:
         for (const LinkResult &r : results.first())
             QVERIFY2(r.ok(), qPrintable(r.text()));
         if (radios == 2)
-            QVERIFY2(startedMs.at(1) - std::max(13000.0, busy.value(1)) <= 1000,
+            QVERIFY2(startedMs.at(1) - std::max(18000.0, busy.value(1)) <= 1000,
                      qPrintable(QString::number(startedMs.at(1))));
     }
 
-    // The command line: several ports, one progress line each, a table, and the exit status.
+    // The command line: several ports, one progress line each, a table, and the exit status: 1
+    // when any port failed, wherever it stands in the list.
     void cliSeveralPorts_data()
     {
-        QTest::addColumn<bool>("secondSilent");
+        QTest::addColumn<QStringList>("radios");
         QTest::addColumn<int>("code");
-        QTest::newRow("all succeed") << false << 0;
-        QTest::newRow("one port silent") << true << 1;
+        QTest::newRow("all succeed") << words("healthy healthy healthy") << 0;
+        QTest::newRow("the first fails") << words("silent healthy healthy") << 1;
+        QTest::newRow("one in the middle fails") << words("healthy silent healthy") << 1;
+        QTest::newRow("the last fails") << words("healthy healthy silent") << 1;
     }
     void cliSeveralPorts()
     {
-        QFETCH(bool, secondSilent);
+        QFETCH(QStringList, radios);
         QFETCH(int, code);
-        TwoRadios radios(secondSilent);
-        PtyRadioServer &first = radios.first;
-        PtyRadioServer &second = radios.second;
-        QVERIFY(first.start() && second.start());
-        const RunResult r =
-            runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(),
-                          QStringLiteral("--port"), second.devicePath(), planFile()});
+        PtyRadios servers(radios);
+        QVERIFY(servers.start());
+        const RunResult r = runInProcess(servers.writeArguments(planFile()));
         QCOMPARE(r.code, code);
         const QStringList table = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(table.size(), 3);
+        QCOMPARE(table.size(), radios.size() + 1);
         QVERIFY(table.at(0).contains(QStringLiteral("Port  ")));
-        QVERIFY(table.at(1).contains(first.devicePath() + QStringLiteral("  ok")));
-        QVERIFY(table.at(2).contains(second.devicePath() +
-                                     (secondSilent ? QStringLiteral("  failed") : QStringLiteral("  ok"))));
-        QVERIFY(table.at(1).endsWith(QStringLiteral("yes"))); // read back and found the same
-        if (secondSilent)
-            QVERIFY(r.err.contains(
-                QStringLiteral("%1: No answer from the radio on %1.").arg(second.devicePath())));
+        for (qsizetype radio = 0; radio < radios.size(); ++radio) {
+            const bool silent = radios.at(radio) == QStringLiteral("silent");
+            const QString &row = table.at(radio + 1);
+            QVERIFY2(row.contains(servers.path(radio) + (silent ? QStringLiteral("  failed") : QStringLiteral("  ok"))),
+                     qPrintable(row));
+            QCOMPARE(row.endsWith(QStringLiteral("yes")), !silent); // read back and found the same
+            QCOMPARE(r.err.contains(QStringLiteral("%1: No answer from the radio on %1.").arg(servers.path(radio))),
+                     silent);
+        }
     }
 
     void cliChangedOnlyFindsTheRadioEqual()
@@ -604,6 +636,9 @@ private slots:
         QTest::newRow("flag with changed-only")
             << words("flag on --port a --changed-only")
             << QStringLiteral("radioprog-cli: --changed-only is for write only\n");
+        QTest::newRow("read without the backup read")
+            << words("read --port a --no-backup-read x.dat")
+            << QStringLiteral("radioprog-cli: --no-backup-read is for write only\n");
         QTest::newRow("an empty port beside another")
             << words("write --port a --port  x.dat")
             << QStringLiteral("radioprog-cli: --port PORT is required (see 'radioprog-cli ports')\n");
@@ -653,21 +688,17 @@ private slots:
         const QString log = dir.filePath(QStringLiteral("full.csv"));
         if (::mknod(QFile::encodeName(log).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
             QSKIP("this process may not make a device node");
-        TwoRadios radios(secondSilent);
-        PtyRadioServer &first = radios.first;
-        PtyRadioServer &second = radios.second;
-        QVERIFY(first.start() && second.start());
-        const RunResult r =
-            runInProcess({QStringLiteral("write"), QStringLiteral("--log"), log, QStringLiteral("--port"),
-                          first.devicePath(), QStringLiteral("--port"), second.devicePath(), planFile()});
+        PtyRadios radios(words(secondSilent ? "healthy silent" : "healthy healthy"));
+        QVERIFY(radios.start());
+        const RunResult r = runInProcess(radios.writeArguments(planFile()) << QStringLiteral("--log") << log);
         QCOMPARE(r.code, code);
-        for (const QString &port : {first.devicePath(), second.devicePath()}) {
+        for (const QString &port : {radios.path(0), radios.path(1)}) {
             QVERIFY2(r.err.contains(QStringLiteral("radioprog-cli: %1: The line for this radio could not be "
                                                    "added to %2: ")
                                         .arg(port, log)),
                      qPrintable(r.err));
         }
-        QVERIFY(r.err.contains(QStringLiteral("%1: Wrote 135 blocks").arg(first.devicePath())));
+        QVERIFY(r.err.contains(QStringLiteral("%1: Wrote 135 blocks").arg(radios.path(0))));
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
     }
 
@@ -779,6 +810,44 @@ private slots:
         QCOMPARE(typed.memory(BlockMap::address(9)), QByteArray(BlockMap::kBlockBytes, char(9)));
     }
 
+    // The dialog reads and keeps what each radio held unless its box is unticked; each row names
+    // its radio's file.
+    void dialogKeepsWhatEachRadioHeld_data()
+    {
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("ticked") << false;
+        QTest::newRow("unticked") << true;
+    }
+    void dialogKeepsWhatEachRadioHeld()
+    {
+        QFETCH(bool, untick);
+        PtyRadios radios(words("healthy healthy"));
+        QVERIFY(radios.start());
+        QTemporaryDir backups;
+        FleetDialog dialog({radios.path(0), radios.path(1)}, plan());
+        dialog.setBackupFolder(backups.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("backupRead"));
+        QVERIFY(box && box->isChecked());
+        if (untick)
+            QTest::mouseClick(box, Qt::LeftButton);
+        tick(dialog.portList(), 0);
+        tick(dialog.portList(), 1);
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Radios programmed: 2"));
+        const QStringList held = QDir(backups.path()).entryList({QStringLiteral("*-held*.dat")});
+        QCOMPARE(held.size(), untick ? 0 : 2);
+        for (int row = 0; row < 2; ++row) {
+            const QString result = dialog.resultTable()->item(row, FleetDialog::ResultColumn)->text();
+            QCOMPARE(result.contains(QStringLiteral("What the radio held before is kept in %1/").arg(backups.path())),
+                     !untick);
+        }
+    }
+
     void dialogRepeatsUntilStop()
     {
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
@@ -844,6 +913,27 @@ private slots:
         const RadioImage heldImage = RadioImage::fromDatBytes(bytesOf(*held));
         QCOMPARE(heldImage.record(3).mid(BlockMap::kHeadDigits),
                  QStringLiteral("33").repeated(BlockMap::kBlockBytes));
+    }
+
+    // What the dialog counted stays in the window's status bar once it has closed, a failure too.
+    void windowKeepsTheFleetsCount()
+    {
+        PtyRadios radios(words("silent"));
+        QVERIFY(radios.start());
+        MainWindow window;
+        window.portSelector()->setEditText(radios.path(0));
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<FleetDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setBackupFolder(path(QStringLiteral("backups")));
+            tick(dialog->portList(), 0);
+            QSignalSpy ended(dialog, &FleetDialog::runEnded);
+            QTest::mouseClick(dialog->startButton(), Qt::LeftButton);
+            QVERIFY(ended.wait(10000));
+            dialog->reject();
+        });
+        window.action(MainWindow::Command::ProgramSeveral)->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Radios programmed: 0, failed: 1"));
     }
 
     // Edit > Program several radios... opens the dialog over the window's ports.

@@ -48,7 +48,7 @@ RadioImage richImage()
     return encodeImage(doc).value;
 }
 
-enum class Command { Read, Write, WriteUnchecked, Flag };
+enum class Command { Read, Write, WriteUnchecked, WriteReadFirst, Flag };
 
 // One command on a link, as the front ends run it.
 LinkResult run(RadioLink &link, Command command, const QString &port = QStringLiteral("COM9"))
@@ -59,6 +59,7 @@ LinkResult run(RadioLink &link, Command command, const QString &port = QStringLi
         return link.readImage(port, &image);
     case Command::Write:
     case Command::WriteUnchecked:
+    case Command::WriteReadFirst:
         return link.writeImage(port, richImage());
     case Command::Flag:
         return link.writeFlag(port, 0x01);
@@ -66,9 +67,17 @@ LinkResult run(RadioLink &link, Command command, const QString &port = QStringLi
     return {};
 }
 
+// The write on its own. The read a write starts with unless told not to is a read, pinned by the
+// read's own cases; where it goes and what it costs are pinned in backupReadComesFirst.
+LinkOptions writeAlone(LinkOptions options = {})
+{
+    options.backupRead = false;
+    return options;
+}
+
 LinkOptions optionsFor(Command command)
 {
-    LinkOptions options;
+    LinkOptions options = command == Command::WriteReadFirst ? LinkOptions{} : writeAlone();
     options.verifyWrite = command != Command::WriteUnchecked;
     return options;
 }
@@ -79,7 +88,8 @@ struct VirtualLine {
     VirtualClock clock;
     SimulatedTransport transport{radio, clock};
     RadioLink link;
-    explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}), LinkOptions options = {})
+    explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}),
+                         LinkOptions options = writeAlone())
         : radio(r), link(transport, options)
     {
         link.setClock(&clock);
@@ -142,7 +152,7 @@ private slots:
         Server s(SimulatedRadio(SimulatedRadio::Timing::fast()));
         const RadioImage image = richImage();
         SerialTransport transport;
-        RadioLink link(transport);
+        RadioLink link(transport, writeAlone());
         const LinkResult result = link.writeImage(s.port(), image);
         QVERIFY2(result.ok(), qPrintable(result.message));
         const QStringList records = image.records();
@@ -265,21 +275,38 @@ private slots:
         QTest::addColumn<bool>("cable"); // over a pseudo-terminal, where a closed line shows as on a cable
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<QString>("detail");
+        QTest::addColumn<int>("differing"); // blocks the check found differing
         Faults f;
         f.noWakeAnswer = true;
         QTest::newRow("no answer to the wake")
-            << f << false << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio");
+            << f << false << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio") << 0;
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
         QTest::newRow("radio ignores writes")
             << f << false << LinkResult::Cause::Differs
-            << QStringLiteral("132 of 135 blocks differ from what was written.");
+            << QStringLiteral("132 of 135 blocks differ from what was written.") << 132;
         f = {};
-        f.hangUpAfter = 40;
+        f.stuckAt = BlockMap::address(77);
+        QTest::newRow("one block not kept")
+            << f << false << LinkResult::Cause::Differs
+            << QStringLiteral("1 of 135 blocks differ from what was written.") << 1;
+        f = {};
+        f.silentAfter = 50;
+        QTest::newRow("radio stops answering while it is read first")
+            << f << false << LinkResult::Cause::BlockFailed
+            << QStringLiteral("Block 51 of 135 could not be read from COM9 to keep what it holds before writing. "
+                              "Check the cable and that the radio is switched on, then write again. Nothing was "
+                              "written.")
+            << 0;
+        // The 135 reads of what the radio held come first, then the frames.
+        f = {};
+        f.hangUpAfter = BlockMap::kBlockCount + 40;
         QTest::newRow("line closed after block 40")
             << f << true << LinkResult::Cause::LineLost
-            << QStringLiteral("40 of 135 blocks were written: the radio is partly written.");
+            << QStringLiteral("the port is gone (its USB cable or adapter was unplugged, or the program serving "
+                              "it ended). 40 of 135 blocks were written: the radio is partly written.")
+            << 0;
     }
     void writeFaults()
     {
@@ -287,8 +314,10 @@ private slots:
         QFETCH(bool, cable);
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, detail);
+        QFETCH(int, differing);
         LinkResult result;
         bool leftOpen = true;
+        // As a user writes: the radio read first.
         if (cable) {
             Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
             SerialTransport transport;
@@ -296,7 +325,7 @@ private slots:
             result = link.writeImage(s.port(), richImage());
             leftOpen = transport.isOpen();
         } else {
-            VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+            VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), LinkOptions{});
             result = line.link.writeImage(QStringLiteral("COM9"), richImage());
             leftOpen = line.transport.isOpen();
         }
@@ -304,6 +333,11 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, cause);
         QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
+        if (cause == LinkResult::Cause::Differs) {
+            QVERIFY2(result.detail.startsWith(detail), qPrintable(result.detail));
+            QCOMPARE(result.differingBlocks, differing);
+            QVERIFY(!result.checked);
+        }
         QVERIFY(!leftOpen);
     }
 
@@ -311,8 +345,7 @@ private slots:
     {
         Faults f;
         f.ignoreWrites = true;
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f),
-                         LinkOptions{Pacing::Adaptive, 0, false});
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), writeAlone({Pacing::Adaptive, 0, false}));
         QVERIFY(line.link.writeImage(QStringLiteral("COM9"), richImage()).ok());
         // No read-back: after the 135 frames nothing more went out.
         QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
@@ -329,6 +362,12 @@ private slots:
         QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
         QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
                                                 "the name, or plug in the programming cable and choose its port again."));
+        // A device that is no terminal: the system would only say "Inappropriate ioctl for device".
+        const LinkResult notSerial = link.readImage(QStringLiteral("/dev/null"), &image);
+        QCOMPARE(notSerial.cause, LinkResult::Cause::NotSerial);
+        QVERIFY2(notSerial.detail.startsWith(QStringLiteral("/dev/null is not a serial port")),
+                 qPrintable(notSerial.detail));
+        QVERIFY(!notSerial.portOpened());
         const LinkResult none = link.readImage(QString(), &image);
         QCOMPARE(none.status, LinkResult::Failed);
         QVERIFY(image.records().isEmpty());
@@ -402,7 +441,8 @@ private slots:
         QTest::newRow("locked by another program") << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
         QTest::newRow("not in the dialout group") << QSerialPort::PermissionError << false
                                                   << Transport::OpenStatus::PermissionDenied;
-        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true
+                                        << Transport::OpenStatus::NotSerial;
         QTest::newRow("gone while opening") << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
     }
     void classifiesOpenErrors()
@@ -447,6 +487,11 @@ private slots:
             << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
             << QStringLiteral("in use by another program");
+        QTest::newRow("write, not a serial port")
+            << Command::Write << Transport::OpenStatus::NotSerial << LinkResult::Failed
+            << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::NotSerial
+            << QStringLiteral("COM9 is not a serial port (a console or a plain file, say). Choose the port of the "
+                              "programming cable.");
         QTest::newRow("flag, other failure")
             << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed << QStringLiteral("Abnormal!")
             << LinkResult::Cause::PortError << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
@@ -503,7 +548,9 @@ private slots:
         f.hangUpAfter = 20;
         QTest::newRow("read, line lost") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
                                          << LinkResult::Cause::LineLost
-                                         << QStringLiteral("The connection to COM9 was lost (Input/output error).");
+                                         << QStringLiteral("The connection to COM9 was lost: the port reported an "
+                                                           "input/output error (a loose plug or a failing USB adapter). "
+                                                           "Nothing was changed.");
     }
     void radioFailuresSayWhy()
     {
@@ -542,6 +589,10 @@ private slots:
         QTest::newRow("write, not checked")
             << Command::WriteUnchecked << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
             << QStringLiteral(" s (not checked).") << 2.5 << 5.0;
+        // A read more: half as long again.
+        QTest::newRow("write, checked, the radio read first")
+            << Command::WriteReadFirst << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
+            << QStringLiteral(" s, checked: the radio holds what was written.") << 9.0 << 14.0;
         QTest::newRow("flag") << Command::Flag << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
                               << QStringLiteral(" s.") << 0.0 << 0.5;
     }
@@ -560,7 +611,7 @@ private slots:
         const double seconds = secondsIn(result.summary);
         QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(result.summary));
         QCOMPARE(seconds, std::round(double(line.clock.nowMs()) / 100.0) / 10.0); // the time it took
-        QCOMPARE(result.checked, command == Command::Write);
+        QCOMPARE(result.checked, command == Command::Write || command == Command::WriteReadFirst);
         QCOMPARE(result.blocks, command == Command::Flag ? 0 : 135);
     }
 
@@ -615,24 +666,29 @@ private slots:
     // Cancel says how far the write got: partly written, or all written and the check cancelled.
     void cancelSaysWhatWasWritten_data()
     {
-        QTest::addColumn<int>("cancelAt"); // progress steps: 135 written, then 135 read back
+        QTest::addColumn<bool>("backupRead");
+        QTest::addColumn<int>("cancelAt"); // progress steps: (135 read,) 135 written, then 135 read back
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
-        QTest::newRow("during the write") << 10 << LinkResult::Cause::Cancelled
+        QTest::newRow("while the radio is read first")
+            << true << 10 << LinkResult::Cause::Cancelled
+            << QStringLiteral("Writing was cancelled while the radio was read; nothing was written.") << 0;
+        QTest::newRow("during the write") << false << 10 << LinkResult::Cause::Cancelled
                                           << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
                                           << 10;
-        QTest::newRow("during the check") << 150 << LinkResult::Cause::Cancelled
+        QTest::newRow("during the check") << false << 150 << LinkResult::Cause::Cancelled
                                           << QStringLiteral("All 135 blocks were written; the check was cancelled, so they were not compared.")
                                           << 135;
     }
     void cancelSaysWhatWasWritten()
     {
+        QFETCH(bool, backupRead);
         QFETCH(int, cancelAt);
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, message);
         QFETCH(int, written);
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}));
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), backupRead ? LinkOptions{} : writeAlone());
         std::atomic_bool cancel = false;
         line.link.setCancelFlag(&cancel);
         line.link.setProgress([&](int done, int) {
@@ -645,6 +701,8 @@ private slots:
         QCOMPARE(result.message, message);
         QCOMPARE(result.blocks, written);
         QVERIFY(!line.transport.isOpen());
+        if (backupRead)
+            QVERIFY(!line.transport.sent().contains(richImage().writeFrame(0)));
     }
 
     // A block whose answers are wrong is asked for three times in all, then the read gives up on
@@ -706,7 +764,7 @@ private slots:
         QFETCH(bool, keepsWaiting);
         SimulatedRadio::Timing timing;
         timing.thinkMs = answerMs;
-        VirtualLine line(SimulatedRadio(timing), LinkOptions{Pacing::Adaptive, 0, false});
+        VirtualLine line(SimulatedRadio(timing), writeAlone({Pacing::Adaptive, 0, false}));
         constexpr int kFirstUnanswered = 10;
         QList<double> frameEndMs; // the end of every block frame on the line
         line.transport.afterSend = [&](const QByteArray &sent) {
@@ -805,6 +863,141 @@ private slots:
         } else {
             QCOMPARE(result.cause, LinkResult::Cause::BlockFailed);
         }
+    }
+
+    // By default a write reads the radio first and hands over what it held, before any frame; a
+    // write of only the changed blocks does so whatever the option says, and reads only once. The
+    // read costs what a read costs, nothing more.
+    void backupReadComesFirst_data()
+    {
+        QTest::addColumn<bool>("backupRead");
+        QTest::addColumn<bool>("changedOnly");
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("read first (the default)") << true << false << true;
+        QTest::newRow("not read") << false << false << false;
+        QTest::newRow("only changed blocks, read anyway") << false << true << true;
+        QTest::newRow("only changed blocks and read first: one read") << true << true << true;
+    }
+    void backupReadComesFirst()
+    {
+        QFETCH(bool, backupRead);
+        QFETCH(bool, changedOnly);
+        QFETCH(bool, readFirst);
+        const auto writeMs = [](LinkOptions options, QList<RadioImage> *held, QByteArray *wire, int *total) {
+            VirtualLine line(filledRadio(SimulatedRadio::Timing{}), options);
+            if (held) {
+                line.link.setHeldBeforeWriting([&](const RadioImage &image) {
+                    // Handed over before anything is written: an empty image stands for a frame sent.
+                    const bool written = line.transport.sent().contains(richImage().writeFrame(0));
+                    *held << (written ? RadioImage() : image);
+                    return QString();
+                });
+            }
+            line.link.setProgress([&](int, int all) {
+                if (total)
+                    *total = all;
+            });
+            const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+            if (wire)
+                *wire = line.transport.sent();
+            return result.ok() ? double(line.clock.exactMs()) : -1.0;
+        };
+        LinkOptions options;
+        options.backupRead = backupRead;
+        options.changedOnly = changedOnly;
+        QList<RadioImage> held;
+        QByteArray wire;
+        int total = 0;
+        const double ms = writeMs(options, &held, &wire, &total);
+        QVERIFY(ms > 0);
+        QCOMPARE(held.size(), readFirst ? 1 : 0);
+        if (readFirst) {
+            const SimulatedRadio before = filledRadio();
+            for (int index = 0; index < BlockMap::kBlockCount; ++index)
+                QCOMPARE(held.first().record(index), expectedRecord(before, index));
+        }
+        // After the wake: the read of every block, or at once the first frame.
+        QCOMPARE(wire.mid(8, 4), readFirst ? RadioLink::readRequest(0) : richImage().writeFrame(0).left(4));
+        // Each block is asked for once by the check, and once more when the radio was read first.
+        for (const int index : {0, 77, 134})
+            QCOMPARE(wire.count(RadioLink::readRequest(index)), qsizetype(readFirst ? 2 : 1));
+        QCOMPARE(total, BlockMap::kBlockCount * (readFirst ? 3 : 2));
+        // The time it adds is that of a read.
+        VirtualLine reader(filledRadio(SimulatedRadio::Timing{}));
+        RadioImage read;
+        QVERIFY(reader.link.readImage(QStringLiteral("COM9"), &read).ok());
+        const double readMs = double(reader.clock.exactMs());
+        const double addedMs = ms - writeMs(writeAlone(), nullptr, nullptr, nullptr);
+        QVERIFY2(std::abs(addedMs - (readFirst ? readMs : 0.0)) < 0.05 * readMs,
+                 qPrintable(QStringLiteral("%1 ms added; a read takes %2 ms").arg(addedMs).arg(readMs)));
+    }
+
+    // The system's words for a line that failed are often those of an unrelated call that failed
+    // before ("File exists"): the cause is told from what QSerialPort reported and whether the
+    // device is still there.
+    void classifiesLineFaults_data()
+    {
+        QTest::addColumn<QSerialPort::SerialPortError>("error");
+        QTest::addColumn<bool>("deviceThere");
+        QTest::addColumn<Transport::LineFault>("fault");
+        QTest::newRow("pseudo-terminal closed: an empty read, the node gone")
+            << QSerialPort::ReadError << false << Transport::LineFault::Gone;
+        QTest::newRow("USB adapter pulled: I/O error, the node gone")
+            << QSerialPort::ResourceError << false << Transport::LineFault::Gone;
+        QTest::newRow("hung up, the device still there") << QSerialPort::ReadError << true << Transport::LineFault::HungUp;
+        QTest::newRow("I/O error, the device still there")
+            << QSerialPort::ResourceError << true << Transport::LineFault::IoError;
+        QTest::newRow("a write refused") << QSerialPort::WriteError << true << Transport::LineFault::Other;
+    }
+    void classifiesLineFaults()
+    {
+        QFETCH(QSerialPort::SerialPortError, error);
+        QFETCH(bool, deviceThere);
+        QFETCH(Transport::LineFault, fault);
+        QCOMPARE(SerialTransport::classifyLineFault(error, deviceThere), fault);
+    }
+
+    // A line lost under a transfer is told by its cause, never in the words of a stale system error;
+    // only a failure the program cannot name keeps the system's words.
+    void lineLostSaysWhy_data()
+    {
+        QTest::addColumn<Transport::LineFault>("fault");
+        QTest::addColumn<QString>("systemText");
+        QTest::addColumn<QString>("detail");
+        const QString done = QStringLiteral("40 of 135 blocks were written: the radio is partly written. Write it again.");
+        QTest::newRow("gone") << Transport::LineFault::Gone << QStringLiteral("File exists")
+                              << QStringLiteral("The connection to COM9 was lost: the port is gone (its USB cable or "
+                                                "adapter was unplugged, or the program serving it ended). %1 Plug the "
+                                                "cable in again, choose its port and try again.")
+                                     .arg(done);
+        QTest::newRow("hung up") << Transport::LineFault::HungUp << QStringLiteral("File exists")
+                                 << QStringLiteral("The connection to COM9 was lost: the line was hung up (the USB cable "
+                                                   "or adapter was pulled, or the other end closed the line). %1 Check "
+                                                   "the cable and that the radio is switched on.")
+                                        .arg(done);
+        QTest::newRow("input/output error")
+            << Transport::LineFault::IoError << QStringLiteral("Input/output error")
+            << QStringLiteral("The connection to COM9 was lost: the port reported an input/output error (a loose plug "
+                              "or a failing USB adapter). %1 Check the cable and that the radio is switched on.")
+                   .arg(done);
+        QTest::newRow("something else") << Transport::LineFault::Other << QStringLiteral("Broken pipe")
+                                        << QStringLiteral("The connection to COM9 was lost (the system said: Broken "
+                                                          "pipe). %1 Check the cable and that the radio is switched on.")
+                                               .arg(done);
+    }
+    void lineLostSaysWhy()
+    {
+        QFETCH(Transport::LineFault, fault);
+        QFETCH(QString, systemText);
+        QFETCH(QString, detail);
+        Faults f;
+        f.hangUpAfter = 41; // the 41st frame's answer is the line's last: 40 blocks are known written
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f));
+        line.transport.hangUpFault = fault;
+        line.transport.hangUpError = systemText;
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.cause, LinkResult::Cause::LineLost);
+        QCOMPARE(result.detail, detail);
     }
 
     // The image about to be written is kept only once the radio has answered the wake: a port

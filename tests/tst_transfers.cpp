@@ -306,10 +306,11 @@ private slots:
         writeUnticked(false);
         QCOMPARE(tickedAtOpening, (QList<bool>{true, true}));
         QCOMPARE(verifiedAfterSure, (QList<bool>{false, false}));
-        // The write went through without the check: the radio got frames to store, no read request.
+        // The write went through without the check: the radio got frames to store, and was asked for
+        // each block once, by the read of what it held before.
         const QByteArray toRadio = server.bytesToRadio();
         QVERIFY(toRadio.contains(QByteArrayLiteral("W\x04\x00\x10")));
-        QVERIFY(!toRadio.contains(QByteArrayLiteral("R\x04\x00\x10")));
+        QCOMPARE(toRadio.count(QByteArrayLiteral("R\x04\x00\x10")), 1);
     }
 
     void writeRefusesWhatCannotBeStored()
@@ -476,7 +477,7 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::newRow("Read") << MainWindow::Command::Read << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
         QTest::newRow("Write") << MainWindow::Command::Write << QStringLiteral("Wrote 135 blocks to %1 in ")
-                               << QStringLiteral(" s, checked: the radio holds what was written.");
+                               << QStringLiteral("-held.dat.");
         QTest::newRow("On") << MainWindow::Command::FlagOn << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
                             << QStringLiteral(" s.");
         QTest::newRow("OFF") << MainWindow::Command::FlagOff << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
@@ -499,6 +500,107 @@ private slots:
         QVERIFY2(shown.startsWith(start.arg(server.devicePath())) && shown.endsWith(end), qPrintable(shown));
         if (command == MainWindow::Command::Read || command == MainWindow::Command::Write)
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + server.devicePath()});
+    }
+
+    // What the radio held is read and kept before every write unless the box is unticked, and the
+    // status bar says where; the box is ticked again at the next opening.
+    void writeKeepsWhatTheRadioHeld_data()
+    {
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("ticked") << false;
+        QTest::newRow("unticked") << true;
+    }
+    void writeKeepsWhatTheRadioHeld()
+    {
+        QFETCH(bool, untick);
+        const SimulatedRadio before = radioWithChannels();
+        PtyRadioServer server(before);
+        QVERIFY(server.start());
+        MainWindow w;
+        prepareChannelTwo(w, server);
+        const QDir backups(Backups::defaultFolder());
+        const QStringList heldBefore = backups.entryList({QStringLiteral("*-held.dat")});
+        bool tickedAtOpening = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<TransferDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->isBusy() || !dialog->sureButton()->isEnabled())
+                return;
+            auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("backupRead"));
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Keep what the radio held"));
+            tickedAtOpening = box->isChecked();
+            if (untick)
+                QTest::mouseClick(box, Qt::LeftButton);
+            dialog->sureButton()->click();
+        });
+        user.start(10);
+        w.write();
+        QTRY_VERIFY(!w.isTransferRunning());
+        QVERIFY(tickedAtOpening);
+        QStringList held = backups.entryList({QStringLiteral("*-held.dat")});
+        held.removeIf([&heldBefore](const QString &name) { return heldBefore.contains(name); });
+        const QString shown = w.statusBar()->currentMessage();
+        QVERIFY2(shown.startsWith(QStringLiteral("Wrote 135 blocks")), qPrintable(shown));
+        if (untick) {
+            QVERIFY(held.isEmpty());
+            QVERIFY2(shown.endsWith(QStringLiteral("checked: the radio holds what was written.")), qPrintable(shown));
+            return;
+        }
+        QCOMPARE(held.size(), 1);
+        QFile file(backups.filePath(held.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before.datBytes());
+        QVERIFY2(shown.endsWith(QStringLiteral(" What the radio held before is kept in %1.")
+                                    .arg(QDir::toNativeSeparators(file.fileName()))),
+                 qPrintable(shown));
+        QCOMPARE(w.statusBar()->toolTip(), shown); // whole, however narrow the window
+    }
+
+    // Every failed command leaves its message in the status bar, in one line, after its prompt;
+    // a line lost under a write says what happened to the port, and where the way back is kept.
+    void failureLeavesAStatusLine_data()
+    {
+        QTest::addColumn<MainWindow::Command>("command");
+        QTest::addColumn<SimulatedRadio::Faults>("faults");
+        QTest::addColumn<QString>("start");
+        SimulatedRadio::Faults silent;
+        silent.noWakeAnswer = true;
+        QTest::newRow("Read, silent radio") << MainWindow::Command::Read << silent
+                                            << QStringLiteral("Read frequency abnormal! No answer from the radio on %1.");
+        QTest::newRow("Write, silent radio") << MainWindow::Command::Write << silent
+                                             << QStringLiteral("Write frequency abnormal! No answer from the radio on %1.");
+        QTest::newRow("OFF, silent radio") << MainWindow::Command::FlagOff << silent
+                                           << QStringLiteral("Abnormal! No answer from the radio on %1.");
+        SimulatedRadio::Faults pulled;
+        pulled.hangUpAfter = BlockMap::kBlockCount + 40;
+        QTest::newRow("Write, cable pulled")
+            << MainWindow::Command::Write << pulled
+            << QStringLiteral("Write frequency abnormal! The connection to %1 was lost: the port is gone (its USB "
+                              "cable or adapter was unplugged, or the program serving it ended). 40 of 135 blocks "
+                              "were written: the radio is partly written. Write it again. Plug the cable in again, "
+                              "choose its port and try again. What the radio held before is kept in ");
+    }
+    void failureLeavesAStatusLine()
+    {
+        QFETCH(MainWindow::Command, command);
+        QFETCH(SimulatedRadio::Faults, faults);
+        QFETCH(QString, start);
+        SimulatedRadio radio = radioWithChannels();
+        radio.setFaults(faults);
+        PtyRadioServer server(radio);
+        QVERIFY(server.start());
+        MainWindow w;
+        const QString port = server.devicePath(); // a line that hangs up comes back on another
+        w.portSelector()->setEditText(port);
+        w.statusBar()->showMessage(QStringLiteral("an earlier account"));
+        ModalAnswerer answerer;
+        w.action(command)->trigger();
+        QTRY_VERIFY(!w.isTransferRunning());
+        QTRY_COMPARE(answerer.prompts.size(), 1);
+        const QString shown = w.statusBar()->currentMessage();
+        QCOMPARE(shown, QString(answerer.prompts.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        QVERIFY2(shown.startsWith(start.arg(port)), qPrintable(shown));
     }
 
     // A write is backed up once the radio has answered, not before: a port that is not there or a

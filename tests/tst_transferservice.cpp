@@ -118,6 +118,52 @@ private slots:
         }
     }
 
+    // Before a write the radio is read and what it held is kept, unless the options skip that; the
+    // account names the file, after a failure too: a partly written radio needs it most.
+    void writeKeepsWhatTheRadioHeld_data()
+    {
+        QTest::addColumn<bool>("backupRead");
+        QTest::addColumn<SimulatedRadio::Faults>("faults");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("held");
+        SimulatedRadio::Faults none;
+        QTest::newRow("read first") << true << none << true << true;
+        QTest::newRow("not read") << false << none << true << false;
+        SimulatedRadio::Faults pulled;
+        pulled.hangUpAfter = BlockMap::kBlockCount + 40;
+        QTest::newRow("line lost while writing") << true << pulled << false << true;
+        SimulatedRadio::Faults quiet;
+        quiet.silentAfter = 50;
+        QTest::newRow("radio quiet while it is read") << true << quiet << false << false;
+    }
+    void writeKeepsWhatTheRadioHeld()
+    {
+        QFETCH(bool, backupRead);
+        QFETCH(SimulatedRadio::Faults, faults);
+        QFETCH(bool, ok);
+        QFETCH(bool, held);
+        SimulatedRadio radio = radioHolding(encodeImage(RadioDocument::startup()).value, faults);
+        const QByteArray before = radio.datBytes();
+        Bench bench(radio);
+        LinkOptions options;
+        options.backupRead = backupRead;
+        TransferService service(bench.transport, options);
+        service.link().setClock(&bench.clock);
+        service.setBackupFolder(bench.folder());
+        const LinkResult result = service.write(QStringLiteral("COM9"), encodeImage(plan()).value);
+        QCOMPARE(result.ok(), ok);
+        QCOMPARE(bench.backups(QStringLiteral("held")).size(), held ? 1 : 0);
+        QCOMPARE(result.heldBackup.isEmpty(), !held);
+        if (!held) {
+            QVERIFY(!result.text().contains(QStringLiteral("held before")));
+            return;
+        }
+        QCOMPARE(bench.backup(QStringLiteral("held")), before);
+        QCOMPARE(result.heldBackup, QDir(bench.folder()).filePath(bench.backups(QStringLiteral("held")).first()));
+        const QString where = QStringLiteral(" What the radio held before is kept in %1.").arg(result.heldBackup);
+        QVERIFY2((ok ? result.summary : result.detail).endsWith(where), qPrintable(result.text()));
+    }
+
     // A backup that cannot be kept is said; the command itself goes on.
     void backupThatCannotBeKeptIsAWarning_data()
     {

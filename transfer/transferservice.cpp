@@ -1,29 +1,49 @@
 #include "transfer/transferservice.h"
 
 #include "codec/imagedecoder.h"
+#include "files/atomicfile.h"
 #include "files/backups.h"
+
+#include <QCoreApplication>
 
 TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options)
 {
     m_link.setBeforeWriting([this](const RadioImage &image) {
         if (!m_sharedBackup)
-            return keepBackup(image, QStringLiteral("write"));
+            return keepBackup(image, QStringLiteral("write")).error;
         std::lock_guard lock(m_sharedBackup->mutex);
         if (m_sharedBackup->kept)
             return QString();
-        const QString error = keepBackup(image, QStringLiteral("write"));
+        const QString error = keepBackup(image, QStringLiteral("write")).error;
         m_sharedBackup->kept = error.isEmpty();
         return error;
     });
-    // What a write of only the changed blocks found on the radio is all that is left of it after.
-    m_link.setHeldBeforeWriting(
-        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held")); });
+    // What the radio held before the write is all that is left of it after.
+    m_link.setHeldBeforeWriting([this](const RadioImage &held) {
+        const Result<QString> kept = keepBackup(held, QStringLiteral("held"));
+        m_heldBackup = kept.value;
+        return kept.error;
+    });
 }
 
-QString TransferService::keepBackup(const RadioImage &image, const QString &what) const
+Result<QString> TransferService::keepBackup(const RadioImage &image, const QString &what) const
 {
     const QString folder = m_backupFolder.isEmpty() ? Backups::defaultFolder() : m_backupFolder;
-    return Backups::keep(image, what, folder).error;
+    return Backups::keep(image, what, folder);
+}
+
+LinkResult TransferService::withHeldBackup(LinkResult result) const
+{
+    if (m_heldBackup.isEmpty())
+        return result;
+    result.heldBackup = m_heldBackup;
+    const QString where = QCoreApplication::translate("TransferService", "What the radio held before is kept in %1.")
+                              .arg(displayPath(m_heldBackup));
+    // The end of the one line that says what was done, or of the advice after a failure: the way
+    // back is needed most when the radio is left partly written.
+    QString &account = result.ok() ? result.summary : result.detail;
+    account = account.isEmpty() ? where : account + QLatin1Char(' ') + where;
+    return result;
 }
 
 LinkResult TransferService::read(const QString &port, RadioDocument &document)
@@ -32,19 +52,21 @@ LinkResult TransferService::read(const QString &port, RadioDocument &document)
     LinkResult result = m_link.readImage(port, &image);
     if (!result.ok())
         return result;
-    result.warning = keepBackup(image, QStringLiteral("read"));
+    result.warning = keepBackup(image, QStringLiteral("read")).error;
     decodeImage(image, document);
     return result;
 }
 
 LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
-    return m_link.writeImage(port, image);
+    m_heldBackup.clear();
+    return withHeldBackup(m_link.writeImage(port, image));
 }
 
 LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage &image)
 {
-    return m_link.writeNextRadio(port, image);
+    m_heldBackup.clear();
+    return withHeldBackup(m_link.writeNextRadio(port, image));
 }
 
 LinkResult TransferService::writeFlag(const QString &port, bool on)

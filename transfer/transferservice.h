@@ -2,6 +2,7 @@
 
 #include "codec/radiodocument.h"
 #include "codec/radioimage.h"
+#include "codec/result.h"
 #include "link/radiolink.h"
 
 #include <QString>
@@ -10,7 +11,9 @@
 // Each command on a radio, step by step, written once for every front end: the window runs it in
 // a worker thread, the command line calls it directly. Synchronous; the front ends keep only their
 // dialogs, progress and messages. Every image read from a radio or written to one is kept as a
-// backup; a backup that could not be kept comes back as the result's warning, and the command goes on.
+// backup, and so is what a radio held before a write (unless the options skip that read), which
+// the write's account then names; a backup that could not be kept comes back as the result's
+// warning, and the command goes on.
 class TransferService {
 public:
     explicit TransferService(Transport &transport, LinkOptions options = {});
@@ -33,8 +36,10 @@ public:
     // Open, wake, the blocks; then the backup of what was read, decoded into document. document is
     // left as it was unless every block arrived.
     LinkResult read(const QString &port, RadioDocument &document);
-    // Open, wake; the backup of image once the radio has answered, and not before; the blocks; the
-    // read-back check when the options ask for it.
+    // Open, wake; the read of what the radio held and its backup, unless the options skip it; the
+    // backup of image once the radio has answered, and not before; the blocks; the read-back check
+    // when the options ask for it. The account (summary, or detail of a failure) ends with where
+    // what the radio held is kept.
     LinkResult write(const QString &port, const RadioImage &image);
     // The same for one radio after another: waits for the next radio to answer on port, then writes.
     LinkResult writeNextRadio(const QString &port, const RadioImage &image);
@@ -42,9 +47,12 @@ public:
     LinkResult writeFlag(const QString &port, bool on);
 
 private:
-    QString keepBackup(const RadioImage &image, const QString &what) const;
+    Result<QString> keepBackup(const RadioImage &image, const QString &what) const;
+    // The write's result with where what the radio held was kept.
+    LinkResult withHeldBackup(LinkResult result) const;
 
     RadioLink m_link;
     QString m_backupFolder;
     SharedBackup *m_sharedBackup = nullptr;
+    QString m_heldBackup; // of the write running
 };

@@ -479,30 +479,6 @@ beside it. --title sets the title (&quot;Channel sheet&quot; without it).</trans
         <translation>Checked</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</source>
-        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</translation>
-    </message>
-    <message>
         <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
 (read only: nothing is written to it), and prints one line for every value
 that differs, named as in the JSON document:
@@ -523,6 +499,36 @@ Channel names are compared only when both sides are .json or .csv files, the
 settings only when neither side is a .csv file (a channel table has none).
 Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
 unreadable, 4 the radio could not be read.</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</source>
+        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</translation>
     </message>
 </context>
 <context>
@@ -2094,10 +2100,6 @@ Companding switch:</translation>
         <translation>The radio on %1 answered, but did not accept the programming command. Switch the radio off and on again, then try again.</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</source>
-        <translation>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</translation>
-    </message>
-    <message>
         <source>Nothing was changed.</source>
         <translation>Nothing was changed.</translation>
     </message>
@@ -2172,6 +2174,34 @@ Companding switch:</translation>
     <message>
         <source>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</source>
         <translation>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the port is gone (its USB cable or adapter was unplugged, or the program serving it ended).%2 Plug the cable in again, choose its port and try again.</source>
+        <translation>The connection to %1 was lost: the port is gone (its USB cable or adapter was unplugged, or the program serving it ended).%2 Plug the cable in again, choose its port and try again.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the line was hung up (the USB cable or adapter was pulled, or the other end closed the line).%2 Check the cable and that the radio is switched on.</source>
+        <translation>The connection to %1 was lost: the line was hung up (the USB cable or adapter was pulled, or the other end closed the line).%2 Check the cable and that the radio is switched on.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the port reported an input/output error (a loose plug or a failing USB adapter).%2 Check the cable and that the radio is switched on.</source>
+        <translation>The connection to %1 was lost: the port reported an input/output error (a loose plug or a failing USB adapter).%2 Check the cable and that the radio is switched on.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.%2 Check the cable and that the radio is switched on.</source>
+        <translation>The connection to %1 was lost.%2 Check the cable and that the radio is switched on.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (the system said: %2).%3 Check the cable and that the radio is switched on.</source>
+        <translation>The connection to %1 was lost (the system said: %2).%3 Check the cable and that the radio is switched on.</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
+        <translation>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
+        <translation>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2281,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</source>
         <translation>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</translation>
+    </message>
+    <message>
+        <source>Keep what the radio held</source>
+        <translation>Keep what the radio held</translation>
+    </message>
+    <message>
+        <source>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</source>
+        <translation>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferService</name>
+    <message>
+        <source>What the radio held before is kept in %1.</source>
+        <translation>What the radio held before is kept in %1.</translation>
     </message>
 </context>
 <context>

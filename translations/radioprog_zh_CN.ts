@@ -470,27 +470,6 @@ beside it. --title sets the title (&quot;Channel sheet&quot; without it).</sourc
         <translation>已检查</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</source>
-        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
-比较）。数据保存在备份文件夹中。
-缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
-多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
---changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
-端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
-对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
-而每台对讲机都成功时退出状态为 3。</translation>
-    </message>
-    <message>
         <source>Compares two documents, each a .dat, .json or .csv file or the radio on PORT
 (read only: nothing is written to it), and prints one line for every value
 that differs, named as in the JSON document:
@@ -508,6 +487,32 @@ unreadable, 4 the radio could not be read.</source>
   dtmf_groups[3]: 123 -&gt; 124   （第四组；列表从 0 开始计数）
 信道名称只有在两边都是 .json 或 .csv 文件时才比较；设置只有在两边都不是 .csv 文件时才比较（信道表没有设置）。
 退出状态：0 相同，1 不同，2 用法错误，3 文件被拒绝或无法读取，4 无法读取对讲机。</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
+and every radio succeeded.</source>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+写频前先读取对讲机，把它原有的数据也保存在那里，以便撤销错误的写频；最后一行说明保存位置。
+--no-backup-read 跳过这次读取，约省下整个写频三分之一的时间。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
+多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
+--changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
+对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
+而每台对讲机都成功时退出状态为 3。</translation>
     </message>
 </context>
 <context>
@@ -2064,10 +2069,6 @@ Companding switch:</source>
         <translation>%1 上的对讲机有应答，但没有接受编程命令。请将对讲机关机再开机，然后重试。</translation>
     </message>
     <message>
-        <source>The connection to %1 was lost%2.%3 Check the cable and that the radio is switched on.</source>
-        <translation>与 %1 的连接已断开%2。%3 请检查写频线以及对讲机是否已开机。</translation>
-    </message>
-    <message>
         <source>Nothing was changed.</source>
         <translation>没有改动任何内容。</translation>
     </message>
@@ -2142,6 +2143,34 @@ Companding switch:</source>
     <message>
         <source>Wrote %1 to %2 in %3 s, checked: the radio holds what was written.</source>
         <translation>用 %3 秒向 %2 写入了 %1，已检查：对讲机保存的就是写入的内容。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the port is gone (its USB cable or adapter was unplugged, or the program serving it ended).%2 Plug the cable in again, choose its port and try again.</source>
+        <translation>与 %1 的连接已断开：端口已不存在（USB 写频线或转换器被拔下，或提供该端口的程序已结束）。%2 请重新插好写频线，选择它的端口后再试。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the line was hung up (the USB cable or adapter was pulled, or the other end closed the line).%2 Check the cable and that the radio is switched on.</source>
+        <translation>与 %1 的连接已断开：线路被挂断（USB 写频线或转换器被拔出，或另一端关闭了线路）。%2 请检查写频线以及对讲机是否已开机。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: the port reported an input/output error (a loose plug or a failing USB adapter).%2 Check the cable and that the radio is switched on.</source>
+        <translation>与 %1 的连接已断开：端口报告输入/输出错误（插头松动或 USB 转换器故障）。%2 请检查写频线以及对讲机是否已开机。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.%2 Check the cable and that the radio is switched on.</source>
+        <translation>与 %1 的连接已断开。%2 请检查写频线以及对讲机是否已开机。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost (the system said: %2).%3 Check the cable and that the radio is switched on.</source>
+        <translation>与 %1 的连接已断开（系统提示：%2）。%3 请检查写频线以及对讲机是否已开机。</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2 could not be read from %3 to keep what it holds before writing. Check the cable and that the radio is switched on, then write again. Nothing was written.</source>
+        <translation>无法从 %3 读取第 %1 个数据块（共 %2 个），无法在写频前保留对讲机原有数据。请检查写频线以及对讲机是否已开机，然后重新写频。没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
+        <translation>%1 不是串口（例如是控制台或普通文件）。请选择写频线的端口。</translation>
     </message>
 </context>
 <context>
@@ -2221,6 +2250,21 @@ Do you want to replace it?</source>
     <message>
         <source>Reads the radio first (kept as a backup), then writes and checks only the blocks that differ from it.</source>
         <translation>先读取对讲机（保存为备份），然后只写入并检查与它不同的数据块。</translation>
+    </message>
+    <message>
+        <source>Keep what the radio held</source>
+        <translation>保留对讲机原有数据</translation>
+    </message>
+    <message>
+        <source>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</source>
+        <translation>写频前先读取对讲机，把原有数据保存为备份，以便撤销错误的写频。只有在时间要紧时才取消勾选：这次读取约需带校验写频一半的时间。勾选“只写有改动的数据块”时无论如何都会读取对讲机。</translation>
+    </message>
+</context>
+<context>
+    <name>TransferService</name>
+    <message>
+        <source>What the radio held before is kept in %1.</source>
+        <translation>对讲机原有数据已保存在 %1。</translation>
     </message>
 </context>
 <context>
