@@ -244,7 +244,8 @@ private slots:
         QTest::newRow("one digit") << QStringLiteral("4") << QStringLiteral("4.0000000");
         QTest::newRow("three decimals") << QStringLiteral("435.125") << QStringLiteral("435.12500");
         QTest::newRow("eight digits get a point") << QStringLiteral("12345678") << QStringLiteral("12345678.");
-        QTest::newRow("two points stay") << QStringLiteral("1.2.3") << QStringLiteral("1.2.30000");
+        QTest::newRow("a second point is refused") << QStringLiteral("1.2.3") << QStringLiteral("1.2300000");
+        QTest::newRow("a comma is the point") << QStringLiteral("438,5") << QStringLiteral("438.50000");
         QTest::newRow("lone point") << QStringLiteral(".") << QStringLiteral(".");
         QTest::newRow("letters refused") << QStringLiteral("4a3-5, ") << QStringLiteral("435.00000");
         QTest::newRow("tenth key refused") << QStringLiteral("435.1250099") << QStringLiteral("435.12500");
@@ -467,7 +468,7 @@ private slots:
         row("group with blanks", int(C::RxSignaling), {"Dual audio group 3", "<Enter>"}, "Dual audio group 3",
             false);
         row("mended with Backspace", decode, {"D754N", "<Backspace>", "I", "<Enter>"}, "D754I", false);
-        row("names nothing: Enter stores nothing", encode, {"1", "<Enter>"}, "0FF", true);
+        row("names nothing: Enter leaves the cell as it was", encode, {"1", "<Enter>"}, "0FF", false);
         row("typed, not entered", decode, {"D754N"}, "0FF", true);
         row("Escape closes the list, then the cell", decode, {"D754N", "<Esc>", "<Esc>"}, "0FF", false);
         row("Escape, then Enter on what is typed", decode, {"D754N", "<Esc>", "<Enter>"}, "D754N", false);
