@@ -413,15 +413,18 @@ QStringList ChannelGrid::pasteText(const QString &text)
     commitOpenEditor();
     const QList<ChannelEdits::Cell> cells = selectedCells();
     if (const std::optional<QString> single = ChannelEdits::oneValue(text); single && cells.size() > 1) {
-        // One cell over several: each of them takes it, as in a spreadsheet; whole channels would
-        // take it in every column, which no value fits.
+        // One cell over several: each of them takes it, as in a spreadsheet. Whole channels would
+        // take it in every column, which no value fits; one channel picked by its number takes it
+        // as a paste at its number does, below.
         const bool wholeChannels = std::any_of(cells.begin(), cells.end(),
                                                [](const ChannelEdits::Cell &cell) { return cell.column == 0; });
-        if (wholeChannels)
+        const Rows rows = selectedChannels();
+        if (wholeChannels && rows.first != rows.last)
             return {tr("One value goes into cells of one column, not into whole channels: select those cells, "
                        "or click the first cell to paste from.")};
-        return putCells(ChannelEdits::sameText(cells, *single),
-                        tr("Paste into %1").arg(cellCount(cells.size())));
+        if (!wholeChannels)
+            return putCells(ChannelEdits::sameText(cells, *single),
+                            tr("Paste into %1").arg(cellCount(cells.size())));
     }
     // From the top left of the selection, wherever the click that ended it was, else the current
     // cell. From a channel number, whole channels land column for column and anything else starts

@@ -397,6 +397,14 @@ private slots:
                })
             << QStringLiteral("Delete channels 2-3") << QString() << QString()
             << strings({"2,1=404.00000", "3,1="});
+        QTest::newRow("one value at a channel's number goes to its receiving frequency")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1\n");
+                   f.click(3, 0);
+                   f.press(Qt::CTRL | Qt::Key_V);
+               })
+            << QStringLiteral("Paste 1 x 1 cells") << QString() << QString()
+            << strings({"3,1=440.10000", "3,2=", "2,1=402.00000"});
         QTest::newRow("one value over whole channels")
             << Bulk([clip](GridFixture &f) {
                    clip("440.1");
