@@ -173,14 +173,6 @@ bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
             QCoreApplication::sendEvent(m_view, &onward);
             return true;
         }
-        // The first and last channel, from a text box too: there Home and End are the text's own.
-        const bool toCorner = (key->modifiers() & Qt::ControlModifier) &&
-                              (key->key() == Qt::Key_Home || key->key() == Qt::Key_End);
-        if (toCorner) {
-            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
-            QCoreApplication::sendEvent(m_view, &copy);
-            return true;
-        }
     }
     auto *box = qobject_cast<ChoiceBox *>(object);
     if (event->type() == QEvent::KeyPress && box) {
