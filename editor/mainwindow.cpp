@@ -477,9 +477,14 @@ void MainWindow::reportOutcome(const LinkResult &result)
 void MainWindow::commitEditors()
 {
     m_grid->commitOpenEditor();
-    // A panel text box commits when it loses the focus.
-    if (QWidget *focused = QApplication::focusWidget())
+    // A panel text box commits when it loses the focus. The keys go back where they were (to the
+    // grid for a cell's box, which closes): left with no control, they would go to the port box
+    // once the command's dialog closes, and the next digits typed would change the port.
+    if (QWidget *focused = QApplication::focusWidget()) {
+        const bool inGrid = m_grid->isAncestorOf(focused);
         focused->clearFocus();
+        (inGrid ? static_cast<QWidget *>(m_grid) : focused)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::showMessage(const QString &text)

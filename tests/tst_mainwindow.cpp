@@ -283,6 +283,27 @@ private slots:
         QCOMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("145.50000")); // nothing typed
     }
 
+    // A command with a dialog (here Open, cancelled) hands the keys back to the grid, not to the
+    // port box, so that the next digits typed go into a channel.
+    void keysComeBackToTheGridAfterACommand()
+    {
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grid()->setFocus();
+        w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive)));
+        QVERIFY(w.grid()->isEditing());
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
+            {{QStringLiteral("QFileDialog"), [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }}},
+            [&] { w.action(MainWindow::Command::Open)->trigger(); });
+        QCOMPARE(met.size(), 1);
+        // The window's own: the test platform makes no window active again once a dialog closes.
+        QWidget *focused = w.focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused == w.grid() || w.grid()->isAncestorOf(focused), focused->metaObject()->className());
+    }
+
     void readAndWriteAskFirst_data()
     {
         QTest::addColumn<MainWindow::Command>("command");
