@@ -1,11 +1,14 @@
 #include "editor/channeldelegate.h"
 
 #include "codec/documentrules.h"
+#include "editor/channeledits.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
 #include "editor/frequencyedit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QValidator>
@@ -45,6 +48,16 @@ bool isGridNavigationKey(int key)
     }
 }
 
+// Whether the user is mending the text of an open box rather than having just moved onto the cell:
+// something typed, or the cursor put somewhere instead of the whole text selected.
+bool isEditingText(QWidget *editor)
+{
+    if (auto *box = qobject_cast<ChoiceBox *>(editor))
+        return box->isTyping();
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    return edit && (edit->isModified() || edit->selectedText() != edit->text());
+}
+
 } // namespace
 
 ChannelDelegate::ChannelDelegate(QAbstractItemView *view) : QStyledItemDelegate(view), m_view(view) {}
@@ -75,6 +88,7 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     }
     auto *box = new ChoiceBox(index.data(ChannelTableModel::ChoicesRole).toStringList(), parent);
     box->setObjectName(editorName(column));
+    box->setCaption(OptionLists::channelColumn(column).caption().trimmed());
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Editors come and go with every move through the grid: the width is measured once, not per cell.
     if (const int width = m_entryWidths.at(static_cast<std::size_t>(column)); width > 0)
@@ -84,6 +98,9 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         emit self->commitData(box);
         emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
     });
+    // Enter on a text that names no entry: the cell is left as it was, with a word why.
+    connect(box, &ChoiceBox::abandoned, self,
+            [self, box] { emit self->closeEditor(box, QAbstractItemDelegate::RevertModelCache); });
     return box;
 }
 
@@ -104,8 +121,13 @@ void ChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, edit->text(), Qt::EditRole);
         return;
     }
-    if (auto *box = qobject_cast<ChoiceBox *>(editor); box && box->chosenEntry() >= 0)
+    auto *box = qobject_cast<ChoiceBox *>(editor);
+    if (!box)
+        return;
+    if (box->chosenEntry() >= 0)
         model->setData(index, box->chosenText(), Qt::EditRole);
+    else
+        box->noteTypedTextLeft(); // a cell left with typed text keeps its value, and says so
 }
 
 void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -123,15 +145,33 @@ void ChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
 
 bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && m_view->selectionModel() &&
-        m_view->selectionModel()->selectedIndexes().size() > 1) {
-        // With several cells selected, the clipboard keys are meant for all of them: the open
-        // cell's box would take them for its own text.
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (event->type() == QEvent::ShortcutOverride && m_view->selectionModel()) {
+        // A key the box would take for its own text, left unaccepted here, goes to the grid's command.
         auto *key = static_cast<QKeyEvent *>(event);
-        for (QKeySequence::StandardKey grids :
-             {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete}) {
-            if (key->matches(grids))
+        // With several cells selected, the clipboard keys are meant for all of them.
+        const bool several = m_view->selectionModel()->selectedIndexes().size() > 1;
+        for (QKeySequence::StandardKey grids : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Delete}) {
+            if (several && key->matches(grids))
                 return true;
+        }
+        // Paste is the grid's, as Edit > Paste, from the current cell on, unless the user is
+        // mending the box's text and pastes a single value into it.
+        if (key->matches(QKeySequence::Paste) &&
+            (several || !isEditingText(editor) || !ChannelEdits::oneValue(QApplication::clipboard()->text())))
+            return true;
+    }
+    if (event->type() == QEvent::KeyPress && editor) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            // Tab leaves the grid, as from any other control, keeping what the box holds as leaving
+            // a cell does; going through 1600 cells one Tab at a time would trap the keys.
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            QKeyEvent onward(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(m_view, &onward);
+            return true;
         }
     }
     auto *box = qobject_cast<ChoiceBox *>(object);
@@ -144,7 +184,7 @@ bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Typed text: the entry it names, or nothing. Otherwise Enter opens the list.
+            // Typed text: the entry it names, or the cell left as it was. Otherwise Enter opens the list.
             if (box->isTyping())
                 box->chooseTypedEntry();
             else

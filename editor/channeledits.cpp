@@ -51,6 +51,24 @@ bool isHeaderLine(const QStringList &cells, int firstColumn)
     return !cells.isEmpty();
 }
 
+// Channels as Copy gives them whole: every line a cell for every column, led by a channel number or
+// nothing. Anything else pasted at a number starts past it.
+bool areWholeChannels(const QList<QStringList> &lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList &cells = lines.at(i);
+        if (i == 0 && isHeaderLine(cells, 0))
+            continue;
+        if (cells.size() != kChannelColumnCount)
+            return false;
+        bool isNumber = false;
+        const int number = cells.constFirst().trimmed().toInt(&isNumber);
+        if (!cells.constFirst().trimmed().isEmpty() && (!isNumber || number < 1 || number > kChannelCount))
+            return false;
+    }
+    return !lines.isEmpty();
+}
+
 void copyRow(ChannelTable &table, int to, const ChannelTable &from, int fromRow)
 {
     for (int c = 1; c < kChannelColumnCount; ++c)
@@ -156,10 +174,25 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
     return result;
 }
 
+std::optional<QString> oneValue(const QString &text)
+{
+    QString body = text;
+    if (body.endsWith(QLatin1Char('\n')))
+        body.chop(1);
+    if (body.endsWith(QLatin1Char('\r')))
+        body.chop(1);
+    if (body.contains(QLatin1Char('\t')) || body.contains(QLatin1Char('\n')))
+        return std::nullopt;
+    return body;
+}
+
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text)
 {
     QList<QStringList> lines = parseLines(text);
-    if (!lines.isEmpty() && isHeaderLine(lines.first(), column))
+    if (column == 0 && !areWholeChannels(lines))
+        column = 1;
+    const bool headed = !lines.isEmpty() && isHeaderLine(lines.first(), column);
+    if (headed)
         lines.removeFirst();
     QStringList outside;
     QList<CellText> texts;
@@ -173,10 +206,16 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
             if (target <= kChannelCount && c < kChannelColumnCount) {
                 texts << CellText{{target, c}, cells.at(j)};
             } else if (const QString value = cells.at(j).trimmed(); !value.isEmpty()) {
-                outside << QCoreApplication::translate("ChannelEdits", "Channel %1, column %2: \"%3\" falls outside the table")
-                               .arg(target)
-                               .arg(c)
-                               .arg(value);
+                outside << (target > kChannelCount
+                                ? QCoreApplication::translate("ChannelEdits",
+                                                              "Line %1 of the pasted text: \"%2\" would go below channel %3")
+                                      .arg(i + (headed ? 2 : 1))
+                                      .arg(value)
+                                      .arg(kChannelCount)
+                                : QCoreApplication::translate("ChannelEdits",
+                                                              "Channel %1: \"%2\" would go past the last column, %3")
+                                      .arg(target)
+                                      .arg(value, header(kChannelColumnCount - 1)));
             }
         }
     }

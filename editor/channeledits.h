@@ -33,12 +33,19 @@ struct PasteResult {
     bool ok() const { return refusals.isEmpty(); }
 };
 
+// The value of a clipboard text that holds one rather than a block (no tab, and no line break but a
+// last one, which is not part of it); nothing for a block.
+std::optional<QString> oneValue(const QString &text);
+
 // Pastes text (tab-separated lines) with its first cell at (row, column). A first line equal to
-// the column headers is skipped; values landing in column 0 (the fixed channel numbers) are
-// ignored. Each cell takes what typing into it takes: a frequency of digits and one point (a comma
-// as the only separator is the point) of at most nine characters, completed; in a list cell, the
-// entry the text names as typing would choose it ("88.5" names "88.5HZ", "wide" "Wide"); a name
-// any channel name as it stands; "" clears a cell. A row that
+// the column headers is skipped. Pasted at a channel number (column 0), whole channels as Copy
+// gives them (a number, or nothing, then a value for every column) land column for column and
+// their numbers are ignored; any other text starts at the first column that can be typed into, so
+// that no value falls on a number. A value that would land past channel 128 or the last column
+// refuses the paste. Each cell takes what typing into it takes: a frequency of digits and one point
+// (a comma as the only separator is the point) of at most nine characters, completed; in a list
+// cell, the entry the text names as typing would choose it ("88.5" names "88.5HZ", "wide" "Wide");
+// a name any channel name as it stands; "" clears a cell. A row that
 // gets a frequency has its empty option cells filled with the channel defaults, as typing does.
 PasteResult paste(const ChannelTable &table, int row, int column, const QString &text);
 

@@ -5,6 +5,7 @@
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
 #include "editor/documentstore.h"
+#include "editor/statusnote.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,8 +28,13 @@ constexpr int kMaxListedRefusals = 12;
 constexpr int kChannelsShown = 20;
 
 QItemSelectionModel::SelectionFlags channelSelection(QItemSelectionModel::SelectionFlags flags,
-                                                     const QModelIndex &index, const QEvent *event)
+                                                     const QModelIndex &index, const QEvent *event,
+                                                     const QItemSelectionModel *selection)
 {
+    // A right click inside the selection keeps it: the context menu's commands are for all of it.
+    if (event && event->type() == QEvent::MouseButtonPress && index.isValid() &&
+        static_cast<const QMouseEvent *>(event)->button() == Qt::RightButton && selection->isSelected(index))
+        return QItemSelectionModel::NoUpdate;
     // A plain click selects at once: the view would wait for the release when the cell is already
     // selected, but the cell's editor opens on the press and takes that release, which would leave
     // a whole channel selected under a single-cell click (and Delete would clear all of it).
@@ -116,7 +123,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
-        return channelSelection(QTableView::selectionCommand(index, event), index, event);
+        return channelSelection(QTableView::selectionCommand(index, event), index, event, selectionModel());
     }
     void contextMenuEvent(QContextMenuEvent *event) override
     {
@@ -142,6 +149,8 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The arrow keys move from cell to cell; Tab moves on to the next control, as everywhere else.
+    setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide(); // column 0 carries the channel numbers
@@ -292,7 +301,49 @@ void ChannelGrid::placeNumberColumn()
 QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex &index,
                                                                   const QEvent *event) const
 {
-    return channelSelection(QTableView::selectionCommand(index, event), index, event);
+    return channelSelection(QTableView::selectionCommand(index, event), index, event, selectionModel());
+}
+
+void ChannelGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ChannelGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && state() != QAbstractItemView::EditingState && currentIndex().isValid())
+        edit(currentIndex());
+}
+
+void ChannelGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::mousePressEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+        at.isValid() && at == before && at == currentIndex() && state() != QAbstractItemView::EditingState)
+        edit(at);
+}
+
+void ChannelGrid::keyboardSearch(const QString &search)
+{
+    // Typing goes into the current cell or nowhere. A search by the typed letters would jump to
+    // another channel whose cell begins so, and the rest of the word would go into that cell.
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || search.trimmed().isEmpty())
+        return;
+    showStatusNote(this, at.column() == 0
+                             ? tr("The channel numbers are fixed: move to a cell of channel %1 to type into it.")
+                                   .arg(at.row() + 1)
+                             : tr("Channel %1 is not in use: type its receiving or transmitting frequency first.")
+                                   .arg(at.row() + 1));
 }
 
 void ChannelGrid::contextMenuEvent(QContextMenuEvent *event)
@@ -360,19 +411,34 @@ void ChannelGrid::cut()
 QStringList ChannelGrid::pasteText(const QString &text)
 {
     commitOpenEditor();
-    // One cell over several: each of them takes it, as in a spreadsheet.
-    QString single = text;
-    if (single.endsWith(QLatin1Char('\n')))
-        single.chop(1);
-    if (single.endsWith(QLatin1Char('\r')))
-        single.chop(1);
     const QList<ChannelEdits::Cell> cells = selectedCells();
-    if (cells.size() > 1 && !single.contains(QLatin1Char('\t')) && !single.contains(QLatin1Char('\n')))
-        return putCells(ChannelEdits::sameText(cells, single),
-                        tr("Paste into %1").arg(cellCount(cells.size())));
-    // At the current cell; with channels picked by their numbers that is the number column, and
-    // whole channels pasted there land column for column.
+    if (const std::optional<QString> single = ChannelEdits::oneValue(text); single && cells.size() > 1) {
+        // One cell over several: each of them takes it, as in a spreadsheet. Whole channels would
+        // take it in every column, which no value fits; one channel picked by its number takes it
+        // as a paste at its number does, below.
+        const bool wholeChannels = std::any_of(cells.begin(), cells.end(),
+                                               [](const ChannelEdits::Cell &cell) { return cell.column == 0; });
+        const Rows rows = selectedChannels();
+        if (wholeChannels && rows.first != rows.last)
+            return {tr("One value goes into cells of one column, not into whole channels: select those cells, "
+                       "or click the first cell to paste from.")};
+        if (!wholeChannels)
+            return putCells(ChannelEdits::sameText(cells, *single),
+                            tr("Paste into %1").arg(cellCount(cells.size())));
+    }
+    // From the top left of the selection, wherever the click that ended it was, else the current
+    // cell. From a channel number, whole channels land column for column and anything else starts
+    // at the first column that takes text.
     QModelIndex at = currentIndex();
+    if (!cells.isEmpty()) {
+        const auto top = std::min_element(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
+            return a.row < b.row;
+        });
+        const auto left = std::min_element(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
+            return a.column < b.column;
+        });
+        at = m_model->index(top->row - 1, left->column);
+    }
     if (!at.isValid())
         at = m_model->index(0, 1);
     const ChannelEdits::PasteResult result =
@@ -429,12 +495,21 @@ void ChannelGrid::fillDown()
 {
     commitOpenEditor();
     QList<ChannelEdits::Cell> cells = selectedCells();
-    if (cells.size() == 1 && cells.first().row > 1) // a single cell takes the one above it
-        cells.prepend({cells.first().row - 1, cells.first().column});
+    // Cells of a single channel (one cell, or the whole channel picked by its number) take the
+    // ones above them.
+    const int row = cells.isEmpty() ? 0 : cells.constFirst().row;
+    const bool oneChannel = std::all_of(cells.begin(), cells.end(),
+                                        [row](const ChannelEdits::Cell &cell) { return cell.row == row; });
+    if (oneChannel && row > 1) {
+        for (qsizetype i = 0, n = cells.size(); i < n; ++i)
+            cells << ChannelEdits::Cell{row - 1, cells.at(i).column};
+    }
     const QList<ChannelEdits::CellText> texts =
         ChannelEdits::fillDownTexts(m_store->document().channels, cells);
-    if (texts.isEmpty())
+    if (texts.isEmpty()) {
+        showStatusNote(this, tr("Nothing to fill down: select the cells to fill below the ones to copy."));
         return;
+    }
     showRefusals(tr("Fill down"), tr("Nothing was filled: these cells do not take the text above them."),
                  putCells(texts, tr("Fill down %1").arg(cellCount(texts.size()))));
 }

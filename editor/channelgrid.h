@@ -33,14 +33,17 @@ public:
 
     // Wide enough for every column side by side, and some twenty channels high.
     QSize sizeHint() const override;
+    // Typing never searches: a key goes into the current cell's editor, or nowhere, with a word why.
+    void keyboardSearch(const QString &search) override;
     // Brings a cell into view, and out from under the standing number column.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 public slots:
     void copy();
     void cut();
-    // Pastes the clipboard's text at the current cell. Refused as a whole, with a message listing
-    // the refused cells, when any value is not one typed input could give.
+    // Pastes the clipboard's text from the top left cell of the selection (the current cell when
+    // nothing is selected). Refused as a whole, with a message listing the refused cells, when any
+    // value is not one typed input could give or would fall outside the table.
     void paste();
     void clearSelectedCells();
     void insertChannel();
@@ -70,6 +73,12 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Tab that found no control to move on to is no typed key: it opens no cell.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Coming back to the grid, by Tab or by a click on the current cell, opens the cell's editor
+    // again, as moving onto a cell does: Tab and Enter in a list close it.
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 

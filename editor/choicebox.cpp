@@ -1,6 +1,7 @@
 #include "editor/choicebox.h"
 
 #include "codec/optionlists.h"
+#include "editor/statusnote.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ QSize ChoiceBox::sizeHint() const
 
 void ChoiceBox::showEntry(const QString &text)
 {
+    m_stored = text;
     setCurrentIndex(static_cast<int>(m_entries.indexOf(text)));
     if (currentIndex() < 0)
         lineEdit()->setText(text); // a text read from a radio that is no entry ("67.5HZ")
@@ -63,10 +65,50 @@ void ChoiceBox::showEntry(const QString &text)
 void ChoiceBox::chooseTypedEntry()
 {
     const int named = entryNamedBy(m_entries, lineEdit()->text());
-    if (named < 0)
-        return; // the line names no entry: nothing is chosen, the typed text stays to be mended
     hidePopup();
+    if (named < 0) {
+        noteTypedTextLeft();
+        emit abandoned();
+        return;
+    }
     choose(named);
+}
+
+bool ChoiceBox::namesNothing() const
+{
+    return m_typing && !lineEdit()->text().trimmed().isEmpty() && entryNamedBy(m_entries, lineEdit()->text()) < 0;
+}
+
+QString ChoiceBox::listHint() const
+{
+    // As the list shows them, so that the hint reads in the program's language.
+    const QStringList shown = OptionLists::shownEntries(m_entries);
+    QStringList tones;
+    QStringList codes;
+    for (const QString &entry : shown) {
+        if (entry.endsWith(QLatin1String("HZ")))
+            tones << entry;
+        else if (entry.startsWith(QLatin1Char('D')) && entry.size() == 5)
+            codes << entry;
+    }
+    if (!tones.isEmpty() && !codes.isEmpty())
+        return QStringLiteral("%1, %2 .. %3, %4 .. %5")
+            .arg(shown.constFirst(), tones.constFirst(), tones.constLast(), codes.constFirst(), codes.constLast());
+    constexpr qsizetype kListedWhole = 4;
+    if (shown.size() <= kListedWhole)
+        return shown.join(QStringLiteral(", "));
+    return QStringLiteral("%1 .. %2").arg(shown.constFirst(), shown.constLast());
+}
+
+void ChoiceBox::noteTypedTextLeft()
+{
+    const QString typed = lineEdit()->text().trimmed();
+    if (!m_typing || typed.isEmpty())
+        return;
+    const QString kept = m_stored.isEmpty() ? tr("the cell stays empty") : tr("the cell keeps %1").arg(OptionLists::shownEntry(m_stored));
+    showStatusNote(this, namesNothing()
+                             ? tr("\"%1\" is not in the list of %2 (%3), so %4.").arg(typed, m_caption, listHint(), kept)
+                             : tr("\"%1\" was typed but not chosen (Enter chooses it), so %2.").arg(typed, kept));
 }
 
 void ChoiceBox::choose(int index)
@@ -98,6 +140,14 @@ void ChoiceBox::showTypedMatch()
                                          ? QColor(Qt::red)
                                          : this->palette().color(QPalette::Text));
     lineEdit()->setPalette(palette);
+    // The red says that something is wrong; the status bar says what, and what Enter will do.
+    if (namesNothing()) {
+        m_note = tr("\"%1\" is not in the list of %2 (%3): Enter leaves the cell as it was.")
+                     .arg(text.trimmed(), m_caption, listHint());
+        showStatusNote(this, m_note);
+    } else if (!m_note.isEmpty()) {
+        clearStatusNote(this, std::exchange(m_note, QString()));
+    }
     if (!m_typing || !view()->isVisible())
         return;
     if (named >= 0) {
@@ -147,6 +197,12 @@ bool ChoiceBox::eventFilter(QObject *watched, QEvent *event)
             break; // the highlighted entry, as in any list
         chooseTypedEntry();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Out of the list and on to the cell, which leaves the grid.
+        hidePopup();
+        QCoreApplication::sendEvent(this, event);
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -155,6 +211,13 @@ bool ChoiceBox::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_End: {
         if (key->modifiers() & Qt::AltModifier)
             break;
+        if (namesNothing() && key->key() != Qt::Key_Home && key->key() != Qt::Key_End) {
+            // Nothing to move from in the list: the key moves on through the grid, as it does with
+            // the list closed, and the cell keeps its value.
+            hidePopup();
+            QCoreApplication::sendEvent(this, event);
+            return true;
+        }
         // The line follows a highlight moved by keys, so that Enter takes what the line shows.
         m_passing = true;
         QCoreApplication::sendEvent(watched, event);

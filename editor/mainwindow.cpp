@@ -132,7 +132,7 @@ void MainWindow::createPages()
     auto *layout = new QVBoxLayout(central);
 
     auto *portRow = new QHBoxLayout;
-    auto *portLabel = new QLabel(tr("Port:"), central);
+    auto *portLabel = new QLabel(tr("&Port:"), central); // Alt+P reaches the box from anywhere
     portLabel->setObjectName(QStringLiteral("portCaption"));
     auto *ports = new PortSelector(central);
     ports->beforePopup = [this] { refreshPorts(); };
@@ -152,7 +152,7 @@ void MainWindow::createPages()
     m_pages = new QTabWidget(central);
     m_pages->setObjectName(QStringLiteral("pageTabs"));
     m_grid = new ChannelGrid(m_store, m_pages);
-    m_pages->addTab(m_grid, tr("Channel editor"));
+    m_pages->addTab(m_grid, tr("&Channel editor"));
     // The two settings pages are built the first time they are shown: they mirror the store, and
     // their 200-entry lists would otherwise lengthen every start.
     const auto lazyPage = [this](const QString &title, std::function<QWidget *(QWidget *)> build) {
@@ -165,10 +165,34 @@ void MainWindow::createPages()
                 holderLayout->addWidget(build(holder));
         });
     };
-    lazyPage(tr("Function option"),
+    lazyPage(tr("Function &option"),
              [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
-    lazyPage(tr(" Dual audio group"),
+    lazyPage(tr(" &Dual audio group"),
              [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
+    // Keys that switch pages (Ctrl+Tab, Alt+O) leave the focus on the page that went, or on a page
+    // built empty a moment ago: it goes to the first control of the page shown, so that typing goes on.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        QWidget *page = m_pages->currentWidget();
+        QWidget *focused = QApplication::focusWidget();
+        const bool stays = focused && focused->isVisible() && focused != page->parentWidget() &&
+                           (focused == m_pages->tabBar() || !m_pages->isAncestorOf(focused) ||
+                            (page->isAncestorOf(focused) && (focused != page || page == m_grid)));
+        if (stays)
+            return;
+        // Once a page built a moment ago shows its controls, on the next turn of the event loop.
+        QMetaObject::invokeMethod(this, [this, page] {
+            if (m_pages->currentWidget() != page)
+                return;
+            for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+                if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                    !w->focusProxy()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+            }
+            page->setFocus(Qt::TabFocusReason); // the grid
+        }, Qt::QueuedConnection);
+    });
     layout->addWidget(m_pages);
     setCentralWidget(central);
 }
@@ -315,6 +339,21 @@ void MainWindow::createActions()
     edit->addSeparator();
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
+    // The keys of tabbed windows everywhere; the grid's own Ctrl+PgUp/PgDn were only PgUp/PgDn.
+    const auto pageStep = [this, edit](const QString &text, const char *name, QList<QKeySequence> keys, int step) {
+        QAction *a = edit->addAction(text, this, [this, step] {
+            const int count = m_pages->count();
+            m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+        });
+        a->setObjectName(QLatin1String(name));
+        a->setShortcuts(keys);
+    };
+    pageStep(tr("Next page"), "nextPageAction",
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    pageStep(tr("Previous page"), "previousPageAction",
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
 
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -445,9 +484,14 @@ void MainWindow::reportOutcome(const LinkResult &result)
 void MainWindow::commitEditors()
 {
     m_grid->commitOpenEditor();
-    // A panel text box commits when it loses the focus.
-    if (QWidget *focused = QApplication::focusWidget())
+    // A panel text box commits when it loses the focus. The keys go back where they were (to the
+    // grid for a cell's box, which closes): left with no control, they would go to the port box
+    // once the command's dialog closes, and the next digits typed would change the port.
+    if (QWidget *focused = QApplication::focusWidget()) {
+        const bool inGrid = m_grid->isAncestorOf(focused);
         focused->clearFocus();
+        (inGrid ? static_cast<QWidget *>(m_grid) : focused)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::showMessage(const QString &text)

@@ -4,6 +4,7 @@
 #include "codec/frequencytext.h"
 #include "editor/documentstore.h"
 #include "editor/frequencyedit.h"
+#include "editor/statusnote.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -189,9 +190,13 @@ void FrequencyModePanel::commit(FrequencyModeField field)
     const QString typed = edit->text();
     const QString text = NormalizeFrequencyText(typed);
     if (!DocumentRules::frequencyModeAccepts(field, text)) {
-        // Only a paste gets here (more digits than a frequency has): the box goes back to what is
-        // stored rather than keep a text the radio cannot take.
-        edit->setText(m_store->document().frequencyMode[field]);
+        // Only a text that bypassed the box's rules gets here (a middle-click paste): the box goes
+        // back to what is stored rather than keep a text the radio cannot take, and says so.
+        const QString stored = m_store->document().frequencyMode[field];
+        showStatusNote(edit, tr("\"%1\" is no frequency, so %2 keeps %3.")
+                                 .arg(typed, OptionLists::frequencyModeField(field).caption().trimmed(),
+                                      stored.isEmpty() ? tr("nothing") : stored));
+        edit->setText(stored);
         return;
     }
     if (text != typed)
@@ -221,6 +226,8 @@ FunctionOptionPage::FunctionOptionPage(DocumentStore *store, QWidget *parent) : 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Tab goes from control to control; the area itself is no stop (it scrolls to the control).
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(scroll);
     m_functionOptions = new FunctionOptionsPanel(store, content);
     m_frequencyMode = new FrequencyModePanel(store, content);

@@ -6,23 +6,30 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTest>
 
-// A grid on a store holding the given channels, shown large enough to click every column and
-// active, so that keys and clicks reach it as a user's do.
+// A grid on a store holding the given channels, in a window with a status bar for its notes, shown
+// large enough to click every column and active, so that keys and clicks reach it as a user's do.
 struct GridFixture {
     DocumentStore store;
-    ChannelGrid grid{&store};
+    QMainWindow window; // owns the grid, and goes before the store
+    ChannelGrid &grid = *new ChannelGrid(&store, &window);
 
     explicit GridFixture(const ChannelTable &channels)
     {
         store.changeChannels(channels, QStringLiteral("fixture"));
-        grid.resize(1600, 900);
-        grid.show();
-        grid.activateWindow();
-        (void)QTest::qWaitForWindowActive(&grid);
+        window.setCentralWidget(&grid);
+        window.resize(1600, 900);
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+        grid.setFocus();
     }
     const ChannelTable &table() const { return store.document().channels; }
+    // What the status bar says: why a key or a value was not taken.
+    QString note() { return window.statusBar()->currentMessage(); }
 
     // Presses keys where a user's keys go: into the focused widget, an open cell's box included.
     static void press(QKeyCombination keys)

@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("whole megahertz") << QStringLiteral("145") << 128 << 12 << 9 << 1 << true;
         QTest::newRow("the only match is where it starts")
             << QStringLiteral("145") << 9 << 1 << 9 << 1 << true;
+        QTest::newRow("round onto channel 1's first cell") << QStringLiteral("401") << 5 << 1 << 1 << 1 << true;
         QTest::newRow("the beginning is no match") << QStringLiteral("438") << 1 << 1 << 0 << 0 << false;
         QTest::newRow("a list's text is not looked for")
             << QStringLiteral("Wide") << 1 << 1 << 0 << 0 << false;
@@ -346,6 +347,113 @@ private slots:
         QVERIFY(shown.startsWith(QStringLiteral("Nothing was ")));
         QVERIFY(f.table() == inUse(4));
         QCOMPARE(f.store.undoStack()->count(), steps);
+    }
+
+    // A paste or fill lands where the user points, whatever cell the last click left current, and
+    // drops no value: from a channel number it starts at the first column that takes text.
+    void pastesAndFillsLandWhereTheUserPoints_data()
+    {
+        QTest::addColumn<Bulk>("edit");
+        QTest::addColumn<QString>("stepText"); // "" when refused
+        QTest::addColumn<QString>("message");  // a piece of the refusal's message box
+        QTest::addColumn<QString>("note");     // a piece of the status bar's note
+        QTest::addColumn<QStringList>("cells"); // "channel,column=text" afterwards
+        const auto clip = [](const char *text) { QApplication::clipboard()->setText(QString::fromUtf8(text)); };
+        QTest::newRow("Ctrl+V at a clicked channel number")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1\t445.1");
+                   f.click(3, 0);
+                   f.press(Qt::CTRL | Qt::Key_V);
+               })
+            << QStringLiteral("Paste 1 x 2 cells") << QString() << QString()
+            << strings({"3,1=440.10000", "3,2=445.10000", "3,3=0FF"});
+        QTest::newRow("channels picked by their numbers paste from the top one")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1\n441.1\n");
+                   f.selectChannels(2, 4); // the last click, and the current cell, is channel 4
+                   f.press(Qt::CTRL | Qt::Key_V);
+               })
+            << QStringLiteral("Paste 2 x 1 cells") << QString() << QString()
+            << strings({"2,1=440.10000", "3,1=441.10000", "4,1=404.00000"});
+        QTest::newRow("a block pastes at its top left, not where the drag ended")
+            << Bulk([clip](GridFixture &f) {
+                   clip("Narrow\tLow");
+                   f.select(2, C::Power, 4, C::Bandwidth);
+                   f.grid.paste();
+               })
+            << QStringLiteral("Paste 1 x 2 cells") << QString() << QString()
+            << strings({"2,5=Narrow", "2,6=Low", "4,5=Wide", "4,6=High"});
+        QTest::newRow("one channel filled down from the one above")
+            << Bulk([](GridFixture &f) {
+                   f.click(4, 0);
+                   f.press(Qt::CTRL | Qt::Key_D);
+               })
+            << QStringLiteral("Fill down 13 cells") << QString() << QString() << strings({"4,1=403.00000", "3,1=403.00000"});
+        QTest::newRow("a right click inside the selection keeps it for the menu")
+            << Bulk([](GridFixture &f) {
+                   f.selectChannels(2, 3);
+                   const QPoint at = f.grid.visualRect(f.grid.model()->index(2, int(C::Power))).center();
+                   QTest::mouseClick(f.grid.viewport(), Qt::RightButton, {}, at);
+                   f.grid.deleteChannels(); // the menu's command
+               })
+            << QStringLiteral("Delete channels 2-3") << QString() << QString()
+            << strings({"2,1=404.00000", "3,1="});
+        QTest::newRow("one value at a channel's number goes to its receiving frequency")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1\n");
+                   f.click(3, 0);
+                   f.press(Qt::CTRL | Qt::Key_V);
+               })
+            << QStringLiteral("Paste 1 x 1 cells") << QString() << QString()
+            << strings({"3,1=440.10000", "3,2=", "2,1=402.00000"});
+        QTest::newRow("one value over whole channels")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1");
+                   f.selectChannels(2, 3);
+                   f.grid.paste();
+               })
+            << QString() << QStringLiteral("One value goes into cells of one column, not into whole channels")
+            << QString() << QStringList();
+        QTest::newRow("three values at a channel number: the third is no tone")
+            << Bulk([clip](GridFixture &f) {
+                   clip("440.1\t445.1\t446.1");
+                   f.click(2, 0);
+                   f.grid.paste();
+               })
+            << QString() << QStringLiteral("Channel 2, CT/DCS Decode: \"446.1\"") << QString() << QStringList();
+        QTest::newRow("fill down with nothing above")
+            << Bulk([](GridFixture &f) {
+                   f.click(1, 0);
+                   f.press(Qt::CTRL | Qt::Key_D);
+               })
+            << QString() << QString() << QStringLiteral("Nothing to fill down") << QStringList();
+    }
+    void pastesAndFillsLandWhereTheUserPoints()
+    {
+        QFETCH(Bulk, edit);
+        QFETCH(QString, stepText);
+        QFETCH(QString, message);
+        QFETCH(QString, note);
+        QFETCH(QStringList, cells);
+        GridFixture f(inUse(4));
+        const ChannelTable before = f.table();
+        const int steps = f.store.undoStack()->count();
+        const QString shown = messageOf([&] { edit(f); });
+        QVERIFY2(message.isEmpty() ? shown.isEmpty() : shown.contains(message), qPrintable(shown));
+        QVERIFY2(f.note().contains(note), qPrintable(f.note()));
+        if (stepText.isEmpty()) {
+            QVERIFY(f.table() == before);
+            QCOMPARE(f.store.undoStack()->count(), steps);
+            return;
+        }
+        QCOMPARE(f.store.undoStack()->undoText(), stepText);
+        for (const QString &check : std::as_const(cells)) {
+            const QStringList place = check.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
+            QCOMPARE(f.table().text(place[0].toInt(), static_cast<C>(place[1].toInt())),
+                     check.section(QLatin1Char('='), 1));
+        }
+        f.store.undoStack()->undo();
+        QVERIFY(f.table() == before);
     }
 
     void sortThroughTheWindow()

@@ -68,6 +68,57 @@ private slots:
         QCOMPARE(r.rows, 4); // the header line is not a row
     }
 
+    // Pasted at a channel number, nothing lands on the number and is lost: whole channels (as Copy
+    // gives them) go column for column, anything else starts at the receiving frequency, and what
+    // does not fit refuses the paste with the reason.
+    void pasteAtAChannelNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("channel5"); // receive, transmit, decode, name afterwards
+        QTest::addColumn<QString>("refusal");      // a piece of the first refusal; "" for none
+        const QString whole = QStringLiteral("\t440.1\t445.1\tD023N\t0FF\tNarrow\tHigh\tON\tOFF\t\t\t\t\tHill");
+        const QStringList unchanged = {QStringLiteral("405.00000"), QStringLiteral("405.00000"), QStringLiteral("0FF"),
+                                       QStringLiteral(" Gate 5 \U0001F4FB")};
+        QTest::newRow("two frequencies") << QStringLiteral("440.1\t445.1")
+                                         << QStringList{QStringLiteral("440.10000"), QStringLiteral("445.10000"),
+                                                        QStringLiteral("0FF"), QStringLiteral(" Gate 5 \U0001F4FB")}
+                                         << QString();
+        QTest::newRow("three frequencies: the third is no tone")
+            << QStringLiteral("440.1\t445.1\t446.1") << unchanged
+            << QStringLiteral("Channel 5, CT/DCS Decode: \"446.1\"");
+        QTest::newRow("a whole channel with its number")
+            << QStringLiteral("9") + whole
+            << QStringList{QStringLiteral("440.10000"), QStringLiteral("445.10000"), QStringLiteral("D023N"),
+                           QStringLiteral("Hill")}
+            << QString();
+        QTest::newRow("a whole channel without a number")
+            << whole
+            << QStringList{QStringLiteral("440.10000"), QStringLiteral("445.10000"), QStringLiteral("D023N"),
+                           QStringLiteral("Hill")}
+            << QString();
+        QTest::newRow("fourteen values led by a frequency")
+            << QStringLiteral("430.5") + whole << unchanged
+            << QStringLiteral("Channel 5: \"Hill\" would go past the last column, Name");
+        QTest::newRow("led by no channel number") << QStringLiteral("129") + whole << unchanged
+                                                  << QStringLiteral("would go past the last column");
+    }
+    void pasteAtAChannelNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, channel5);
+        QFETCH(QString, refusal);
+        const ChannelTable before = filled(6);
+        const ChannelEdits::PasteResult r = ChannelEdits::paste(before, 5, 0, text);
+        QCOMPARE(r.ok(), refusal.isEmpty());
+        if (!r.ok())
+            QVERIFY2(r.refusals.first().contains(refusal), qPrintable(r.refusals.join(QLatin1Char('\n'))));
+        const QStringList got = {r.table.text(5, C::Receive), r.table.text(5, C::Transmit), r.table.text(5, C::Decode),
+                                 r.table.text(5, C::Name)};
+        QCOMPARE(got, channel5);
+        QVERIFY(r.table.text(4, C::Receive) == before.text(4, C::Receive) &&
+                r.table.text(6, C::Receive) == before.text(6, C::Receive));
+    }
+
     void pasteFromASpreadsheet_data()
     {
         QTest::addColumn<int>("row");
@@ -133,8 +184,8 @@ private slots:
         QTest::newRow("comma and point") << 2 << 2 << QStringLiteral("1,438.5") << QStringLiteral("Channel 2, Transmitting frequency: \"1,438.5\" (a frequency has one decimal point (or comma) and no other separator)");
         QTest::newRow("two commas") << 2 << 1 << QStringLiteral("438,500,0") << QStringLiteral("(a frequency has one decimal point (or comma)");
         QTest::newRow("unit") << 2 << 1 << QStringLiteral("438.5MHz") << QStringLiteral("\"438.5MHz\" (a frequency is a number of MHz: digits with one decimal point)");
-        QTest::newRow("past channel 128") << 127 << 1 << QStringLiteral("430\n431\n432") << QStringLiteral("Channel 129");
-        QTest::newRow("past the last column") << 2 << 13 << QStringLiteral("OFF\tOFF") << QStringLiteral("column 14");
+        QTest::newRow("past channel 128") << 127 << 1 << QStringLiteral("430\n431\n432") << QStringLiteral("Line 3 of the pasted text: \"432\" would go below channel 128");
+        QTest::newRow("past the last column") << 2 << 13 << QStringLiteral("OFF\tOFF") << QStringLiteral("Channel 2: \"OFF\" would go past the last column, Name");
         QTest::newRow("name of 17 characters") << 2 << 13 << QStringLiteral("ABCDEFGHIJKLMNOPQ") << QStringLiteral("Channel 2, Name: \"ABCDEFGHIJKLMNOPQ\" (a name has at most 16 characters)");
         QTest::newRow("name in an unused channel") << 40 << 13 << QStringLiteral("Hut") << QStringLiteral("Channel 40, Name: \"Hut\" needs a receive or transmit frequency");
         QTest::newRow("name of blanks in an unused channel") << 40 << 13 << QStringLiteral("   ") << QStringLiteral("Channel 40, Name: \"   \" needs a receive or transmit frequency");

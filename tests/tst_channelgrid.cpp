@@ -1,12 +1,15 @@
 // The channel grid as a user drives it: real clicks and keys, the store as the record of truth.
+#include "codec/documentrules.h"
 #include "codec/tonetable.h"
 #include "editor/channelgrid.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
 #include "editor/documentstore.h"
+#include "gridfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -84,18 +87,24 @@ struct Fixture {
         return QApplication::focusWidget();
     }
 
-    // Presses keys as a user does: "<Enter>", "<Esc>", "<Down>" and "<Backspace>" are those
+    // Presses keys as a user does: "<Enter>", "<Esc>", "<Down>", "<Ctrl+V>" and the like are those
     // keys, anything else is typed character by character.
     static void press(const QStringList &keys)
     {
-        static const QHash<QString, Qt::Key> named = {{QStringLiteral("<Enter>"), Qt::Key_Return},
-                                                      {QStringLiteral("<Esc>"), Qt::Key_Escape},
-                                                      {QStringLiteral("<Down>"), Qt::Key_Down},
-                                                      {QStringLiteral("<Backspace>"), Qt::Key_Backspace}};
+        static const QHash<QString, QKeyCombination> named = {
+            {QStringLiteral("<Enter>"), Qt::Key_Return},
+            {QStringLiteral("<Esc>"), Qt::Key_Escape},
+            {QStringLiteral("<Down>"), Qt::Key_Down},
+            {QStringLiteral("<Up>"), Qt::Key_Up},
+            {QStringLiteral("<Tab>"), Qt::Key_Tab},
+            {QStringLiteral("<Backspace>"), Qt::Key_Backspace},
+            {QStringLiteral("<Ctrl+End>"), Qt::CTRL | Qt::Key_End},
+            {QStringLiteral("<Ctrl+Home>"), Qt::CTRL | Qt::Key_Home},
+            {QStringLiteral("<Ctrl+V>"), Qt::CTRL | Qt::Key_V}};
         for (const QString &k : keys) {
             if (named.contains(k)) {
                 QVERIFY(keyTarget());
-                QTest::keyClick(keyTarget(), named.value(k));
+                QTest::keyClick(keyTarget(), named.value(k).key(), named.value(k).keyboardModifiers());
                 continue;
             }
             for (QChar c : k) {
@@ -244,7 +253,8 @@ private slots:
         QTest::newRow("one digit") << QStringLiteral("4") << QStringLiteral("4.0000000");
         QTest::newRow("three decimals") << QStringLiteral("435.125") << QStringLiteral("435.12500");
         QTest::newRow("eight digits get a point") << QStringLiteral("12345678") << QStringLiteral("12345678.");
-        QTest::newRow("two points stay") << QStringLiteral("1.2.3") << QStringLiteral("1.2.30000");
+        QTest::newRow("a second point is refused") << QStringLiteral("1.2.3") << QStringLiteral("1.2300000");
+        QTest::newRow("a comma is the point") << QStringLiteral("438,5") << QStringLiteral("438.50000");
         QTest::newRow("lone point") << QStringLiteral(".") << QStringLiteral(".");
         QTest::newRow("letters refused") << QStringLiteral("4a3-5, ") << QStringLiteral("435.00000");
         QTest::newRow("tenth key refused") << QStringLiteral("435.1250099") << QStringLiteral("435.12500");
@@ -260,6 +270,212 @@ private slots:
         QCOMPARE(cell(f.store, 1, C::SilentMode), QString());
         QCOMPARE(cell(f.store, 1, C::Transmit), QString()); // the other frequency is never written
         QCOMPARE(f.store.undoStack()->count(), 1);
+    }
+
+    // A refused key in a frequency box says why in the status bar; a comma alone is the point.
+    void refusedFrequencyKeysSayWhy_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("note"); // a piece of the status bar's text; "" for none
+        QTest::newRow("a comma is the point") << QStringLiteral("438,5") << QStringLiteral("438.50000") << QString();
+        QTest::newRow("a first comma") << QStringLiteral(",5") << QStringLiteral(".50000000") << QString();
+        QTest::newRow("a blank") << QStringLiteral("145 500") << QStringLiteral("145500.00")
+                                 << QStringLiteral("A frequency has no blanks");
+        QTest::newRow("a second point") << QStringLiteral("1.2.3") << QStringLiteral("1.2300000")
+                                        << QStringLiteral("A frequency has one decimal point");
+        QTest::newRow("a comma after the point") << QStringLiteral("438.5,5") << QStringLiteral("438.55000")
+                                                 << QStringLiteral("one decimal point");
+        QTest::newRow("a letter") << QStringLiteral("43a8") << QStringLiteral("438.00000")
+                                  << QStringLiteral("digits and one decimal point, not \"a\"");
+        QTest::newRow("a tenth character") << QStringLiteral("438.500001") << QStringLiteral("438.50000")
+                                           << QStringLiteral("at most 9 characters");
+    }
+    void refusedFrequencyKeysSayWhy()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        QFETCH(QString, note);
+        GridFixture f{ChannelTable{}};
+        f.click(1, C::Receive);
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClicks(box, keys);
+        QVERIFY2(note.isEmpty() ? f.note().isEmpty() : f.note().contains(note), qPrintable(f.note()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(f.store, 1, C::Receive), stored);
+    }
+
+    // Typing goes into the current cell or nowhere, never into a cell found by the typed letters;
+    // Ctrl+End and Ctrl+Home go to the last and first cell, from an open box too.
+    void typingNeverSearches_data()
+    {
+        QTest::addColumn<int>("startColumn"); // clicked in channel 1
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("lastInUse"); // whether channel 128 has a frequency
+        QTest::addColumn<int>("row");        // the current cell afterwards
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name128");
+        QTest::addColumn<QString>("note");
+        const int name = int(C::Name);
+        QTest::newRow("Ctrl+End from a channel number")
+            << 0 << QStringLiteral("<Ctrl+End>") << false << 128 << name << QString()
+            << QStringLiteral("Channel 128 is not in use");
+        QTest::newRow("Ctrl+End from an open frequency box")
+            << int(C::Receive) << QStringLiteral("<Ctrl+End>") << false << 128 << name << QString()
+            << QStringLiteral("Channel 128 is not in use");
+        QTest::newRow("Ctrl+End to a channel in use types its name")
+            << 0 << QStringLiteral("<Ctrl+End>") << true << 128 << name << QStringLiteral("Last") << QString();
+        QTest::newRow("Ctrl+Home from an open name box")
+            << name << QStringLiteral("<Ctrl+Home>") << false << 1 << 0 << QString()
+            << QStringLiteral("The channel numbers are fixed");
+    }
+    void typingNeverSearches()
+    {
+        QFETCH(int, startColumn);
+        QFETCH(QString, key);
+        QFETCH(bool, lastInUse);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name128);
+        QFETCH(QString, note);
+        ChannelTable channels;
+        for (int channel : {1, 2, 3}) {
+            channels.setText(channel, C::Receive, QStringLiteral("14%1.00000").arg(channel));
+            DocumentRules::fillChannelDefaults(channels, channel);
+        }
+        channels.setText(1, C::Name, QStringLiteral("Home"));
+        channels.setText(2, C::Name, QStringLiteral("Lake"));
+        channels.setText(3, C::Name, QStringLiteral("Lark"));
+        if (lastInUse) {
+            channels.setText(kChannelCount, C::Receive, QStringLiteral("446.00625"));
+            DocumentRules::fillChannelDefaults(channels, kChannelCount);
+        }
+        GridFixture f(channels);
+        const int steps = f.store.undoStack()->count();
+        f.click(1, startColumn);
+        Fixture::press({key});
+        QCOMPARE(f.grid.currentIndex(), f.grid.model()->index(row - 1, column));
+        QVERIFY(f.grid.viewport()->rect().intersects(f.grid.visualRect(f.grid.currentIndex()))); // shown
+        Fixture::press({QStringLiteral("Last"), QStringLiteral("<Enter>")});
+        QCOMPARE(f.grid.currentIndex(), f.grid.model()->index(row - 1, column));
+        QCOMPARE(cell(f.store, 2, C::Name), QStringLiteral("Lake"));
+        QCOMPARE(cell(f.store, 3, C::Name), QStringLiteral("Lark"));
+        QCOMPARE(cell(f.store, 1, C::Name), QStringLiteral("Home"));
+        QCOMPARE(cell(f.store, kChannelCount, C::Name), name128);
+        QCOMPARE(f.store.undoStack()->count(), steps + (name128.isEmpty() ? 0 : 1));
+        QVERIFY2(note.isEmpty() ? f.note().isEmpty() : f.note().contains(note), qPrintable(f.note()));
+    }
+
+    // A typed text that names no entry never traps the keys: Enter, an arrow key or Tab leaves the
+    // cell as it was, and the status bar says why.
+    void unknownTypedEntryLeavesTheCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("row"); // the current channel afterwards
+        QTest::addColumn<bool>("open"); // whether the list is still open on the typed text
+        QTest::addColumn<QString>("note");
+        const int decode = int(C::Decode);
+        const int encode = int(C::Encode);
+        auto row = [](const char *name, int column, std::initializer_list<const char *> keys, int at, bool open,
+                      const char *note) {
+            QTest::newRow(name) << column << strings(keys) << at << open << QString::fromUtf8(note);
+        };
+        row("254.1, Enter", encode, {"254.1", "<Enter>"}, 6, false,
+            "\"254.1\" is not in the list of CT/DCS Code (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I), so the cell "
+            "keeps 0FF.");
+        row("754I, Down", decode, {"754I", "<Down>"}, 7, false, "\"754I\" is not in the list of CT/DCS Decode");
+        row("754I, Up", decode, {"754I", "<Up>"}, 5, false, "so the cell keeps 0FF");
+        row("254.1, Tab", encode, {"254.1", "<Tab>"}, 6, false, "so the cell keeps 0FF");
+        row("Medium, Escape, Enter", int(C::Power), {"Medium", "<Esc>", "<Enter>"}, 6, false,
+            "\"Medium\" is not in the list of Powe (High, Low), so the cell keeps High.");
+        row("while typing, what Enter will do", decode, {"D75"}, 6, true,
+            "\"D75\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I): Enter leaves "
+            "the cell as it was.");
+        row("mended, the note goes", decode, {"D75", "4N"}, 6, true, "");
+        row("an entry typed but not chosen", int(C::Bandwidth), {"Narrow", "<Esc>", "<Down>"}, 7, false,
+            "\"Narrow\" was typed but not chosen (Enter chooses it), so the cell keeps Wide.");
+    }
+    void unknownTypedEntryLeavesTheCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, keys);
+        QFETCH(int, row);
+        QFETCH(bool, open);
+        QFETCH(QString, note);
+        ChannelTable channels;
+        for (int channel = 1; channel <= 8; ++channel) {
+            channels.setText(channel, C::Receive, QStringLiteral("14%1.00000").arg(channel));
+            DocumentRules::fillChannelDefaults(channels, channel);
+        }
+        GridFixture f(channels);
+        f.click(6, column);
+        QVERIFY(qobject_cast<ChoiceBox *>(QApplication::focusWidget()));
+        Fixture::press(keys);
+        QTRY_COMPARE(f.grid.currentIndex(), f.grid.model()->index(row - 1, column));
+        // Only whether the typed text is still there to mend: where the list closed, the test
+        // platform leaves no window active, and the next cell's editor closes at once for that.
+        if (open)
+            QVERIFY(f.grid.isEditing() && QApplication::activePopupWidget());
+        QVERIFY(f.table() == channels); // nothing stored
+        QVERIFY2(note.isEmpty() ? f.note().isEmpty() : f.note().contains(note), qPrintable(f.note()));
+    }
+
+    // Ctrl+V with a cell clicked pastes the clipboard from that cell, as Edit > Paste does; only
+    // while the user mends the text of a box does a single value go into the text.
+    void ctrlVInAnOpenCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // before Ctrl+V; then Enter
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("cells"); // the clicked cell and the one right of it afterwards
+        QTest::addColumn<QString>("step");
+        auto row = [](const char *name, C column, const char *typed, const char *clipboard,
+                      std::initializer_list<const char *> cells, const char *step) {
+            QTest::newRow(name) << int(column) << QString::fromUtf8(typed) << QString::fromUtf8(clipboard)
+                                << strings(cells) << QString::fromUtf8(step);
+        };
+        row("a frequency cell takes a block", C::Receive, "", "440.1\t445.1\n", {"440.10000", "445.10000"},
+            "Paste 1 x 2 cells");
+        row("a frequency cell takes one value", C::Receive, "", "440.1", {"440.10000", "146.00000"},
+            "Paste 1 x 1 cells");
+        row("a list cell takes one value", C::Bandwidth, "", "Narrow\n", {"Narrow", "High"}, "Paste 1 x 1 cells");
+        row("a list cell takes a block", C::Bandwidth, "", "Narrow\tLow", {"Narrow", "Low"}, "Paste 1 x 2 cells");
+        row("a name cell takes one value", C::TxEndSignaling, "", "OFF\tHill", {"OFF", "Hill"},
+            "Paste 1 x 2 cells");
+        row("typed digits take a value into the box", C::Receive, "44", "5.5", {"445.50000", "146.00000"},
+            "Edit channel 6, Receiving frequency");
+        row("typed digits and a block: the grid's paste", C::Receive, "44", "440.1\t445.1",
+            {"440.10000", "445.10000"}, "Paste 1 x 2 cells");
+    }
+    void ctrlVInAnOpenCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, step);
+        ChannelTable channels;
+        for (int channel = 5; channel <= 6; ++channel) {
+            channels.setText(channel, C::Receive, QStringLiteral("146.00000"));
+            channels.setText(channel, C::Transmit, QStringLiteral("146.00000"));
+            DocumentRules::fillChannelDefaults(channels, channel);
+        }
+        GridFixture f(channels);
+        QApplication::clipboard()->setText(clipboard);
+        f.click(6, column);
+        QVERIFY(f.grid.isEditing());
+        if (!typed.isEmpty())
+            Fixture::press({typed});
+        Fixture::press({QStringLiteral("<Ctrl+V>")});
+        if (!typed.isEmpty() && f.grid.isEditing())
+            Fixture::press({QStringLiteral("<Enter>")});
+        QCOMPARE((QStringList{cell(f.store, 6, static_cast<C>(column)), cell(f.store, 6, static_cast<C>(column + 1))}),
+                 cells);
+        QCOMPARE(f.store.undoStack()->undoText(), step);
+        QCOMPARE(cell(f.store, 5, static_cast<C>(column)), channels.text(5, static_cast<C>(column)));
     }
 
     void emptyCommitLeavesTheRowAlone()
@@ -467,7 +683,7 @@ private slots:
         row("group with blanks", int(C::RxSignaling), {"Dual audio group 3", "<Enter>"}, "Dual audio group 3",
             false);
         row("mended with Backspace", decode, {"D754N", "<Backspace>", "I", "<Enter>"}, "D754I", false);
-        row("names nothing: Enter stores nothing", encode, {"1", "<Enter>"}, "0FF", true);
+        row("names nothing: Enter leaves the cell as it was", encode, {"1", "<Enter>"}, "0FF", false);
         row("typed, not entered", decode, {"D754N"}, "0FF", true);
         row("Escape closes the list, then the cell", decode, {"D754N", "<Esc>", "<Esc>"}, "0FF", false);
         row("Escape, then Enter on what is typed", decode, {"D754N", "<Esc>", "<Enter>"}, "D754N", false);

@@ -227,9 +227,10 @@ private slots:
     {
         MainWindow w;
         QCOMPARE(w.pages()->count(), 3);
-        QCOMPARE(w.pages()->tabText(0), QStringLiteral("Channel editor"));
-        QCOMPARE(w.pages()->tabText(1), QStringLiteral("Function option"));
-        QCOMPARE(w.pages()->tabText(2), QStringLiteral(" Dual audio group"));
+        // The captions as they show, each with its key underlined (Alt+C, Alt+O, Alt+D).
+        QCOMPARE(w.pages()->tabText(0), QStringLiteral("&Channel editor"));
+        QCOMPARE(w.pages()->tabText(1), QStringLiteral("Function &option"));
+        QCOMPARE(w.pages()->tabText(2), QStringLiteral(" &Dual audio group"));
         QCOMPARE(w.pages()->currentIndex(), 0);
         auto *functionItem = w.findChild<QAction *>(QStringLiteral("functionPageAction"));
         QVERIFY(functionItem);
@@ -239,6 +240,84 @@ private slots:
         QCOMPARE(w.pages()->currentIndex(), 2);
         QCOMPARE(w.action(MainWindow::Command::Read)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w.action(MainWindow::Command::Write)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    }
+
+    // Every part of the window is reached from the keyboard alone, and no key is trapped in the grid.
+    void keysReachEveryPart_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus"); // the object name of the control with the keys, or of a parent of it
+        using K = QList<QKeyCombination>;
+        const QString grid = QStringLiteral("channelGrid");
+        const QString port = QStringLiteral("portSelector");
+        const QString tabs = QStringLiteral("pageTabs");
+        QTest::newRow("Tab from an open cell leaves the grid") << K{Qt::Key_Tab} << 0 << port;
+        QTest::newRow("Shift+Tab from an open cell goes to the page tabs")
+            << K{Qt::SHIFT | Qt::Key_Backtab} << 0 << tabs;
+        QTest::newRow("Tab round the window back to the grid")
+            << K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab} << 0 << grid;
+        QTest::newRow("Alt+P") << K{Qt::ALT | Qt::Key_P} << 0 << port;
+        QTest::newRow("Ctrl+Tab") << K{Qt::CTRL | Qt::Key_Tab} << 1 << QStringLiteral("modeList");
+        QTest::newRow("Ctrl+PgDown twice") << K{Qt::CTRL | Qt::Key_PageDown, Qt::CTRL | Qt::Key_PageDown} << 2
+                                           << QStringLiteral("dualAudioGroupPanel");
+        QTest::newRow("Ctrl+Shift+Tab goes round to the last page")
+            << K{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab} << 2 << QStringLiteral("dualAudioGroupPanel");
+        QTest::newRow("Ctrl+PgUp") << K{Qt::CTRL | Qt::Key_PageUp} << 2 << QStringLiteral("dualAudioGroupPanel");
+        QTest::newRow("Alt+O") << K{Qt::ALT | Qt::Key_O} << 1 << QStringLiteral("modeList");
+        QTest::newRow("Alt+D") << K{Qt::ALT | Qt::Key_D} << 2 << QStringLiteral("dualAudioGroupPanel");
+        QTest::newRow("Alt+O, then Alt+C back to the grid") << K{Qt::ALT | Qt::Key_O, Qt::ALT | Qt::Key_C} << 0 << grid;
+    }
+    void keysReachEveryPart()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(1, C::Receive, QStringLiteral("145.50000"));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        w.grid()->setFocus();
+        w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive))); // its box opens
+        QVERIFY(w.grid()->isEditing());
+        for (const QKeyCombination key : keys) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            QCoreApplication::processEvents(); // a page shows its controls on the next turn
+        }
+        QCOMPARE(w.pages()->currentIndex(), page);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QWidget *named = focused;
+        while (named && named->objectName() != focus)
+            named = named->parentWidget();
+        QVERIFY2(named, qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(focused->metaObject()->className()), focused->objectName())));
+        QCOMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("145.50000")); // nothing typed
+    }
+
+    // A command with a dialog (here Open, cancelled) hands the keys back to the grid, not to the
+    // port box, so that the next digits typed go into a channel.
+    void keysComeBackToTheGridAfterACommand()
+    {
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grid()->setFocus();
+        w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive)));
+        QVERIFY(w.grid()->isEditing());
+        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
+            {{QStringLiteral("QFileDialog"), [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }}},
+            [&] { w.action(MainWindow::Command::Open)->trigger(); });
+        QCOMPARE(met.size(), 1);
+        // The window's own: the test platform makes no window active again once a dialog closes.
+        QWidget *focused = w.focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused == w.grid() || w.grid()->isAncestorOf(focused), focused->metaObject()->className());
     }
 
     void readAndWriteAskFirst_data()

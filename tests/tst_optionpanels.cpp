@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTestEventList>
@@ -27,16 +29,19 @@ namespace {
 // How a frequency box is left after typing.
 enum class Commit { Enter, Tab, ClickElsewhere, None };
 
-// The page in a window beside another text box to click into, as the user sees it.
+// The page in a window beside another text box to click into, as the user sees it, with the
+// status bar that says why a key or a paste was not taken.
 struct Fixture {
     DocumentStore store;
-    QWidget window;
-    FunctionOptionPage *page = new FunctionOptionPage(&store, &window);
-    QLineEdit *elsewhere = new QLineEdit(&window);
+    QMainWindow window;
+    QWidget *central = new QWidget(&window);
+    FunctionOptionPage *page = new FunctionOptionPage(&store, central);
+    QLineEdit *elsewhere = new QLineEdit(central);
 
     Fixture()
     {
-        auto *layout = new QVBoxLayout(&window);
+        window.setCentralWidget(central);
+        auto *layout = new QVBoxLayout(central);
         layout->addWidget(page);
         layout->addWidget(elsewhere);
         window.show();
@@ -263,16 +268,17 @@ void TestOptionPanels::enteredFrequency_data()
     QTest::addColumn<QString>("stored");    // the store afterwards
     QTest::addColumn<int>("steps");         // undo steps made
     QTest::addColumn<QString>("clipboard"); // for the rows that paste with Ctrl+V
+    QTest::addColumn<QString>("note");      // a piece of what the status bar says; "" for nothing
 
     const int rx = int(F::Frequency);
     const int offset = int(F::Offset);
     auto row = [](const char *name, int field, const QTestEventList &events, const char *shown, Commit commit,
                   const char *completed, int steps, const char *stored = nullptr,
-                  const char *clipboard = "") {
+                  const char *clipboard = "", const char *note = "") {
         QTest::newRow(name) << field << events << QString::fromLatin1(shown) << int(commit)
                             << QString::fromLatin1(completed)
                             << QString::fromLatin1(stored ? stored : completed) << steps
-                            << QString::fromLatin1(clipboard);
+                            << QString::fromLatin1(clipboard) << QString::fromLatin1(note);
     };
 
     row("offsetEdit: 12, Enter", offset, typed(QStringLiteral("12"), cleared()), "12", Commit::Enter,
@@ -308,9 +314,19 @@ void TestOptionPanels::enteredFrequency_data()
     row("vfoFrequencyEdit: 438.5, Tab", rx, typed(QStringLiteral("438.5")), "438.5", Commit::Tab, "438.50000",
         1);
     row("tenth character refused", rx, typed(QStringLiteral("438.500001")), "438.50000", Commit::Enter,
-        "438.50000", 1);
-    row("letters, minus, comma, blank refused", rx, typed(QStringLiteral("4a3-5, F")), "435", Commit::Enter,
-        "435.00000", 1);
+        "438.50000", 1, nullptr, "", "at most 9 characters");
+    row("letters, minus and blank refused, the comma is the point", rx, typed(QStringLiteral("4a3-5, F")), "435.",
+        Commit::Enter, "435.00000", 1, nullptr, "", "not \"F\"");
+    // A comma is the decimal point where it is the only one; anything more says why it is refused.
+    row("comma typed as the point", rx, typed(QStringLiteral("438,5")), "438.5", Commit::Enter, "438.50000", 1);
+    row("a blank refused", rx, typed(QStringLiteral("145 500")), "145500", Commit::Enter, "145500.00", 1, nullptr,
+        "", "no blanks");
+    row("a comma after the point refused", rx, typed(QStringLiteral("438.5,5")), "438.55", Commit::Enter,
+        "438.55000", 1, nullptr, "", "one decimal point");
+    row("a second point refused", offset, typed(QStringLiteral("1.2.5"), cleared()), "1.25", Commit::Enter,
+        "1.2500000", 1, nullptr, "", "one decimal point");
+    row("offsetEdit puts 0 before a first comma", offset, typed(QStringLiteral(",65"), cleared()), "0.65",
+        Commit::Enter, "0.6500000", 1);
     row("eight digits get a point", rx, typed(QStringLiteral("43512500")), "43512500", Commit::Enter,
         "43512500.", 1);
 
@@ -325,12 +341,12 @@ void TestOptionPanels::enteredFrequency_data()
     overPart.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
     overPart.addKeyClicks(QStringLiteral("123"));
     row("nine characters: two selected make room for two", rx, overPart, "438.50012", Commit::Enter,
-        "438.50012", 1);
+        "438.50012", 1, nullptr, "", "at most 9 characters");
     QTestEventList noSelection = typed(QStringLiteral("438.50000"));
     noSelection.addKeyClick(Qt::Key_Home);
     noSelection.addKeyClicks(QStringLiteral("1"));
     row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000",
-        1);
+        1, nullptr, "", "at most 9 characters");
     QTestEventList backspaceAtNine;
     backspaceAtNine.addKeyClick(Qt::Key_End);
     backspaceAtNine.addKeyClick(Qt::Key_Backspace);
@@ -355,11 +371,14 @@ void TestOptionPanels::enteredFrequency_data()
     QTestEventList paste = cleared();
     paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
     row("paste a frequency", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438.5");
-    row("paste with letters refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5MHz");
-    row("paste with a line break refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5\n");
-    // More digits than a frequency has: the box goes back to what is stored when it is left.
-    row("paste too long for a frequency", rx, paste, "1234567890", Commit::Enter, "", 0, nullptr,
-        "1234567890");
+    row("paste with letters refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5MHz", "not \"M\"");
+    // A cell copied from the grid ends in a line break, which is no part of the value.
+    row("paste a copied cell", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438.5\n");
+    row("paste a comma decimal", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438,5");
+    row("paste with a blank refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "145 500", "no blanks");
+    row("paste of two values refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5\t440", "no blanks");
+    row("paste too long for a frequency", rx, paste, "", Commit::Enter, "", 0, nullptr, "1234567890",
+        "at most 9 characters");
     // Only typing is held to a leading digit in offsetEdit; a pasted offset is completed like any other.
     row("paste into offsetEdit below 1 MHz", offset, paste, "0.6", Commit::Enter, "0.6000000", 1, nullptr,
         "0.6");
@@ -375,6 +394,7 @@ void TestOptionPanels::enteredFrequency()
     QFETCH(QString, stored);
     QFETCH(int, steps);
     QFETCH(QString, clipboard);
+    QFETCH(QString, note);
 
     Fixture f;
     QApplication::clipboard()->setText(clipboard);
@@ -383,6 +403,8 @@ void TestOptionPanels::enteredFrequency()
     f.focus(box);
     events.simulate(box);
     QCOMPARE(box->text(), shown);
+    const QString said = f.window.statusBar()->currentMessage();
+    QVERIFY2(note.isEmpty() ? said.isEmpty() : said.contains(note), qPrintable(said));
 
     f.leave(box, static_cast<Commit>(commit));
     QCOMPARE(box->text(), completed);

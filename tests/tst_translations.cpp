@@ -281,8 +281,8 @@ void TestTranslations::windowsSpeakTheLanguage()
     QCOMPARE(menuNamed(&window, QStringLiteral("fileMenu"))->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(menuNamed(&window, QStringLiteral("helpMenu"))->title(), QStringLiteral("帮助(&H)"));
     QCOMPARE(window.action(MainWindow::Command::Write)->text(), QStringLiteral("写频"));
-    QCOMPARE(window.pages()->tabText(0), QStringLiteral("信道编辑"));
-    QCOMPARE(window.pages()->tabText(1), QStringLiteral("功能选项"));
+    QCOMPARE(window.pages()->tabText(0), QStringLiteral("信道编辑(&C)"));
+    QCOMPARE(window.pages()->tabText(1), QStringLiteral("功能选项(&O)"));
     auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("channelGrid"));
     QVERIFY(grid);
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString().trimmed(), QStringLiteral("接收频率"));

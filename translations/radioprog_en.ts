@@ -58,10 +58,6 @@ Save them first?</translation>
 <context>
     <name>ChannelEdits</name>
     <message>
-        <source>Channel %1, column %2: &quot;%3&quot; falls outside the table</source>
-        <translation>Channel %1, column %2: &quot;%3&quot; falls outside the table</translation>
-    </message>
-    <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</translation>
     </message>
@@ -88,6 +84,14 @@ Save them first?</translation>
     <message>
         <source>Channel %1, %2: &quot;%3&quot; (%4)</source>
         <translation>Channel %1, %2: &quot;%3&quot; (%4)</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text: &quot;%2&quot; would go below channel %3</source>
+        <translation>Line %1 of the pasted text: &quot;%2&quot; would go below channel %3</translation>
+    </message>
+    <message>
+        <source>Channel %1: &quot;%2&quot; would go past the last column, %3</source>
+        <translation>Channel %1: &quot;%2&quot; would go past the last column, %3</translation>
     </message>
 </context>
 <context>
@@ -216,6 +220,22 @@ Save them first?</translation>
         <source>Sort channels %1-%2 by %3</source>
         <translation>Sort channels %1-%2 by %3</translation>
     </message>
+    <message>
+        <source>The channel numbers are fixed: move to a cell of channel %1 to type into it.</source>
+        <translation>The channel numbers are fixed: move to a cell of channel %1 to type into it.</translation>
+    </message>
+    <message>
+        <source>Channel %1 is not in use: type its receiving or transmitting frequency first.</source>
+        <translation>Channel %1 is not in use: type its receiving or transmitting frequency first.</translation>
+    </message>
+    <message>
+        <source>One value goes into cells of one column, not into whole channels: select those cells, or click the first cell to paste from.</source>
+        <translation>One value goes into cells of one column, not into whole channels: select those cells, or click the first cell to paste from.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill down: select the cells to fill below the ones to copy.</source>
+        <translation>Nothing to fill down: select the cells to fill below the ones to copy.</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -262,6 +282,29 @@ Save them first?</translation>
     <message>
         <source>The PDF could not be made.</source>
         <translation>The PDF could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceBox</name>
+    <message>
+        <source>the cell stays empty</source>
+        <translation>the cell stays empty</translation>
+    </message>
+    <message>
+        <source>the cell keeps %1</source>
+        <translation>the cell keeps %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the list of %2 (%3), so %4.</source>
+        <translation>&quot;%1&quot; is not in the list of %2 (%3), so %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was typed but not chosen (Enter chooses it), so %2.</source>
+        <translation>&quot;%1&quot; was typed but not chosen (Enter chooses it), so %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</source>
+        <translation>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1144,41 @@ The log line could not be added: %1</translation>
     </message>
 </context>
 <context>
+    <name>FrequencyEdit</name>
+    <message>
+        <source>A frequency has no blanks: write 145.500 with a point (or a comma) before the decimals.</source>
+        <translation>A frequency has no blanks: write 145.500 with a point (or a comma) before the decimals.</translation>
+    </message>
+    <message>
+        <source>A frequency takes digits and one decimal point, not &quot;%1&quot;.</source>
+        <translation>A frequency takes digits and one decimal point, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A frequency has one decimal point.</source>
+        <translation>A frequency has one decimal point.</translation>
+    </message>
+    <message>
+        <source>A frequency has at most %1 characters, as in 438.50000.</source>
+        <translation>A frequency has at most %1 characters, as in 438.50000.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not pasted. %2</source>
+        <translation>&quot;%1&quot; was not pasted. %2</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyModePanel</name>
     <message>
         <source>Frequency mode</source>
         <translation>Frequency mode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency, so %2 keeps %3.</source>
+        <translation>&quot;%1&quot; is no frequency, so %2 keeps %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
     </message>
 </context>
 <context>
@@ -1349,20 +1423,12 @@ radioprog-cli reads, writes and converts without a window.
         <translation>Batch Files(*.dat)</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
         <source>Channel editor</source>
         <translation>Channel editor</translation>
     </message>
     <message>
         <source>Function option</source>
         <translation>Function option</translation>
-    </message>
-    <message>
-        <source> Dual audio group</source>
-        <translation> Dual audio group</translation>
     </message>
     <message>
         <source>Start a new channel plan</source>
@@ -1761,6 +1827,30 @@ Nothing is written to the radio.</translation>
     <message>
         <source>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</source>
         <translation>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Channel editor</source>
+        <translation>&amp;Channel editor</translation>
+    </message>
+    <message>
+        <source>Function &amp;option</source>
+        <translation>Function &amp;option</translation>
+    </message>
+    <message>
+        <source> &amp;Dual audio group</source>
+        <translation> &amp;Dual audio group</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
     </message>
 </context>
 <context>

@@ -58,10 +58,6 @@ Save them first?</source>
 <context>
     <name>ChannelEdits</name>
     <message>
-        <source>Channel %1, column %2: &quot;%3&quot; falls outside the table</source>
-        <translation>信道 %1，第 %2 列：“%3”超出了表格</translation>
-    </message>
-    <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
         <translation>信道 %1，%2：“%3”需要先填接收或发射频率</translation>
     </message>
@@ -88,6 +84,14 @@ Save them first?</source>
     <message>
         <source>Channel %1, %2: &quot;%3&quot; (%4)</source>
         <translation>信道 %1，%2：“%3”（%4）</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text: &quot;%2&quot; would go below channel %3</source>
+        <translation>粘贴文字的第 %1 行：“%2”会落到信道 %3 之后</translation>
+    </message>
+    <message>
+        <source>Channel %1: &quot;%2&quot; would go past the last column, %3</source>
+        <translation>信道 %1：“%2”会超出最后一列（%3）</translation>
     </message>
 </context>
 <context>
@@ -216,6 +220,22 @@ Save them first?</source>
         <source>Sort channels %1-%2 by %3</source>
         <translation>按%3排序信道 %1-%2</translation>
     </message>
+    <message>
+        <source>The channel numbers are fixed: move to a cell of channel %1 to type into it.</source>
+        <translation>信道号不能修改：请移到信道 %1 的某个单元格再输入。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is not in use: type its receiving or transmitting frequency first.</source>
+        <translation>信道 %1 未使用：请先输入它的接收或发射频率。</translation>
+    </message>
+    <message>
+        <source>One value goes into cells of one column, not into whole channels: select those cells, or click the first cell to paste from.</source>
+        <translation>一个值只能填入同一列的单元格，不能填入整个信道：请选中这些单元格，或单击要开始粘贴的第一个单元格。</translation>
+    </message>
+    <message>
+        <source>Nothing to fill down: select the cells to fill below the ones to copy.</source>
+        <translation>没有可向下填充的内容：请在要复制的单元格下方选中要填充的单元格。</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -262,6 +282,29 @@ Save them first?</source>
     <message>
         <source>The PDF could not be made.</source>
         <translation>无法生成 PDF。</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceBox</name>
+    <message>
+        <source>the cell stays empty</source>
+        <translation>单元格保持为空</translation>
+    </message>
+    <message>
+        <source>the cell keeps %1</source>
+        <translation>单元格保留 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the list of %2 (%3), so %4.</source>
+        <translation>“%1”不在%2的列表中（%3），因此%4。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was typed but not chosen (Enter chooses it), so %2.</source>
+        <translation>已输入“%1”但未选定（按回车键选定），因此%2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</source>
+        <translation>“%1”不在%2的列表中（%3）：按回车键将保留单元格原值。</translation>
     </message>
 </context>
 <context>
@@ -1085,10 +1128,41 @@ The log line could not be added: %1</source>
     </message>
 </context>
 <context>
+    <name>FrequencyEdit</name>
+    <message>
+        <source>A frequency has no blanks: write 145.500 with a point (or a comma) before the decimals.</source>
+        <translation>频率中不能有空格：请写成 145.500，小数前用小数点（或逗号）。</translation>
+    </message>
+    <message>
+        <source>A frequency takes digits and one decimal point, not &quot;%1&quot;.</source>
+        <translation>频率只能包含数字和一个小数点，不能有“%1”。</translation>
+    </message>
+    <message>
+        <source>A frequency has one decimal point.</source>
+        <translation>频率只能有一个小数点。</translation>
+    </message>
+    <message>
+        <source>A frequency has at most %1 characters, as in 438.50000.</source>
+        <translation>频率最多 %1 个字符，例如 438.50000。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not pasted. %2</source>
+        <translation>“%1”未粘贴。%2</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyModePanel</name>
     <message>
         <source>Frequency mode</source>
         <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency, so %2 keeps %3.</source>
+        <translation>“%1”不是频率，因此%2保留 %3。</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>空值</translation>
     </message>
 </context>
 <context>
@@ -1321,20 +1395,12 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>数据文件(*.dat)</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>端口：</translation>
-    </message>
-    <message>
         <source>Channel editor</source>
         <translation>信道编辑</translation>
     </message>
     <message>
         <source>Function option</source>
         <translation>功能选项</translation>
-    </message>
-    <message>
-        <source> Dual audio group</source>
-        <translation> 双音组</translation>
     </message>
     <message>
         <source>Start a new channel plan</source>
@@ -1733,6 +1799,30 @@ Nothing is written to the radio.</source>
     <message>
         <source>%1 between this channel plan (left) and %2 (right). Choose one to go to it; the channel cells that differ stay marked until the next edit.</source>
         <translation>此信道资料（左）与 %2（右）之间%1。选择一项即可跳到该处；不同的信道单元格会一直标出，直到下一次编辑。</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Channel editor</source>
+        <translation>信道编辑(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Function &amp;option</source>
+        <translation>功能选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source> &amp;Dual audio group</source>
+        <translation> 双音组(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
     </message>
 </context>
 <context>
