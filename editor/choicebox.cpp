@@ -79,7 +79,15 @@ bool ChoiceBox::namesNothing() const
     return m_typing && !lineEdit()->text().trimmed().isEmpty() && entryNamedBy(m_entries, lineEdit()->text()) < 0;
 }
 
-QString ChoiceBox::listHint() const
+QString ChoiceBox::listHint(const QString &typed) const
+{
+    // The entry a slip was most likely meant to be ("754I" for "D754I"), as a paste names it too.
+    const QString meant = entriesMeant(m_entries, typed);
+    const QString range = listRange();
+    return meant.isEmpty() ? range : range + tr("; did you mean %1?").arg(meant);
+}
+
+QString ChoiceBox::listRange() const
 {
     // As the list shows them, so that the hint reads in the program's language.
     const QStringList shown = OptionLists::shownEntries(m_entries);
@@ -107,7 +115,7 @@ void ChoiceBox::noteTypedTextLeft()
         return;
     const QString kept = m_stored.isEmpty() ? tr("the cell stays empty") : tr("the cell keeps %1").arg(OptionLists::shownEntry(m_stored));
     showStatusNote(this, namesNothing()
-                             ? tr("\"%1\" is not in the list of %2 (%3), so %4.").arg(typed, m_caption, listHint(), kept)
+                             ? tr("\"%1\" is not in the list of %2 (%3), so %4.").arg(typed, m_caption, listHint(typed), kept)
                              : tr("\"%1\" was typed but not chosen (Enter chooses it), so %2.").arg(typed, kept));
 }
 
@@ -143,7 +151,7 @@ void ChoiceBox::showTypedMatch()
     // The red says that something is wrong; the status bar says what, and what Enter will do.
     if (namesNothing()) {
         m_note = tr("\"%1\" is not in the list of %2 (%3): Enter leaves the cell as it was.")
-                     .arg(text.trimmed(), m_caption, listHint());
+                     .arg(text.trimmed(), m_caption, listHint(text.trimmed()));
         showStatusNote(this, m_note);
     } else if (!m_note.isEmpty()) {
         clearStatusNote(this, std::exchange(m_note, QString()));

@@ -52,7 +52,9 @@ private:
     void showTypedMatch();
     bool forwardToLine(QKeyEvent *event) const;
     bool namesNothing() const;
-    QString listHint() const;
+    // The list's entries in short, and the entry the typed text was most likely meant to be.
+    QString listHint(const QString &typed) const;
+    QString listRange() const;
 
     QStringList m_entries;
     QString m_stored; // the cell's text, which stays when nothing is chosen

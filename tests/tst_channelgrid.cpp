@@ -386,7 +386,9 @@ private slots:
         row("254.1, Enter", encode, {"254.1", "<Enter>"}, 6, false,
             "\"254.1\" is not in the list of CT/DCS Code (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I), so the cell "
             "keeps 0FF.");
-        row("754I, Down", decode, {"754I", "<Down>"}, 7, false, "\"754I\" is not in the list of CT/DCS Decode");
+        row("754I, Down", decode, {"754I", "<Down>"}, 7, false,
+            "\"754I\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I; did you mean "
+            "\"D754I\"?), so the cell keeps 0FF.");
         row("754I, Up", decode, {"754I", "<Up>"}, 5, false, "so the cell keeps 0FF");
         row("254.1, Tab", encode, {"254.1", "<Tab>"}, 6, false, "so the cell keeps 0FF");
         row("Medium, Escape, Enter", int(C::Power), {"Medium", "<Esc>", "<Enter>"}, 6, false,

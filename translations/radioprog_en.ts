@@ -306,6 +306,10 @@ Save them first?</translation>
         <source>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</source>
         <translation>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</translation>
     </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; did you mean %1?</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

@@ -306,6 +306,10 @@ Save them first?</source>
         <source>&quot;%1&quot; is not in the list of %2 (%3): Enter leaves the cell as it was.</source>
         <translation>“%1”不在%2的列表中（%3）：按回车键将保留单元格原值。</translation>
     </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>；您是指 %1吗？</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
