@@ -11,6 +11,7 @@
 #include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -167,14 +168,57 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
     return Success;
 }
 
-// The fleet being written, for Ctrl+C.
+// Ctrl+C, a kill or a closed terminal stop a transfer at its next block, as Cancel does in the
+// window: a program killed half-way leaves its radio partly written without a word. A second
+// signal ends the program at once, for a user who will not wait for the block boundary.
+std::atomic_bool g_stopAsked = false;
 std::atomic<FleetRun *> g_fleet = nullptr;
+static_assert(std::atomic_bool::is_always_lock_free && std::atomic<FleetRun *>::is_always_lock_free,
+              "the signal handler may only touch lock-free atomics");
+constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void stopFleet(int)
+extern "C" void askToStop(int signal)
 {
+    if (g_stopAsked.exchange(true)) {
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        sigaction(signal, &fallback, nullptr);
+        raise(signal);
+        return;
+    }
     if (FleetRun *fleet = g_fleet.load())
         fleet->stop();
 }
+
+// While it lives, the stop signals ask the transfer to stop (the fleet's, when given) instead of
+// killing the program; the handlers found are put back afterwards.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(FleetRun *fleet = nullptr)
+    {
+        g_stopAsked = false;
+        g_fleet = fleet;
+        struct sigaction stop {};
+        stop.sa_handler = askToStop;
+        sigemptyset(&stop.sa_mask);
+        for (size_t i = 0; i < kStopSignals.size(); ++i)
+            sigaction(kStopSignals.at(i), &stop, &m_previous.at(i));
+    }
+    ~StopOnSignals()
+    {
+        for (size_t i = 0; i < kStopSignals.size(); ++i)
+            sigaction(kStopSignals.at(i), &m_previous.at(i), nullptr);
+        g_fleet = nullptr;
+    }
+    StopOnSignals(const StopOnSignals &) = delete;
+    StopOnSignals &operator=(const StopOnSignals &) = delete;
+    // The flag a single transfer's link checks between blocks.
+    static const std::atomic_bool *flag() { return &g_stopAsked; }
+
+private:
+    std::array<struct sigaction, kStopSignals.size()> m_previous{};
+};
 
 // One progress line per port, redrawn in place, when a person is watching.
 class FleetProgress {
@@ -279,15 +323,11 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         }
         say(parsed.ports.at(done.port), text);
     };
-    g_fleet = &fleet;
-    struct sigaction stop {};
-    struct sigaction previous {};
-    stop.sa_handler = stopFleet;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, &previous);
-    const QList<QList<LinkResult>> results = fleet.run();
-    sigaction(SIGINT, &previous, nullptr);
-    g_fleet = nullptr;
+    QList<QList<LinkResult>> results;
+    {
+        const StopOnSignals stopOnSignals(&fleet);
+        results = fleet.run();
+    }
 
     QList<QStringList> rows{{QStringLiteral("#"), Text::tr("Port"), Text::tr("Result"), Text::tr("Seconds"),
                              Text::tr("Checked")}};
@@ -344,7 +384,9 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     TransferService service(transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(progressBar(Text::tr("Reading")));
+    service.link().setCancelFlag(StopOnSignals::flag());
     RadioDocument document = RadioDocument::startup();
+    const StopOnSignals stopOnSignals;
     const LinkResult result = service.read(parsed.port, document);
     if (!result.ok())
         return linkOutcome(result, err);
@@ -382,6 +424,8 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(
         progressBar(parsed.options.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
+    service.link().setCancelFlag(StopOnSignals::flag());
+    const StopOnSignals stopOnSignals;
     return linkOutcome(service.write(parsed.port, image.value), err);
 }
 
@@ -449,8 +493,10 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
         TransferService service(transport);
         service.setBackupFolder(g_backupFolder);
         service.link().setProgress(progressBar(Text::tr("Reading")));
+        service.link().setCancelFlag(StopOnSignals::flag());
         auto &document = documents[static_cast<size_t>(radioSide)];
         document = RadioDocument::startup();
+        const StopOnSignals stopOnSignals;
         const LinkResult result = service.read(port, document);
         // A failed read is not "different": scripts must not take it for an answer.
         if (linkOutcome(result, err) != Success)

@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -253,6 +256,64 @@ private slots:
         // The file named is there; none is kept when the radio was not read first.
         const QStringList held = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
         QCOMPARE(held.size() - heldBefore.size(), line.contains(QStringLiteral("-held")) ? 1 : 0);
+    }
+
+    // A stop signal in the middle of a write stops it at the next block, as Cancel does: the radio
+    // is named partly written, the fleet's log and table say cancelled, the exit code is 1, and
+    // the handlers found are put back.
+    void stopSignalsCancelAWrite_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("fleet"); // with a log, the path every fleet takes
+        for (const bool fleet : {false, true}) {
+            const char *how = fleet ? "fleet" : "single";
+            QTest::addRow("SIGINT, %s", how) << SIGINT << fleet;
+            QTest::addRow("SIGTERM, %s", how) << SIGTERM << fleet;
+            QTest::addRow("SIGHUP, %s", how) << SIGHUP << fleet;
+        }
+    }
+    void stopSignalsCancelAWrite()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, fleet);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        // The wake, the read of what the radio held, then 40 frames of 20 bytes.
+        constexpr qsizetype kBeforeWriting = 8 + BlockMap::kBlockCount * 4;
+        constexpr int kFramesBeforeSignal = 40;
+        std::atomic<qsizetype> heard = 0;
+        server.setObserver([&](const PtyRadioServer::WireEntry &entry) {
+            if (entry.kind != PtyRadioServer::WireEntry::Kind::ToRadio)
+                return;
+            const qsizetype before = heard.fetch_add(entry.bytes.size());
+            if (before < kBeforeWriting + kFramesBeforeSignal * 20 &&
+                before + entry.bytes.size() >= kBeforeWriting + kFramesBeforeSignal * 20)
+                ::kill(::getpid(), signal);
+        });
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        const QString log = path(QStringLiteral("cancelled-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QStringList args{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()};
+        if (fleet)
+            args << QStringLiteral("--log") << log;
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Writing was cancelled: the radio is partly written.")), qPrintable(r.err));
+        // Stopped at the block boundary after the signal: a frame or two at most went out after it.
+        QVERIFY(server.waitUntilQuiet(2000));
+        const qsizetype frames = (server.bytesToRadio().size() - kBeforeWriting) / 20;
+        QVERIFY2(frames >= kFramesBeforeSignal && frames <= kFramesBeforeSignal + 2, qPrintable(QString::number(frames)));
+        if (fleet) {
+            QVERIFY2(r.out.contains(QStringLiteral("cancelled")), qPrintable(r.out));
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.first().contains(",cancelled,"), lines.first().constData());
+        }
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 
     // The transfer goes on when its backup cannot be kept, and says so.
