@@ -102,12 +102,16 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         return false;
     }
     parsed.port = parsed.ports.first();
-    for (qsizetype i = 1; i < parsed.ports.size(); ++i) {
-        if (parsed.ports.indexOf(parsed.ports.at(i)) < i) {
-            err << kProgram << ": "
-                << Text::tr("--port %1 is given twice").arg(displayText(parsed.ports.at(i))) << "\n";
-            return false;
-        }
+    qsizetype earlier = -1;
+    if (const qsizetype repeated = SerialPorts::repeatedDevice(parsed.ports, &earlier); repeated >= 0) {
+        const QString &name = parsed.ports.at(repeated);
+        const QString &first = parsed.ports.at(earlier);
+        err << kProgram << ": "
+            << (name == first ? Text::tr("--port %1 is given twice").arg(displayText(name))
+                              : Text::tr("--port %1 is given twice: it is the same device as %2")
+                                    .arg(displayText(name), displayText(first)))
+            << "\n";
+        return false;
     }
     return true;
 }

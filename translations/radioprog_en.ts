@@ -530,6 +530,10 @@ in the next. --log FILE appends one CSV line per radio: time, port, result,
 seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
 and every radio succeeded.</translation>
     </message>
+    <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 is given twice: it is the same device as %2</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1083,6 +1087,10 @@ The log line could not be added: %1</translation>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>A port that is not listed, by name</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same port: tick it once.</source>
+        <translation>%1 and %2 are the same port: tick it once.</translation>
     </message>
 </context>
 <context>

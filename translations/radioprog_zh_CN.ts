@@ -514,6 +514,10 @@ and every radio succeeded.</source>
 对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
 而每台对讲机都成功时退出状态为 3。</translation>
     </message>
+    <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 给出了两次：它与 %2 是同一个设备</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1067,6 +1071,10 @@ The log line could not be added: %1</source>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>按名称填写列表中没有的端口</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same port: tick it once.</source>
+        <translation>%1 和 %2 是同一个端口：只勾选一次。</translation>
     </message>
 </context>
 <context>
