@@ -469,25 +469,37 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
 
 bool RadioLink::writeBlock(const QByteArray &frame)
 {
+    bool answered = false;
     if (m_options.pacing == Pacing::Fixed) {
-        fixedExchange(frame, 0); // the answer is taken and not looked at
-        return !m_transport.hasFailed();
-    }
-    m_transport.clear();
-    if (!m_transport.send(frame))
-        return false;
-    if (m_writesAnswered) {
-        const QByteArray answer = m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes));
-        // A radio that keeps quiet after writes is not waited for any more; the read-back checks
-        // it. One late answer on a busy machine is not enough to decide that.
-        m_unansweredWrites = answer.isEmpty() ? m_unansweredWrites + 1 : 0;
-        if (m_unansweredWrites >= kUnansweredWritesToStopWaiting)
-            m_writesAnswered = false;
+        // Whatever has come back within the fixed wait: a slow cable's late answer shows up at
+        // the next frame's, and still counts.
+        answered = !fixedExchange(frame, 0).isEmpty();
     } else {
-        // The frame still has to go down the line, and the radio to take it in.
-        sleepMs(LinkTiming::lineTimeMs(frame.size() + kAckBytes) + kQuietRadioMarginMs);
+        m_transport.clear();
+        if (!m_transport.send(frame))
+            return false;
+        if (m_writesAnswered) {
+            answered = !m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes)).isEmpty();
+        } else {
+            // The frame still has to go down the line, and the radio to take it in.
+            sleepMs(LinkTiming::lineTimeMs(frame.size() + kAckBytes) + kQuietRadioMarginMs);
+        }
     }
-    return !m_transport.hasFailed();
+    if (m_transport.hasFailed())
+        return false;
+    // Radios need not acknowledge write frames: one that never does is not waited for any more,
+    // and the account says so. One that did and then falls quiet has gone away under the write.
+    // One late answer on a busy machine is not enough to decide either.
+    if (answered)
+        ++m_acknowledgedWrites;
+    else
+        ++m_unacknowledgedWrites;
+    m_unansweredWrites = answered ? 0 : m_unansweredWrites + 1;
+    if (m_unansweredWrites >= kUnansweredWritesToStopWaiting) {
+        m_writesAnswered = false;
+        m_writesStopped = m_acknowledgedWrites > 0;
+    }
+    return true;
 }
 
 LinkResult RadioLink::readFailure(const QString &message, const QString &cancelledText,
@@ -690,11 +702,18 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     report(progressBase, total);
     m_writesAnswered = true;
     m_unansweredWrites = 0;
+    m_acknowledgedWrites = 0;
+    m_unacknowledgedWrites = 0;
+    m_writesStopped = false;
+    const auto withAcknowledgements = [&](LinkResult result) {
+        result.unacknowledged = m_unacknowledgedWrites;
+        return changedCount(result);
+    };
     for (int done = 0; done < count; ++done) {
         if (cancelled()) {
             LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
             result.blocks = done;
-            return changedCount(finish(result));
+            return withAcknowledgements(finish(result));
         }
         if (!writeBlock(image.writeFrame(blocks.at(done)))) {
             LinkResult result =
@@ -704,7 +723,21 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
                              .arg(done)
                              .arg(count));
             result.blocks = done;
-            return changedCount(result);
+            return withAcknowledgements(result);
+        }
+        if (m_writesStopped) {
+            LinkResult result = fail(
+                LinkMessages::writeFailed(), LinkResult::Cause::StoppedAnswering,
+                QCoreApplication::translate(
+                    "RadioLink", "The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 "
+                                 "blocks were sent and the last %4 not acknowledged, so the radio is partly "
+                                 "written. Check the cable and that the radio is switched on, then write it again.")
+                    .arg(portLabel())
+                    .arg(done + 1)
+                    .arg(count)
+                    .arg(m_unansweredWrites));
+            result.blocks = done + 1;
+            return withAcknowledgements(result);
         }
         report(progressBase + done + 1, total);
         pause();
@@ -719,7 +752,17 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         done = finish(done);
         done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s (not checked).")
                            .arg(written, portLabel(), seconds(done.elapsedMs));
-        return changedCount(done);
+        // Nothing but the radio's acknowledgements says the frames arrived: frames without one
+        // may not have, and only reading the radio back can tell.
+        if (m_unacknowledgedWrites > 0)
+            done.summary += QLatin1Char(' ') +
+                            QCoreApplication::translate(
+                                "RadioLink", "%1 of %2 frames were not acknowledged by the radio (some radios never "
+                                             "do): write with the check after writing, or read the radio, to be sure "
+                                             "it holds the plan.")
+                                .arg(m_unacknowledgedWrites)
+                                .arg(count);
+        return withAcknowledgements(done);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
@@ -733,7 +776,7 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
                      .arg(why));
         result.blocks = count;
         result.differingBlocks = -1;
-        return changedCount(result);
+        return withAcknowledgements(result);
     };
     const qint64 settleEndMs = m_clock->nowMs() + LinkTiming::kSettleMs;
     WakeAnswer answer = WakeAnswer::Silent;
@@ -749,7 +792,7 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
             LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
                                         LinkMessages::checkCancelled(count));
             result.blocks = count;
-            return changedCount(finish(result));
+            return withAcknowledgements(finish(result));
         }
         return notReadBack(QCoreApplication::translate(
             "RadioLink", "the radio stopped answering when it was read back to check them"));
@@ -770,13 +813,13 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
                      .arg(count));
         result.blocks = count;
         result.differingBlocks = differing;
-        return changedCount(result);
+        return withAcknowledgements(result);
     }
     done.checked = true;
     done = finish(done);
     done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
                        .arg(written, portLabel(), seconds(done.elapsedMs));
-    return changedCount(done);
+    return withAcknowledgements(done);
 }
 
 LinkResult RadioLink::writeFlag(const QString &port, quint8 value)

@@ -49,6 +49,7 @@ struct LinkResult {
         Cancelled,
         NoRadio,          // stopped while waiting for a radio: none came, nothing was written
         BadImage,         // the image to write is not 135 records
+        StoppedAnswering, // a radio that acknowledged the first frames of a write stopped acknowledging them
     };
     Status status = Ok;
     Cause cause = Cause::None;
@@ -57,6 +58,7 @@ struct LinkResult {
     int differingBlocks = 0; // after a write that was read back; -1 when none could be compared
     int blocks = 0;          // blocks read or written
     int changedBlocks = -1;  // a write of only what changed: the blocks that differed; -1 otherwise
+    int unacknowledged = 0;  // a write: frames the radio did not acknowledge
     bool checked = false;    // a write read back and found the same
     qint64 elapsedMs = 0;
     QString summary; // what a command that succeeded did: port, blocks, seconds
@@ -176,6 +178,7 @@ private:
     // The write once the radio has acknowledged the wake.
     LinkResult writeAwake(const RadioImage &image);
     static QByteArray answerHead(int index);
+    // False when the line failed; a radio that stopped acknowledging sets m_writesStopped.
     bool writeBlock(const QByteArray &frame);
     // The original rhythm: send, wait 70 ms, take what has come.
     QByteArray fixedExchange(const QByteArray &frame, qsizetype answerBytes);
@@ -198,4 +201,7 @@ private:
     int m_failedBlock = -1;
     bool m_writesAnswered = true; // false for a radio found never to acknowledge writes
     int m_unansweredWrites = 0;   // in a row
+    int m_acknowledgedWrites = 0; // of the write running
+    int m_unacknowledgedWrites = 0;
+    bool m_writesStopped = false; // acknowledged the first frames, then kUnansweredWritesToStopWaiting none
 };

@@ -744,48 +744,108 @@ private slots:
     }
 
     // Every write acknowledgement is waited for while the radio gives them, a late one included.
-    // Only a radio silent after three writes in a row is taken as one that does not acknowledge:
+    // Only a radio silent from the first three writes on is taken as one that does not acknowledge:
     // then the frames follow each other at the line's pace, and the read-back checks them.
     void writeAcknowledgementsAreWaitedFor_data()
     {
-        QTest::addColumn<double>("answerMs");   // from a frame's last byte to its acknowledgement
-        QTest::addColumn<int>("unanswered");    // frames 10, 11, ... whose acknowledgement never comes
-        QTest::addColumn<bool>("keepsWaiting"); // for the frames after those
-        QTest::newRow("every frame answered") << 40.0 << 0 << true;
-        QTest::newRow("answered late, inside the wait") << 85.0 << 0 << true;
-        QTest::newRow("one frame unanswered") << 40.0 << 1 << true;
-        QTest::newRow("two frames unanswered") << 40.0 << 2 << true;
-        QTest::newRow("three frames unanswered") << 40.0 << 3 << false;
+        QTest::addColumn<double>("answerMs");      // from a frame's last byte to its acknowledgement
+        QTest::addColumn<int>("firstUnanswered");  // the first frame whose acknowledgement never comes
+        QTest::addColumn<int>("unanswered");       // frames from there on without one
+        QTest::addColumn<bool>("keepsWaiting");    // for the frames after those
+        QTest::newRow("every frame answered") << 40.0 << 10 << 0 << true;
+        QTest::newRow("answered late, inside the wait") << 85.0 << 10 << 0 << true;
+        QTest::newRow("one frame unanswered") << 40.0 << 10 << 1 << true;
+        QTest::newRow("two frames unanswered") << 40.0 << 10 << 2 << true;
+        QTest::newRow("no frame ever answered") << 40.0 << 1 << 135 << false;
     }
     void writeAcknowledgementsAreWaitedFor()
     {
         QFETCH(double, answerMs);
+        QFETCH(int, firstUnanswered);
         QFETCH(int, unanswered);
         QFETCH(bool, keepsWaiting);
         SimulatedRadio::Timing timing;
         timing.thinkMs = answerMs;
         VirtualLine line(SimulatedRadio(timing), writeAlone({Pacing::Adaptive, 0, false}));
-        constexpr int kFirstUnanswered = 10;
         QList<double> frameEndMs; // the end of every block frame on the line
+        const auto ignoreFrom = [&](qsizetype framesSent) {
+            Faults f;
+            f.ignoreWrites = framesSent >= firstUnanswered - 1 && framesSent < firstUnanswered - 1 + unanswered;
+            line.radio.setFaults(f);
+        };
+        ignoreFrom(0);
         line.transport.afterSend = [&](const QByteArray &sent) {
             const qsizetype frames = (sent.size() - RadioLink::wakeBytes().size()) / 20;
             if (frames == 0)
                 return;
             frameEndMs << line.clock.exactMs();
-            Faults f;
-            f.ignoreWrites = frames >= kFirstUnanswered - 1 && frames < kFirstUnanswered - 1 + unanswered;
-            line.radio.setFaults(f);
+            ignoreFrom(frames);
         };
         const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QCOMPARE(frameEndMs.size(), 135);
+        QCOMPARE(result.unacknowledged, unanswered);
         // A frame takes 20.8 ms on the line; waiting for its acknowledgement adds the radio's time.
         const double frameMs = SimulatedRadio::lineTimeMs(20);
-        for (int frame = kFirstUnanswered + unanswered + 1; frame < 135; ++frame) {
+        for (int frame = firstUnanswered + std::min(unanswered, 3) + 1; frame < 135; ++frame) {
             const double gapMs = frameEndMs.at(frame) - frameEndMs.at(frame - 1);
             const bool waited = gapMs >= frameMs + answerMs;
             QVERIFY2(waited == keepsWaiting,
                      qPrintable(QStringLiteral("frame %1 followed after %2 ms").arg(frame + 1).arg(gapMs)));
+        }
+    }
+
+    // A write the radio did not acknowledge says so: left unchecked, its account counts the frames
+    // and advises the check; a radio that acknowledged the first frames and then fell quiet has
+    // gone under the write, which fails there.
+    void unacknowledgedWritesAreTold_data()
+    {
+        QTest::addColumn<Faults>("faults");
+        QTest::addColumn<Pacing>("pacing");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("unacknowledged");
+        QTest::addColumn<QString>("text"); // in the summary, or the failure's detail
+        const QString none = QStringLiteral("135 of 135 frames were not acknowledged by the radio (some radios never "
+                                            "do): write with the check after writing, or read the radio, to be sure "
+                                            "it holds the plan.");
+        const QString stopped = QStringLiteral("The radio on COM9 acknowledged the first frames, then stopped answering: "
+                                               "43 of 135 blocks were sent and the last 3 not acknowledged, so the radio "
+                                               "is partly written.");
+        Faults f;
+        QTest::newRow("every frame acknowledged") << f << Pacing::Adaptive << false << true << 0
+                                                  << QStringLiteral("s (not checked).");
+        f.ignoreWrites = true;
+        QTest::newRow("no frame acknowledged") << f << Pacing::Adaptive << false << true << 135 << none;
+        QTest::newRow("no frame acknowledged, fixed pacing") << f << Pacing::Fixed << false << true << 135 << none;
+        f = {};
+        f.silentAfter = 0;
+        QTest::newRow("silent from the wake on") << f << Pacing::Adaptive << false << true << 135 << none;
+        f.silentAfter = 40;
+        QTest::newRow("quiet after 40 frames") << f << Pacing::Adaptive << false << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, checked") << f << Pacing::Adaptive << true << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, fixed pacing") << f << Pacing::Fixed << false << false << 3 << stopped;
+    }
+    void unacknowledgedWritesAreTold()
+    {
+        QFETCH(Faults, faults);
+        QFETCH(Pacing, pacing);
+        QFETCH(bool, verify);
+        QFETCH(bool, ok);
+        QFETCH(int, unacknowledged);
+        QFETCH(QString, text);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({pacing, 0, verify}));
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.ok(), ok);
+        QCOMPARE(result.unacknowledged, unacknowledged);
+        if (ok) {
+            QVERIFY2(result.summary.endsWith(text), qPrintable(result.summary));
+        } else {
+            QCOMPARE(result.cause, LinkResult::Cause::StoppedAnswering);
+            QCOMPARE(result.blocks, 43);
+            QVERIFY2(result.detail.startsWith(text), qPrintable(result.detail));
+            // Stopped there: no frame more, no read-back.
+            QCOMPARE(line.transport.sent().size(), 8 + 43 * 20);
         }
     }
 

@@ -2211,6 +2211,14 @@ Companding switch:</translation>
         <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
         <translation>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</translation>
     </message>
+    <message>
+        <source>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</source>
+        <translation>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
+        <translation>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>

@@ -2180,6 +2180,14 @@ Companding switch:</source>
         <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
         <translation>%1 不是串口（例如是控制台或普通文件）。请选择写频线的端口。</translation>
     </message>
+    <message>
+        <source>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</source>
+        <translation>%1 上的电台确认了最初的几帧，随后不再应答：已发送 %3 块中的 %2 块，最后 %4 块未被确认，因此电台只写入了一部分。请检查连接线并确认电台已开机，然后重新写入。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
+        <translation>电台未确认 %2 帧中的 %1 帧（有些电台从不确认）：请勾选写入后校验再写一次，或读取电台，以确认它保存了该计划。</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>
