@@ -142,7 +142,8 @@ public:
     static QByteArray wakeBytes();
     static QByteArray readRequest(int index);
 
-    // Blocks of a read-back that may go unanswered in a row before the radio counts as gone.
+    // Blocks of a read-back that may fail their tries in a row (no answer, or a garbled one every
+    // time) before the radio counts as gone or the line as garbling everything.
     static constexpr int kSilentBlocksToGiveUp = 3;
 
 private:
@@ -153,7 +154,7 @@ private:
     // will not open however long one waits (no port given, or closed to this user).
     enum class PortPresence { Open, Gone, Busy, Refused };
     // Why readBlocks stopped short.
-    enum class BlocksFailure { None, LineLost, BlockFailed, Silent };
+    enum class BlocksFailure { None, LineLost, BlockFailed, Silent, Garbled };
 
     LinkResult open(const QString &port, const QString &failure);
     // Opens the port unless it is open; *failure receives why it did not.
@@ -166,8 +167,9 @@ private:
     WakeAnswer wake();
     // Reads the 135 blocks into records (40 digits each; "" for a block that never came whole).
     // stopOnFailure: give up at the first block that fails its tries; otherwise give up only once
-    // kSilentBlocksToGiveUp blocks in a row got no answer at all. False when the line failed, the
-    // transfer was cancelled, or it gave up; m_blocksFailure says which.
+    // kSilentBlocksToGiveUp blocks in a row failed theirs. False when the line failed, the
+    // transfer was cancelled, or it gave up; m_blocksFailure says which. records holds the blocks
+    // that came whole either way.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
                     const QList<int> &indexes);
     // A read of every block that stopped short (readBlocks with stopOnFailure), in the words of the

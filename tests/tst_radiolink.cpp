@@ -645,10 +645,16 @@ private slots:
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
-        QCOMPARE(result.differingBlocks, -1);
+        // The blocks read back before the radio fell quiet were compared, and are said to be so.
+        QCOMPARE(result.differingBlocks, answeredBlocks > 0 ? 0 : -1);
         QCOMPARE(result.blocks, 135);
         QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")), qPrintable(result.detail));
-        QVERIFY2(result.detail.contains(QStringLiteral("none were compared")), qPrintable(result.detail));
+        const QString compared = answeredBlocks > 0 ? QStringLiteral("so %1 of them were not compared; the other %2 hold "
+                                                                     "what was written.")
+                                                          .arg(135 - answeredBlocks)
+                                                          .arg(answeredBlocks)
+                                                    : QStringLiteral("none were compared");
+        QVERIFY2(result.detail.contains(compared), qPrintable(result.detail));
         QVERIFY(!result.detail.contains(QStringLiteral("differ")));
         // Within seconds of the last block: the answered blocks, then a few silent ones.
         const double checkMs = line.clock.exactMs() - writtenAtMs;
@@ -661,6 +667,70 @@ private slots:
         else
             QCOMPARE(requests, qsizetype(0));
         QVERIFY(!line.transport.isOpen());
+    }
+
+    // The check says "does not keep" only of blocks read back whole with other contents; blocks
+    // whose answers were garbled or missing are said to be so, and a line that garbles every
+    // answer is given up on within a few blocks instead of three tries of each.
+    void checkTellsGarbledFromNotKept_data()
+    {
+        QTest::addColumn<int>("stuckBlock");     // acknowledged and not kept; -1: none
+        QTest::addColumn<int>("garbledAfter");   // blocks of the read-back answered cleanly; -1: all
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<int>("differing");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("garbled from the first block")
+            << -1 << 0 << LinkResult::Cause::NotReadBack << -1
+            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so none "
+                              "were compared. Check the cable");
+        QTest::newRow("garbled after 60 blocks")
+            << -1 << 60 << LinkResult::Cause::NotReadBack << 0
+            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so 75 of "
+                              "them were not compared; the other 60 hold what was written. Check the cable");
+        QTest::newRow("a block not kept, then garbled")
+            << 10 << 60 << LinkResult::Cause::Differs << 1
+            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                              "radio does not keep what it is sent. 75 more could not be compared: the read-back was "
+                              "garbled or missed blocks.");
+        QTest::newRow("a block not kept, read back cleanly")
+            << 10 << -1 << LinkResult::Cause::Differs << 1
+            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                              "radio does not keep what it is sent.");
+    }
+    void checkTellsGarbledFromNotKept()
+    {
+        QFETCH(int, stuckBlock);
+        QFETCH(int, garbledAfter);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(int, differing);
+        QFETCH(QString, detail);
+        Faults faults;
+        faults.stuckAt = stuckBlock < 0 ? -1 : BlockMap::address(stuckBlock);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+        const qsizetype writeBytes = 8 + 135 * 20;
+        double writtenAtMs = -1;
+        line.transport.afterSend = [&](const QByteArray &sent) {
+            if (writtenAtMs < 0 && sent.size() >= writeBytes)
+                writtenAtMs = line.clock.exactMs();
+        };
+        // Every block's answer after the first garbledAfter of the read-back comes whole in length
+        // but with a byte of its head changed, as a noisy line would deliver it.
+        int answers = 0;
+        line.transport.onTheLine = [&](QByteArray &answer) {
+            if (writtenAtMs >= 0 && answer.size() == 20 && garbledAfter >= 0 && answers++ >= garbledAfter)
+                answer[1] = static_cast<char>(answer.at(1) ^ 0x5A);
+        };
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.cause, cause);
+        QCOMPARE(result.differingBlocks, differing);
+        QVERIFY2(result.detail.startsWith(detail), qPrintable(result.detail));
+        if (garbledAfter < 0)
+            QVERIFY2(!result.detail.contains(QStringLiteral("compared")), qPrintable(result.detail));
+        // The blocks read back cleanly, then a few garbled ones tried three times: not every block's
+        // three tries and pauses (19 s at the line's speed).
+        const double checkMs = line.clock.exactMs() - writtenAtMs;
+        const double cleanMs = (garbledAfter < 0 ? 135 : garbledAfter) * 30.0;
+        QVERIFY2(checkMs < cleanMs + 2000, qPrintable(QString::number(checkMs)));
     }
 
     // Cancel says how far the write got: partly written, or all written and the check cancelled.

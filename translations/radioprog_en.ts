@@ -2124,10 +2124,6 @@ Companding switch:</translation>
         <translation>%1 of %2 blocks were written: the radio is partly written. Write it again.</translation>
     </message>
     <message>
-        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
-        <translation>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
-    </message>
-    <message>
         <source>the radio could not be read back to check them</source>
         <translation>the radio could not be read back to check them</translation>
     </message>
@@ -2218,6 +2214,26 @@ Companding switch:</translation>
     <message>
         <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
         <translation>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared.</source>
+        <translation>All %1 blocks were written, but %2, so none were compared.</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</source>
+        <translation>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</translation>
+    </message>
+    <message>
+        <source>the read-back was garbled or missed blocks</source>
+        <translation>the read-back was garbled or missed blocks</translation>
+    </message>
+    <message>
+        <source>%1 more could not be compared: %2.</source>
+        <translation>%1 more could not be compared: %2.</translation>
     </message>
 </context>
 <context>

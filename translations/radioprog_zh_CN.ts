@@ -2093,10 +2093,6 @@ Companding switch:</source>
         <translation>只写入了 %2 个数据块中的 %1 个：对讲机只写入了一部分。请重新写频。</translation>
     </message>
     <message>
-        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
-        <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
-    </message>
-    <message>
         <source>the radio could not be read back to check them</source>
         <translation>无法读回对讲机来检查它们</translation>
     </message>
@@ -2182,11 +2178,31 @@ Companding switch:</source>
     </message>
     <message>
         <source>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</source>
-        <translation>%1 上的电台确认了最初的几帧，随后不再应答：已发送 %3 块中的 %2 块，最后 %4 块未被确认，因此电台只写入了一部分。请检查连接线并确认电台已开机，然后重新写入。</translation>
+        <translation>%1 上的对讲机确认了最初的几帧，随后不再应答：已发送 %3 个数据块中的 %2 个，最后 %4 个未被确认，因此对讲机只写入了一部分。请检查写频线以及对讲机是否已开机，然后重新写入。</translation>
     </message>
     <message>
         <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
-        <translation>电台未确认 %2 帧中的 %1 帧（有些电台从不确认）：请勾选写入后校验再写一次，或读取电台，以确认它保存了该计划。</translation>
+        <translation>对讲机未确认 %2 帧中的 %1 帧（有些对讲机从不确认）：请带写入后检查再写一次，或读频，以确认对讲机保存了这份信道资料。</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared.</source>
+        <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</source>
+        <translation>全部 %1 个数据块已写入，但%2，所以其中 %3 个没有比较；其余 %4 个与写入的内容相同。</translation>
+    </message>
+    <message>
+        <source>the read-back was garbled or missed blocks</source>
+        <translation>读回的数据有乱码或缺少数据块</translation>
+    </message>
+    <message>
+        <source>%1 more could not be compared: %2.</source>
+        <translation>另有 %1 个无法比较：%2。</translation>
     </message>
 </context>
 <context>
