@@ -221,7 +221,9 @@ LinkResult RadioLink::wakeFailure(WakeAnswer answer, const QString &message)
 {
     switch (answer) {
     case WakeAnswer::LineLost:
-        return lineLost(message, QString());
+        return lineLost(message, message == LinkMessages::writeFailed()
+                                     ? QCoreApplication::translate("RadioLink", "Nothing was written.")
+                                     : QString());
     case WakeAnswer::Refused:
         return fail(message, LinkResult::Cause::Refused,
                     QCoreApplication::translate(
@@ -350,7 +352,8 @@ RadioLink::WakeAnswer RadioLink::wake()
 QByteArray RadioLink::fixedExchange(const QByteArray &frame, qsizetype answerBytes)
 {
     m_transport.clear();
-    if (!m_transport.send(frame))
+    m_frameSent = m_transport.send(frame);
+    if (!m_frameSent)
         return {};
     sleepMs(LinkTiming::kPaceMs);
     // An answer still on its way after the fixed wait (a busy machine, a slow cable) gets one more
@@ -476,7 +479,8 @@ bool RadioLink::writeBlock(const QByteArray &frame)
         answered = !fixedExchange(frame, 0).isEmpty();
     } else {
         m_transport.clear();
-        if (!m_transport.send(frame))
+        m_frameSent = m_transport.send(frame);
+        if (!m_frameSent)
             return false;
         if (m_writesAnswered) {
             answered = !m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes)).isEmpty();
@@ -716,12 +720,21 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
             return withAcknowledgements(finish(result));
         }
         if (!writeBlock(image.writeFrame(blocks.at(done)))) {
-            LinkResult result =
-                lineLost(LinkMessages::writeFailed(),
-                         QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly written. "
-                                        "Write it again.")
-                             .arg(done)
-                             .arg(count));
+            // Before the first frame went out whole the radio still holds all it held; once it has
+            // gone out, the radio may have taken it without its acknowledgement coming back.
+            QString written;
+            if (done > 0)
+                written = QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly "
+                                                                   "written. Write it again.")
+                              .arg(done)
+                              .arg(count);
+            else if (m_frameSent)
+                written = QCoreApplication::translate("RadioLink", "The first block was sent, but not known to be "
+                                                                   "written: the radio may be partly written. Write it "
+                                                                   "again.");
+            else
+                written = QCoreApplication::translate("RadioLink", "Nothing was written.");
+            LinkResult result = lineLost(LinkMessages::writeFailed(), written);
             result.blocks = done;
             return withAcknowledgements(result);
         }

@@ -205,5 +205,6 @@ private:
     int m_unansweredWrites = 0;   // in a row
     int m_acknowledgedWrites = 0; // of the write running
     int m_unacknowledgedWrites = 0;
+    bool m_frameSent = false;     // the last frame went out whole
     bool m_writesStopped = false; // acknowledged the first frames, then kUnansweredWritesToStopWaiting none
 };

@@ -1130,6 +1130,38 @@ private slots:
         QCOMPARE(result.detail, detail);
     }
 
+    // A line lost under a write says how far the write got: nothing written is not "partly
+    // written", and a frame that went out without its acknowledgement may have been taken.
+    void lineLostSaysHowFarTheWriteGot_data()
+    {
+        QTest::addColumn<int>("hangUpAfter"); // the block exchange whose answer is the line's last; 0: the wake
+        QTest::addColumn<bool>("backupRead");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("at the wake") << 0 << false << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("at the wake, the radio read first") << 0 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("after the read of what the radio held") << 135 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("at the first frame")
+            << 1 << false
+            << QStringLiteral(" The first block was sent, but not known to be written: the radio may be partly written. ");
+        QTest::newRow("at the second frame")
+            << 2 << false << QStringLiteral(" 1 of 135 blocks were written: the radio is partly written. ");
+    }
+    void lineLostSaysHowFarTheWriteGot()
+    {
+        QFETCH(int, hangUpAfter);
+        QFETCH(bool, backupRead);
+        QFETCH(QString, done);
+        Faults f;
+        f.hangUpAfter = hangUpAfter;
+        LinkOptions options;
+        options.backupRead = backupRead;
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), options);
+        line.transport.hangUpFault = Transport::LineFault::Gone;
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.cause, LinkResult::Cause::LineLost);
+        QVERIFY2(result.detail.contains(done), qPrintable(result.detail));
+    }
+
     // The image about to be written is kept only once the radio has answered the wake: a port
     // that does not open or a radio that does not answer leave no backup of a write that never was.
     void beforeWritingOnlyOnceTheRadioAnswered_data()

@@ -2235,6 +2235,10 @@ Companding switch:</translation>
         <source>%1 more could not be compared: %2.</source>
         <translation>%1 more could not be compared: %2.</translation>
     </message>
+    <message>
+        <source>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</source>
+        <translation>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>

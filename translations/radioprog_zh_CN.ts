@@ -2204,6 +2204,10 @@ Companding switch:</source>
         <source>%1 more could not be compared: %2.</source>
         <translation>另有 %1 个无法比较：%2。</translation>
     </message>
+    <message>
+        <source>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</source>
+        <translation>第一个数据块已发出，但不知道是否已写入：对讲机可能只写入了一部分。请重新写入。</translation>
+    </message>
 </context>
 <context>
     <name>RemarksForm</name>
