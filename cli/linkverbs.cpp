@@ -291,7 +291,11 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     }
     FleetRun fleet(parsed.ports, image, options);
     const bool several = parsed.ports.size() > 1;
-    FleetProgress progress(parsed.repeat ? QStringList() : parsed.ports);
+    // The names as the messages show them: a name is printed on a terminal.
+    QStringList shown;
+    for (const QString &port : parsed.ports)
+        shown << TransferService::shownPort(port);
+    FleetProgress progress(parsed.repeat ? QStringList() : shown);
     std::mutex tellMutex;
     int radios = 0;
     // Every line on err is said whole, from whichever port's thread it comes.
@@ -306,7 +310,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         progress.bar(port, done, total);
     };
     fleet.onWaiting = [&](int port) {
-        say(parsed.ports.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
+        say(shown.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
     };
     // Each port's accounts, filled by that port's thread alone; printed after the progress lines.
     std::vector<QStringList> accounts(static_cast<size_t>(parsed.ports.size()));
@@ -325,7 +329,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
             ++radios;
             text = Text::tr("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
         }
-        say(parsed.ports.at(done.port), text);
+        say(shown.at(done.port), text);
     };
     QList<QList<LinkResult>> results;
     {
@@ -338,10 +342,10 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     bool allOk = true;
     for (qsizetype port = 0; port < results.size(); ++port) {
         for (const QString &text : accounts.at(static_cast<size_t>(port)))
-            say(parsed.ports.at(port), text);
+            say(shown.at(port), text);
         for (const LinkResult &r : results.at(port)) {
             allOk = allOk && r.ok();
-            rows << QStringList{QString::number(rows.size()), parsed.ports.at(port), FleetLog::resultWord(r),
+            rows << QStringList{QString::number(rows.size()), shown.at(port), FleetLog::resultWord(r),
                                 QString::number(static_cast<double>(r.elapsedMs) / 1000.0, 'f', 1),
                                 r.checked ? QStringLiteral("yes") : QStringLiteral("no")};
         }

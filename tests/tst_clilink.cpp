@@ -258,6 +258,58 @@ private slots:
         QCOMPARE(held.size() - heldBefore.size(), line.contains(QStringLiteral("-held")) ? 1 : 0);
     }
 
+    // A port name reaches the terminal only escaped, quoted and, when long, cut in the middle; a
+    // name too long for the system is told so, not taken for a matter of permission.
+    void portNamesAreShownSafely_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the port
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("err");
+        const QStringList read{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("%1"),
+                               QStringLiteral("never.dat")};
+        QTest::newRow("an escape")
+            << read << QStringLiteral("/dev/tty\x1b[2J")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "\"/dev/tty\\x1b[2J\". Check the name, or plug in the programming cable and choose "
+                              "its port again.\n");
+        QTest::newRow("a line break")
+            << read << QStringLiteral("/dev/tty\nX")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "\"/dev/tty\\x0aX\". Check the name, or plug in the programming cable and choose "
+                              "its port again.\n");
+        QTest::newRow("an ordinary name, as it is")
+            << read << QStringLiteral("/dev/ttyNOSUCH9")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "/dev/ttyNOSUCH9. Check the name, or plug in the programming cable and choose its port "
+                              "again.\n");
+        const QString longName = QStringLiteral("/dev/") + QString(4995, QLatin1Char('x'));
+        QTest::newRow("5,000 characters")
+            << read << longName
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: \"/dev/%1...%2\" could not "
+                              "be opened (File name too long).\n")
+                   .arg(QString(23, QLatin1Char('x')), QString(28, QLatin1Char('x')));
+        QTest::newRow("a fleet")
+            << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("%1"),
+                           QStringLiteral("--port"), QStringLiteral("/dev/ttyNOSUCH9"), writtenPlan()}
+            << QStringLiteral("/dev/tty\x1b[2J")
+            << QStringLiteral("radioprog-cli: \"/dev/tty\\x1b[2J\": Write frequency abnormal!\nradioprog-cli: "
+                              "\"/dev/tty\\x1b[2J\": There is no port \"/dev/tty\\x1b[2J\". Check the name, or "
+                              "plug in the programming cable and choose its port again.\n");
+    }
+    void portNamesAreShownSafely()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, port);
+        QFETCH(QString, err);
+        args.replaceInStrings(QStringLiteral("%1"), port);
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith(err), qPrintable(r.err));
+        QVERIFY(!r.out.contains(QChar(0x1b)));
+        if (!r.out.isEmpty())
+            QVERIFY2(r.out.contains(QStringLiteral("  \"/dev/tty\\x1b[2J\"  failed")), qPrintable(r.out));
+    }
+
     // A stop signal in the middle of a write stops it at the next block, as Cancel does: the radio
     // is named partly written, the fleet's log and table say cancelled, the exit code is 1, and
     // the handlers found are put back.
