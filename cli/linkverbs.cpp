@@ -11,6 +11,7 @@
 #include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -101,12 +102,16 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         return false;
     }
     parsed.port = parsed.ports.first();
-    for (qsizetype i = 1; i < parsed.ports.size(); ++i) {
-        if (parsed.ports.indexOf(parsed.ports.at(i)) < i) {
-            err << kProgram << ": "
-                << Text::tr("--port %1 is given twice").arg(displayText(parsed.ports.at(i))) << "\n";
-            return false;
-        }
+    qsizetype earlier = -1;
+    if (const qsizetype repeated = SerialPorts::repeatedDevice(parsed.ports, &earlier); repeated >= 0) {
+        const QString &name = parsed.ports.at(repeated);
+        const QString &first = parsed.ports.at(earlier);
+        err << kProgram << ": "
+            << (name == first ? Text::tr("--port %1 is given twice").arg(displayText(name))
+                              : Text::tr("--port %1 is given twice: it is the same device as %2")
+                                    .arg(displayText(name), displayText(first)))
+            << "\n";
+        return false;
     }
     return true;
 }
@@ -167,14 +172,57 @@ int linkOutcome(const LinkResult &result, QTextStream &err)
     return Success;
 }
 
-// The fleet being written, for Ctrl+C.
+// Ctrl+C, a kill or a closed terminal stop a transfer at its next block, as Cancel does in the
+// window: a program killed half-way leaves its radio partly written without a word. A second
+// signal ends the program at once, for a user who will not wait for the block boundary.
+std::atomic_bool g_stopAsked = false;
 std::atomic<FleetRun *> g_fleet = nullptr;
+static_assert(std::atomic_bool::is_always_lock_free && std::atomic<FleetRun *>::is_always_lock_free,
+              "the signal handler may only touch lock-free atomics");
+constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void stopFleet(int)
+extern "C" void askToStop(int signal)
 {
+    if (g_stopAsked.exchange(true)) {
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        sigaction(signal, &fallback, nullptr);
+        raise(signal);
+        return;
+    }
     if (FleetRun *fleet = g_fleet.load())
         fleet->stop();
 }
+
+// While it lives, the stop signals ask the transfer to stop (the fleet's, when given) instead of
+// killing the program; the handlers found are put back afterwards.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(FleetRun *fleet = nullptr)
+    {
+        g_stopAsked = false;
+        g_fleet = fleet;
+        struct sigaction stop {};
+        stop.sa_handler = askToStop;
+        sigemptyset(&stop.sa_mask);
+        for (size_t i = 0; i < kStopSignals.size(); ++i)
+            sigaction(kStopSignals.at(i), &stop, &m_previous.at(i));
+    }
+    ~StopOnSignals()
+    {
+        for (size_t i = 0; i < kStopSignals.size(); ++i)
+            sigaction(kStopSignals.at(i), &m_previous.at(i), nullptr);
+        g_fleet = nullptr;
+    }
+    StopOnSignals(const StopOnSignals &) = delete;
+    StopOnSignals &operator=(const StopOnSignals &) = delete;
+    // The flag a single transfer's link checks between blocks.
+    static const std::atomic_bool *flag() { return &g_stopAsked; }
+
+private:
+    std::array<struct sigaction, kStopSignals.size()> m_previous{};
+};
 
 // One progress line per port, redrawn in place, when a person is watching.
 class FleetProgress {
@@ -243,7 +291,11 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     }
     FleetRun fleet(parsed.ports, image, options);
     const bool several = parsed.ports.size() > 1;
-    FleetProgress progress(parsed.repeat ? QStringList() : parsed.ports);
+    // The names as the messages show them: a name is printed on a terminal.
+    QStringList shown;
+    for (const QString &port : parsed.ports)
+        shown << TransferService::shownPort(port);
+    FleetProgress progress(parsed.repeat ? QStringList() : shown);
     std::mutex tellMutex;
     int radios = 0;
     // Every line on err is said whole, from whichever port's thread it comes.
@@ -258,7 +310,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         progress.bar(port, done, total);
     };
     fleet.onWaiting = [&](int port) {
-        say(parsed.ports.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
+        say(shown.at(port), Text::tr("waiting for a radio (Ctrl+C to stop)"));
     };
     // Each port's accounts, filled by that port's thread alone; printed after the progress lines.
     std::vector<QStringList> accounts(static_cast<size_t>(parsed.ports.size()));
@@ -277,27 +329,23 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
             ++radios;
             text = Text::tr("radio %1 (%2 in all): ").arg(done.number).arg(radios) + text;
         }
-        say(parsed.ports.at(done.port), text);
+        say(shown.at(done.port), text);
     };
-    g_fleet = &fleet;
-    struct sigaction stop {};
-    struct sigaction previous {};
-    stop.sa_handler = stopFleet;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, &previous);
-    const QList<QList<LinkResult>> results = fleet.run();
-    sigaction(SIGINT, &previous, nullptr);
-    g_fleet = nullptr;
+    QList<QList<LinkResult>> results;
+    {
+        const StopOnSignals stopOnSignals(&fleet);
+        results = fleet.run();
+    }
 
     QList<QStringList> rows{{QStringLiteral("#"), Text::tr("Port"), Text::tr("Result"), Text::tr("Seconds"),
                              Text::tr("Checked")}};
     bool allOk = true;
     for (qsizetype port = 0; port < results.size(); ++port) {
         for (const QString &text : accounts.at(static_cast<size_t>(port)))
-            say(parsed.ports.at(port), text);
+            say(shown.at(port), text);
         for (const LinkResult &r : results.at(port)) {
             allOk = allOk && r.ok();
-            rows << QStringList{QString::number(rows.size()), parsed.ports.at(port), FleetLog::resultWord(r),
+            rows << QStringList{QString::number(rows.size()), shown.at(port), FleetLog::resultWord(r),
                                 QString::number(static_cast<double>(r.elapsedMs) / 1000.0, 'f', 1),
                                 r.checked ? QStringLiteral("yes") : QStringLiteral("no")};
         }
@@ -344,7 +392,9 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     TransferService service(transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(progressBar(Text::tr("Reading")));
+    service.link().setCancelFlag(StopOnSignals::flag());
     RadioDocument document = RadioDocument::startup();
+    const StopOnSignals stopOnSignals;
     const LinkResult result = service.read(parsed.port, document);
     if (!result.ok())
         return linkOutcome(result, err);
@@ -382,6 +432,8 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(
         progressBar(parsed.options.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
+    service.link().setCancelFlag(StopOnSignals::flag());
+    const StopOnSignals stopOnSignals;
     return linkOutcome(service.write(parsed.port, image.value), err);
 }
 
@@ -449,8 +501,10 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
         TransferService service(transport);
         service.setBackupFolder(g_backupFolder);
         service.link().setProgress(progressBar(Text::tr("Reading")));
+        service.link().setCancelFlag(StopOnSignals::flag());
         auto &document = documents[static_cast<size_t>(radioSide)];
         document = RadioDocument::startup();
+        const StopOnSignals stopOnSignals;
         const LinkResult result = service.read(port, document);
         // A failed read is not "different": scripts must not take it for an answer.
         if (linkOutcome(result, err) != Success)

@@ -2,6 +2,7 @@
 
 #include "editor/savename.h"
 #include "editor/transferdialog.h"
+#include "link/serialports.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -183,6 +184,12 @@ void FleetDialog::start()
         }
         devices << device;
         names << (m_describe ? m_describe(label) : label);
+    }
+    qsizetype earlier = -1;
+    if (const qsizetype repeated = SerialPorts::repeatedDevice(devices, &earlier); repeated >= 0) {
+        m_status->setText(tr("%1 and %2 are the same port: tick it once.")
+                              .arg(labels.at(earlier), labels.at(repeated)));
+        return;
     }
     FleetOptions options;
     options.link.verifyWrite = m_verify->isChecked();

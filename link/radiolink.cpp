@@ -221,7 +221,9 @@ LinkResult RadioLink::wakeFailure(WakeAnswer answer, const QString &message)
 {
     switch (answer) {
     case WakeAnswer::LineLost:
-        return lineLost(message, QString());
+        return lineLost(message, message == LinkMessages::writeFailed()
+                                     ? QCoreApplication::translate("RadioLink", "Nothing was written.")
+                                     : QString());
     case WakeAnswer::Refused:
         return fail(message, LinkResult::Cause::Refused,
                     QCoreApplication::translate(
@@ -350,7 +352,8 @@ RadioLink::WakeAnswer RadioLink::wake()
 QByteArray RadioLink::fixedExchange(const QByteArray &frame, qsizetype answerBytes)
 {
     m_transport.clear();
-    if (!m_transport.send(frame))
+    m_frameSent = m_transport.send(frame);
+    if (!m_frameSent)
         return {};
     sleepMs(LinkTiming::kPaceMs);
     // An answer still on its way after the fixed wait (a busy machine, a slow cable) gets one more
@@ -376,7 +379,8 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
     QStringList received(BlockMap::kBlockCount);
     std::array<int, BlockMap::kBlockCount> tries{};
     std::array<bool, BlockMap::kBlockCount> heard{}; // some answer came, whole or not
-    int silentInARow = 0;
+    int failedInARow = 0;
+    bool garbledInARow = false; // some of those got an answer, though never a whole one
     std::deque<int> pending;
     for (const int index : indexes)
         pending.push_back(index);
@@ -392,9 +396,14 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         if (tries[static_cast<size_t>(previous)] < LinkTiming::kBlockTries)
             pending.push_front(previous);
     };
+    const auto stop = [&](BlocksFailure failure) {
+        m_blocksFailure = failure;
+        *records = received;
+        return false;
+    };
     while (!pending.empty()) {
         if (cancelled())
-            return false;
+            return stop(BlocksFailure::None);
         const int index = pending.front();
         pending.pop_front();
         int &tried = tries[static_cast<size_t>(index)];
@@ -409,42 +418,37 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         } else {
             if (!m_transport.receive(0, QDeadlineTimer(0)).isEmpty())
                 previousWasLong();
-            if (!m_transport.send(request)) {
-                m_blocksFailure = BlocksFailure::LineLost;
-                return false;
-            }
+            if (!m_transport.send(request))
+                return stop(BlocksFailure::LineLost);
             answer = m_transport.receive(kFrameBytes, exchangeDeadline(request.size(), kFrameBytes));
             if (answer.size() > kFrameBytes && answer.right(kFrameBytes).startsWith(head)) {
                 previousWasLong();
                 answer = answer.right(kFrameBytes);
             }
         }
-        if (m_transport.hasFailed()) {
-            m_blocksFailure = BlocksFailure::LineLost;
-            return false;
-        }
+        if (m_transport.hasFailed())
+            return stop(BlocksFailure::LineLost);
         previous = index;
         heard[static_cast<size_t>(index)] = heard[static_cast<size_t>(index)] || !answer.isEmpty();
         if (answer.size() == kFrameBytes && answer.startsWith(head)) {
             received[index] = HexText::fromBytes(answer);
             ++whole;
-            silentInARow = 0;
+            failedInARow = 0;
+            garbledInARow = false;
             report(progressBase + whole, progressTotal);
         } else if (tried < LinkTiming::kBlockTries) {
             pending.push_front(index);
         } else {
             m_failedBlock = index;
-            if (stopOnFailure) {
-                m_blocksFailure = BlocksFailure::BlockFailed;
-                return false;
-            }
-            // A radio that has stopped answering would otherwise be asked for every remaining
-            // block three times over, a minute of waiting for nothing.
-            silentInARow = heard[static_cast<size_t>(index)] ? 0 : silentInARow + 1;
-            if (silentInARow >= kSilentBlocksToGiveUp) {
-                m_blocksFailure = BlocksFailure::Silent;
-                return false;
-            }
+            if (stopOnFailure)
+                return stop(BlocksFailure::BlockFailed);
+            // A radio that has stopped answering, or a line that garbles every answer, would
+            // otherwise be asked for every remaining block three times over, with a pause before
+            // each try again: up to a minute of waiting for nothing.
+            ++failedInARow;
+            garbledInARow = garbledInARow || heard[static_cast<size_t>(index)];
+            if (failedInARow >= kSilentBlocksToGiveUp)
+                return stop(garbledInARow ? BlocksFailure::Garbled : BlocksFailure::Silent);
         }
         if (pending.empty() && m_options.pacing == Pacing::Adaptive) {
             const QDeadlineTimer straggler(std::chrono::microseconds(LinkTiming::lineTimeUs(3) / 2));
@@ -454,14 +458,13 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
         pause();
     }
     if (stopOnFailure && whole < indexes.size()) {
-        m_blocksFailure = BlocksFailure::BlockFailed;
         for (const int index : indexes) {
             if (received.at(index).isEmpty()) {
                 m_failedBlock = index;
                 break;
             }
         }
-        return false;
+        return stop(BlocksFailure::BlockFailed);
     }
     *records = received;
     return true;
@@ -469,25 +472,38 @@ bool RadioLink::readBlocks(QStringList *records, bool stopOnFailure, int progres
 
 bool RadioLink::writeBlock(const QByteArray &frame)
 {
+    bool answered = false;
     if (m_options.pacing == Pacing::Fixed) {
-        fixedExchange(frame, 0); // the answer is taken and not looked at
-        return !m_transport.hasFailed();
-    }
-    m_transport.clear();
-    if (!m_transport.send(frame))
-        return false;
-    if (m_writesAnswered) {
-        const QByteArray answer = m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes));
-        // A radio that keeps quiet after writes is not waited for any more; the read-back checks
-        // it. One late answer on a busy machine is not enough to decide that.
-        m_unansweredWrites = answer.isEmpty() ? m_unansweredWrites + 1 : 0;
-        if (m_unansweredWrites >= kUnansweredWritesToStopWaiting)
-            m_writesAnswered = false;
+        // Whatever has come back within the fixed wait: a slow cable's late answer shows up at
+        // the next frame's, and still counts.
+        answered = !fixedExchange(frame, 0).isEmpty();
     } else {
-        // The frame still has to go down the line, and the radio to take it in.
-        sleepMs(LinkTiming::lineTimeMs(frame.size() + kAckBytes) + kQuietRadioMarginMs);
+        m_transport.clear();
+        m_frameSent = m_transport.send(frame);
+        if (!m_frameSent)
+            return false;
+        if (m_writesAnswered) {
+            answered = !m_transport.receive(kAckBytes, exchangeDeadline(frame.size(), kAckBytes)).isEmpty();
+        } else {
+            // The frame still has to go down the line, and the radio to take it in.
+            sleepMs(LinkTiming::lineTimeMs(frame.size() + kAckBytes) + kQuietRadioMarginMs);
+        }
     }
-    return !m_transport.hasFailed();
+    if (m_transport.hasFailed())
+        return false;
+    // Radios need not acknowledge write frames: one that never does is not waited for any more,
+    // and the account says so. One that did and then falls quiet has gone away under the write.
+    // One late answer on a busy machine is not enough to decide either.
+    if (answered)
+        ++m_acknowledgedWrites;
+    else
+        ++m_unacknowledgedWrites;
+    m_unansweredWrites = answered ? 0 : m_unansweredWrites + 1;
+    if (m_unansweredWrites >= kUnansweredWritesToStopWaiting) {
+        m_writesAnswered = false;
+        m_writesStopped = m_acknowledgedWrites > 0;
+    }
+    return true;
 }
 
 LinkResult RadioLink::readFailure(const QString &message, const QString &cancelledText,
@@ -690,21 +706,51 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     report(progressBase, total);
     m_writesAnswered = true;
     m_unansweredWrites = 0;
+    m_acknowledgedWrites = 0;
+    m_unacknowledgedWrites = 0;
+    m_writesStopped = false;
+    const auto withAcknowledgements = [&](LinkResult result) {
+        result.unacknowledged = m_unacknowledgedWrites;
+        return changedCount(result);
+    };
     for (int done = 0; done < count; ++done) {
         if (cancelled()) {
             LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
             result.blocks = done;
-            return changedCount(finish(result));
+            return withAcknowledgements(finish(result));
         }
         if (!writeBlock(image.writeFrame(blocks.at(done)))) {
-            LinkResult result =
-                lineLost(LinkMessages::writeFailed(),
-                         QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly written. "
-                                        "Write it again.")
-                             .arg(done)
-                             .arg(count));
+            // Before the first frame went out whole the radio still holds all it held; once it has
+            // gone out, the radio may have taken it without its acknowledgement coming back.
+            QString written;
+            if (done > 0)
+                written = QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly "
+                                                                   "written. Write it again.")
+                              .arg(done)
+                              .arg(count);
+            else if (m_frameSent)
+                written = QCoreApplication::translate("RadioLink", "The first block was sent, but not known to be "
+                                                                   "written: the radio may be partly written. Write it "
+                                                                   "again.");
+            else
+                written = QCoreApplication::translate("RadioLink", "Nothing was written.");
+            LinkResult result = lineLost(LinkMessages::writeFailed(), written);
             result.blocks = done;
-            return changedCount(result);
+            return withAcknowledgements(result);
+        }
+        if (m_writesStopped) {
+            LinkResult result = fail(
+                LinkMessages::writeFailed(), LinkResult::Cause::StoppedAnswering,
+                QCoreApplication::translate(
+                    "RadioLink", "The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 "
+                                 "blocks were sent and the last %4 not acknowledged, so the radio is partly "
+                                 "written. Check the cable and that the radio is switched on, then write it again.")
+                    .arg(portLabel())
+                    .arg(done + 1)
+                    .arg(count)
+                    .arg(m_unansweredWrites));
+            result.blocks = done + 1;
+            return withAcknowledgements(result);
         }
         report(progressBase + done + 1, total);
         pause();
@@ -719,21 +765,39 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
         done = finish(done);
         done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s (not checked).")
                            .arg(written, portLabel(), seconds(done.elapsedMs));
-        return changedCount(done);
+        // Nothing but the radio's acknowledgements says the frames arrived: frames without one
+        // may not have, and only reading the radio back can tell.
+        if (m_unacknowledgedWrites > 0)
+            done.summary += QLatin1Char(' ') +
+                            QCoreApplication::translate(
+                                "RadioLink", "%1 of %2 frames were not acknowledged by the radio (some radios never "
+                                             "do): write with the check after writing, or read the radio, to be sure "
+                                             "it holds the plan.")
+                                .arg(m_unacknowledgedWrites)
+                                .arg(count);
+        return withAcknowledgements(done);
     }
 
     // Read the radio back. It may need a moment after the last block before it wakes again.
-    const auto notReadBack = [&](const QString &why) {
-        LinkResult result =
-            fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
-                 QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so none were compared. Check the "
-                                "cable and that the radio is switched on, then read the radio to see "
-                                "what it holds.")
-                     .arg(count)
-                     .arg(why));
+    // unread: the blocks that could not be compared; why: what kept them from being read back.
+    const auto notReadBack = [&](const QString &why, int unread) {
+        const QString advice = QCoreApplication::translate(
+            "RadioLink", "Check the cable and that the radio is switched on, then read the radio to see what it holds.");
+        const QString what =
+            unread >= count
+                ? QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so none were compared.")
+                      .arg(count)
+                      .arg(why)
+                : QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so %3 of them were not "
+                                                           "compared; the other %4 hold what was written.")
+                      .arg(count)
+                      .arg(why)
+                      .arg(unread)
+                      .arg(count - unread);
+        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack, what + QLatin1Char(' ') + advice);
         result.blocks = count;
-        result.differingBlocks = -1;
-        return changedCount(result);
+        result.differingBlocks = unread >= count ? -1 : 0;
+        return withAcknowledgements(result);
     };
     const qint64 settleEndMs = m_clock->nowMs() + LinkTiming::kSettleMs;
     WakeAnswer answer = WakeAnswer::Silent;
@@ -742,41 +806,51 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
     } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < settleEndMs);
     if (answer != WakeAnswer::Acknowledged)
         return notReadBack(
-            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"));
+            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"), count);
     QStringList readBack;
-    if (!readBlocks(&readBack, false, progressBase + count, total, blocks)) {
-        if (cancelled()) {
-            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                                        LinkMessages::checkCancelled(count));
-            result.blocks = count;
-            return changedCount(finish(result));
-        }
-        return notReadBack(QCoreApplication::translate(
-            "RadioLink", "the radio stopped answering when it was read back to check them"));
+    if (!readBlocks(&readBack, false, progressBase + count, total, blocks) && cancelled()) {
+        LinkResult result =
+            outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled(count));
+        result.blocks = count;
+        return withAcknowledgements(finish(result));
     }
+    // Only a block read back whole tells what the radio keeps; one that never came whole (a
+    // garbled answer, or none) tells nothing, and is not counted as differing.
     int differing = 0;
+    int unread = 0;
     for (const int index : blocks) {
-        // The answer's head is "W" + address + length, like the record's; a block that could not
-        // be read back counts as differing.
-        if (readBack.at(index) != image.record(index))
+        // The answer's head is "W" + address + length, like the record's.
+        if (readBack.value(index).isEmpty())
+            ++unread;
+        else if (readBack.at(index) != image.record(index))
             ++differing;
     }
+    const QString unreadWhy =
+        m_blocksFailure == BlocksFailure::Silent || m_blocksFailure == BlocksFailure::LineLost
+            ? QCoreApplication::translate("RadioLink", "the radio stopped answering when it was read back to check them")
+            : QCoreApplication::translate("RadioLink", "the read-back was garbled or missed blocks");
     if (differing > 0) {
-        LinkResult result =
-            fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs,
-                 QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write again; if they "
-                                "still differ, the radio does not keep what it is sent.")
-                     .arg(differing)
-                     .arg(count));
+        QString detail = QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write "
+                                                                  "again; if they still differ, the radio does not "
+                                                                  "keep what it is sent.")
+                             .arg(differing)
+                             .arg(count);
+        if (unread > 0)
+            detail += QLatin1Char(' ') + QCoreApplication::translate("RadioLink", "%1 more could not be compared: %2.")
+                                             .arg(unread)
+                                             .arg(unreadWhy);
+        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs, detail);
         result.blocks = count;
         result.differingBlocks = differing;
-        return changedCount(result);
+        return withAcknowledgements(result);
     }
+    if (unread > 0)
+        return notReadBack(unreadWhy, unread);
     done.checked = true;
     done = finish(done);
     done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
                        .arg(written, portLabel(), seconds(done.elapsedMs));
-    return changedCount(done);
+    return withAcknowledgements(done);
 }
 
 LinkResult RadioLink::writeFlag(const QString &port, quint8 value)

@@ -49,6 +49,7 @@ struct LinkResult {
         Cancelled,
         NoRadio,          // stopped while waiting for a radio: none came, nothing was written
         BadImage,         // the image to write is not 135 records
+        StoppedAnswering, // a radio that acknowledged the first frames of a write stopped acknowledging them
     };
     Status status = Ok;
     Cause cause = Cause::None;
@@ -57,6 +58,7 @@ struct LinkResult {
     int differingBlocks = 0; // after a write that was read back; -1 when none could be compared
     int blocks = 0;          // blocks read or written
     int changedBlocks = -1;  // a write of only what changed: the blocks that differed; -1 otherwise
+    int unacknowledged = 0;  // a write: frames the radio did not acknowledge
     bool checked = false;    // a write read back and found the same
     qint64 elapsedMs = 0;
     QString summary; // what a command that succeeded did: port, blocks, seconds
@@ -140,7 +142,8 @@ public:
     static QByteArray wakeBytes();
     static QByteArray readRequest(int index);
 
-    // Blocks of a read-back that may go unanswered in a row before the radio counts as gone.
+    // Blocks of a read-back that may fail their tries in a row (no answer, or a garbled one every
+    // time) before the radio counts as gone or the line as garbling everything.
     static constexpr int kSilentBlocksToGiveUp = 3;
 
 private:
@@ -151,7 +154,7 @@ private:
     // will not open however long one waits (no port given, or closed to this user).
     enum class PortPresence { Open, Gone, Busy, Refused };
     // Why readBlocks stopped short.
-    enum class BlocksFailure { None, LineLost, BlockFailed, Silent };
+    enum class BlocksFailure { None, LineLost, BlockFailed, Silent, Garbled };
 
     LinkResult open(const QString &port, const QString &failure);
     // Opens the port unless it is open; *failure receives why it did not.
@@ -164,8 +167,9 @@ private:
     WakeAnswer wake();
     // Reads the 135 blocks into records (40 digits each; "" for a block that never came whole).
     // stopOnFailure: give up at the first block that fails its tries; otherwise give up only once
-    // kSilentBlocksToGiveUp blocks in a row got no answer at all. False when the line failed, the
-    // transfer was cancelled, or it gave up; m_blocksFailure says which.
+    // kSilentBlocksToGiveUp blocks in a row failed theirs. False when the line failed, the
+    // transfer was cancelled, or it gave up; m_blocksFailure says which. records holds the blocks
+    // that came whole either way.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
                     const QList<int> &indexes);
     // A read of every block that stopped short (readBlocks with stopOnFailure), in the words of the
@@ -176,6 +180,7 @@ private:
     // The write once the radio has acknowledged the wake.
     LinkResult writeAwake(const RadioImage &image);
     static QByteArray answerHead(int index);
+    // False when the line failed; a radio that stopped acknowledging sets m_writesStopped.
     bool writeBlock(const QByteArray &frame);
     // The original rhythm: send, wait 70 ms, take what has come.
     QByteArray fixedExchange(const QByteArray &frame, qsizetype answerBytes);
@@ -198,4 +203,8 @@ private:
     int m_failedBlock = -1;
     bool m_writesAnswered = true; // false for a radio found never to acknowledge writes
     int m_unansweredWrites = 0;   // in a row
+    int m_acknowledgedWrites = 0; // of the write running
+    int m_unacknowledgedWrites = 0;
+    bool m_frameSent = false;     // the last frame went out whole
+    bool m_writesStopped = false; // acknowledged the first frames, then kUnansweredWritesToStopWaiting none
 };

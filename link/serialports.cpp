@@ -1,8 +1,14 @@
 #include "link/serialports.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace SerialPorts {
 
@@ -44,6 +50,46 @@ bool naturalLess(const QString &a, const QString &b)
 void sortNaturally(QStringList &names)
 {
     std::stable_sort(names.begin(), names.end(), naturalLess);
+}
+
+bool sameDevice(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    // "COM3", "com3" and "\\.\COM3" are one port.
+    const auto plain = [](QString name) {
+        name = name.trimmed();
+        if (name.startsWith(QStringLiteral("\\\\.\\")))
+            name = name.mid(4);
+        return name.toUpper();
+    };
+    return plain(a) == plain(b);
+#else
+    if (QDir::cleanPath(a.trimmed()) == QDir::cleanPath(b.trimmed()))
+        return true;
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a.trimmed()).constData(), &first) != 0 ||
+        ::stat(QFile::encodeName(b.trimmed()).constData(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    // Two nodes of one character device (a node made with mknod beside the system's own).
+    return S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+#endif
+}
+
+qsizetype repeatedDevice(const QStringList &ports, qsizetype *earlier)
+{
+    for (qsizetype i = 1; i < ports.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (sameDevice(ports.at(j), ports.at(i))) {
+                if (earlier)
+                    *earlier = j;
+                return i;
+            }
+        }
+    }
+    return -1;
 }
 
 QStringList available()

@@ -13,4 +13,12 @@ QStringList available();
 bool naturalLess(const QString &a, const QString &b);
 void sortNaturally(QStringList &names);
 
+// Whether two port names reach the same device: the same name, or two names of one device (a link
+// to it, "/dev/pts/./3" for "/dev/pts/3", another node of it). Two transfers on one device at
+// once would write the radio twice over.
+bool sameDevice(const QString &a, const QString &b);
+// The first name in ports that reaches the same device as an earlier one, with that earlier
+// one's index in *earlier; -1 when every name is a device of its own.
+qsizetype repeatedDevice(const QStringList &ports, qsizetype *earlier);
+
 } // namespace SerialPorts

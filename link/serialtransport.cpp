@@ -5,6 +5,8 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #endif
 
@@ -17,11 +19,17 @@ QString devicePath(const QString &portName)
 }
 #endif
 
-// Whether this user may read and write the device at all, whoever holds it.
-bool userMayUse(const QString &portName)
+// Whether this user may read and write the device at all, whoever holds it. *otherError: why
+// not, when that is no matter of permission (a name too long, a loop of links), 0 otherwise.
+bool userMayUse(const QString &portName, int *otherError)
 {
+    *otherError = 0;
 #ifdef Q_OS_UNIX
-    return ::access(QFile::encodeName(devicePath(portName)).constData(), R_OK | W_OK) == 0;
+    if (::access(QFile::encodeName(devicePath(portName)).constData(), R_OK | W_OK) == 0)
+        return true;
+    if (errno != EACCES && errno != EPERM && errno != EROFS)
+        *otherError = errno;
+    return false;
 #else
     Q_UNUSED(portName);
     return true; // a port held by another program is refused as "access denied" there
@@ -98,8 +106,17 @@ Transport::OpenStatus SerialTransport::open(const QString &portName)
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_error = m_port.errorString();
-        const OpenStatus status = classifyOpenError(m_port.error(), userMayUse(portName));
+        int otherError = 0;
+        OpenStatus status = classifyOpenError(m_port.error(), userMayUse(portName, &otherError));
         m_port.clearError();
+#ifdef Q_OS_UNIX
+        // QSerialPort says "permission" for a name the system would not even look up: the
+        // system's own reason is the true one there ("File name too long").
+        if (status == OpenStatus::PermissionDenied && otherError != 0) {
+            status = otherError == ENOENT || otherError == ENOTDIR ? OpenStatus::NotFound : OpenStatus::Failed;
+            m_error = QString::fromLocal8Bit(std::strerror(otherError));
+        }
+#endif
         return status;
     }
     // 9600 baud, no parity, 8 data bits, 1 stop bit; nothing else is set.

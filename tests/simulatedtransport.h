@@ -34,6 +34,8 @@ public:
     std::function<void()> beforeOpen;
     // Called after every send with all bytes sent so far, to change the radio half-way.
     std::function<void(const QByteArray &sent)> afterSend;
+    // Called with every answer of the radio before it goes on the line, to garble it there.
+    std::function<void(QByteArray &answer)> onTheLine;
     // How a hang-up of the radio's line shows at this end, and the system's words for it.
     LineFault hangUpFault = LineFault::IoError;
     QString hangUpError = QStringLiteral("Input/output error");
@@ -65,8 +67,11 @@ public:
         const double byteMs = m_radio.timing().byteMs;
         const double startMs = m_clock.exactMs();
         for (const SimulatedRadio::Reply &reply : m_radio.receive(bytes, startMs)) {
-            for (qsizetype i = 0; i < reply.bytes.size(); ++i)
-                m_incoming.push_back({reply.startMs + double(i + 1) * byteMs, reply.bytes.at(i)});
+            QByteArray answer = reply.bytes;
+            if (onTheLine)
+                onTheLine(answer);
+            for (qsizetype i = 0; i < answer.size(); ++i)
+                m_incoming.push_back({reply.startMs + double(i + 1) * byteMs, answer.at(i)});
             if (reply.hangUp)
                 m_hangUpMs = m_radio.doneMs(reply);
         }

@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -253,6 +256,116 @@ private slots:
         // The file named is there; none is kept when the radio was not read first.
         const QStringList held = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
         QCOMPARE(held.size() - heldBefore.size(), line.contains(QStringLiteral("-held")) ? 1 : 0);
+    }
+
+    // A port name reaches the terminal only escaped, quoted and, when long, cut in the middle; a
+    // name too long for the system is told so, not taken for a matter of permission.
+    void portNamesAreShownSafely_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the port
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("err");
+        const QStringList read{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("%1"),
+                               QStringLiteral("never.dat")};
+        QTest::newRow("an escape")
+            << read << QStringLiteral("/dev/tty\x1b[2J")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "\"/dev/tty\\x1b[2J\". Check the name, or plug in the programming cable and choose "
+                              "its port again.\n");
+        QTest::newRow("a line break")
+            << read << QStringLiteral("/dev/tty\nX")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "\"/dev/tty\\x0aX\". Check the name, or plug in the programming cable and choose "
+                              "its port again.\n");
+        QTest::newRow("an ordinary name, as it is")
+            << read << QStringLiteral("/dev/ttyNOSUCH9")
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                              "/dev/ttyNOSUCH9. Check the name, or plug in the programming cable and choose its port "
+                              "again.\n");
+        const QString longName = QStringLiteral("/dev/") + QString(4995, QLatin1Char('x'));
+        QTest::newRow("5,000 characters")
+            << read << longName
+            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: \"/dev/%1...%2\" could not "
+                              "be opened (File name too long).\n")
+                   .arg(QString(23, QLatin1Char('x')), QString(28, QLatin1Char('x')));
+        QTest::newRow("a fleet")
+            << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("%1"),
+                           QStringLiteral("--port"), QStringLiteral("/dev/ttyNOSUCH9"), writtenPlan()}
+            << QStringLiteral("/dev/tty\x1b[2J")
+            << QStringLiteral("radioprog-cli: \"/dev/tty\\x1b[2J\": Write frequency abnormal!\nradioprog-cli: "
+                              "\"/dev/tty\\x1b[2J\": There is no port \"/dev/tty\\x1b[2J\". Check the name, or "
+                              "plug in the programming cable and choose its port again.\n");
+    }
+    void portNamesAreShownSafely()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, port);
+        QFETCH(QString, err);
+        args.replaceInStrings(QStringLiteral("%1"), port);
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith(err), qPrintable(r.err));
+        QVERIFY(!r.out.contains(QChar(0x1b)));
+        if (!r.out.isEmpty())
+            QVERIFY2(r.out.contains(QStringLiteral("  \"/dev/tty\\x1b[2J\"  failed")), qPrintable(r.out));
+    }
+
+    // A stop signal in the middle of a write stops it at the next block, as Cancel does: the radio
+    // is named partly written, the fleet's log and table say cancelled, the exit code is 1, and
+    // the handlers found are put back.
+    void stopSignalsCancelAWrite_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("fleet"); // with a log, the path every fleet takes
+        for (const bool fleet : {false, true}) {
+            const char *how = fleet ? "fleet" : "single";
+            QTest::addRow("SIGINT, %s", how) << SIGINT << fleet;
+            QTest::addRow("SIGTERM, %s", how) << SIGTERM << fleet;
+            QTest::addRow("SIGHUP, %s", how) << SIGHUP << fleet;
+        }
+    }
+    void stopSignalsCancelAWrite()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, fleet);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        // The wake, the read of what the radio held, then 40 frames of 20 bytes.
+        constexpr qsizetype kBeforeWriting = 8 + BlockMap::kBlockCount * 4;
+        constexpr int kFramesBeforeSignal = 40;
+        std::atomic<qsizetype> heard = 0;
+        server.setObserver([&](const PtyRadioServer::WireEntry &entry) {
+            if (entry.kind != PtyRadioServer::WireEntry::Kind::ToRadio)
+                return;
+            const qsizetype before = heard.fetch_add(entry.bytes.size());
+            if (before < kBeforeWriting + kFramesBeforeSignal * 20 &&
+                before + entry.bytes.size() >= kBeforeWriting + kFramesBeforeSignal * 20)
+                ::kill(::getpid(), signal);
+        });
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        const QString log = path(QStringLiteral("cancelled-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QStringList args{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()};
+        if (fleet)
+            args << QStringLiteral("--log") << log;
+        const RunResult r = runInProcess(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Writing was cancelled: the radio is partly written.")), qPrintable(r.err));
+        // Stopped at the block boundary after the signal: a frame or two at most went out after it.
+        QVERIFY(server.waitUntilQuiet(2000));
+        const qsizetype frames = (server.bytesToRadio().size() - kBeforeWriting) / 20;
+        QVERIFY2(frames >= kFramesBeforeSignal && frames <= kFramesBeforeSignal + 2, qPrintable(QString::number(frames)));
+        if (fleet) {
+            QVERIFY2(r.out.contains(QStringLiteral("cancelled")), qPrintable(r.out));
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.first().contains(",cancelled,"), lines.first().constData());
+        }
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 
     // The transfer goes on when its backup cannot be kept, and says so.

@@ -11,6 +11,7 @@
 #include "editor/transferdialog.h"
 #include "files/backups.h"
 #include "files/datfile.h"
+#include "link/serialports.h"
 #include "sim/ptyradioserver.h"
 #include "simulatedtransport.h"
 #include "transfer/fleetrun.h"
@@ -657,6 +658,56 @@ private slots:
     }
 
     // A log that cannot be written is refused before any radio is touched.
+    // One device under two names would be written by two transfers at once: refused before any
+    // radio is touched, however the second name reaches it.
+    void cliRefusesOneDeviceUnderTwoNames_data()
+    {
+        // %1 the device's folder, %2 its name, %3 a folder of the test's, %4 the name of the device's folder
+        QTest::addColumn<QString>("alias");
+        QTest::newRow("a dot in the path") << QStringLiteral("%1/./%2");
+        QTest::newRow("a doubled slash") << QStringLiteral("%1//%2");
+        QTest::newRow("a way round") << QStringLiteral("%1/../%4/%2");
+        QTest::newRow("a link to it") << QStringLiteral("%3/radio-link");
+    }
+    void cliRefusesOneDeviceUnderTwoNames()
+    {
+        QFETCH(QString, alias);
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        const QFileInfo device(server.devicePath());
+        const QString link = path(QStringLiteral("radio-link"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(server.devicePath(), link));
+        QString second = alias;
+        second.replace(QStringLiteral("%1"), device.path())
+            .replace(QStringLiteral("%2"), device.fileName())
+            .replace(QStringLiteral("%3"), m_dir.path())
+            .replace(QStringLiteral("%4"), QFileInfo(device.path()).fileName());
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+                                          QStringLiteral("--port"), second, planFile()});
+        QVERIFY2(r.code == 2, qPrintable(r.err));
+        QCOMPARE(r.err, QStringLiteral("radioprog-cli: --port %1 is given twice: it is the same device as %2\n")
+                            .arg(second, server.devicePath()));
+        QCOMPARE(server.bytesToRadio(), QByteArray());
+        // Two radios are two devices.
+        PtyRadioServer other(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(other.start());
+        QVERIFY(!SerialPorts::sameDevice(server.devicePath(), other.devicePath()));
+        QVERIFY(!SerialPorts::sameDevice(link, path(QStringLiteral("no-such-port"))));
+
+        // The window's fleet takes a port by any name too, and refuses it the same way.
+        FleetDialog dialog({server.devicePath()}, plan());
+        dialog.setBackupFolder(path(QStringLiteral("backups")));
+        dialog.portList()->item(0)->setCheckState(Qt::Checked);
+        dialog.portNameEdit()->setText(second);
+        QTest::mouseClick(dialog.addPortButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isBusy());
+        QCOMPARE(dialog.statusLabel()->text(),
+                 QStringLiteral("%1 and %2 are the same port: tick it once.").arg(server.devicePath(), second));
+        QCOMPARE(server.bytesToRadio(), QByteArray());
+    }
+
     void cliRefusesALogItCannotWrite()
     {
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));

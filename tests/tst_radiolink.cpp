@@ -645,10 +645,16 @@ private slots:
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
-        QCOMPARE(result.differingBlocks, -1);
+        // The blocks read back before the radio fell quiet were compared, and are said to be so.
+        QCOMPARE(result.differingBlocks, answeredBlocks > 0 ? 0 : -1);
         QCOMPARE(result.blocks, 135);
         QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")), qPrintable(result.detail));
-        QVERIFY2(result.detail.contains(QStringLiteral("none were compared")), qPrintable(result.detail));
+        const QString compared = answeredBlocks > 0 ? QStringLiteral("so %1 of them were not compared; the other %2 hold "
+                                                                     "what was written.")
+                                                          .arg(135 - answeredBlocks)
+                                                          .arg(answeredBlocks)
+                                                    : QStringLiteral("none were compared");
+        QVERIFY2(result.detail.contains(compared), qPrintable(result.detail));
         QVERIFY(!result.detail.contains(QStringLiteral("differ")));
         // Within seconds of the last block: the answered blocks, then a few silent ones.
         const double checkMs = line.clock.exactMs() - writtenAtMs;
@@ -661,6 +667,70 @@ private slots:
         else
             QCOMPARE(requests, qsizetype(0));
         QVERIFY(!line.transport.isOpen());
+    }
+
+    // The check says "does not keep" only of blocks read back whole with other contents; blocks
+    // whose answers were garbled or missing are said to be so, and a line that garbles every
+    // answer is given up on within a few blocks instead of three tries of each.
+    void checkTellsGarbledFromNotKept_data()
+    {
+        QTest::addColumn<int>("stuckBlock");     // acknowledged and not kept; -1: none
+        QTest::addColumn<int>("garbledAfter");   // blocks of the read-back answered cleanly; -1: all
+        QTest::addColumn<LinkResult::Cause>("cause");
+        QTest::addColumn<int>("differing");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("garbled from the first block")
+            << -1 << 0 << LinkResult::Cause::NotReadBack << -1
+            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so none "
+                              "were compared. Check the cable");
+        QTest::newRow("garbled after 60 blocks")
+            << -1 << 60 << LinkResult::Cause::NotReadBack << 0
+            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so 75 of "
+                              "them were not compared; the other 60 hold what was written. Check the cable");
+        QTest::newRow("a block not kept, then garbled")
+            << 10 << 60 << LinkResult::Cause::Differs << 1
+            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                              "radio does not keep what it is sent. 75 more could not be compared: the read-back was "
+                              "garbled or missed blocks.");
+        QTest::newRow("a block not kept, read back cleanly")
+            << 10 << -1 << LinkResult::Cause::Differs << 1
+            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                              "radio does not keep what it is sent.");
+    }
+    void checkTellsGarbledFromNotKept()
+    {
+        QFETCH(int, stuckBlock);
+        QFETCH(int, garbledAfter);
+        QFETCH(LinkResult::Cause, cause);
+        QFETCH(int, differing);
+        QFETCH(QString, detail);
+        Faults faults;
+        faults.stuckAt = stuckBlock < 0 ? -1 : BlockMap::address(stuckBlock);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
+        const qsizetype writeBytes = 8 + 135 * 20;
+        double writtenAtMs = -1;
+        line.transport.afterSend = [&](const QByteArray &sent) {
+            if (writtenAtMs < 0 && sent.size() >= writeBytes)
+                writtenAtMs = line.clock.exactMs();
+        };
+        // Every block's answer after the first garbledAfter of the read-back comes whole in length
+        // but with a byte of its head changed, as a noisy line would deliver it.
+        int answers = 0;
+        line.transport.onTheLine = [&](QByteArray &answer) {
+            if (writtenAtMs >= 0 && answer.size() == 20 && garbledAfter >= 0 && answers++ >= garbledAfter)
+                answer[1] = static_cast<char>(answer.at(1) ^ 0x5A);
+        };
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.cause, cause);
+        QCOMPARE(result.differingBlocks, differing);
+        QVERIFY2(result.detail.startsWith(detail), qPrintable(result.detail));
+        if (garbledAfter < 0)
+            QVERIFY2(!result.detail.contains(QStringLiteral("compared")), qPrintable(result.detail));
+        // The blocks read back cleanly, then a few garbled ones tried three times: not every block's
+        // three tries and pauses (19 s at the line's speed).
+        const double checkMs = line.clock.exactMs() - writtenAtMs;
+        const double cleanMs = (garbledAfter < 0 ? 135 : garbledAfter) * 30.0;
+        QVERIFY2(checkMs < cleanMs + 2000, qPrintable(QString::number(checkMs)));
     }
 
     // Cancel says how far the write got: partly written, or all written and the check cancelled.
@@ -744,48 +814,108 @@ private slots:
     }
 
     // Every write acknowledgement is waited for while the radio gives them, a late one included.
-    // Only a radio silent after three writes in a row is taken as one that does not acknowledge:
+    // Only a radio silent from the first three writes on is taken as one that does not acknowledge:
     // then the frames follow each other at the line's pace, and the read-back checks them.
     void writeAcknowledgementsAreWaitedFor_data()
     {
-        QTest::addColumn<double>("answerMs");   // from a frame's last byte to its acknowledgement
-        QTest::addColumn<int>("unanswered");    // frames 10, 11, ... whose acknowledgement never comes
-        QTest::addColumn<bool>("keepsWaiting"); // for the frames after those
-        QTest::newRow("every frame answered") << 40.0 << 0 << true;
-        QTest::newRow("answered late, inside the wait") << 85.0 << 0 << true;
-        QTest::newRow("one frame unanswered") << 40.0 << 1 << true;
-        QTest::newRow("two frames unanswered") << 40.0 << 2 << true;
-        QTest::newRow("three frames unanswered") << 40.0 << 3 << false;
+        QTest::addColumn<double>("answerMs");      // from a frame's last byte to its acknowledgement
+        QTest::addColumn<int>("firstUnanswered");  // the first frame whose acknowledgement never comes
+        QTest::addColumn<int>("unanswered");       // frames from there on without one
+        QTest::addColumn<bool>("keepsWaiting");    // for the frames after those
+        QTest::newRow("every frame answered") << 40.0 << 10 << 0 << true;
+        QTest::newRow("answered late, inside the wait") << 85.0 << 10 << 0 << true;
+        QTest::newRow("one frame unanswered") << 40.0 << 10 << 1 << true;
+        QTest::newRow("two frames unanswered") << 40.0 << 10 << 2 << true;
+        QTest::newRow("no frame ever answered") << 40.0 << 1 << 135 << false;
     }
     void writeAcknowledgementsAreWaitedFor()
     {
         QFETCH(double, answerMs);
+        QFETCH(int, firstUnanswered);
         QFETCH(int, unanswered);
         QFETCH(bool, keepsWaiting);
         SimulatedRadio::Timing timing;
         timing.thinkMs = answerMs;
         VirtualLine line(SimulatedRadio(timing), writeAlone({Pacing::Adaptive, 0, false}));
-        constexpr int kFirstUnanswered = 10;
         QList<double> frameEndMs; // the end of every block frame on the line
+        const auto ignoreFrom = [&](qsizetype framesSent) {
+            Faults f;
+            f.ignoreWrites = framesSent >= firstUnanswered - 1 && framesSent < firstUnanswered - 1 + unanswered;
+            line.radio.setFaults(f);
+        };
+        ignoreFrom(0);
         line.transport.afterSend = [&](const QByteArray &sent) {
             const qsizetype frames = (sent.size() - RadioLink::wakeBytes().size()) / 20;
             if (frames == 0)
                 return;
             frameEndMs << line.clock.exactMs();
-            Faults f;
-            f.ignoreWrites = frames >= kFirstUnanswered - 1 && frames < kFirstUnanswered - 1 + unanswered;
-            line.radio.setFaults(f);
+            ignoreFrom(frames);
         };
         const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QCOMPARE(frameEndMs.size(), 135);
+        QCOMPARE(result.unacknowledged, unanswered);
         // A frame takes 20.8 ms on the line; waiting for its acknowledgement adds the radio's time.
         const double frameMs = SimulatedRadio::lineTimeMs(20);
-        for (int frame = kFirstUnanswered + unanswered + 1; frame < 135; ++frame) {
+        for (int frame = firstUnanswered + std::min(unanswered, 3) + 1; frame < 135; ++frame) {
             const double gapMs = frameEndMs.at(frame) - frameEndMs.at(frame - 1);
             const bool waited = gapMs >= frameMs + answerMs;
             QVERIFY2(waited == keepsWaiting,
                      qPrintable(QStringLiteral("frame %1 followed after %2 ms").arg(frame + 1).arg(gapMs)));
+        }
+    }
+
+    // A write the radio did not acknowledge says so: left unchecked, its account counts the frames
+    // and advises the check; a radio that acknowledged the first frames and then fell quiet has
+    // gone under the write, which fails there.
+    void unacknowledgedWritesAreTold_data()
+    {
+        QTest::addColumn<Faults>("faults");
+        QTest::addColumn<Pacing>("pacing");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("unacknowledged");
+        QTest::addColumn<QString>("text"); // in the summary, or the failure's detail
+        const QString none = QStringLiteral("135 of 135 frames were not acknowledged by the radio (some radios never "
+                                            "do): write with the check after writing, or read the radio, to be sure "
+                                            "it holds the plan.");
+        const QString stopped = QStringLiteral("The radio on COM9 acknowledged the first frames, then stopped answering: "
+                                               "43 of 135 blocks were sent and the last 3 not acknowledged, so the radio "
+                                               "is partly written.");
+        Faults f;
+        QTest::newRow("every frame acknowledged") << f << Pacing::Adaptive << false << true << 0
+                                                  << QStringLiteral("s (not checked).");
+        f.ignoreWrites = true;
+        QTest::newRow("no frame acknowledged") << f << Pacing::Adaptive << false << true << 135 << none;
+        QTest::newRow("no frame acknowledged, fixed pacing") << f << Pacing::Fixed << false << true << 135 << none;
+        f = {};
+        f.silentAfter = 0;
+        QTest::newRow("silent from the wake on") << f << Pacing::Adaptive << false << true << 135 << none;
+        f.silentAfter = 40;
+        QTest::newRow("quiet after 40 frames") << f << Pacing::Adaptive << false << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, checked") << f << Pacing::Adaptive << true << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, fixed pacing") << f << Pacing::Fixed << false << false << 3 << stopped;
+    }
+    void unacknowledgedWritesAreTold()
+    {
+        QFETCH(Faults, faults);
+        QFETCH(Pacing, pacing);
+        QFETCH(bool, verify);
+        QFETCH(bool, ok);
+        QFETCH(int, unacknowledged);
+        QFETCH(QString, text);
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({pacing, 0, verify}));
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.ok(), ok);
+        QCOMPARE(result.unacknowledged, unacknowledged);
+        if (ok) {
+            QVERIFY2(result.summary.endsWith(text), qPrintable(result.summary));
+        } else {
+            QCOMPARE(result.cause, LinkResult::Cause::StoppedAnswering);
+            QCOMPARE(result.blocks, 43);
+            QVERIFY2(result.detail.startsWith(text), qPrintable(result.detail));
+            // Stopped there: no frame more, no read-back.
+            QCOMPARE(line.transport.sent().size(), 8 + 43 * 20);
         }
     }
 
@@ -998,6 +1128,38 @@ private slots:
         const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.cause, LinkResult::Cause::LineLost);
         QCOMPARE(result.detail, detail);
+    }
+
+    // A line lost under a write says how far the write got: nothing written is not "partly
+    // written", and a frame that went out without its acknowledgement may have been taken.
+    void lineLostSaysHowFarTheWriteGot_data()
+    {
+        QTest::addColumn<int>("hangUpAfter"); // the block exchange whose answer is the line's last; 0: the wake
+        QTest::addColumn<bool>("backupRead");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("at the wake") << 0 << false << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("at the wake, the radio read first") << 0 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("after the read of what the radio held") << 135 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("at the first frame")
+            << 1 << false
+            << QStringLiteral(" The first block was sent, but not known to be written: the radio may be partly written. ");
+        QTest::newRow("at the second frame")
+            << 2 << false << QStringLiteral(" 1 of 135 blocks were written: the radio is partly written. ");
+    }
+    void lineLostSaysHowFarTheWriteGot()
+    {
+        QFETCH(int, hangUpAfter);
+        QFETCH(bool, backupRead);
+        QFETCH(QString, done);
+        Faults f;
+        f.hangUpAfter = hangUpAfter;
+        LinkOptions options;
+        options.backupRead = backupRead;
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), options);
+        line.transport.hangUpFault = Transport::LineFault::Gone;
+        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        QCOMPARE(result.cause, LinkResult::Cause::LineLost);
+        QVERIFY2(result.detail.contains(done), qPrintable(result.detail));
     }
 
     // The image about to be written is kept only once the radio has answered the wake: a port

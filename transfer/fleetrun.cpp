@@ -84,7 +84,7 @@ QList<LinkResult> FleetRun::runPort(int index)
     service.link().setCancelFlag(&m_stop);
     const QString &port = m_ports.at(index);
     const QString label = m_labels.value(index, port);
-    service.link().setPortLabel(label);
+    service.setPortLabel(m_labels.value(index));
     service.link().setProgress([this, index](int done, int total) {
         if (onProgress)
             onProgress(index, done, total);

@@ -3,6 +3,7 @@
 #include "codec/imagedecoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
+#include "files/displaytext.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,19 @@ TransferService::TransferService(Transport &transport, LinkOptions options) : m_
         m_heldBackup = kept.value;
         return kept.error;
     });
+}
+
+QString TransferService::shownPort(const QString &port)
+{
+    const QString shown = displayText(port);
+    if (shown == port && !port.contains(QLatin1Char(' ')))
+        return port;
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+void TransferService::labelPort(const QString &port)
+{
+    m_link.setPortLabel(m_portLabel.isEmpty() ? shownPort(port.trimmed()) : m_portLabel);
 }
 
 Result<QString> TransferService::keepBackup(const RadioImage &image, const QString &what) const
@@ -48,6 +62,7 @@ LinkResult TransferService::withHeldBackup(LinkResult result) const
 
 LinkResult TransferService::read(const QString &port, RadioDocument &document)
 {
+    labelPort(port);
     RadioImage image;
     LinkResult result = m_link.readImage(port, &image);
     if (!result.ok())
@@ -59,17 +74,20 @@ LinkResult TransferService::read(const QString &port, RadioDocument &document)
 
 LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
+    labelPort(port);
     m_heldBackup.clear();
     return withHeldBackup(m_link.writeImage(port, image));
 }
 
 LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage &image)
 {
+    labelPort(port);
     m_heldBackup.clear();
     return withHeldBackup(m_link.writeNextRadio(port, image));
 }
 
 LinkResult TransferService::writeFlag(const QString &port, bool on)
 {
+    labelPort(port);
     return m_link.writeFlag(port, on ? 0x00 : 0x01);
 }

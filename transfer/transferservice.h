@@ -21,8 +21,14 @@ public:
     TransferService(const TransferService &) = delete;
     TransferService &operator=(const TransferService &) = delete;
 
-    // The link itself, for progress, cancelling, the port's label and the clock.
+    // The link itself, for progress, cancelling and the clock.
     RadioLink &link() { return m_link; }
+    // The port as the user knows it, for the messages ("Virtual radio 1"); unless set, the port
+    // name given to each command, as shownPort shows it.
+    void setPortLabel(const QString &label) { m_portLabel = label; }
+    // A port name fit to go into a message: control characters escaped and a long name cut in
+    // the middle, quoted when it was changed so or holds a blank; an ordinary name as it is.
+    static QString shownPort(const QString &port);
     // Where the backups go; the user's backup folder unless set.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
     // A fleet writes one image to many radios: the services that share this keep its backup once,
@@ -48,11 +54,13 @@ public:
 
 private:
     Result<QString> keepBackup(const RadioImage &image, const QString &what) const;
+    void labelPort(const QString &port);
     // The write's result with where what the radio held was kept.
     LinkResult withHeldBackup(LinkResult result) const;
 
     RadioLink m_link;
     QString m_backupFolder;
+    QString m_portLabel;
     SharedBackup *m_sharedBackup = nullptr;
     QString m_heldBackup; // of the write running
 };

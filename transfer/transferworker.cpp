@@ -16,7 +16,7 @@ void TransferWorker::run()
     SerialTransport transport;
     TransferService service(transport, m_options);
     service.link().setCancelFlag(&m_cancel);
-    service.link().setPortLabel(m_portLabel);
+    service.setPortLabel(m_portLabel);
     service.link().setProgress([this](int done, int total) { emit progress(done, total); });
     LinkResult result;
     switch (m_kind) {

@@ -577,6 +577,10 @@ in the next. --log FILE appends one CSV line per radio: time, port, result,
 seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
 and every radio succeeded.</translation>
     </message>
+    <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 is given twice: it is the same device as %2</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1130,6 +1134,10 @@ The log line could not be added: %1</translation>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>A port that is not listed, by name</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same port: tick it once.</source>
+        <translation>%1 and %2 are the same port: tick it once.</translation>
     </message>
 </context>
 <context>
@@ -2210,10 +2218,6 @@ Companding switch:</translation>
         <translation>%1 of %2 blocks were written: the radio is partly written. Write it again.</translation>
     </message>
     <message>
-        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
-        <translation>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
-    </message>
-    <message>
         <source>the radio could not be read back to check them</source>
         <translation>the radio could not be read back to check them</translation>
     </message>
@@ -2296,6 +2300,38 @@ Companding switch:</translation>
     <message>
         <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
         <translation>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</translation>
+    </message>
+    <message>
+        <source>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</source>
+        <translation>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
+        <translation>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>Check the cable and that the radio is switched on, then read the radio to see what it holds.</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared.</source>
+        <translation>All %1 blocks were written, but %2, so none were compared.</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</source>
+        <translation>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</translation>
+    </message>
+    <message>
+        <source>the read-back was garbled or missed blocks</source>
+        <translation>the read-back was garbled or missed blocks</translation>
+    </message>
+    <message>
+        <source>%1 more could not be compared: %2.</source>
+        <translation>%1 more could not be compared: %2.</translation>
+    </message>
+    <message>
+        <source>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</source>
+        <translation>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</translation>
     </message>
 </context>
 <context>

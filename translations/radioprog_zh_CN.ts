@@ -561,6 +561,10 @@ and every radio succeeded.</source>
 对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
 而每台对讲机都成功时退出状态为 3。</translation>
     </message>
+    <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 给出了两次：它与 %2 是同一个设备</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1114,6 +1118,10 @@ The log line could not be added: %1</source>
     <message>
         <source>A port that is not listed, by name</source>
         <translation>按名称填写列表中没有的端口</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same port: tick it once.</source>
+        <translation>%1 和 %2 是同一个端口：只勾选一次。</translation>
     </message>
 </context>
 <context>
@@ -2179,10 +2187,6 @@ Companding switch:</source>
         <translation>只写入了 %2 个数据块中的 %1 个：对讲机只写入了一部分。请重新写频。</translation>
     </message>
     <message>
-        <source>All %1 blocks were written, but %2, so none were compared. Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
-        <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
-    </message>
-    <message>
         <source>the radio could not be read back to check them</source>
         <translation>无法读回对讲机来检查它们</translation>
     </message>
@@ -2265,6 +2269,38 @@ Companding switch:</source>
     <message>
         <source>%1 is not a serial port (a console or a plain file, say). Choose the port of the programming cable.</source>
         <translation>%1 不是串口（例如是控制台或普通文件）。请选择写频线的端口。</translation>
+    </message>
+    <message>
+        <source>The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 blocks were sent and the last %4 not acknowledged, so the radio is partly written. Check the cable and that the radio is switched on, then write it again.</source>
+        <translation>%1 上的对讲机确认了最初的几帧，随后不再应答：已发送 %3 个数据块中的 %2 个，最后 %4 个未被确认，因此对讲机只写入了一部分。请检查写频线以及对讲机是否已开机，然后重新写入。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 frames were not acknowledged by the radio (some radios never do): write with the check after writing, or read the radio, to be sure it holds the plan.</source>
+        <translation>对讲机未确认 %2 帧中的 %1 帧（有些对讲机从不确认）：请带写入后检查再写一次，或读频，以确认对讲机保存了这份信道资料。</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the radio is switched on, then read the radio to see what it holds.</source>
+        <translation>请检查写频线以及对讲机是否已开机，然后读频查看对讲机中的内容。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so none were compared.</source>
+        <translation>全部 %1 个数据块已写入，但%2，所以都没有比较。</translation>
+    </message>
+    <message>
+        <source>All %1 blocks were written, but %2, so %3 of them were not compared; the other %4 hold what was written.</source>
+        <translation>全部 %1 个数据块已写入，但%2，所以其中 %3 个没有比较；其余 %4 个与写入的内容相同。</translation>
+    </message>
+    <message>
+        <source>the read-back was garbled or missed blocks</source>
+        <translation>读回的数据有乱码或缺少数据块</translation>
+    </message>
+    <message>
+        <source>%1 more could not be compared: %2.</source>
+        <translation>另有 %1 个无法比较：%2。</translation>
+    </message>
+    <message>
+        <source>The first block was sent, but not known to be written: the radio may be partly written. Write it again.</source>
+        <translation>第一个数据块已发出，但不知道是否已写入：对讲机可能只写入了一部分。请重新写入。</translation>
     </message>
 </context>
 <context>
