@@ -979,6 +979,10 @@ and every radio succeeded.</translation>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1: &quot;%2&quot; is not a frequency: %3.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</source>
+        <translation>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

@@ -963,6 +963,10 @@ and every radio succeeded.</source>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1：“%2”不是频率：%3。</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</source>
+        <translation>%1 是指向 %2 的链接，因此备份保存在 %3。如果这个链接不是您建立的，请删除它。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
