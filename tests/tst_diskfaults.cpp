@@ -2,19 +2,23 @@
 // disk is full, the folder is not what it seems, or the file named is no file: the user's files are
 // never removed, a log never gets half a line, and every refusal says why and what to do.
 
+#include "cli/cli.h"
+#include "clirunner.h"
+#include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
+#include "filesizelimit.h"
 #include "simulatedtransport.h"
+#include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,17 +41,44 @@ bool makeLink(const QString &target, const QString &link)
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
 // Names of the program's own backups of an image read, a second apart, from the given time on.
 QStringList ownBackupNames(int count, int year)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names << QStringLiteral("%1-00%2-000-read.dat").arg(year * 10000 + 101).arg(i, 4, 10, QLatin1Char('0'));
+        names
+            << QStringLiteral("%1-00%2-000-read.dat").arg(year * 10000 + 101).arg(i, 4, 10, QLatin1Char('0'));
     return names;
+}
+
+// A log line as a fleet writes it.
+QString logLine(const QString &port)
+{
+    LinkResult ok;
+    ok.elapsedMs = 400;
+    return FleetLog::line(QDateTime::currentDateTimeUtc(), port, ok, QString(64, QLatin1Char('a')));
 }
 
 } // namespace
 
+// Where a log's name leads, and what is there.
+enum class LogTarget {
+    File,
+    NewName,
+    LinkToNewName,
+    Fifo,
+    LinkToFifo,
+    DevNull,
+    DevFull,
+    Folder,
+    MissingFolder,
+    FileAsFolder
+};
 // What stands in place of the backups: nothing, or a link at the backups folder or the data folder.
 enum class BackupsPlace { Folder, LinkedBackups, LinkedDataFolder };
 
@@ -58,9 +89,14 @@ private slots:
     void pruningTouchesOnlyOwnBackups_data();
     void pruningTouchesOnlyOwnBackups();
     void readTellsOfALinkedBackupsFolder();
+    void logMustBeAppendableFile_data();
+    void logMustBeAppendableFile();
+    void logLineWholeOrNothing_data();
+    void logLineWholeOrNothing();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString logAt(LogTarget target);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -91,7 +127,8 @@ void TestDiskFaults::pruningTouchesOnlyOwnBackups_data()
                                  QStringLiteral("20200101-000000-000-read.dat.dat"),
                                  QStringLiteral("notes.txt")};
 
-    QTest::newRow("plans beside the backups") << BackupsPlace::Folder << plans << QStringList() << QStringList();
+    QTest::newRow("plans beside the backups")
+        << BackupsPlace::Folder << plans << QStringList() << QStringList();
     QTest::newRow("backups folder linked to plans")
         << BackupsPlace::LinkedBackups << numberedPlans << QStringList() << QStringList();
     QTest::newRow("data folder linked to plans")
@@ -170,6 +207,131 @@ void TestDiskFaults::readTellsOfALinkedBackupsFolder()
     QVERIFY2(read.ok(), qPrintable(read.text()));
     QVERIFY2(read.warning.contains(QStringLiteral(" is a link to ")), qPrintable(read.warning));
     QCOMPARE(Backups::list(path(QStringLiteral("plans"))).size(), 1);
+}
+
+QString TestDiskFaults::logAt(LogTarget target)
+{
+    const QString log = path(QStringLiteral("fleet.csv"));
+    switch (target) {
+    case LogTarget::File:
+        return writeAll(log, "earlier line\n") ? log : QString();
+    case LogTarget::NewName:
+        return log;
+    case LogTarget::LinkToNewName:
+        return makeLink(log, path(QStringLiteral("link.csv"))) ? path(QStringLiteral("link.csv")) : QString();
+    case LogTarget::Fifo:
+        return makeFifo(log) ? log : QString();
+    case LogTarget::LinkToFifo:
+        return makeFifo(log) && makeLink(log, path(QStringLiteral("link.csv")))
+                   ? path(QStringLiteral("link.csv"))
+                   : QString();
+    case LogTarget::DevNull:
+        return QStringLiteral("/dev/null");
+    case LogTarget::DevFull:
+        return QStringLiteral("/dev/full");
+    case LogTarget::Folder:
+        return QDir().mkdir(log) ? log : QString();
+    case LogTarget::MissingFolder:
+        return path(QStringLiteral("missing/fleet.csv"));
+    case LogTarget::FileAsFolder:
+        return writeAll(log, "a file") ? log + QStringLiteral("/fleet.csv") : QString();
+    }
+    return {};
+}
+
+void TestDiskFaults::logMustBeAppendableFile_data()
+{
+    QTest::addColumn<LogTarget>("target");
+    QTest::addColumn<QString>("refusal"); // "" when lines can be added
+
+    QTest::newRow("a log from before") << LogTarget::File << QString();
+    QTest::newRow("a new name") << LogTarget::NewName << QString();
+    QTest::newRow("a link to a new name") << LogTarget::LinkToNewName << QString();
+    QTest::newRow("a FIFO with no reader")
+        << LogTarget::Fifo << QStringLiteral("it is a pipe (FIFO), not a regular file");
+    QTest::newRow("a link to a FIFO")
+        << LogTarget::LinkToFifo << QStringLiteral("it is a pipe (FIFO), not a regular file");
+    QTest::newRow("/dev/null") << LogTarget::DevNull << QStringLiteral("it is a device, not a regular file");
+    QTest::newRow("/dev/full") << LogTarget::DevFull << QStringLiteral("it is a device, not a regular file");
+    QTest::newRow("a folder") << LogTarget::Folder << QStringLiteral("it is a folder");
+    QTest::newRow("in a missing folder")
+        << LogTarget::MissingFolder << QStringLiteral("No such file or directory");
+    QTest::newRow("in a file") << LogTarget::FileAsFolder << QStringLiteral("Not a directory");
+}
+
+// A log is a regular file, or a name for a new one, that lines can be added to; anything else is
+// refused at once with the reason, without waiting on a FIFO and without Qt's warnings about
+// devices it cannot seek in. The check leaves nothing behind; the first line makes the file.
+// `write --log` refuses such a log before the port is even opened: the port named does not exist,
+// and the answer is about the log.
+void TestDiskFaults::logMustBeAppendableFile()
+{
+    QFETCH(LogTarget, target);
+    QFETCH(QString, refusal);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const QString log = logAt(target);
+    QVERIFY(!log.isEmpty());
+    const QByteArray before = QFileInfo(log).isFile() ? readAll(log) : QByteArray();
+    const bool existed = QFileInfo::exists(log);
+
+    FleetLog fleetLog(log);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(fleetLog.check(), refusal);
+    QCOMPARE(QFileInfo::exists(log), existed);
+    LinkResult ok;
+    QCOMPARE(fleetLog.append(QStringLiteral("/dev/pts/1"), ok, QString()), refusal);
+    QVERIFY2(timer.elapsed() < 2000, "waited on the log");
+    if (refusal.isEmpty()) {
+        const QByteArray after = readAll(log);
+        QVERIFY(after.startsWith(before));
+        QVERIFY(after.endsWith("\n"));
+        QCOMPARE(after.count('\n'), before.count('\n') + 1);
+        return;
+    }
+    const QString plan = path(QStringLiteral("plan.dat"));
+    QVERIFY(writeAll(plan, encodeImage(RadioDocument::startup()).value.toDatBytes()));
+    const RunResult run = runInProcess({QStringLiteral("write"), QStringLiteral("--port"),
+                                        path(QStringLiteral("no-port")), QStringLiteral("--log"), log, plan});
+    QCOMPARE(run.code, int(Cli::FileError));
+    QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QStringLiteral("no-port")), qPrintable(run.err));
+}
+
+void TestDiskFaults::logLineWholeOrNothing_data()
+{
+    QTest::addColumn<qint64>("room"); // bytes the file may grow by before the disk is "full"
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("room for part of the line") << qint64(20);
+    QTest::newRow("room for all but the line end")
+        << qint64(logLine(QStringLiteral("/dev/pts/1")).toUtf8().size() - 1);
+}
+
+// On a disk that fills up (a file size limit here, which fails writes the same way), a log line is
+// added whole or not at all: the file keeps exactly what it had, the reason is the system's, and
+// the next line, once there is room, starts on a line of its own.
+void TestDiskFaults::logLineWholeOrNothing()
+{
+    QFETCH(qint64, room);
+    const QString log = logAt(LogTarget::File);
+    const QByteArray before = readAll(log);
+    FleetLog fleetLog(log);
+    LinkResult ok;
+    ok.elapsedMs = 400;
+    const QString port = QStringLiteral("/dev/pts/1");
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
+        QVERIFY(limit.ok());
+        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))), QStringLiteral("File too large"));
+    }
+    QCOMPARE(readAll(log), before);
+    QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))), QString());
+    const QList<QByteArray> lines = readAll(log).split('\n');
+    QCOMPARE(lines.size(), 3); // the earlier line, the new one, and nothing after the last line end
+    QVERIFY2(
+        lines.at(1).startsWith(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-")).toUtf8()),
+        lines.at(1).constData());
+    QVERIFY(lines.at(1).endsWith(QByteArray(64, 'a')));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
