@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -394,6 +396,38 @@ Status appendWhole(const QString &path, const QByteArray &data)
     }
     return {};
 #endif
+}
+
+FolderFailure whyNoFolder(const QString &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // The name nearest to the folder that is there: a link to nothing (a disk not mounted, a folder
+    // moved away), a file, or the folder that would not take a new one.
+    FolderFailure failure;
+    failure.where = QFileInfo(path).absoluteFilePath();
+    while (fs::symlink_status(QFileInfo(failure.where).filesystemFilePath(), ignored).type() ==
+               fs::file_type::not_found &&
+           QFileInfo(failure.where).absolutePath() != failure.where)
+        failure.where = QFileInfo(failure.where).absolutePath();
+    const QFileInfo found(failure.where);
+    const fs::path foundPath = found.filesystemFilePath();
+    if (fs::is_symlink(fs::symlink_status(foundPath, ignored)) && !fs::exists(foundPath, ignored)) {
+        failure.cause = FolderFailure::DanglingLink;
+        failure.reason = QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
+                             .arg(displayPath(failure.where), displayPath(found.symLinkTarget()));
+    } else if (!fs::is_directory(foundPath, ignored)) {
+        failure.cause = FolderFailure::FileInTheWay;
+        failure.reason =
+            QCoreApplication::translate("Files", "%1 is a file, not a folder").arg(displayPath(failure.where));
+    } else {
+        // The system's reason, asked again: a read-only home or disk, no permission.
+        std::error_code error;
+        fs::create_directories(QFileInfo(path).filesystemAbsoluteFilePath(), error);
+        failure.reason = error ? QString::fromLocal8Bit(error.message())
+                               : QCoreApplication::translate("Files", "it could not be made");
+    }
+    return failure;
 }
 
 namespace {

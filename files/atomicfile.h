@@ -37,6 +37,17 @@ Status checkAppendable(const QString &path);
 // refuses.
 Status appendWhole(const QString &path, const QByteArray &data);
 
+// Why no folder could be made at path, for a message, and the name it concerns (where), nearest to
+// path: a link there that leads nowhere, a file in the way, or the folder that would not take a new
+// one with the system's reason.
+struct FolderFailure {
+    enum Cause { DanglingLink, FileInTheWay, System };
+    Cause cause = System;
+    QString where;
+    QString reason;
+};
+FolderFailure whyNoFolder(const QString &path);
+
 // The default limit of readWholeFile: far above any file this program reads, far below what a
 // link to /dev/zero or a runaway log would pour into memory.
 inline constexpr qint64 kDefaultReadLimit = 16 * 1024 * 1024;

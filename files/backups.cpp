@@ -66,8 +66,8 @@ Result<QString> keep(const RadioImage &image, const QString &what, const QString
     if (!QDir().mkpath(folder)) {
         return {{},
                 QCoreApplication::translate(
-                    "Files", "The backup of this image could not be kept: the folder %1 could not be made.")
-                    .arg(QDir::toNativeSeparators(folder))};
+                    "Files", "The backup of this image could not be kept: the folder %1 could not be made (%2).")
+                    .arg(displayPath(folder), whyNoFolder(folder).reason)};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     // The name is taken by creating the file, which only one writer can do: radios written on

@@ -2,6 +2,7 @@
 // disk is full, the folder is not what it seems, or the file named is no file: the user's files are
 // never removed, a log never gets half a line, and every refusal says why and what to do.
 
+#include "access/imagefolder.h"
 #include "cli/cli.h"
 #include "clirunner.h"
 #include "codec/imageencoder.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +95,8 @@ private slots:
     void logMustBeAppendableFile();
     void logLineWholeOrNothing_data();
     void logLineWholeOrNothing();
+    void imageFolderSaysWhyAndWhatToDo_data();
+    void imageFolderSaysWhyAndWhatToDo();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -332,6 +336,83 @@ void TestDiskFaults::logLineWholeOrNothing()
         lines.at(1).startsWith(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-")).toUtf8()),
         lines.at(1).constData());
     QVERIFY(lines.at(1).endsWith(QByteArray(64, 'a')));
+}
+
+void TestDiskFaults::imageFolderSaysWhyAndWhatToDo_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason"); // "" for the system's, asked in the test
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("dangling link") << QStringLiteral("dangling link")
+                                   << QStringLiteral(
+                                          "<dir>/data/image is a link to <dir>/gone, which does not exist")
+                                   << QStringLiteral("Remove the link, or make the folder it points to");
+    QTest::newRow("dangling data folder")
+        << QStringLiteral("dangling data folder")
+        << QStringLiteral("<dir>/data is a link to <dir>/gone, which does not exist")
+        << QStringLiteral("Remove the link, or make the folder it points to");
+    QTest::newRow("a file in the way")
+        << QStringLiteral("file") << QStringLiteral("<dir>/data/image is a file, not a folder")
+        << QStringLiteral("Move that file away");
+    QTest::newRow("read-only home") << QStringLiteral("read-only") << QString()
+                                    << QStringLiteral("Make sure that %1 can be written to");
+}
+
+// A folder that cannot be made is explained: the link to nothing or the file in the way, or the
+// system's reason. The image folder adds what to do about it and which password logs in meanwhile;
+// a backup that cannot be kept gives the same reason.
+void TestDiskFaults::imageFolderSaysWhyAndWhatToDo()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    QFETCH(QString, remedy);
+    QString data = path(QStringLiteral("data"));
+    reason.replace(QStringLiteral("<dir>"), m_dir->path());
+    if (setup == QLatin1String("dangling link")) {
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(makeLink(path(QStringLiteral("gone")), data + QStringLiteral("/image")));
+    } else if (setup == QLatin1String("dangling data folder")) {
+        QVERIFY(makeLink(path(QStringLiteral("gone")), data));
+    } else if (setup == QLatin1String("file")) {
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(writeAll(data + QStringLiteral("/image"), "x"));
+    } else {
+        // The superuser writes into a folder without write permission; /sys takes no new folder
+        // even from the superuser.
+        if (::geteuid() == 0) {
+            data = QStringLiteral("/sys");
+        } else {
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const QByteArray probe = QFile::encodeName(data + QStringLiteral("/image"));
+        if (::mkdir(probe.constData(), 0700) == 0) {
+            ::rmdir(probe.constData());
+            QSKIP("No folder here refuses a new one.");
+        }
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        remedy = remedy.arg(displayPath(data));
+    }
+    ImageFolder folder(data + QStringLiteral("/image"));
+    const ImageFolder::Preparation prepared = folder.prepare();
+    const Result<QString> backup = Backups::keep(RadioImage(), QStringLiteral("read"), folder.path());
+    if (data.startsWith(m_dir->path()))
+        QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(
+        prepared.error,
+        QStringLiteral("Cannot create the folder %1: %2.\n%3, then start the program again. Until then, log "
+                       "in with the default password, 123456; a password, company name or login picture "
+                       "set now is not kept.")
+            .arg(displayPath(folder.path()), reason, remedy));
+    QCOMPARE(backup.error,
+             QStringLiteral("The backup of this image could not be kept: the folder %1 could not be "
+                            "made (%2).")
+                 .arg(displayPath(folder.path()), reason));
+    // And the password it names is the one that logs in.
+    QString password;
+    QString error;
+    QVERIFY(folder.readPassword(&password, &error));
+    QCOMPARE(password, ImageFolder::defaultPassword());
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
