@@ -412,14 +412,20 @@ FolderFailure whyNoFolder(const QString &path)
         failure.where = QFileInfo(failure.where).absolutePath();
     const QFileInfo found(failure.where);
     const fs::path foundPath = found.filesystemFilePath();
+    // The folder's own name is in the message already; a name above it is said.
+    const bool itself = failure.where == QFileInfo(path).absoluteFilePath();
     if (fs::is_symlink(fs::symlink_status(foundPath, ignored)) && !fs::exists(foundPath, ignored)) {
         failure.cause = FolderFailure::DanglingLink;
-        failure.reason = QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
-                             .arg(displayPath(failure.where), displayPath(found.symLinkTarget()));
+        const QString target = displayPath(found.symLinkTarget());
+        failure.reason =
+            itself ? QCoreApplication::translate("Files", "it is a link to %1, which does not exist").arg(target)
+                   : QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
+                         .arg(displayPath(failure.where), target);
     } else if (!fs::is_directory(foundPath, ignored)) {
         failure.cause = FolderFailure::FileInTheWay;
-        failure.reason =
-            QCoreApplication::translate("Files", "%1 is a file, not a folder").arg(displayPath(failure.where));
+        failure.reason = itself ? QCoreApplication::translate("Files", "a file of that name is in the way")
+                                : QCoreApplication::translate("Files", "%1 is a file, not a folder")
+                                      .arg(displayPath(failure.where));
     } else {
         // The system's reason, asked again: a read-only home or disk, no permission.
         std::error_code error;

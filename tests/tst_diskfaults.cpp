@@ -344,15 +344,14 @@ void TestDiskFaults::imageFolderSaysWhyAndWhatToDo_data()
     QTest::addColumn<QString>("reason"); // "" for the system's, asked in the test
     QTest::addColumn<QString>("remedy");
     QTest::newRow("dangling link") << QStringLiteral("dangling link")
-                                   << QStringLiteral(
-                                          "<dir>/data/image is a link to <dir>/gone, which does not exist")
+                                   << QStringLiteral("it is a link to <dir>/gone, which does not exist")
                                    << QStringLiteral("Remove the link, or make the folder it points to");
     QTest::newRow("dangling data folder")
         << QStringLiteral("dangling data folder")
         << QStringLiteral("<dir>/data is a link to <dir>/gone, which does not exist")
         << QStringLiteral("Remove the link, or make the folder it points to");
     QTest::newRow("a file in the way")
-        << QStringLiteral("file") << QStringLiteral("<dir>/data/image is a file, not a folder")
+        << QStringLiteral("file") << QStringLiteral("a file of that name is in the way")
         << QStringLiteral("Move that file away");
     QTest::newRow("read-only home") << QStringLiteral("read-only") << QString()
                                     << QStringLiteral("Make sure that %1 can be written to");

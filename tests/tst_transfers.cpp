@@ -650,7 +650,7 @@ private slots:
         QFile::remove(folder);
         QCOMPARE(answerer.messages,
                  QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be "
-                                            "made (%1 is a file, not a folder).")
+                                            "made (a file of that name is in the way).")
                                  .arg(QDir::toNativeSeparators(folder))});
         QVERIFY(answerer.prompts.isEmpty());
         QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));

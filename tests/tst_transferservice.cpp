@@ -69,8 +69,8 @@ void answeringRows()
 }
 
 const QString kBlockedFolder =
-    QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made (%1 is a file, "
-                   "not a folder).");
+    QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made (a file of "
+                   "that name is in the way).");
 
 } // namespace
 

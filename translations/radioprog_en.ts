@@ -995,6 +995,14 @@ and every radio succeeded.</translation>
         <source>The backup of this image could not be kept: the folder %1 could not be made (%2).</source>
         <translation>The backup of this image could not be kept: the folder %1 could not be made (%2).</translation>
     </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>it is a link to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>a file of that name is in the way</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

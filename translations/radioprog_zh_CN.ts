@@ -965,7 +965,7 @@ and every radio succeeded.</source>
     </message>
     <message>
         <source>%1 is a link to %2, which does not exist</source>
-        <translation>%1 是指向 %2 的链接，而 %2 不存在</translation>
+        <translation>%1 是指向 %2 的链接，但该目标不存在</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
@@ -978,6 +978,14 @@ and every radio succeeded.</source>
     <message>
         <source>The backup of this image could not be kept: the folder %1 could not be made (%2).</source>
         <translation>无法保存这份数据的备份：无法创建文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>它是指向 %1 的链接，但该目标不存在</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>已有同名文件占用了这个名称</translation>
     </message>
 </context>
 <context>
