@@ -166,6 +166,35 @@ QString ImageFolder::unreadablePassword(const QString &readError, bool presetFil
                                    : QCoreApplication::translate("ImageFolder", "default"));
 }
 
+QString ImageFolder::uncreatableFolder() const
+{
+    const FolderFailure failure = whyNoFolder(m_path);
+    QString remedy;
+    switch (failure.cause) {
+    case FolderFailure::DanglingLink:
+        remedy = QCoreApplication::translate("ImageFolder", "Remove the link, or make the folder it points to");
+        break;
+    case FolderFailure::FileInTheWay:
+        remedy = QCoreApplication::translate("ImageFolder", "Move that file away");
+        break;
+    case FolderFailure::System:
+        remedy = QCoreApplication::translate("ImageFolder", "Make sure that %1 can be written to")
+                     .arg(displayPath(failure.where));
+        break;
+    }
+    const bool presetPassword =
+        readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
+    const QString password = presetPassword
+                                 ? QCoreApplication::translate("ImageFolder", "the preset password")
+                                 : QCoreApplication::translate("ImageFolder", "the default password, %1")
+                                       .arg(defaultPassword());
+    return QCoreApplication::translate(
+               "ImageFolder", "Cannot create the folder %1: %2.\n%3, then start the program again. Until "
+                              "then, log in with %4; a password, company name or login picture set now is "
+                              "not kept.")
+        .arg(displayPath(m_path), failure.reason, remedy, password);
+}
+
 ImageFolder::Preparation ImageFolder::prepare()
 {
     Preparation result;
@@ -173,8 +202,7 @@ ImageFolder::Preparation ImageFolder::prepare()
         const QFileInfo folder(m_path);
         if (!QDir().mkpath(folder.absolutePath()) ||
             !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
-            result.error = QCoreApplication::translate("ImageFolder", "Cannot create the folder %1.")
-                               .arg(displayPath(m_path));
+            result.error = uncreatableFolder();
             return result;
         }
         // A first start: the folder gets the preset's files, or what a portable install ships with.

@@ -74,6 +74,8 @@ public:
 private:
     QString filePath(const char *name) const;
     QString presetFilePath(const char *name) const;
+    // Why the folder cannot be made, what to do, and what the login takes meanwhile.
+    QString uncreatableFolder() const;
     // What the login says when a password file is there but cannot be read, and the way out.
     QString unreadablePassword(const QString &readError, bool presetFile) const;
     // Gives a missing or empty file the preset's copy when that one is usable, else fallback (when

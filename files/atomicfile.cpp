@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -283,6 +285,155 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
         return Status::refused(cannotWrite(path, file.errorString()));
     return {};
 #endif
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Opens path for appending without waiting on it; -1 with *reason set when it is no regular file
+// that may be written. A new name is made only when create is set.
+int openForAppending(const QByteArray &path, bool create, QString *reason)
+{
+    // Looked at before it is opened: a FIFO with no reader would block the open (or, opened without
+    // blocking, fail with words nobody understands), and opening a device may do something of its own.
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        *reason = kindOf(status.st_mode);
+        return -1;
+    }
+    const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int fd = ::open(path.constData(), flags, 0666);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return -1;
+    }
+    // Whatever was swapped in between the look and the open is looked at again.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *reason = kindOf(status.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+#endif
+
+} // namespace
+
+Status checkAppendable(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0 && errno == ENOENT) {
+        // A new name (or a link to one): the folder must take it; asking leaves nothing behind.
+        const QByteArray made = endOfLinks(native);
+        const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return Status::refused(systemReason(errno));
+        ::close(fd);
+        ::unlink(made.constData());
+        return {};
+    }
+    QString reason;
+    const int fd = openForAppending(native, false, &reason);
+    if (fd < 0)
+        return Status::refused(reason);
+    ::close(fd);
+    return {};
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Status::refused(info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
+                                            : QCoreApplication::translate("Files", "it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Status::refused(file.errorString());
+    return {};
+#endif
+}
+
+Status appendWhole(const QString &path, const QByteArray &data)
+{
+#ifdef Q_OS_UNIX
+    QString reason;
+    const int fd = openForAppending(nativePath(path), true, &reason);
+    if (fd < 0)
+        return Status::refused(reason);
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    ssize_t written = -1;
+    do {
+        written = ::write(fd, data.constData(), static_cast<size_t>(data.size()));
+    } while (written < 0 && errno == EINTR);
+    int error = written < 0 ? errno : 0;
+    if (written >= 0 && written < data.size()) {
+        // Part of it went in. The rest is tried once more, which also tells why it does not fit;
+        // when it does not, the part is taken back out.
+        const ssize_t left = data.size() - written;
+        const ssize_t rest = ::write(fd, data.constData() + written, static_cast<size_t>(left));
+        if (rest != left) {
+            error = rest < 0 ? errno : ENOSPC;
+            // Should that fail too, the cause to name is still the first.
+            const bool cutBack = before >= 0 && ::ftruncate(fd, before) == 0;
+            Q_UNUSED(cutBack);
+        }
+    }
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? Status{} : Status::refused(systemReason(error));
+#else
+    if (const Status appendable = checkAppendable(path); !appendable.ok())
+        return appendable;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Status::refused(file.errorString());
+    const qint64 before = file.size();
+    if (file.write(data) != data.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.resize(before);
+        return Status::refused(reason);
+    }
+    return {};
+#endif
+}
+
+FolderFailure whyNoFolder(const QString &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // The name nearest to the folder that is there: a link to nothing (a disk not mounted, a folder
+    // moved away), a file, or the folder that would not take a new one.
+    FolderFailure failure;
+    failure.where = QFileInfo(path).absoluteFilePath();
+    while (fs::symlink_status(QFileInfo(failure.where).filesystemFilePath(), ignored).type() ==
+               fs::file_type::not_found &&
+           QFileInfo(failure.where).absolutePath() != failure.where)
+        failure.where = QFileInfo(failure.where).absolutePath();
+    const QFileInfo found(failure.where);
+    const fs::path foundPath = found.filesystemFilePath();
+    // The folder's own name is in the message already; a name above it is said.
+    const bool itself = failure.where == QFileInfo(path).absoluteFilePath();
+    if (fs::is_symlink(fs::symlink_status(foundPath, ignored)) && !fs::exists(foundPath, ignored)) {
+        failure.cause = FolderFailure::DanglingLink;
+        const QString target = displayPath(found.symLinkTarget());
+        failure.reason =
+            itself ? QCoreApplication::translate("Files", "it is a link to %1, which does not exist").arg(target)
+                   : QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
+                         .arg(displayPath(failure.where), target);
+    } else if (!fs::is_directory(foundPath, ignored)) {
+        failure.cause = FolderFailure::FileInTheWay;
+        failure.reason = itself ? QCoreApplication::translate("Files", "a file of that name is in the way")
+                                : QCoreApplication::translate("Files", "%1 is a file, not a folder")
+                                      .arg(displayPath(failure.where));
+    } else {
+        // The system's reason, asked again: a read-only home or disk, no permission.
+        std::error_code error;
+        fs::create_directories(QFileInfo(path).filesystemAbsoluteFilePath(), error);
+        failure.reason = error ? QString::fromLocal8Bit(error.message())
+                               : QCoreApplication::translate("Files", "it could not be made");
+    }
+    return failure;
 }
 
 namespace {

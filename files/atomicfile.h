@@ -26,6 +26,28 @@ struct WriteOptions {
 // there) is refused and left as it was.
 Status writeFileAtomically(const QString &path, const QByteArray &data, const WriteOptions &options = {});
 
+// Whether data could be appended to path: a regular file that may be written, or a new name in a
+// folder that may be written in (made and removed again). Devices, FIFOs, sockets and folders (also
+// behind a link) are refused without being waited on: a FIFO with no reader never blocks.
+Status checkAppendable(const QString &path);
+
+// Appends data, a whole record such as one line of a log, to the regular file at path (made when
+// missing) in one write: on a full disk the file is cut back to what it held, so that it never
+// ends in part of a record that the next one would be glued to. Refused as checkAppendable
+// refuses.
+Status appendWhole(const QString &path, const QByteArray &data);
+
+// Why no folder could be made at path, for a message, and the name it concerns (where), nearest to
+// path: a link there that leads nowhere, a file in the way, or the folder that would not take a new
+// one with the system's reason.
+struct FolderFailure {
+    enum Cause { DanglingLink, FileInTheWay, System };
+    Cause cause = System;
+    QString where;
+    QString reason;
+};
+FolderFailure whyNoFolder(const QString &path);
+
 // The default limit of readWholeFile: far above any file this program reads, far below what a
 // link to /dev/zero or a runaway log would pour into memory.
 inline constexpr qint64 kDefaultReadLimit = 16 * 1024 * 1024;

@@ -382,7 +382,8 @@ private slots:
         Cli::LinkVerbs::setBackupFolder(path(QStringLiteral("backups")));
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.startsWith(QStringLiteral("radioprog-cli: The backup of this image could not be kept: the folder "
-                                                 "%1 could not be made.\nradioprog-cli: Wrote 135 blocks")
+                                                 "%1 could not be made (a file of that name is in the way).\n"
+                                                 "radioprog-cli: Wrote 135 blocks")
                                       .arg(blocker)),
                  qPrintable(r.err));
     }

@@ -11,6 +11,7 @@
 #include "editor/transferdialog.h"
 #include "files/backups.h"
 #include "files/datfile.h"
+#include "filesizelimit.h"
 #include "link/serialports.h"
 #include "sim/ptyradioserver.h"
 #include "simulatedtransport.h"
@@ -40,7 +41,6 @@
 #include <QTimer>
 #include <csignal>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -735,20 +735,31 @@ private slots:
         QFETCH(bool, secondSilent);
         QFETCH(int, code);
         QTemporaryDir dir;
-        // Opens like any file, and refuses every byte written to it.
+        // A log that takes no more bytes, as on a disk that filled up during the run; the backups,
+        // which are smaller, still fit under the limit.
         const QString log = dir.filePath(QStringLiteral("full.csv"));
-        if (::mknod(QFile::encodeName(log).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-            QSKIP("this process may not make a device node");
+        constexpr qsizetype kFull = 8192;
+        QFile filled(log);
+        QVERIFY(filled.open(QIODevice::WriteOnly));
+        QCOMPARE(filled.write(QByteArray(kFull - 1, 'x') + '\n'), kFull);
+        filled.close();
+        const QString plan = planFile();
         PtyRadios radios(words(secondSilent ? "healthy silent" : "healthy healthy"));
         QVERIFY(radios.start());
-        const RunResult r = runInProcess(radios.writeArguments(planFile()) << QStringLiteral("--log") << log);
+        RunResult r;
+        {
+            const FileSizeLimit limit(kFull);
+            QVERIFY(limit.ok());
+            r = runInProcess(radios.writeArguments(plan) << QStringLiteral("--log") << log);
+        }
         QCOMPARE(r.code, code);
         for (const QString &port : {radios.path(0), radios.path(1)}) {
             QVERIFY2(r.err.contains(QStringLiteral("radioprog-cli: %1: The line for this radio could not be "
-                                                   "added to %2: ")
+                                                   "added to %2: File too large")
                                         .arg(port, log)),
                      qPrintable(r.err));
         }
+        QCOMPARE(QFileInfo(log).size(), kFull);
         QVERIFY(r.err.contains(QStringLiteral("%1: Wrote 135 blocks").arg(radios.path(0))));
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
     }

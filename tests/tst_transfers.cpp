@@ -649,7 +649,8 @@ private slots:
         w.write();
         QFile::remove(folder);
         QCOMPARE(answerer.messages,
-                 QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.")
+                 QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be "
+                                            "made (a file of that name is in the way).")
                                  .arg(QDir::toNativeSeparators(folder))});
         QVERIFY(answerer.prompts.isEmpty());
         QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));

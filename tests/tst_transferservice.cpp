@@ -69,7 +69,8 @@ void answeringRows()
 }
 
 const QString kBlockedFolder =
-    QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made.");
+    QStringLiteral("The backup of this image could not be kept: the folder %1 could not be made (a file of "
+                   "that name is in the way).");
 
 } // namespace
 

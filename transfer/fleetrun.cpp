@@ -1,11 +1,11 @@
 #include "transfer/fleetrun.h"
 
+#include "files/atomicfile.h"
 #include "files/csvdocument.h"
 #include "link/serialtransport.h"
 #include "transfer/transferservice.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QThread>
 #include <vector>
 
@@ -30,23 +30,15 @@ QString FleetLog::line(const QDateTime &time, const QString &port, const LinkRes
 
 QString FleetLog::check() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
-    return {};
+    return checkAppendable(m_path).error;
 }
 
 QString FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
 {
     const QByteArray bytes = line(QDateTime::currentDateTimeUtc(), port, result, imageSha256).toUtf8();
     std::lock_guard lock(m_mutex);
-    QFile file(m_path);
-    // One write of the whole line, then closed: a line is either there or not.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() ||
-        !file.flush())
-        return file.errorString();
-    file.close();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    // A line is either there whole or not at all: the next run's lines start on a line of their own.
+    return appendWhole(m_path, bytes).error;
 }
 
 FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)

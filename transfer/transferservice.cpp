@@ -11,19 +11,18 @@ TransferService::TransferService(Transport &transport, LinkOptions options) : m_
 {
     m_link.setBeforeWriting([this](const RadioImage &image) {
         if (!m_sharedBackup)
-            return keepBackup(image, QStringLiteral("write")).error;
+            return keepBackup(image, QStringLiteral("write"));
         std::lock_guard lock(m_sharedBackup->mutex);
         if (m_sharedBackup->kept)
             return QString();
-        const QString error = keepBackup(image, QStringLiteral("write")).error;
-        m_sharedBackup->kept = error.isEmpty();
-        return error;
+        QString kept;
+        const QString said = keepBackup(image, QStringLiteral("write"), &kept);
+        m_sharedBackup->kept = !kept.isEmpty();
+        return said;
     });
     // What the radio held before the write is all that is left of it after.
     m_link.setHeldBeforeWriting([this](const RadioImage &held) {
-        const Result<QString> kept = keepBackup(held, QStringLiteral("held"));
-        m_heldBackup = kept.value;
-        return kept.error;
+        return keepBackup(held, QStringLiteral("held"), &m_heldBackup);
     });
 }
 
@@ -40,10 +39,14 @@ void TransferService::labelPort(const QString &port)
     m_link.setPortLabel(m_portLabel.isEmpty() ? shownPort(port.trimmed()) : m_portLabel);
 }
 
-Result<QString> TransferService::keepBackup(const RadioImage &image, const QString &what) const
+QString TransferService::keepBackup(const RadioImage &image, const QString &what, QString *path) const
 {
     const QString folder = m_backupFolder.isEmpty() ? Backups::defaultFolder() : m_backupFolder;
-    return Backups::keep(image, what, folder);
+    QString notice;
+    const Result<QString> kept = Backups::keep(image, what, folder, &notice);
+    if (path)
+        *path = kept.value;
+    return kept.ok() ? notice : kept.error;
 }
 
 LinkResult TransferService::withHeldBackup(LinkResult result) const
@@ -67,7 +70,7 @@ LinkResult TransferService::read(const QString &port, RadioDocument &document)
     LinkResult result = m_link.readImage(port, &image);
     if (!result.ok())
         return result;
-    result.warning = keepBackup(image, QStringLiteral("read")).error;
+    result.warning = keepBackup(image, QStringLiteral("read"));
     decodeImage(image, document);
     return result;
 }

@@ -53,7 +53,9 @@ public:
     LinkResult writeFlag(const QString &port, bool on);
 
 private:
-    Result<QString> keepBackup(const RadioImage &image, const QString &what) const;
+    // Keeps a backup; what to tell the user about it ("" for nothing): why it could not be kept, or
+    // the link it followed. *path, when given, gets the backup's path, "" when none was kept.
+    QString keepBackup(const RadioImage &image, const QString &what, QString *path = nullptr) const;
     void labelPort(const QString &port);
     // The write's result with where what the radio held was kept.
     LinkResult withHeldBackup(LinkResult result) const;

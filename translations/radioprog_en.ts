@@ -689,10 +689,6 @@ and every radio succeeded.</translation>
         <translation>it is too large to be such a file</translation>
     </message>
     <message>
-        <source>The backup of this image could not be kept: the folder %1 could not be made.</source>
-        <translation>The backup of this image could not be kept: the folder %1 could not be made.</translation>
-    </message>
-    <message>
         <source>The backup of this image could not be kept: %1</source>
         <translation>The backup of this image could not be kept: %1</translation>
     </message>
@@ -1030,6 +1026,34 @@ and every radio succeeded.</translation>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1: &quot;%2&quot; is not a frequency: %3.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</source>
+        <translation>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 is a link to %2, which does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>it could not be made</source>
+        <translation>it could not be made</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: the folder %1 could not be made (%2).</source>
+        <translation>The backup of this image could not be kept: the folder %1 could not be made (%2).</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>it is a link to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>a file of that name is in the way</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -1303,8 +1327,30 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>default</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1.</source>
-        <translation>Cannot create the folder %1.</translation>
+        <source>Remove the link, or make the folder it points to</source>
+        <translation>Remove the link, or make the folder it points to</translation>
+    </message>
+    <message>
+        <source>Move that file away</source>
+        <translation>Move that file away</translation>
+    </message>
+    <message>
+        <source>Make sure that %1 can be written to</source>
+        <translation>Make sure that %1 can be written to</translation>
+    </message>
+    <message>
+        <source>the preset password</source>
+        <translation>the preset password</translation>
+    </message>
+    <message>
+        <source>the default password, %1</source>
+        <translation>the default password, %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.
+%3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
+        <translation>Cannot create the folder %1: %2.
+%3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</translation>
     </message>
 </context>
 <context>

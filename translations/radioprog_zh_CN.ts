@@ -673,10 +673,6 @@ and every radio succeeded.</source>
         <translation>它太大，不可能是这种文件</translation>
     </message>
     <message>
-        <source>The backup of this image could not be kept: the folder %1 could not be made.</source>
-        <translation>无法保存这份数据的备份：无法创建文件夹 %1。</translation>
-    </message>
-    <message>
         <source>The backup of this image could not be kept: %1</source>
         <translation>无法保存这份数据的备份：%1</translation>
     </message>
@@ -1014,6 +1010,34 @@ and every radio succeeded.</source>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1：“%2”不是频率：%3。</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, so the backups are kept in %3. If you did not make that link, remove it.</source>
+        <translation>%1 是指向 %2 的链接，因此备份保存在 %3。如果这个链接不是您建立的，请删除它。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 是指向 %2 的链接，但该目标不存在</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是文件，不是文件夹</translation>
+    </message>
+    <message>
+        <source>it could not be made</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>The backup of this image could not be kept: the folder %1 could not be made (%2).</source>
+        <translation>无法保存这份数据的备份：无法创建文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>它是指向 %1 的链接，但该目标不存在</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>已有同名文件占用了这个名称</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -1275,8 +1299,30 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>默认</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1.</source>
-        <translation>无法创建文件夹 %1。</translation>
+        <source>Remove the link, or make the folder it points to</source>
+        <translation>请删除该链接，或创建它指向的文件夹</translation>
+    </message>
+    <message>
+        <source>Move that file away</source>
+        <translation>请移走该文件</translation>
+    </message>
+    <message>
+        <source>Make sure that %1 can be written to</source>
+        <translation>请确保 %1 可以写入</translation>
+    </message>
+    <message>
+        <source>the preset password</source>
+        <translation>预设密码</translation>
+    </message>
+    <message>
+        <source>the default password, %1</source>
+        <translation>默认密码 %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.
+%3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
+        <translation>无法创建文件夹 %1：%2。
+%3，然后重新启动程序。在此之前，登录请用%4；现在设置的密码、公司名称或登录图片不会被保存。</translation>
     </message>
 </context>
 <context>
