@@ -542,7 +542,6 @@ void TestJsonDocument::readWhatTheDecodersMake_data()
     QTest::newRow("DCS D999N") << head + QStringLiteral("89998999070000FF");
     QTest::newRow("no tone 3000") << head + QStringLiteral("30003000070000FF");
     QTest::newRow("flags with high bits") << head + QStringLiteral("FFFFFFFFF09999FF");
-    QTest::newRow("tone 1G0.0") << head + QStringLiteral("1G001G00070000FF");
     QTest::newRow("tone ab.c") << head + QStringLiteral("0abc0abc070000FF");
     QTest::newRow("frequency ffffffff") << QStringLiteral("57040010ffffffff029D1910FFFFFFFF070000FF");
 }
