@@ -709,7 +709,7 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     // radio holds the channel all the same, so the name is fitted rather than the row refused.
     QString name = r.value("Name");
     for (QChar &c : name) {
-        if (c.category() == QChar::Other_Control)
+        if (DocumentRules::breaksNameLine(c))
             c = QLatin1Char(' ');
     }
     if (DocumentRules::channelNameLength(name) > kChannelNameLength) {
@@ -766,6 +766,18 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     QStringList names = all->records.first().fields;
     for (QString &n : names)
         n = n.trimmed();
+    // Each cell is looked up by its column's name: a second column of the same name would silently
+    // win over the first. Blank names (trailing commas) and names this reader does not know are
+    // never looked up.
+    for (qsizetype c = 0; c < names.size(); ++c) {
+        if (header().contains(names[c]) && names.indexOf(names[c], c + 1) > 0) {
+            return Result<Report>::refused(
+                QCoreApplication::translate("Files", "Line %1: the header names the column %2 twice; name each "
+                                                     "column once.")
+                    .arg(all->records.first().line)
+                    .arg(displayText(names[c])));
+        }
+    }
     if (!names.contains(QStringLiteral("Location")) || !names.contains(QStringLiteral("Frequency"))) {
         return Result<Report>::refused(
             QCoreApplication::translate("Files",

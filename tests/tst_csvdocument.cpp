@@ -377,6 +377,9 @@ void TestCsvDocument::readLayouts_data()
         << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
     QTest::newRow("the radio's own power levels")
         << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
+    // Only a column this reader looks up must be named once.
+    QTest::newRow("blank and unknown column names twice")
+        << QByteArray("Location,Frequency,X,X,,\r\n1,145.5,a,b,,\r\n") << plain;
     QTest::newRow("rows of empty cells skipped")
         << QByteArray(",,,\r\nLocation,Frequency,Name\r\n,,\r\n1,145.5,\r\n , ,\r\n") << plain;
 }
@@ -466,6 +469,13 @@ void TestCsvDocument::readRefuses_data()
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\r\n1,x\r\n")
         << "Line 1: the header must name the columns Location and Frequency.";
+    QTest::newRow("Frequency twice") << QByteArray("Location,Frequency,Frequency,Name,Name\r\n1,145.5,146.5,a,b\r\n")
+                                     << "Line 1: the header names the column Frequency twice; name each column once.";
+    QTest::newRow("Name twice, padded, after a comment")
+        << QByteArray("# plan\r\nLocation,Name,Frequency, Name \r\n1,a,145.5,b\r\n")
+        << "Line 2: the header names the column Name twice; name each column once.";
+    QTest::newRow("dropped column twice") << QByteArray("Location,Frequency,Comment,Comment\r\n1,145.5,a,b\r\n")
+                                          << "Line 1: the header names the column Comment twice; name each column once.";
     QTest::newRow("open quote") << QByteArray("Location,Frequency\r\n1,\"145.5\r\n")
                                 << "Line 2: a quoted field is not closed.";
 }
@@ -565,6 +575,11 @@ void TestCsvDocument::readFitsNames_data()
     QTest::newRow("line break in quotes")
         << QByteArray("\"Base\r\nCamp\"") << QStringLiteral("Base  Camp")
         << QStringLiteral("Line 2: the name \"Base\\x0d\\x0aCamp\" is kept as \"Base  Camp\" (at most 16 characters, "
+                          "no tabs or line breaks).");
+    // Editors and terminals show these as line breaks, so they are fitted like one.
+    QTest::newRow("line and paragraph separators")
+        << QByteArray("A\xE2\x80\xA8" "B\xE2\x80\xA9" "C") << QStringLiteral("A B C")
+        << QStringLiteral("Line 2: the name \"A\\u2028B\\u2029C\" is kept as \"A B C\" (at most 16 characters, "
                           "no tabs or line breaks).");
 }
 

@@ -979,6 +979,22 @@ and every radio succeeded.</translation>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1: &quot;%2&quot; is not a frequency: %3.</translation>
     </message>
+    <message>
+        <source>Line %1: the header names the column %2 twice; name each column once.</source>
+        <translation>Line %1: the header names the column %2 twice; name each column once.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</source>
+        <translation>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
+        <translation>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

@@ -963,6 +963,22 @@ and every radio succeeded.</source>
         <source>%1: &quot;%2&quot; is not a frequency: %3.</source>
         <translation>%1：“%2”不是频率：%3。</translation>
     </message>
+    <message>
+        <source>Line %1: the header names the column %2 twice; name each column once.</source>
+        <translation>第 %1 行：标题行两次出现列 %2；每一列只能出现一次。</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</source>
+        <translation>%1：%2（第 %3 行）只是半个字符，不是文本：代理项转义需要与其配对的另一半。</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
+        <translation>%1：键 &quot;%2&quot; 出现了两次（第 %3 行）；每个键只能出现一次。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
