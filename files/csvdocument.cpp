@@ -26,6 +26,34 @@ QString quotedField(const QString &text)
 
 namespace {
 
+// Whether a spreadsheet opening the file would run the cell as a formula, or the cell would read
+// back as one textCell() guarded. Blanks in front do not keep every spreadsheet from it.
+bool needsGuard(QStringView text)
+{
+    while (text.startsWith(u'\''))
+        text = text.mid(1);
+    if (text.startsWith(u'\t') || text.startsWith(u'\r'))
+        return true;
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r' ||
+                               text.front() == u'\n'))
+        text = text.mid(1);
+    return !text.isEmpty() && QStringView(u"=+-@").contains(text.front());
+}
+
+} // namespace
+
+QString textCell(const QString &text)
+{
+    return needsGuard(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString textOfCell(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && needsGuard(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
+
+namespace {
+
 const QStringList &header()
 {
     static const QStringList h =
@@ -207,7 +235,7 @@ QByteArray write(const RadioDocument &document)
             toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
         QStringList fields{
             QString::number(row),
-            table.cell(row, ChannelColumn::Name),
+            textCell(table.cell(row, ChannelColumn::Name)),
             sixDecimals(rx.value),
             duplex,
             offset,
@@ -707,7 +735,8 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
 
     // Other tools allow longer names, and tabs or line breaks may hide in a quoted field: the
     // radio holds the channel all the same, so the name is fitted rather than the row refused.
-    QString name = r.value("Name");
+    const QString given = textOfCell(r.value("Name"));
+    QString name = given;
     for (QChar &c : name) {
         if (DocumentRules::breaksNameLine(c))
             c = QLatin1Char(' ');
@@ -716,12 +745,12 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         const QList<uint> codePoints = name.toUcs4().first(kChannelNameLength);
         name = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
     }
-    if (name != r.value("Name")) {
+    if (name != given) {
         notes << QCoreApplication::translate(
                      "Files", "Line %1: the name \"%2\" is kept as \"%3\" (at most %4 characters, no tabs or "
                               "line breaks).")
                      .arg(r.line)
-                     .arg(displayText(r.value("Name")), displayText(name))
+                     .arg(displayText(given), displayText(name))
                      .arg(kChannelNameLength);
     }
     cell(ChannelColumn::Name) = name;

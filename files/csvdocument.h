@@ -14,6 +14,12 @@ namespace CsvDocument {
 
 // One field of a CSV line, quoted when it holds a comma, a quote or a line break.
 QString quotedField(const QString &text);
+// A cell of free text (a name, a port) as a spreadsheet shows it: a text that a spreadsheet would
+// run as a formula (starting with =, +, -, @, a tab or a CR, or one of the first four after
+// blanks) gets a leading "'"; so does one that would otherwise read back as such a cell.
+QString textCell(const QString &text);
+// The text of a cell that textCell() wrote; any other cell as it stands.
+QString textOfCell(const QString &cell);
 
 QByteArray write(const RadioDocument &document);
 // "" when write() takes every channel in use as it stands; else the words that name the channels

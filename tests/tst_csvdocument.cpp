@@ -69,6 +69,10 @@ private slots:
     void writeRow_data();
     void writeRow();
     void writeSkipsUnusedAndQuotes();
+    void writeGuardsFormulas_data();
+    void writeGuardsFormulas();
+    void textCells_data();
+    void textCells();
     void readPlans_data();
     void readPlans();
     void readLayouts_data();
@@ -253,6 +257,76 @@ void TestCsvDocument::writeSkipsUnusedAndQuotes()
                             "one (2)."));
     put(document, 2, narrow);
     QCOMPARE(CsvDocument::channelsLeftOut(document), QString());
+}
+
+// A name that a spreadsheet would run as a formula is written so that it shows as text, and reads
+// back as it was; the format's own "-" and "+" stay as they are.
+void TestCsvDocument::writeGuardsFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cell"); // as written
+
+    QTest::newRow("=1+1") << QStringLiteral("=1+1") << QByteArray("'=1+1");
+    QTest::newRow("+1") << QStringLiteral("+1") << QByteArray("'+1");
+    QTest::newRow("-1+1") << QStringLiteral("-1+1") << QByteArray("'-1+1");
+    QTest::newRow("@SUM") << QStringLiteral("@SUM(1;1)") << QByteArray("'@SUM(1;1)");
+    QTest::newRow("HYPERLINK, quoted") << QStringLiteral("=HYPERLINK(\"x\")")
+                                       << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
+    QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QByteArray("'=cmd|'/C x'!A0");
+    QTest::newRow("after blanks") << QStringLiteral("  =1") << QByteArray("'  =1");
+    QTest::newRow("a name's own apostrophe before =") << QStringLiteral("'=1") << QByteArray("''=1");
+    QTest::newRow("a name's own apostrophe") << QStringLiteral("'Rpt") << QByteArray("'Rpt");
+    QTest::newRow("signs inside") << QStringLiteral("Rpt-1 a=b +@") << QByteArray("Rpt-1 a=b +@");
+    QTest::newRow("no name") << QString() << QByteArray();
+}
+
+void TestCsvDocument::writeGuardsFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cell);
+
+    RadioDocument document = RadioDocument::startup();
+    Channel c;
+    c.rx = QStringLiteral("145.50000");
+    c.tx = QStringLiteral("144.90000");
+    c.name = name;
+    put(document, 1, c);
+    const QByteArray written = CsvDocument::write(document);
+    const QByteArray row = written.mid(kHeader.size());
+    QVERIFY2(row.startsWith("1," + cell + ",145.500000,-,0.600000,"), row.constData());
+
+    RadioDocument back = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(written, back);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.notes, QStringList());
+    QCOMPARE(back.channels.text(1, ChannelColumn::Name), name);
+    QCOMPARE(back.channels.text(1, ChannelColumn::Transmit), c.tx);
+}
+
+// The same rule for any cell of free text (the fleet log's ports too): what a spreadsheet would run
+// is guarded, and every text comes back from its cell.
+void TestCsvDocument::textCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("plain") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+    QTest::newRow("tab first") << QStringLiteral("\tx") << QStringLiteral("'\tx");
+    QTest::newRow("CR first") << QStringLiteral("\rx") << QStringLiteral("'\rx");
+    QTest::newRow("line end, then =") << QStringLiteral("\n=1") << QStringLiteral("'\n=1");
+    QTest::newRow("line end alone") << QStringLiteral("\nx") << QStringLiteral("\nx");
+    QTest::newRow("minus alone") << QStringLiteral("-") << QStringLiteral("'-");
+    QTest::newRow("two apostrophes and @") << QStringLiteral("''@x") << QStringLiteral("'''@x");
+    QTest::newRow("apostrophe alone") << QStringLiteral("'") << QStringLiteral("'");
+    QTest::newRow("blanks alone") << QStringLiteral("  ") << QStringLiteral("  ");
+}
+
+void TestCsvDocument::textCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(CsvDocument::textCell(text), cell);
+    QCOMPARE(CsvDocument::textOfCell(cell), text);
 }
 
 void TestCsvDocument::readPlans_data()
