@@ -81,6 +81,8 @@ private slots:
     void readRefuses();
     void readSkipInvalidAndRenumber();
     void readReplacesOnlyNamedChannels();
+    void readListsTheFirstRefusals_data();
+    void readListsTheFirstRefusals();
     void readFitsNames_data();
     void readFitsNames();
     void roundTripEveryToneAndCode();
@@ -610,6 +612,61 @@ void TestCsvDocument::readSkipInvalidAndRenumber()
     read = CsvDocument::read(many, document, {.skipInvalid = true, .renumber = true});
     QVERIFY(read.ok());
     QCOMPARE(read.value.imported, kChannelCount);
+}
+
+// However many rows are refused, the first hundred are listed by line and the rest are counted, so
+// that a large file of bad rows neither fills the memory nor a message. The same for the lines
+// named in the notes.
+void TestCsvDocument::readListsTheFirstRefusals_data()
+{
+    QTest::addColumn<int>("badRows");
+    QTest::addColumn<bool>("skipInvalid");
+    QTest::addColumn<QString>("last"); // the last line of the error, or of the refusals when taken
+
+    QTest::newRow("100, all listed") << 100 << false << QStringLiteral("Line 102: Location \"x\" is not a channel from 1 to 128.");
+    QTest::newRow("101, one counted") << 101 << false << QStringLiteral("... and 1 more row the radio cannot hold.");
+    QTest::newRow("5000") << 5000 << false << QStringLiteral("... and 4900 more rows the radio cannot hold.");
+    QTest::newRow("5000, rows that fit taken") << 5000 << true
+                                               << QStringLiteral("... and 4900 more rows the radio cannot hold.");
+}
+
+void TestCsvDocument::readListsTheFirstRefusals()
+{
+    QFETCH(int, badRows);
+    QFETCH(bool, skipInvalid);
+    QFETCH(QString, last);
+
+    // One good row, the bad ones, each refused row with a note that must not stay (Skip P), and
+    // comment lines after them.
+    QByteArray csv = "Location,Frequency,Skip,RxSignaling\r\n1,145.5,,\r\n";
+    for (int i = 0; i < badRows; ++i)
+        csv += i % 2 ? "x\r\n" : "5,145.5,P,bad\r\n";
+    for (int i = 0; i < 150; ++i)
+        csv += "#\r\n";
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(csv, document, {.skipInvalid = skipInvalid});
+    QString comments = QStringLiteral("Skipped as comments (starting with #): line ");
+    for (int line = badRows + 3; line < badRows + 103; ++line)
+        comments += QString::number(line) + (line < badRows + 102 ? QStringLiteral(", ") : QString());
+    comments += QStringLiteral(" and 50 more.");
+    if (!skipInvalid) {
+        QVERIFY(!read.ok());
+        const QStringList lines = read.error.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 1 + std::min(badRows, 100) + (badRows > 100 ? 1 : 0));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Line 3: RxSignaling \"bad\" is not a value")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(lines.last(), last);
+        QVERIFY(document == RadioDocument::startup());
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    const CsvDocument::Report &report = read.value;
+    QCOMPARE(report.imported, 1);
+    QCOMPARE(report.refusedCount, badRows);
+    QCOMPARE(report.refused.size(), 100);
+    QCOMPARE(CsvDocument::refusals(report).size(), 101);
+    QCOMPARE(CsvDocument::refusals(report).last(), last);
+    QCOMPARE(report.notes, QStringList{comments});
 }
 
 void TestCsvDocument::readReplacesOnlyNamedChannels()

@@ -995,6 +995,18 @@ and every radio succeeded.</translation>
         <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
         <translation>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>... and 1 more row the radio cannot hold.</source>
+        <translation>... and 1 more row the radio cannot hold.</translation>
+    </message>
+    <message>
+        <source>... and %1 more rows the radio cannot hold.</source>
+        <translation>... and %1 more rows the radio cannot hold.</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

@@ -979,6 +979,18 @@ and every radio succeeded.</source>
         <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
         <translation>%1：键 &quot;%2&quot; 出现了两次（第 %3 行）；每个键只能出现一次。</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> 及另外 %1</translation>
+    </message>
+    <message>
+        <source>... and 1 more row the radio cannot hold.</source>
+        <translation>……另有 1 行电台无法容纳。</translation>
+    </message>
+    <message>
+        <source>... and %1 more rows the radio cannot hold.</source>
+        <translation>……另有 %1 行电台无法容纳。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
