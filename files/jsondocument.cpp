@@ -244,7 +244,7 @@ QString readGroups(const QJsonValue &value, DualToneGroups &groups)
 // The parser keeps the last of two members with the same key and turns a lone surrogate ("\ud800")
 // into a replacement character, so a document that says two things, or holds half a character,
 // would be taken as something it does not say. This walks the raw text of a document the parser
-// has taken (so its syntax is sound) and finds both.
+// has taken and finds both; it stays within the text whatever the text holds.
 class RawScan {
 public:
     explicit RawScan(const QByteArray &json) : m_json(json) {}
@@ -265,7 +265,7 @@ public:
             } else if (c == '{' || c == '[') {
                 m_frames.push_back({c == '{', c == '{', m_key.isEmpty() ? QString() : m_key, {}, 0});
                 m_key.clear();
-            } else if (c == '}' || c == ']') {
+            } else if ((c == '}' || c == ']') && !m_frames.isEmpty()) {
                 m_frames.pop_back();
                 m_key.clear();
             } else if (c == ',' && !m_frames.isEmpty()) {
@@ -314,7 +314,9 @@ private:
                 text += m_json.at(m_at);
                 continue;
             }
-            const char escape = m_json.at(++m_at);
+            if (++m_at == m_json.size())
+                break;
+            const char escape = m_json.at(m_at);
             if (escape != 'u') {
                 static const QByteArray kEscapes = "b\bf\fn\nr\rt\t";
                 const qsizetype named = kEscapes.indexOf(escape);
