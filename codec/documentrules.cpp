@@ -68,11 +68,18 @@ int channelNameLength(const QString &text)
     return static_cast<int>(text.toUcs4().size());
 }
 
+bool breaksNameLine(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
 bool isChannelName(const QString &text)
 {
     if (channelNameLength(text) > kChannelNameLength)
         return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::none_of(text.begin(), text.end(), breaksNameLine);
 }
 
 bool channelCellAccepts(ChannelColumn column, const QString &text)

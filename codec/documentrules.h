@@ -31,6 +31,9 @@ bool isFrequencyText(const QString &text);
 bool isChannelName(const QString &text);
 // The length isChannelName() counts, in code points.
 int channelNameLength(const QString &text);
+// A character that breaks a name's one line: a control (tab, line break) or a line or paragraph
+// separator, which editors and terminals show as a line break.
+bool breaksNameLine(QChar c);
 
 bool channelCellAccepts(ChannelColumn column, const QString &text);
 

@@ -57,6 +57,11 @@ bool isUpperHex(QStringView text)
     return true;
 }
 
+bool isHex(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return digitValue(c) >= 0; });
+}
+
 QString field(const QString &record, int position, int length)
 {
     return record.mid(position - 1, length);

@@ -18,6 +18,8 @@ int digitValue(QChar c);
 
 // True when text is non-empty and holds only the digits 0-9 and A-F (upper case).
 bool isUpperHex(QStringView text);
+// True when text is non-empty and holds only hexadecimal digits, in either case.
+bool isHex(QStringView text);
 
 // Piece of a record text by 1-based character position; a piece that runs past the end holds only
 // the characters present, possibly none.

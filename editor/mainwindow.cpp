@@ -984,12 +984,12 @@ bool MainWindow::importFile(const QString &path)
         return false;
     }
     const CsvDocument::Report &report = read.value;
-    if (!report.refused.isEmpty() && !takeRowsThatFit(name, report))
+    if (report.refusedCount > 0 && !takeRowsThatFit(name, report))
         return false;
     if (report.imported > 0)
         m_store->changeChannels(document.channels, tr("Import %1").arg(name));
     const QString done = tr("%1 imported from %2.").arg(counted(report.imported, tr("channel"), tr("channels")), name);
-    if (report.refused.isEmpty() && !report.notes.isEmpty())
+    if (report.refusedCount == 0 && !report.notes.isEmpty())
         showMessage(done + QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n')));
     statusBar()->showMessage(done);
     return report.imported > 0;
@@ -998,16 +998,16 @@ bool MainWindow::importFile(const QString &path)
 bool MainWindow::takeRowsThatFit(const QString &name, const CsvDocument::Report &report)
 {
     QStringList shown = report.refused.mid(0, kListedRows);
-    if (report.refused.size() > kListedRows)
-        shown << tr("... and %1 more (see the details).").arg(report.refused.size() - kListedRows);
-    QString text = tr("The radio cannot hold %1 of %2:").arg(counted(int(report.refused.size()), tr("row"), tr("rows")), name) +
+    if (report.refusedCount > kListedRows)
+        shown << tr("... and %1 more (see the details).").arg(report.refusedCount - kListedRows);
+    QString text = tr("The radio cannot hold %1 of %2:").arg(counted(report.refusedCount, tr("row"), tr("rows")), name) +
                    QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
     if (!report.notes.isEmpty())
         text += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Warning, tr(kMessageTitle), text, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("importReportBox"));
-    if (report.refused.size() > kListedRows)
-        box.setDetailedText((report.refused + report.notes).join(QLatin1Char('\n')));
+    if (report.refusedCount > kListedRows)
+        box.setDetailedText((CsvDocument::refusals(report) + report.notes).join(QLatin1Char('\n')));
     QPushButton *take = nullptr;
     if (report.imported > 0) {
         take = box.addButton(report.imported == 1 ? tr("Import the row that fits")

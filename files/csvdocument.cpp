@@ -26,6 +26,34 @@ QString quotedField(const QString &text)
 
 namespace {
 
+// Whether a spreadsheet opening the file would run the cell as a formula, or the cell would read
+// back as one textCell() guarded. Blanks in front do not keep every spreadsheet from it.
+bool needsGuard(QStringView text)
+{
+    while (text.startsWith(u'\''))
+        text = text.mid(1);
+    if (text.startsWith(u'\t') || text.startsWith(u'\r'))
+        return true;
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r' ||
+                               text.front() == u'\n'))
+        text = text.mid(1);
+    return !text.isEmpty() && QStringView(u"=+-@").contains(text.front());
+}
+
+} // namespace
+
+QString textCell(const QString &text)
+{
+    return needsGuard(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString textOfCell(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && needsGuard(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
+
+namespace {
+
 const QStringList &header()
 {
     static const QStringList h =
@@ -207,7 +235,7 @@ QByteArray write(const RadioDocument &document)
             toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
         QStringList fields{
             QString::number(row),
-            table.cell(row, ChannelColumn::Name),
+            textCell(table.cell(row, ChannelColumn::Name)),
             sixDecimals(rx.value),
             duplex,
             offset,
@@ -245,21 +273,32 @@ struct Record {
     QStringList fields;
 };
 
-// The records of a file, and the lines that were no records.
-struct Records {
-    QList<Record> records; // the header first
-    QList<int> comments;   // lines skipped as comments
+// RFC 4180 records of a text, one at a time, so that a large file is never held as a table of
+// cells; a quoted field may span lines. Blank lines are skipped, and so are comment lines: before
+// the first record, any line starting with '#' (a title or the exporting program's words); after
+// it, a line starting with '#' that holds no comma, since a row needs at least two cells and a
+// row's first cell may be a name such as "#1 Rpt".
+class RecordReader {
+public:
+    explicit RecordReader(const QString &text) : m_text(text) {}
+
+    // The next record; nullopt at the end, or at a fault with *error set.
+    std::optional<Record> next(QString *error);
+
+    QList<int> comments; // lines skipped as comments so far
+
+private:
+    const QString &m_text;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    bool m_anyRecord = false;
 };
 
-// RFC 4180 records; a quoted field may span lines. Blank lines are skipped, and so are comment
-// lines: before the header, any line starting with '#' (a title or the exporting program's
-// words); after it, a line starting with '#' that holds no comma, since a row needs at least two
-// cells and a row's first cell may be a name such as "#1 Rpt".
-std::optional<Records> records(const QString &text, QString *error)
+std::optional<Record> RecordReader::next(QString *error)
 {
-    Records out;
-    qsizetype i = 0;
-    int line = 1;
+    const QString &text = m_text;
+    qsizetype &i = m_at;
+    int &line = m_line;
     const qsizetype n = text.size();
     while (i < n) {
         // at the start of a line
@@ -270,8 +309,8 @@ std::optional<Records> records(const QString &text, QString *error)
             ++line;
             continue;
         }
-        if (text[i] == QLatin1Char('#') && out.records.isEmpty()) {
-            out.comments << line;
+        if (text[i] == QLatin1Char('#') && !m_anyRecord) {
+            comments << line;
             while (i < n && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
                 ++i;
             continue;
@@ -315,12 +354,14 @@ std::optional<Records> records(const QString &text, QString *error)
             }
             done = true;
         }
-        if (record.fields.size() == 1 && record.fields.first().startsWith(QLatin1Char('#')))
-            out.comments << record.line;
-        else
-            out.records << record;
+        if (record.fields.size() == 1 && record.fields.first().startsWith(QLatin1Char('#'))) {
+            comments << record.line;
+            continue;
+        }
+        m_anyRecord = true;
+        return record;
     }
-    return out;
+    return std::nullopt;
 }
 
 // A row of blank cells (",,,,"), what spreadsheets write for a row that was emptied.
@@ -707,21 +748,22 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
 
     // Other tools allow longer names, and tabs or line breaks may hide in a quoted field: the
     // radio holds the channel all the same, so the name is fitted rather than the row refused.
-    QString name = r.value("Name");
+    const QString given = textOfCell(r.value("Name"));
+    QString name = given;
     for (QChar &c : name) {
-        if (c.category() == QChar::Other_Control)
+        if (DocumentRules::breaksNameLine(c))
             c = QLatin1Char(' ');
     }
     if (DocumentRules::channelNameLength(name) > kChannelNameLength) {
         const QList<uint> codePoints = name.toUcs4().first(kChannelNameLength);
         name = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
     }
-    if (name != r.value("Name")) {
+    if (name != given) {
         notes << QCoreApplication::translate(
                      "Files", "Line %1: the name \"%2\" is kept as \"%3\" (at most %4 characters, no tabs or "
                               "line breaks).")
                      .arg(r.line)
-                     .arg(displayText(r.value("Name")), displayText(name))
+                     .arg(displayText(given), displayText(name))
                      .arg(kChannelNameLength);
     }
     cell(ChannelColumn::Name) = name;
@@ -739,15 +781,31 @@ bool carriesStep(const Row &r)
     return scaled(r.value("TStep"), 2, &tooFine) != kWrittenStep;
 }
 
+// The first kListedRefusals line numbers, and how many more there are.
 QString lineList(const QList<int> &lines)
 {
     QStringList numbers;
-    for (int line : lines)
+    for (int line : lines.first(std::min<qsizetype>(lines.size(), kListedRefusals)))
         numbers << QString::number(line);
-    return numbers.join(QStringLiteral(", "));
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > kListedRefusals)
+        list += QCoreApplication::translate("Files", " and %1 more").arg(lines.size() - kListedRefusals);
+    return list;
 }
 
 } // namespace
+
+QStringList refusals(const Report &report)
+{
+    QStringList lines = report.refused;
+    if (report.refusedCount > report.refused.size()) {
+        const int more = report.refusedCount - static_cast<int>(report.refused.size());
+        lines << (more == 1 ? QCoreApplication::translate("Files", "... and 1 more row the radio cannot hold.")
+                            : QCoreApplication::translate("Files", "... and %1 more rows the radio cannot hold.")
+                                  .arg(more));
+    }
+    return lines;
+}
 
 Result<Report> read(const QByteArray &csv, RadioDocument &document, const Options &options)
 {
@@ -755,22 +813,37 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     static const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
     const QString text = textWithEscapedBytes(csv.startsWith(kByteOrderMark) ? csv.mid(kByteOrderMark.size()) : csv);
     QString error;
-    std::optional<Records> all = records(text, &error);
-    if (!all)
-        return Result<Report>::refused(error);
+    RecordReader reader(text);
     QList<int> emptyRows;
-    while (!all->records.isEmpty() && isEmptyRow(all->records.first()))
-        emptyRows << all->records.takeFirst().line;
-    if (all->records.isEmpty())
+    std::optional<Record> head = reader.next(&error);
+    while (head && isEmptyRow(*head)) {
+        emptyRows << head->line;
+        head = reader.next(&error);
+    }
+    if (!error.isEmpty())
+        return Result<Report>::refused(error);
+    if (!head)
         return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no header line."));
-    QStringList names = all->records.first().fields;
+    QStringList names = head->fields;
     for (QString &n : names)
         n = n.trimmed();
+    // Each cell is looked up by its column's name: a second column of the same name would silently
+    // win over the first. Blank names (trailing commas) and names this reader does not know are
+    // never looked up.
+    for (qsizetype c = 0; c < names.size(); ++c) {
+        if (header().contains(names[c]) && names.indexOf(names[c], c + 1) > 0) {
+            return Result<Report>::refused(
+                QCoreApplication::translate("Files", "Line %1: the header names the column %2 twice; name each "
+                                                     "column once.")
+                    .arg(head->line)
+                    .arg(displayText(names[c])));
+        }
+    }
     if (!names.contains(QStringLiteral("Location")) || !names.contains(QStringLiteral("Frequency"))) {
         return Result<Report>::refused(
             QCoreApplication::translate("Files",
                                         "Line %1: the header must name the columns Location and Frequency.")
-                .arg(all->records.first().line));
+                .arg(head->line));
     }
 
     Report report;
@@ -779,8 +852,8 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     ChannelTable table = document.channels;
     QMap<int, int> taken; // channel -> line
     int next = std::clamp(options.firstChannel, 1, kChannelCount);
-    for (qsizetype i = 1; i < all->records.size(); ++i) {
-        const Record &record = all->records.at(i);
+    for (std::optional<Record> got = reader.next(&error); got; got = reader.next(&error)) {
+        const Record &record = *got;
         if (isEmptyRow(record)) {
             emptyRows << record.line;
             continue;
@@ -813,12 +886,18 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
                              .arg(taken.value(channel));
         }
         std::optional<std::array<QString, kChannelColumnCount>> cells;
+        QStringList rowNotes; // kept only for a row that is taken
         if (reason.isEmpty())
-            cells = channelOf(r, &reason, report.notes);
+            cells = channelOf(r, &reason, rowNotes);
         if (!cells) {
-            report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(reason);
+            // The count is enough past the first ones: half a million refused rows must not take
+            // half a million lines of memory or of a message.
+            if (report.refused.size() < kListedRefusals)
+                report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(reason);
+            ++report.refusedCount;
             continue;
         }
+        report.notes << rowNotes;
         ++next;
         taken.insert(channel, r.line);
         for (int c = 1; c < kChannelColumnCount; ++c)
@@ -832,20 +911,22 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     if (commentDropped)
         report.notes << QCoreApplication::translate("Files",
                                                     "Comment is not kept: the radio has no place for it.");
-    if (!all->comments.isEmpty())
+    if (!error.isEmpty())
+        return Result<Report>::refused(error);
+    if (!reader.comments.isEmpty())
         report.notes << QCoreApplication::translate("Files", "Skipped as comments (starting with #): line %1.")
-                            .arg(lineList(all->comments));
+                            .arg(lineList(reader.comments));
     if (!emptyRows.isEmpty())
         report.notes << QCoreApplication::translate("Files", "Skipped as rows of empty cells: line %1.")
                             .arg(lineList(emptyRows));
     // Nothing taken is never a success: a plan of no channels is not what anyone converts a file for.
-    if (report.imported == 0 && report.refused.isEmpty())
+    if (report.imported == 0 && report.refusedCount == 0)
         return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no channel rows."));
-    if (!report.refused.isEmpty() && (!options.skipInvalid || report.imported == 0)) {
+    if (report.refusedCount > 0 && (!options.skipInvalid || report.imported == 0)) {
         return Result<Report>::refused(
             QCoreApplication::translate("Files",
                                         "Nothing was imported: the radio cannot hold these rows.\n") +
-            report.refused.join(QLatin1Char('\n')));
+            refusals(report).join(QLatin1Char('\n')));
     }
     document.channels = table;
     return {report};

@@ -1,6 +1,7 @@
 #include "files/datfile.h"
 
 #include "codec/blockmap.h"
+#include "codec/hextext.h"
 #include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
 #include "codec/radioimage.h"
@@ -48,9 +49,12 @@ QString listed(const QStringList &items)
            QCoreApplication::translate("Files", " and ") + items.last();
 }
 
+// A record with a stray character (a blank, a NUL, a letter past F) is damaged as surely as a short
+// one: the decoders would stop reading a field at it and take the digits before it as the value.
+// Lower-case digits are digits.
 bool isWholeRecord(const QString &piece)
 {
-    return piece.size() == BlockMap::kRecordLength;
+    return piece.size() == BlockMap::kRecordLength && HexText::isHex(piece);
 }
 
 // The group pair (0..3) a dual-tone record sets, or -1.

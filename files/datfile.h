@@ -21,9 +21,9 @@ Result<QByteArray> encode(const RadioDocument &document);
 // Applies a file's bytes onto document as opening it does: refuses a text shorter than 8
 // characters or not starting with channel 1's head (the document is untouched then), otherwise
 // hands the pieces between "," to the decoders. A piece that is not a whole record (40
-// characters; a dual-tone record must also carry a group pair's head) is not applied, and what a
-// missing or damaged record would have set stays as it was. Once applied, the value is "" for a
-// whole file, or the account of what was left as it was.
+// hexadecimal digits of either case; a dual-tone record must also carry a group pair's head) is
+// not applied, and what a missing or damaged record would have set stays as it was. Once applied,
+// the value is "" for a whole file, or the account of what was left as it was.
 Result<QString> apply(const QByteArray &bytes, RadioDocument &document);
 
 } // namespace DatFile

@@ -56,7 +56,7 @@ Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Opt
         if (!read.ok())
             return Loaded::refused(read.error, Failure::Refused);
         if (notes)
-            *notes = read.value.refused + read.value.notes;
+            *notes = CsvDocument::refusals(read.value) + read.value.notes;
         return {};
     }
     const Result<QString> applied = DatFile::apply(bytes.value, document);

@@ -2,6 +2,7 @@
 
 #include "codec/documentrules.h"
 #include "codec/frequencytext.h"
+#include "codec/hextext.h"
 #include "codec/listentries.h"
 #include "files/displaytext.h"
 
@@ -238,6 +239,146 @@ QString readGroups(const QJsonValue &value, DualToneGroups &groups)
     return {};
 }
 
+// --- what the parser does not say ---------------------------------------------------------------
+
+// The parser keeps the last of two members with the same key and turns a lone surrogate ("\ud800")
+// into a replacement character, so a document that says two things, or holds half a character,
+// would be taken as something it does not say. This walks the raw text of a document the parser
+// has taken and finds both; it stays within the text whatever the text holds.
+class RawScan {
+public:
+    explicit RawScan(const QByteArray &json) : m_json(json) {}
+
+    // The refusal, or "".
+    QString run()
+    {
+        while (m_at < m_json.size()) {
+            const char c = m_json.at(m_at);
+            if (c == '"') {
+                if (const QString e = string(); !e.isEmpty())
+                    return e;
+                continue;
+            }
+            ++m_at;
+            if (c == '\n') {
+                ++m_line;
+            } else if (c == '{' || c == '[') {
+                m_frames.push_back({c == '{', c == '{', m_key.isEmpty() ? QString() : m_key, {}, 0});
+                m_key.clear();
+            } else if ((c == '}' || c == ']') && !m_frames.isEmpty()) {
+                m_frames.pop_back();
+                m_key.clear();
+            } else if (c == ',' && !m_frames.isEmpty()) {
+                Frame &frame = m_frames.last();
+                frame.expectKey = frame.object;
+                ++frame.entry;
+                m_key.clear();
+            }
+        }
+        return {};
+    }
+
+private:
+    struct Frame {
+        bool object;
+        bool expectKey;
+        QString key;          // of the member this object or list is the value of; "" for the top
+        QSet<QByteArray> keys; // an object's keys so far, as UTF-8
+        int entry;            // a list's place, from 0
+    };
+
+    // Where the member being read is, as the other refusals name it.
+    QString where() const
+    {
+        const qsizetype depth = m_frames.size();
+        if (depth == 1)
+            return QStringLiteral("Document");
+        const Frame &parent = m_frames.at(depth - 2);
+        if (depth == 3 && parent.key == kChannelsKey)
+            return QCoreApplication::translate("Files", "Channel entry %1").arg(parent.entry + 1);
+        if (depth == 2 && m_frames.last().key == kFunctionOptionsKey)
+            return QCoreApplication::translate("Files", "Function options");
+        if (depth == 2 && m_frames.last().key == kFrequencyModeKey)
+            return QCoreApplication::translate("Files", "Frequency mode");
+        return QCoreApplication::translate("Files", "Line %1").arg(m_line);
+    }
+
+    // Reads the string at m_at: a key when the object expects one, else a value.
+    QString string()
+    {
+        const int line = m_line;
+        QByteArray text; // as UTF-8, escapes decoded, so that "r\u0078" is the key "rx"
+        QString lone;
+        for (++m_at; m_at < m_json.size() && m_json.at(m_at) != '"'; ++m_at) {
+            if (m_json.at(m_at) != '\\') {
+                text += m_json.at(m_at);
+                continue;
+            }
+            if (++m_at == m_json.size())
+                break;
+            const char escape = m_json.at(m_at);
+            if (escape != 'u') {
+                static const QByteArray kEscapes = "b\bf\fn\nr\rt\t";
+                const qsizetype named = kEscapes.indexOf(escape);
+                text += named >= 0 && named % 2 == 0 ? kEscapes.at(named + 1) : escape; // \" \\ \/
+                continue;
+            }
+            const char16_t unit = hexUnit(m_at + 1);
+            m_at += 4;
+            if (QChar::isHighSurrogate(unit) && m_json.mid(m_at + 1, 2) == "\\u" &&
+                QChar::isLowSurrogate(hexUnit(m_at + 3))) {
+                const char16_t pair[] = {unit, hexUnit(m_at + 3)};
+                text += QString(reinterpret_cast<const QChar *>(pair), 2).toUtf8();
+                m_at += 6;
+            } else if (QChar::isSurrogate(unit)) {
+                if (lone.isEmpty())
+                    lone = QStringLiteral("\\u%1").arg(static_cast<int>(unit), 4, 16, QLatin1Char('0'));
+                text += '?';
+            } else {
+                text += QString(QChar(unit)).toUtf8();
+            }
+        }
+        ++m_at; // the closing quote
+        const bool isKey = !m_frames.isEmpty() && m_frames.last().expectKey;
+        const QString shownKey = displayText(QString::fromUtf8(isKey ? text : m_key.toUtf8()));
+        if (!lone.isEmpty()) {
+            const QString place = isKey || m_key.isEmpty() ? where()
+                                                           : QStringLiteral("%1, \"%2\"").arg(where(), shownKey);
+            return QCoreApplication::translate("Files", "%1: %2 (line %3) is half of a character, not text: a "
+                                                        "surrogate escape needs its partner.")
+                .arg(place, lone)
+                .arg(line);
+        }
+        if (!isKey)
+            return {};
+        Frame &frame = m_frames.last();
+        if (frame.keys.contains(text)) {
+            return QCoreApplication::translate("Files", "%1: the key \"%2\" is given twice (line %3); give each key "
+                                                        "once.")
+                .arg(where(), shownKey)
+                .arg(line);
+        }
+        frame.keys.insert(text);
+        frame.expectKey = false;
+        m_key = QString::fromUtf8(text);
+        return {};
+    }
+
+    char16_t hexUnit(qsizetype at) const
+    {
+        char16_t unit = 0;
+        for (qsizetype i = at; i < at + 4 && i < m_json.size(); ++i)
+            unit = static_cast<char16_t>(unit * 16 + std::max(0, HexText::digitValue(QLatin1Char(m_json.at(i)))));
+        return unit;
+    }
+
+    const QByteArray &m_json;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    QList<Frame> m_frames;
+    QString m_key; // of the member whose value comes next
+};
+
 } // namespace
 
 QByteArray write(const RadioDocument &document)
@@ -286,6 +427,8 @@ QString readOnto(const QByteArray &json, RadioDocument &document)
     if (!parsed.isObject())
         return QCoreApplication::translate("Files",
                                            "Not a radioprog document: the top level must be an object.");
+    if (const QString e = RawScan(json).run(); !e.isEmpty())
+        return e;
     const QJsonObject root = parsed.object();
     if (const QString e = unknownKeys(root,
                                       {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey,

@@ -341,7 +341,7 @@ QString SimulatedRadio::loadDatBytes(const QByteArray &bytes)
     QByteArray memory(kMemorySize, static_cast<char>(kErased));
     for (int i = 0; i < BlockMap::kBlockCount; ++i) {
         const QString &record = records[i];
-        if (record.size() != BlockMap::kRecordLength || !HexText::isUpperHex(record.toUpper()) ||
+        if (record.size() != BlockMap::kRecordLength || !HexText::isHex(record) ||
             record.left(BlockMap::kHeadDigits).toUpper() != BlockMap::writeHead(i)) {
             return QStringLiteral("record %1 is not \"%2\" and 32 hexadecimal digits: \"%3\"")
                 .arg(i + 1)

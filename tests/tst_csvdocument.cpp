@@ -69,6 +69,10 @@ private slots:
     void writeRow_data();
     void writeRow();
     void writeSkipsUnusedAndQuotes();
+    void writeGuardsFormulas_data();
+    void writeGuardsFormulas();
+    void textCells_data();
+    void textCells();
     void readPlans_data();
     void readPlans();
     void readLayouts_data();
@@ -77,6 +81,8 @@ private slots:
     void readRefuses();
     void readSkipInvalidAndRenumber();
     void readReplacesOnlyNamedChannels();
+    void readListsTheFirstRefusals_data();
+    void readListsTheFirstRefusals();
     void readFitsNames_data();
     void readFitsNames();
     void roundTripEveryToneAndCode();
@@ -255,6 +261,76 @@ void TestCsvDocument::writeSkipsUnusedAndQuotes()
     QCOMPARE(CsvDocument::channelsLeftOut(document), QString());
 }
 
+// A name that a spreadsheet would run as a formula is written so that it shows as text, and reads
+// back as it was; the format's own "-" and "+" stay as they are.
+void TestCsvDocument::writeGuardsFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cell"); // as written
+
+    QTest::newRow("=1+1") << QStringLiteral("=1+1") << QByteArray("'=1+1");
+    QTest::newRow("+1") << QStringLiteral("+1") << QByteArray("'+1");
+    QTest::newRow("-1+1") << QStringLiteral("-1+1") << QByteArray("'-1+1");
+    QTest::newRow("@SUM") << QStringLiteral("@SUM(1;1)") << QByteArray("'@SUM(1;1)");
+    QTest::newRow("HYPERLINK, quoted") << QStringLiteral("=HYPERLINK(\"x\")")
+                                       << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
+    QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QByteArray("'=cmd|'/C x'!A0");
+    QTest::newRow("after blanks") << QStringLiteral("  =1") << QByteArray("'  =1");
+    QTest::newRow("a name's own apostrophe before =") << QStringLiteral("'=1") << QByteArray("''=1");
+    QTest::newRow("a name's own apostrophe") << QStringLiteral("'Rpt") << QByteArray("'Rpt");
+    QTest::newRow("signs inside") << QStringLiteral("Rpt-1 a=b +@") << QByteArray("Rpt-1 a=b +@");
+    QTest::newRow("no name") << QString() << QByteArray();
+}
+
+void TestCsvDocument::writeGuardsFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cell);
+
+    RadioDocument document = RadioDocument::startup();
+    Channel c;
+    c.rx = QStringLiteral("145.50000");
+    c.tx = QStringLiteral("144.90000");
+    c.name = name;
+    put(document, 1, c);
+    const QByteArray written = CsvDocument::write(document);
+    const QByteArray row = written.mid(kHeader.size());
+    QVERIFY2(row.startsWith("1," + cell + ",145.500000,-,0.600000,"), row.constData());
+
+    RadioDocument back = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(written, back);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value.notes, QStringList());
+    QCOMPARE(back.channels.text(1, ChannelColumn::Name), name);
+    QCOMPARE(back.channels.text(1, ChannelColumn::Transmit), c.tx);
+}
+
+// The same rule for any cell of free text (the fleet log's ports too): what a spreadsheet would run
+// is guarded, and every text comes back from its cell.
+void TestCsvDocument::textCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("plain") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+    QTest::newRow("tab first") << QStringLiteral("\tx") << QStringLiteral("'\tx");
+    QTest::newRow("CR first") << QStringLiteral("\rx") << QStringLiteral("'\rx");
+    QTest::newRow("line end, then =") << QStringLiteral("\n=1") << QStringLiteral("'\n=1");
+    QTest::newRow("line end alone") << QStringLiteral("\nx") << QStringLiteral("\nx");
+    QTest::newRow("minus alone") << QStringLiteral("-") << QStringLiteral("'-");
+    QTest::newRow("two apostrophes and @") << QStringLiteral("''@x") << QStringLiteral("'''@x");
+    QTest::newRow("apostrophe alone") << QStringLiteral("'") << QStringLiteral("'");
+    QTest::newRow("blanks alone") << QStringLiteral("  ") << QStringLiteral("  ");
+}
+
+void TestCsvDocument::textCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(CsvDocument::textCell(text), cell);
+    QCOMPARE(CsvDocument::textOfCell(cell), text);
+}
+
 void TestCsvDocument::readPlans_data()
 {
     QTest::addColumn<QByteArray>("csv");
@@ -377,6 +453,9 @@ void TestCsvDocument::readLayouts_data()
         << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
     QTest::newRow("the radio's own power levels")
         << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
+    // Only a column this reader looks up must be named once.
+    QTest::newRow("blank and unknown column names twice")
+        << QByteArray("Location,Frequency,X,X,,\r\n1,145.5,a,b,,\r\n") << plain;
     QTest::newRow("rows of empty cells skipped")
         << QByteArray(",,,\r\nLocation,Frequency,Name\r\n,,\r\n1,145.5,\r\n , ,\r\n") << plain;
 }
@@ -466,6 +545,13 @@ void TestCsvDocument::readRefuses_data()
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\r\n1,x\r\n")
         << "Line 1: the header must name the columns Location and Frequency.";
+    QTest::newRow("Frequency twice") << QByteArray("Location,Frequency,Frequency,Name,Name\r\n1,145.5,146.5,a,b\r\n")
+                                     << "Line 1: the header names the column Frequency twice; name each column once.";
+    QTest::newRow("Name twice, padded, after a comment")
+        << QByteArray("# plan\r\nLocation,Name,Frequency, Name \r\n1,a,145.5,b\r\n")
+        << "Line 2: the header names the column Name twice; name each column once.";
+    QTest::newRow("dropped column twice") << QByteArray("Location,Frequency,Comment,Comment\r\n1,145.5,a,b\r\n")
+                                          << "Line 1: the header names the column Comment twice; name each column once.";
     QTest::newRow("open quote") << QByteArray("Location,Frequency\r\n1,\"145.5\r\n")
                                 << "Line 2: a quoted field is not closed.";
 }
@@ -528,6 +614,61 @@ void TestCsvDocument::readSkipInvalidAndRenumber()
     QCOMPARE(read.value.imported, kChannelCount);
 }
 
+// However many rows are refused, the first hundred are listed by line and the rest are counted, so
+// that a large file of bad rows neither fills the memory nor a message. The same for the lines
+// named in the notes.
+void TestCsvDocument::readListsTheFirstRefusals_data()
+{
+    QTest::addColumn<int>("badRows");
+    QTest::addColumn<bool>("skipInvalid");
+    QTest::addColumn<QString>("last"); // the last line of the error, or of the refusals when taken
+
+    QTest::newRow("100, all listed") << 100 << false << QStringLiteral("Line 102: Location \"x\" is not a channel from 1 to 128.");
+    QTest::newRow("101, one counted") << 101 << false << QStringLiteral("... and 1 more row the radio cannot hold.");
+    QTest::newRow("5000") << 5000 << false << QStringLiteral("... and 4900 more rows the radio cannot hold.");
+    QTest::newRow("5000, rows that fit taken") << 5000 << true
+                                               << QStringLiteral("... and 4900 more rows the radio cannot hold.");
+}
+
+void TestCsvDocument::readListsTheFirstRefusals()
+{
+    QFETCH(int, badRows);
+    QFETCH(bool, skipInvalid);
+    QFETCH(QString, last);
+
+    // One good row, the bad ones, each refused row with a note that must not stay (Skip P), and
+    // comment lines after them.
+    QByteArray csv = "Location,Frequency,Skip,RxSignaling\r\n1,145.5,,\r\n";
+    for (int i = 0; i < badRows; ++i)
+        csv += i % 2 ? "x\r\n" : "5,145.5,P,bad\r\n";
+    for (int i = 0; i < 150; ++i)
+        csv += "#\r\n";
+    RadioDocument document = RadioDocument::startup();
+    const Result<CsvDocument::Report> read = CsvDocument::read(csv, document, {.skipInvalid = skipInvalid});
+    QString comments = QStringLiteral("Skipped as comments (starting with #): line ");
+    for (int line = badRows + 3; line < badRows + 103; ++line)
+        comments += QString::number(line) + (line < badRows + 102 ? QStringLiteral(", ") : QString());
+    comments += QStringLiteral(" and 50 more.");
+    if (!skipInvalid) {
+        QVERIFY(!read.ok());
+        const QStringList lines = read.error.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 1 + std::min(badRows, 100) + (badRows > 100 ? 1 : 0));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Line 3: RxSignaling \"bad\" is not a value")),
+                 qPrintable(lines.at(1)));
+        QCOMPARE(lines.last(), last);
+        QVERIFY(document == RadioDocument::startup());
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    const CsvDocument::Report &report = read.value;
+    QCOMPARE(report.imported, 1);
+    QCOMPARE(report.refusedCount, badRows);
+    QCOMPARE(report.refused.size(), 100);
+    QCOMPARE(CsvDocument::refusals(report).size(), 101);
+    QCOMPARE(CsvDocument::refusals(report).last(), last);
+    QCOMPARE(report.notes, QStringList{comments});
+}
+
 void TestCsvDocument::readReplacesOnlyNamedChannels()
 {
     RadioDocument document = RadioDocument::startup();
@@ -565,6 +706,11 @@ void TestCsvDocument::readFitsNames_data()
     QTest::newRow("line break in quotes")
         << QByteArray("\"Base\r\nCamp\"") << QStringLiteral("Base  Camp")
         << QStringLiteral("Line 2: the name \"Base\\x0d\\x0aCamp\" is kept as \"Base  Camp\" (at most 16 characters, "
+                          "no tabs or line breaks).");
+    // Editors and terminals show these as line breaks, so they are fitted like one.
+    QTest::newRow("line and paragraph separators")
+        << QByteArray("A\xE2\x80\xA8" "B\xE2\x80\xA9" "C") << QStringLiteral("A B C")
+        << QStringLiteral("Line 2: the name \"A\\u2028B\\u2029C\" is kept as \"A B C\" (at most 16 characters, "
                           "no tabs or line breaks).");
 }
 

@@ -246,6 +246,17 @@ void TestDatFile::openTakesWhatIsThere_data()
     QTest::newRow("one record too short")
         << QByteArray(richRecords(0, 0) + "," + richRecords(1, 1).chopped(1) + "," + richRecords(2, 2))
         << withRichRows(base, {1, 3}) << channelsAndSettings(3, 1, "channels 2, 4-128");
+    // A record of the right length with a character that is no hexadecimal digit is damaged as
+    // well: read as it stands, "FFFF ZZZ" would give channel 1 a frequency of 0.65535 MHz.
+    const QList<std::pair<const char *, QByteArray>> strays = {
+        {"blank and Z", "FFFF ZZZ"}, {"NUL byte", QByteArray("FFFFFFF\0", 8)}, {"G", "FFFFFFFG"},
+        {"two-byte UTF-8", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}, {"sign", "+0000001"}};
+    for (const auto &[what, digits] : strays) {
+        QByteArray stray = richRecords(0, 2);
+        stray.replace(8, 8, digits);
+        QTest::addRow("%s in a record", what)
+            << stray << withRichRows(base, {2, 3}) << channelsAndSettings(3, 1, "channels 1, 4-128");
+    }
     QStringList oneShortInTheMiddle = records;
     oneShortInTheMiddle[63].chop(1);
     RadioDocument oneRowKept = rich;
@@ -342,12 +353,16 @@ void TestDatFile::openTakesWhatIsThere()
 void TestDatFile::openReadsOneCharacterPerByte()
 {
     // Two-byte UTF-8 characters in the receive field: read as one character per byte the record
-    // stays 40 characters long, so the row is taken (tx, tones, flags, signalling all from it).
-    QByteArray record = richRecords(0, 0);
+    // stays 40 characters long, and it is damaged for its stray characters, not for its length.
+    QByteArray record = richRecords(0, 0) + "," + richRecords(1, 1);
     record.replace(8, 8, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
     RadioDocument doc = baseDocument();
-    QCOMPARE(DatFile::apply(record, doc).error, QString());
-    QCOMPARE(rowOf(doc.channels, 1).mid(1), rowOf(richDocument().channels, 1).mid(1));
+    const Result<QString> applied = DatFile::apply(record, doc);
+    QVERIFY2(applied.value.startsWith(QStringLiteral("The file holds 2 of 135 records, 1 of them damaged; "
+                                                     "channels 1, 3-128")),
+             qPrintable(applied.value));
+    QCOMPARE(rowOf(doc.channels, 1), rowOf(baseDocument().channels, 1));
+    QCOMPARE(rowOf(doc.channels, 2), rowOf(richDocument().channels, 2));
 
     // Every byte value, NUL included, anywhere after the head: taken without a crash, and the
     // document it gives is either saved or refused with a message.
@@ -367,7 +382,9 @@ void TestDatFile::openLowercaseFile()
     // decoders compare "FF" and the codes exactly, so lower-case digits read as numbers or as
     // codes without an entry.
     RadioDocument doc = RadioDocument::startup();
-    QCOMPARE(DatFile::apply(richFile().toLower(), doc).error, QString());
+    const Result<QString> applied = DatFile::apply(richFile().toLower(), doc);
+    QCOMPARE(applied.error, QString());
+    QCOMPARE(applied.value, QString()); // lower-case digits are digits: no record is damaged
 
     const QString off = QStringLiteral("OFF");
     QCOMPARE(rowOf(doc.channels, 1),

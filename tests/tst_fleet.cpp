@@ -657,7 +657,6 @@ private slots:
         QCOMPARE(r.err, message);
     }
 
-    // A log that cannot be written is refused before any radio is touched.
     // One device under two names would be written by two transfers at once: refused before any
     // radio is touched, however the second name reaches it.
     void cliRefusesOneDeviceUnderTwoNames_data()
@@ -708,6 +707,28 @@ private slots:
         QCOMPARE(server.bytesToRadio(), QByteArray());
     }
 
+    // A spreadsheet opening the log shows a port's name as text, never runs it as a formula.
+    void logLineShowsPortsAsText_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("device") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QStringLiteral("'=cmd|'/C x'!A0");
+        QTest::newRow("minus") << QStringLiteral("-1+1") << QStringLiteral("'-1+1");
+        QTest::newRow("tab, quoted for its comma") << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"");
+    }
+    void logLineShowsPortsAsText()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, cell);
+        LinkResult result;
+        result.elapsedMs = 400;
+        const QString line =
+            FleetLog::line(QDateTime::fromSecsSinceEpoch(0, Qt::UTC), port, result, QStringLiteral("ab"));
+        QCOMPARE(line, QStringLiteral("1970-01-01T00:00:00Z,%1,ok,0.4,no,ab\n").arg(cell));
+    }
+
+    // A log that cannot be written is refused before any radio is touched.
     void cliRefusesALogItCannotWrite()
     {
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));

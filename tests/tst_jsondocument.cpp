@@ -426,7 +426,7 @@ void TestJsonDocument::readRefuses_data()
     // A file gives one character per byte, so no decoded tone text holds a character beyond U+00FF;
     // lone surrogates would not even survive being written as UTF-8.
     row("tone with lone surrogates", R"({"channels": [{"channel": 1, "decode": "\ud800\ud800.0HZ"}]})",
-        {"Channel 1", "decode"});
+        {"Channel entry 1, \"decode\": \\ud800 (line 1) is half of a character"});
     row("tone with Chinese characters",
         "{\"channels\": [{\"channel\": 1, \"encode\": \"\u4e2d\u6587.0HZ\"}]}", {"Channel 1", "encode"});
     row("lower case", R"({"channels": [{"channel": 12, "busy_lockout": "on"}]})",
@@ -471,6 +471,32 @@ void TestJsonDocument::readRefuses_data()
         {"Channel 9, \"name\": \"ABCDEFGHIJKLMNOPQ\" is not a channel name (at most 16 characters, no tabs or line "
          "breaks)."});
     row("name with a tab", R"({"channels": [{"channel": 9, "name": "A\tB"}]})", {"Channel 9", "\"A\\x09B\""});
+    // The parser would keep the last of two members with the same key; the document says two things.
+    row("rx twice", "{\"channels\": [\n{\"channel\": 1, \"rx\": \"145\", \"rx\": \"146\"}]}",
+        {"Channel entry 1: the key \"rx\" is given twice (line 2); give each key once."});
+    row("channels twice", R"({"channels": [{"channel": 1, "rx": "145"}], "dtmf_groups": [], "channels": []})",
+        {"Document: the key \"channels\" is given twice"});
+    row("key twice, once escaped", R"({"channels": [{"channel": 2}, {"channel": 1, "name": "a", "nam\u0065": "b"}]})",
+        {"Channel entry 2: the key \"name\" is given twice"});
+    row("option twice", R"({"function_options": {"voice": "ON", "voice": "OFF"}})",
+        {"Function options: the key \"voice\" is given twice"});
+    row("frequency-mode key twice", R"({"frequency_mode": {"step": "5K", "step": "25K"}})",
+        {"Frequency mode: the key \"step\" is given twice"});
+    // The parser turns half of a character into a replacement character.
+    row("lone high surrogate in a name", R"({"channels": [{"channel": 9, "name": "A\ud800"}]})",
+        {"Channel entry 1, \"name\": \\ud800 (line 1) is half of a character"});
+    row("lone low surrogate in a name", R"({"channels": [{"channel": 9, "name": "A\uDC00B"}]})",
+        {"Channel entry 1, \"name\": \\udc00"});
+    row("surrogates in the wrong order", R"({"channels": [{"channel": 9, "name": "\udcfb\ud83d"}]})",
+        {"\\udcfb", "half of a character"});
+    row("lone surrogate in a key", R"({"channels": [{"channel": 9, "\ud800": "x"}]})",
+        {"Channel entry 1: \\ud800"});
+    row("name with a line separator", R"({"channels": [{"channel": 9, "name": "A\u2028B"}]})",
+        {"Channel 9", "\"A\\u2028B\" is not a channel name"});
+    row("name with a paragraph separator", "{\"channels\": [{\"channel\": 9, \"name\": \"A\xE2\x80\xA9\"}]}",
+        {"Channel 9", "\"A\\u2029\" is not a channel name"});
+    row("surrogate as raw bytes", "{\"channels\": [{\"channel\": 9, \"name\": \"A\xED\xA0\x80\"}]}",
+        {"Not a JSON document", "UTF8"});
     row("name as a number", R"({"channels": [{"channel": 9, "name": 7}]})", {"Channel 9", "text in quotes"});
 }
 
@@ -489,6 +515,10 @@ void TestJsonDocument::names_data()
     QTest::newRow("renamed, any Unicode")
         << QByteArray(R"({"channels": [{"channel": 8, "name": "\u4e2d\u7ee7 \ud83d\udcfb \"A\""}]})")
         << QStringList{QStringLiteral("Old 7"), QStringLiteral("中继 ") + QString::fromUtf8("\xF0\x9F\x93\xBB") + QStringLiteral(" \"A\"")};
+    // Keys inside a text are text: only members count.
+    QTest::newRow("what looks like keys twice, inside a name")
+        << QByteArray(R"({"channels": [{"channel": 8, "name": "{\"a\":1,\"a\":2}"}]})")
+        << QStringList{QStringLiteral("Old 7"), QStringLiteral("{\"a\":1,\"a\":2}")};
     QTest::newRow("sixteen characters beyond the BMP")
         << "{\"channels\": [{\"channel\": 8, \"name\": \"" + QByteArray("\xF0\x9F\x93\xBB").repeated(16) + "\"}]}"
         << QStringList{QStringLiteral("Old 7"), QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(16)};
@@ -542,7 +572,6 @@ void TestJsonDocument::readWhatTheDecodersMake_data()
     QTest::newRow("DCS D999N") << head + QStringLiteral("89998999070000FF");
     QTest::newRow("no tone 3000") << head + QStringLiteral("30003000070000FF");
     QTest::newRow("flags with high bits") << head + QStringLiteral("FFFFFFFFF09999FF");
-    QTest::newRow("tone 1G0.0") << head + QStringLiteral("1G001G00070000FF");
     QTest::newRow("tone ab.c") << head + QStringLiteral("0abc0abc070000FF");
     QTest::newRow("frequency ffffffff") << QStringLiteral("57040010ffffffff029D1910FFFFFFFF070000FF");
 }

@@ -465,6 +465,18 @@ private slots:
         QTest::newRow("cancelled at the question")
             << plan << QStringLiteral("cancelButton") << QString()
             << QStringList{kept, none, none, none, none, none, none, none} << QStringList();
+        // A file of many bad rows: the box lists the first ones and counts them all.
+        QByteArray many = "Location,Frequency\n3,145.5\n";
+        QStringList manyLines{QStringLiteral("The radio cannot hold 150 rows of plan.csv:")};
+        for (int line = 3; line < 153; ++line) {
+            many += "x\n";
+            if (line < 23)
+                manyLines << QStringLiteral("Line %1: Location \"x\" is not a channel from 1 to 128.").arg(line);
+        }
+        manyLines << QStringLiteral("... and 130 more (see the details).");
+        QTest::newRow("many refused rows")
+            << many << QStringLiteral("keepNumbersButton") << QStringLiteral("importFitButton")
+            << QStringList{kept, none, QStringLiteral("145.50000 "), none, none, none, none, none} << manyLines;
         QTest::newRow("every row fits, over a channel in use")
             << QByteArray("Location,Frequency\n1,433.0\n2,145.6\n") << QStringLiteral("keepNumbersButton") << QString()
             << QStringList{QStringLiteral("433.00000 "), QStringLiteral("145.60000 "), none, none, none, none, none, none}

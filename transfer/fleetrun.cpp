@@ -20,7 +20,7 @@ QString FleetLog::line(const QDateTime &time, const QString &port, const LinkRes
                        const QString &imageSha256)
 {
     const QStringList fields{time.toUTC().toString(Qt::ISODate),
-                             CsvDocument::quotedField(port),
+                             CsvDocument::quotedField(CsvDocument::textCell(port)),
                              resultWord(result),
                              QString::number(static_cast<double>(result.elapsedMs) / 1000.0, 'f', 1),
                              result.checked ? QStringLiteral("yes") : QStringLiteral("no"),

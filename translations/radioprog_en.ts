@@ -1054,6 +1054,34 @@ and every radio succeeded.</translation>
         <source>a file of that name is in the way</source>
         <translation>a file of that name is in the way</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>... and 1 more row the radio cannot hold.</source>
+        <translation>... and 1 more row the radio cannot hold.</translation>
+    </message>
+    <message>
+        <source>... and %1 more rows the radio cannot hold.</source>
+        <translation>... and %1 more rows the radio cannot hold.</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names the column %2 twice; name each column once.</source>
+        <translation>Line %1: the header names the column %2 twice; name each column once.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</source>
+        <translation>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
+        <translation>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>

@@ -1038,6 +1038,34 @@ and every radio succeeded.</source>
         <source>a file of that name is in the way</source>
         <translation>已有同名文件占用了这个名称</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> 及另外 %1</translation>
+    </message>
+    <message>
+        <source>... and 1 more row the radio cannot hold.</source>
+        <translation>……另有 1 行电台无法容纳。</translation>
+    </message>
+    <message>
+        <source>... and %1 more rows the radio cannot hold.</source>
+        <translation>……另有 %1 行电台无法容纳。</translation>
+    </message>
+    <message>
+        <source>Line %1: the header names the column %2 twice; name each column once.</source>
+        <translation>第 %1 行：标题行两次出现列 %2；每一列只能出现一次。</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3) is half of a character, not text: a surrogate escape needs its partner.</source>
+        <translation>%1：%2（第 %3 行）只是半个字符，不是文本：代理项转义需要与其配对的另一半。</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
+        <translation>%1：键 &quot;%2&quot; 出现了两次（第 %3 行）；每个键只能出现一次。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
