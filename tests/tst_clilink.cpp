@@ -328,10 +328,13 @@ private slots:
     {
         QFETCH(int, signal);
         QFETCH(bool, fleet);
-        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        // At the line's own speed: a radio that answers at once lets the writer run ahead of what
+        // the server has heard on a busy machine, so the signal would come after the last frame.
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing{}));
         QVERIFY(server.start());
-        // The wake, the read of what the radio held, then 40 frames of 20 bytes.
-        constexpr qsizetype kBeforeWriting = 8 + BlockMap::kBlockCount * 4;
+        // The wake, then 40 frames of 20 bytes (what the radio held is not read first, to keep the
+        // test short at this speed).
+        constexpr qsizetype kBeforeWriting = 8;
         constexpr int kFramesBeforeSignal = 40;
         std::atomic<qsizetype> heard = 0;
         server.setObserver([&](const PtyRadioServer::WireEntry &entry) {
@@ -345,7 +348,8 @@ private slots:
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
         const QString log = path(QStringLiteral("cancelled-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
-        QStringList args{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()};
+        QStringList args{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+                         QStringLiteral("--no-backup-read"), writtenPlan()};
         if (fleet)
             args << QStringLiteral("--log") << log;
         const RunResult r = runInProcess(args);
