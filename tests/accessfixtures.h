@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 
 namespace AccessFixtures {
 
@@ -177,11 +178,14 @@ inline QList<Met> answerModals(const QList<Answer> &answers, const std::function
     QList<Met> met;
     qsizetype next = 0;
     QPointer<QWidget> lastAnswered;
+    // Windows whose answer is still running: a window that the answer's own modal (a message box
+    // it raised) has just left is active again for a moment, and is not met a second time.
+    const auto answering = std::make_shared<QList<QPointer<QWidget>>>();
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == lastAnswered || !modal->isVisible())
+        if (!modal || modal == lastAnswered || !modal->isVisible() || answering->contains(modal))
             return;
         lastAnswered = modal;
         Met seen{nameOf(modal), modal->windowTitle(), {}};
@@ -203,9 +207,12 @@ inline QList<Met> answerModals(const QList<Answer> &answers, const std::function
                     w->close();
             };
         QPointer<QWidget> target = modal;
-        QTimer::singleShot(0, modal, [act, target] {
-            if (target)
-                act(target);
+        QTimer::singleShot(0, modal, [act, target, answering] {
+            if (!target)
+                return;
+            answering->append(target);
+            act(target);
+            answering->removeAll(target);
         });
     });
     poll.start();
