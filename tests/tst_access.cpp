@@ -171,11 +171,11 @@ private slots:
             ImageFolder::locate(program, root.filePath(QStringLiteral("home/.local/share/radioprog")), systemImage);
         const ImageFolder::Preparation first = folder.prepare();
         QVERIFY(first.seeded);
-        QCOMPARE(first.error, QString());
+        QCOMPARE(first.status.error, QString());
         QCOMPARE(fileBytes(folder.passwordFile()), QByteArrayLiteral("dealer99"));
         QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("Acme Radio"));
 
-        QCOMPARE(folder.setCompanyName(QStringLiteral("My shop")), QString());
+        QCOMPARE(folder.setCompanyName(QStringLiteral("My shop")).error, QString());
         QVERIFY(!folder.prepare().seeded);
         QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("My shop"));
         QCOMPARE(fileBytes(systemImage + QStringLiteral("/2.txt")), QByteArrayLiteral("Acme Radio"));
@@ -188,7 +188,7 @@ private slots:
         const ImageFolder::Preparation first = folder.prepare();
         QVERIFY(first.seeded);
         QVERIFY(!first.passwordRestored);
-        QCOMPARE(first.error, QString());
+        QCOMPARE(first.status.error, QString());
         QCOMPARE(fileBytes(folder.passwordFile()), QByteArrayLiteral("123456"));
         QCOMPARE(fileBytes(folder.companyNameFile()), appTitle().toLatin1());
         QVERIFY(fileBytes(folder.pictureFile()).startsWith("\xFF\xD8\xFF")); // a JPEG, as its name says
@@ -432,7 +432,7 @@ private slots:
         writeBytes(folder.companyNameFile(), own);
         writeBytes(folder.pictureFile(), own);
         const ImageFolder::Preparation prepared = folder.prepare();
-        QCOMPARE(prepared.error, QString());
+        QCOMPARE(prepared.status.error, QString());
         QCOMPARE(fileBytes(folder.companyNameFile()), fromPreset ? QByteArray("Dealer Co") : own);
         QCOMPARE(fileBytes(folder.pictureFile()), fromPreset ? photo : own);
     }

@@ -398,7 +398,7 @@ void TestDiskFaults::imageFolderSaysWhyAndWhatToDo()
     if (data.startsWith(m_dir->path()))
         QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(
-        prepared.error,
+        prepared.status.error,
         QStringLiteral("Cannot create the folder %1: %2.\n%3, then start the program again. Until then, log "
                        "in with the default password, 123456; a password, company name or login picture "
                        "set now is not kept.")
@@ -408,10 +408,9 @@ void TestDiskFaults::imageFolderSaysWhyAndWhatToDo()
                             "made (%2).")
                  .arg(displayPath(folder.path()), reason));
     // And the password it names is the one that logs in.
-    QString password;
-    QString error;
-    QVERIFY(folder.readPassword(&password, &error));
-    QCOMPARE(password, ImageFolder::defaultPassword());
+    const Result<QString> password = folder.readPassword();
+    QVERIFY(password.ok());
+    QCOMPARE(password.value, ImageFolder::defaultPassword());
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
