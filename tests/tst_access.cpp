@@ -7,6 +7,7 @@
 #include "access/imagefolder.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "files/atomicfile.h"
 #include "editor/windowfit.h"
 
 #include <QFileDialog>
@@ -497,6 +498,32 @@ private slots:
                  qPrintable(messagesOf(met).join(QLatin1Char('\n'))));
         typeLogin(restarted.loginWindow(), QStringLiteral("123456"));
         QVERIFY(restarted.mainWindow());
+    }
+
+    // Whatever a start cannot read is told at once, a paragraph each; the way out of an unreadable
+    // password names the password that waits behind it, the preset's when there is one.
+    void unreadableFilesAreToldTogether()
+    {
+        QTemporaryDir root;
+        const QString presetPath = root.filePath(QStringLiteral("program/image"));
+        QVERIFY(QDir().mkpath(presetPath));
+        writeBytes(QDir(presetPath).filePath(QStringLiteral("1.txt")), "Dealer42");
+        const QString presetName = QDir(presetPath).filePath(QStringLiteral("2.txt"));
+        QVERIFY(plantUnreadable(presetName, QStringLiteral("folder")));
+        ImageFolder folder(root.filePath(QStringLiteral("data/image")), presetPath);
+        QVERIFY(QDir().mkpath(folder.path()));
+        QVERIFY(plantUnreadable(folder.passwordFile(), QStringLiteral("folder")));
+
+        const ImageFolder::Preparation prepared = folder.prepare();
+        const QStringList paragraphs = prepared.status.error.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QVERIFY2(paragraphs[0].endsWith(QStringLiteral("start over with the preset password.")), qPrintable(paragraphs[0]));
+        QCOMPARE(paragraphs[1], QStringLiteral("Cannot read %1: it is a folder").arg(displayPath(presetName)));
+        QVERIFY(!QFileInfo::exists(folder.companyNameFile()));
+
+        const Result<QString> password = folder.readPassword();
+        QVERIFY(!password.ok());
+        QCOMPARE(password.error, paragraphs[0]);
     }
 
     // A link planted at a file's name is replaced by the file written, never written through: the
