@@ -1,6 +1,7 @@
 #include "files/csvtokenizer.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace CsvTokenizer {
 
@@ -78,7 +79,7 @@ Result<std::optional<Record>> Reader::next()
             continue;
         }
         m_anyRecord = true;
-        return {record};
+        return {std::move(record)};
     }
     return {std::nullopt};
 }
