@@ -5,6 +5,7 @@
 #include "access/imagefolder.h"
 #include "cli/cli.h"
 #include "clirunner.h"
+#include "documentfixtures.h"
 #include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Fixtures::writeAll;
 
 QByteArray readAll(const QString &path)
 {
