@@ -65,10 +65,10 @@ void AccessController::start()
         notice = tr("The password file %1 was missing or empty. The password is the default again: %2")
                      .arg(QDir::toNativeSeparators(m_folder.passwordFile()), ImageFolder::defaultPassword());
     }
-    if (!prepared.error.isEmpty()) {
+    if (!prepared.status.ok()) {
         if (!notice.isEmpty())
             notice += QStringLiteral("\n\n");
-        notice += prepared.error;
+        notice += prepared.status.error;
     }
     if (!notice.isEmpty())
         showAccessMessage(m_login, notice);

@@ -84,13 +84,14 @@ bool isAnything(const QByteArray &)
     return true;
 }
 
-void addError(QString *errors, const QString &error)
+// Every refusal of a start is told at once, each in a paragraph of its own.
+void addRefusal(Status &status, const Status &step)
 {
-    if (error.isEmpty())
+    if (step.ok())
         return;
-    if (!errors->isEmpty())
-        errors->append(QStringLiteral("\n\n"));
-    errors->append(error);
+    if (!status.ok())
+        status.error.append(QStringLiteral("\n\n"));
+    status.error.append(step.error);
 }
 
 } // namespace
@@ -202,7 +203,7 @@ ImageFolder::Preparation ImageFolder::prepare()
         const QFileInfo folder(m_path);
         if (!QDir().mkpath(folder.absolutePath()) ||
             !QDir().mkdir(folder.absoluteFilePath(), kFolderPermissions)) {
-            result.error = uncreatableFolder();
+            result.status = Status::refused(uncreatableFolder());
             return result;
         }
         // A first start: the folder gets the preset's files, or what a portable install ships with.
@@ -213,64 +214,59 @@ ImageFolder::Preparation ImageFolder::prepare()
     // it is always put back. One that cannot be read is the user's still, and stays as it is.
     const StoredFile password = readStored(passwordFile(), kTextLimit);
     if (password.state == StoredFile::Unreadable) {
-        addError(&result.error, unreadablePassword(password.error, false));
+        addRefusal(result.status, Status::refused(unreadablePassword(password.error, false)));
     } else if (password.state != StoredFile::Held) {
         const StoredFile preset = readStored(presetFilePath(kPasswordFile), kTextLimit);
         if (preset.state == StoredFile::Unreadable) {
             // A dealer's password that cannot be read is never swapped for the one everybody knows.
-            addError(&result.error, unreadablePassword(preset.error, true));
+            addRefusal(result.status, Status::refused(unreadablePassword(preset.error, true)));
         } else {
             result.fromPreset = preset.state == StoredFile::Held;
             result.passwordRestored = !result.seeded;
             const QByteArray bytes = result.fromPreset ? preset.bytes : defaultPassword().toLocal8Bit();
-            addError(&result.error, writeFileAtomically(passwordFile(), bytes, kPasswordWrite).error);
+            addRefusal(result.status, writeFileAtomically(passwordFile(), bytes, kPasswordWrite));
         }
     }
     const QByteArray noFallback;
-    addError(&result.error, seedFromPreset(kCompanyFile, kTextLimit, isAnything,
-                                           result.seeded ? applicationTitle().toLocal8Bit() : noFallback));
-    addError(&result.error, seedFromPreset(kPictureFile, kPictureLimit, isPicture,
-                                           result.seeded ? defaultLoginPicture() : noFallback));
+    addRefusal(result.status, seedFromPreset(kCompanyFile, kTextLimit, isAnything,
+                                             result.seeded ? applicationTitle().toLocal8Bit() : noFallback));
+    addRefusal(result.status, seedFromPreset(kPictureFile, kPictureLimit, isPicture,
+                                             result.seeded ? defaultLoginPicture() : noFallback));
     return result;
 }
 
-QString ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
-                                    const QByteArray &fallback)
+Status ImageFolder::seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
+                                   const QByteArray &fallback)
 {
     const StoredFile own = readStored(filePath(name), limit, Reading::StateOnly);
     if (own.state == StoredFile::Held || own.state == StoredFile::Unreadable)
         return {};
     const StoredFile preset = readStored(presetFilePath(name), limit);
     if (preset.state == StoredFile::Unreadable)
-        return preset.error; // and tried again at the next start
+        return Status::refused(preset.error); // and tried again at the next start
     const QByteArray bytes =
         preset.state == StoredFile::Held && usable(preset.bytes) ? preset.bytes : fallback;
-    return bytes.isEmpty() ? QString() : writeFileAtomically(filePath(name), bytes, kFileWrite).error;
+    return bytes.isEmpty() ? Status{} : writeFileAtomically(filePath(name), bytes, kFileWrite);
 }
 
-bool ImageFolder::readPassword(QString *password, QString *error) const
+Result<QString> ImageFolder::readPassword() const
 {
     const StoredFile own = readStored(passwordFile(), kTextLimit);
     const StoredFile preset = own.state == StoredFile::Missing || own.state == StoredFile::Empty
                                   ? readStored(presetFilePath(kPasswordFile), kTextLimit)
                                   : StoredFile{};
     for (const StoredFile *stored : {&own, &preset}) {
-        if (stored->state == StoredFile::Unreadable) {
-            *error = unreadablePassword(stored->error, stored == &preset);
-            return false;
-        }
-        if (stored->state == StoredFile::Held) {
-            *password = QString::fromLocal8Bit(stored->bytes);
-            return true;
-        }
+        if (stored->state == StoredFile::Unreadable)
+            return Result<QString>::refused(unreadablePassword(stored->error, stored == &preset));
+        if (stored->state == StoredFile::Held)
+            return {QString::fromLocal8Bit(stored->bytes)};
     }
-    *password = defaultPassword();
-    return true;
+    return {defaultPassword()};
 }
 
-QString ImageFolder::setPassword(const QString &password)
+Status ImageFolder::setPassword(const QString &password)
 {
-    return writeFileAtomically(passwordFile(), password.toLocal8Bit(), kPasswordWrite).error;
+    return writeFileAtomically(passwordFile(), password.toLocal8Bit(), kPasswordWrite);
 }
 
 QString ImageFolder::companyName() const
@@ -283,9 +279,9 @@ QString ImageFolder::companyName() const
     return applicationTitle();
 }
 
-QString ImageFolder::setCompanyName(const QString &name)
+Status ImageFolder::setCompanyName(const QString &name)
 {
-    return writeFileAtomically(companyNameFile(), name.toLocal8Bit(), kFileWrite).error;
+    return writeFileAtomically(companyNameFile(), name.toLocal8Bit(), kFileWrite);
 }
 
 QImage ImageFolder::picture() const
@@ -299,22 +295,16 @@ QImage ImageFolder::picture() const
     return {};
 }
 
-ImageFolder::PictureChange ImageFolder::setPicture(const QString &source, QString *error)
+Result<ImageFolder::PictureChange> ImageFolder::setPicture(const QString &source)
 {
     // Read the whole source before anything is written, so that the stored file chosen as its own
     // replacement is copied onto itself instead of being lost.
     const Result<QByteArray> read = readWholeFile(source, kPictureLimit);
-    if (!read.ok()) {
-        if (error)
-            *error = read.error;
-        return PictureChange::Unreadable;
-    }
+    if (!read.ok())
+        return Result<PictureChange>::refused(read.error);
     if (!isPicture(read.value))
-        return PictureChange::NotAPicture;
-    if (const Status written = writeFileAtomically(pictureFile(), read.value, kFileWrite); !written.ok()) {
-        if (error)
-            *error = written.error;
-        return PictureChange::WriteFailed;
-    }
-    return PictureChange::Stored;
+        return {PictureChange::NotAPicture};
+    if (const Status written = writeFileAtomically(pictureFile(), read.value, kFileWrite); !written.ok())
+        return Result<PictureChange>::refused(written.error);
+    return {PictureChange::Stored};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -43,7 +45,7 @@ public:
         bool seeded = false; // the folder was new and got its files (the preset's, else the defaults)
         bool passwordRestored = false; // the password file was missing or empty and was set afresh
         bool fromPreset = false;       // ... to the preset's password rather than the default
-        QString error;                 // what could not be made, read or written; "" when all went well
+        Status status;                 // refused with what could not be made, read or written
     };
     // Run once at start: makes a missing folder and seeds it; puts back a lost password and, from
     // the preset, a missing company name or picture. A file that is there but cannot be read is
@@ -53,23 +55,24 @@ public:
     // The password to compare with, read afresh, nothing trimmed: a line end in the file is part
     // of it. A missing or empty file gives the preset's password, else the default, so nobody is
     // locked out for good. A password file that is there but cannot be read (a folder, a pipe, far
-    // too large, no permission) gives false and says why in *error: nobody logs in then, rather
-    // than with a password anyone may know.
-    bool readPassword(QString *password, QString *error) const;
-    // Stores the text's bytes, nothing added. Returns "" on success, otherwise what went wrong.
-    QString setPassword(const QString &password);
+    // too large, no permission) is refused with the reason: nobody logs in then, rather than with
+    // a password anyone may know.
+    Result<QString> readPassword() const;
+    // Stores the text's bytes, nothing added.
+    Status setPassword(const QString &password);
 
     // The company name; the preset's, else the application title, when the file is missing or empty.
     QString companyName() const;
-    QString setCompanyName(const QString &name);
+    Status setCompanyName(const QString &name);
 
     // The login picture; the preset's, else a null image, when the file is missing or no picture.
     QImage picture() const;
-    enum class PictureChange { Stored, NotAPicture, Unreadable, WriteFailed };
+    enum class PictureChange { Stored, NotAPicture };
     // Copies the bytes of source, unchanged, into the login picture file. A source that is no
-    // picture changes nothing; one that cannot be read (or is too large for a picture) changes
-    // nothing and says why in *error. Choosing the stored file itself keeps it.
-    PictureChange setPicture(const QString &source, QString *error = nullptr);
+    // picture changes nothing, and nobody is told; one that cannot be read (or is too large for a
+    // picture) or written is refused with the reason, and changes nothing either. Choosing the
+    // stored file itself keeps it.
+    Result<PictureChange> setPicture(const QString &source);
 
 private:
     QString filePath(const char *name) const;
@@ -79,8 +82,8 @@ private:
     // What the login says when a password file is there but cannot be read, and the way out.
     QString unreadablePassword(const QString &readError, bool presetFile) const;
     // Gives a missing or empty file the preset's copy when that one is usable, else fallback (when
-    // not empty). Returns what went wrong, or "".
-    QString seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
+    // not empty), or says what went wrong.
+    Status seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
                            const QByteArray &fallback);
 
     QString m_path;

@@ -76,17 +76,15 @@ void LoginWindow::showPicture(const QImage &image)
 void LoginWindow::login()
 {
     // Exact, case-sensitive, nothing trimmed; read afresh so a change made meanwhile counts.
-    QString stored;
-    QString error;
-    const bool readable = m_folder.readPassword(&stored, &error);
-    if (readable && m_password->text() == stored) {
+    const Result<QString> stored = m_folder.readPassword();
+    if (stored.ok() && m_password->text() == stored.value) {
         hide();
         emit loggedIn();
         return;
     }
     m_password->clear();
     m_password->setFocus();
-    showAccessMessage(this, readable ? tr("密码错误!") : error);
+    showAccessMessage(this, stored.ok() ? tr("密码错误!") : stored.error);
 }
 
 void LoginWindow::chooseImage()
@@ -98,17 +96,12 @@ void LoginWindow::chooseImage()
     dialog.setNameFilter(tr("Batch Files (*.jpg)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QString error;
-    switch (m_folder.setPicture(dialog.selectedFiles().constFirst(), &error)) {
-    case ImageFolder::PictureChange::Stored:
+    const Result<ImageFolder::PictureChange> changed = m_folder.setPicture(dialog.selectedFiles().constFirst());
+    if (!changed.ok()) {
+        showAccessMessage(this, changed.error);
+    } else if (changed.value == ImageFolder::PictureChange::Stored) {
         showPicture(m_folder.picture());
         adjustSize();
-        break;
-    case ImageFolder::PictureChange::NotAPicture:
-        break; // as ever: a file that is no picture changes nothing, without a word
-    case ImageFolder::PictureChange::Unreadable:
-    case ImageFolder::PictureChange::WriteFailed:
-        showAccessMessage(this, error);
-        break;
     }
+    // As ever, a file that is no picture changes nothing, without a word.
 }

@@ -52,13 +52,12 @@ PasswordForm::PasswordForm(const ImageFolder &folder, QWidget *parent)
 
 void PasswordForm::change()
 {
-    QString stored;
-    QString readError;
-    if (!m_folder.readPassword(&stored, &readError)) {
-        showAccessMessage(this, readError); // the old password cannot be checked, so nothing changes
+    const Result<QString> stored = m_folder.readPassword();
+    if (!stored.ok()) {
+        showAccessMessage(this, stored.error); // the old password cannot be checked, so nothing changes
         return;
     }
-    if (m_old->text() != stored) {
+    if (m_old->text() != stored.value) {
         m_old->clear();
         m_new->clear();
         m_old->setFocus();
@@ -72,9 +71,8 @@ void PasswordForm::change()
         showAccessMessage(this, tr("不能为空"));
         return;
     }
-    const QString error = m_folder.setPassword(m_new->text());
-    if (!error.isEmpty()) {
-        showAccessMessage(this, error);
+    if (const Status written = m_folder.setPassword(m_new->text()); !written.ok()) {
+        showAccessMessage(this, written.error);
         return;
     }
     accept();

@@ -38,9 +38,8 @@ void RemarksForm::store()
         showAccessMessage(this, tr("不能为空"));
         return;
     }
-    const QString error = m_folder.setCompanyName(name);
-    if (!error.isEmpty()) {
-        showAccessMessage(this, error);
+    if (const Status stored = m_folder.setCompanyName(name); !stored.ok()) {
+        showAccessMessage(this, stored.error);
         return;
     }
     accept();

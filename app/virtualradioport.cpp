@@ -28,7 +28,10 @@ QString VirtualRadioPort::devicePath(const QString &label, QString *error)
     }
     if (!m_radio)
         m_radio = std::make_unique<VirtualRadio>();
-    return m_radio->devicePath(error);
+    const Result<QString> device = m_radio->devicePath();
+    if (!device.ok() && error)
+        *error = device.error;
+    return device.value;
 }
 
 void VirtualRadioPort::transferFinished()

@@ -143,9 +143,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PtyRadioServer server{SimulatedRadio{}};
-    QString error;
-    if (!server.start(&error)) {
-        std::fprintf(stderr, "cannot start the simulated radio: %s\n", qPrintable(error));
+    if (const Status started = server.start(); !started.ok()) {
+        std::fprintf(stderr, "cannot start the simulated radio: %s\n", qPrintable(started.error));
         return 1;
     }
     // The write rows without the read of what the radio held, then with it, as a write runs by default.

@@ -115,18 +115,17 @@ bool frequencyModeAccepts(FrequencyModeField field, const QString &text)
 
 QString completeFrequency(const QString &typed)
 {
-    return NormalizeFrequencyText(typed);
+    return normalizeFrequencyText(typed);
 }
 
 bool fillChannelDefaults(ChannelTable &table, int row)
 {
-    const auto &defaults = OptionLists::channelDefaults();
     bool filled = false;
-    for (int c = static_cast<int>(ChannelColumn::Decode); c <= static_cast<int>(ChannelColumn::BusyLockout);
-         ++c) {
+    for (int c = 0; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
-        if (table.text(row, column).isEmpty()) {
-            table.setText(row, column, defaults[static_cast<size_t>(c)]);
+        const QString &fill = OptionLists::channelColumn(column).channelDefault;
+        if (!fill.isEmpty() && table.text(row, column).isEmpty()) {
+            table.setText(row, column, fill);
             filled = true;
         }
     }

@@ -154,7 +154,7 @@ QString textOf(quint32 count)
 
 } // namespace Frequency
 
-QString NormalizeFrequencyText(const QString &text)
+QString normalizeFrequencyText(const QString &text)
 {
     QString s = text;
     if (!s.contains(QLatin1Char('.')) && s.size() >= 1 && s.size() <= 8)
@@ -166,7 +166,7 @@ QString NormalizeFrequencyText(const QString &text)
     return s;
 }
 
-bool FrequencyKeyFilter(QChar key, int currentLength)
+bool frequencyKeyFilter(QChar key, int currentLength)
 {
     if (key.unicode() == kBackspace)
         return true;

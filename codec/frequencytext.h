@@ -46,10 +46,10 @@ Result<QString> decimalText(const QString &text);
 
 // Completes a typed frequency: a point is added to a text of 1..8 characters without one, then
 // zeros up to nine characters. "", ".", and texts of nine or more characters stay as they are.
-QString NormalizeFrequencyText(const QString &text);
+QString normalizeFrequencyText(const QString &text);
 
 inline constexpr char16_t kBackspace = 8;
 
 // Whether a key typed into a frequency box is taken: with 9 or more characters only Backspace;
 // otherwise the digits, the point and Backspace.
-bool FrequencyKeyFilter(QChar key, int currentLength);
+bool frequencyKeyFilter(QChar key, int currentLength);

@@ -49,7 +49,7 @@ QString silentModeText(QChar digit)
 // Frequency-mode tone: off and unknown codes select "0FF", the first entry.
 QString frequencyModeTone(QStringView code)
 {
-    // Only a list entry's own code reads as that entry; DecodeTone spells every other one out,
+    // Only a list entry's own code reads as that entry; decodeTone spells every other one out,
     // and no such text is in the list.
     const int index = ToneTable::entryIndexOf(code);
     return ToneTable::entries().at(index < 0 ? 0 : index);
@@ -74,8 +74,8 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     };
     cell(C::Receive) = frequencyText(rx);
     cell(C::Transmit) = frequencyText(tx);
-    cell(C::Decode) = DecodeTone(BlockLayout::read(record, L::Decode), offText);
-    cell(C::Encode) = DecodeTone(BlockLayout::read(record, L::Encode), offText);
+    cell(C::Decode) = decodeTone(BlockLayout::read(record, L::Decode), offText);
+    cell(C::Encode) = decodeTone(BlockLayout::read(record, L::Encode), offText);
 
     const QStringView flags = BlockLayout::read(record, L::Flags);
     if (flags != kNotSetByte) {

@@ -129,8 +129,8 @@ Status writeChannel(QString &record, const ChannelTable &table, int row)
     namespace L = BlockLayout::Channel;
     putHex(record, L::Receive, rx.value);
     putHex(record, L::Transmit, tx.value);
-    put(record, L::Decode, EncodeTone(cell(ChannelColumn::Decode)));
-    put(record, L::Encode, EncodeTone(cell(ChannelColumn::Encode)));
+    put(record, L::Decode, encodeTone(cell(ChannelColumn::Decode)));
+    put(record, L::Encode, encodeTone(cell(ChannelColumn::Encode)));
     if (wide >= 0 && high >= 0 && scan >= 0 && lockoutOff >= 0) {
         const int value = (wide ? L::Wide : 0) | (high ? L::HighPower : 0) | (scan ? L::Scan : 0) |
                           (lockoutOff ? L::BusyLockoutOff : 0);
@@ -218,7 +218,7 @@ Status writeFrequencyMode(QString &first, QString &second, const FrequencyModeSe
         // Only the list's own entries are stored; anything else is off.
         const QString &text = settings[tone];
         if (ToneTable::entries().contains(text))
-            put(first, BlockLayout::frequencyModeField(tone), EncodeTone(text));
+            put(first, BlockLayout::frequencyModeField(tone), encodeTone(text));
     }
     for (F f : {F::Bandwidth, F::Power, F::BusyLockout, F::SilentMode, F::RxSignaling, F::TxStartSignaling,
                 F::TxEndSignaling, F::OffsetDirection})

@@ -106,17 +106,18 @@ const QStringList &signalingChoices()
 const FieldInfo &channelColumn(ChannelColumn column)
 {
     // The grid's own lists. Their orders differ from the panel's (Wide before Narrow here).
-    // Channel cells start empty; startupText holds nothing for them.
+    // Channel cells start empty; startupText holds nothing for them. Once a row has a frequency,
+    // its option cells take channelDefault.
     static const std::array<FieldInfo, kChannelColumnCount> columns = {
         FieldInfo{s("channelGrid"), s(QT_TRANSLATE_NOOP("OptionLists", "Channel")), s("channel"), {}, {}, {}},
         FieldInfo{s("receiveFrequencyEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Receiving frequency")), s("rx"), {}, {}, {}},
         FieldInfo{s("transmitFrequencyEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Transmitting frequency")), s("tx"), {}, {}, {}},
-        FieldInfo{s("decodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode")), s("decode"), ToneTable::entries(), {}, {}},
-        FieldInfo{s("encodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code")), s("encode"), ToneTable::entries(), {}, {}},
-        FieldInfo{s("bandwidthEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")), s("bandwidth"), list({kWide, kNarrow}), {}, {}},
-        FieldInfo{s("powerEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Powe")), s("power"), list({kHigh, kLow}), {}, {}},
-        FieldInfo{s("scanEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")), s("scan"), list({kOn, kOff}), {}, {}},
-        FieldInfo{s("busyLockoutEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")), s("busy_lockout"), list({kOff, kOn}), {}, {}},
+        FieldInfo{s("decodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode")), s("decode"), ToneTable::entries(), {}, {}, false, s("0FF")},
+        FieldInfo{s("encodeToneEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code")), s("encode"), ToneTable::entries(), {}, {}, false, s("0FF")},
+        FieldInfo{s("bandwidthEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")), s("bandwidth"), list({kWide, kNarrow}), {}, {}, false, s(kWide)},
+        FieldInfo{s("powerEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Powe")), s("power"), list({kHigh, kLow}), {}, {}, false, s(kHigh)},
+        FieldInfo{s("scanEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")), s("scan"), list({kOn, kOff}), {}, {}, false, s(kOn)},
+        FieldInfo{s("busyLockoutEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")), s("busy_lockout"), list({kOff, kOn}), {}, {}, false, s(kOff)},
         // The blanks after "Silent mode" widen the column in the grid.
         FieldInfo{
             s("silentModeEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Silent mode               ")), s("silent_mode"), silentModes(), {}, {}},
@@ -199,13 +200,6 @@ const FieldInfo &frequencyModeField(FrequencyModeField field)
                   list({"01F4", "03E8", "04E2", "09C4", "1388"})),
     };
     return fields.at(static_cast<size_t>(field));
-}
-
-const std::array<QString, kChannelColumnCount> &channelDefaults()
-{
-    static const std::array<QString, kChannelColumnCount> defaults = {
-        {{}, {}, {}, s("0FF"), s("0FF"), s(kWide), s(kHigh), s(kOn), s(kOff), {}, {}, {}, {}, {}}};
-    return defaults;
 }
 
 QString shownEntry(const QString &entry)

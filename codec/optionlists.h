@@ -45,6 +45,7 @@ struct FieldInfo {
     QStringList codes;   // radio byte(s) for each entry, as hex text; empty where a codec computes them
     QString startupText; // what the control shows when the program starts
     bool freeText = false; // any text (the channel name) rather than a frequency, when not a list
+    QString channelDefault{}; // a channel cell's text once its row has a frequency; "" leaves it empty
 
     bool isList() const { return !entries.isEmpty(); }
     bool isFrequency() const { return !isList() && !freeText; }
@@ -105,8 +106,5 @@ QStringList shownEntries(const QStringList &entries);
 // A field's stored text as shown: a list's entry as shownEntry gives it, anything else (a frequency,
 // a name, a text that is no entry) as it is.
 QString shownText(const FieldInfo &field, const QString &text);
-
-// The channel defaults filled into columns 3 to 8 when a frequency is committed into a row.
-const std::array<QString, kChannelColumnCount> &channelDefaults();
 
 } // namespace OptionLists

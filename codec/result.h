@@ -25,6 +25,8 @@ template<typename Kind> struct Result<void, Kind> {
     [[no_unique_address]] Kind kind{};
 
     bool ok() const { return error.isEmpty(); }
+    // Only here: a Result with a value may hold a bool of its own, and `if (result)` would read as it.
+    explicit operator bool() const { return ok(); }
 
     static Result refused(const QString &error, Kind kind = {}) { return {error, kind}; }
 };

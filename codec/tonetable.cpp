@@ -116,7 +116,7 @@ bool hasToneCode(const QString &text)
     if (text.isEmpty() || text.size() == 3)
         return text.isEmpty() || text == QStringLiteral("0FF") || text == QStringLiteral("OFF");
     const QString code = codeByLength(text);
-    return HexText::isUpperHex(code) && code != kOffCode && DecodeTone(code, QString()) == text;
+    return HexText::isUpperHex(code) && code != kOffCode && decodeTone(code, QString()) == text;
 }
 
 bool isDecodedToneText(const QString &text)
@@ -127,17 +127,17 @@ bool isDecodedToneText(const QString &text)
             return false;
     }
     const QString code = codeByLength(text);
-    return code.size() == 4 && code != kOffCode && DecodeTone(code, QString()) == text;
+    return code.size() == 4 && code != kOffCode && decodeTone(code, QString()) == text;
 }
 
-QString EncodeTone(const QString &text)
+QString encodeTone(const QString &text)
 {
     if (text.isEmpty() || text.size() == 3 || !hasToneCode(text))
         return kOffCode;
     return codeByLength(text);
 }
 
-QString DecodeTone(QStringView code, const QString &offText)
+QString decodeTone(QStringView code, const QString &offText)
 {
     if (code == kOffCode)
         return offText;

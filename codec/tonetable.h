@@ -24,17 +24,17 @@ int entryIndexOf(QStringView code);
 // Text to its 4-digit radio code: "0FF" / "OFF" / "" give "FFFF", "67.0HZ" gives "0670",
 // "100.0HZ" "1000", "D023N" "8023", "D023I" "C023". A text that has no code gives "FFFF" too (not
 // set), so a block always stays whole; hasToneCode() tells the two apart.
-QString EncodeTone(const QString &text);
+QString encodeTone(const QString &text);
 
 // True when the text is off ("", "0FF", "OFF") or encodes to a code that decodes back to it. This
-// admits the list entries and every text DecodeTone can make, such as "67.5HZ" read from a radio.
+// admits the list entries and every text decodeTone can make, such as "67.5HZ" read from a radio.
 bool hasToneCode(const QString &text);
 
-// True for every text DecodeTone can make from some four characters, even from a foreign file's
+// True for every text decodeTone can make from some four characters, even from a foreign file's
 // non-hexadecimal ones ("1G0.0HZ"): such a text can stand in a channel cell. Only those whose
 // code is hexadecimal (hasToneCode) can be stored again.
 bool isDecodedToneText(const QString &text);
 
 // 4-digit code to its text; "FFFF" gives offText (the caller's choice). The digits are not checked
 // against the list: 0675 gives "67.5HZ". A top digit other than 0, 1, 2, 8 or C gives "".
-QString DecodeTone(QStringView code, const QString &offText);
+QString decodeTone(QStringView code, const QString &offText);

@@ -281,7 +281,7 @@ SortKey toneKey(const QString &text)
 {
     if (!hasToneCode(text))
         return {Unknown};
-    const QString code = EncodeTone(text);
+    const QString code = encodeTone(text);
     if (code == QStringLiteral("FFFF"))
         return {Value, -1};
     const QChar top = code.at(0);

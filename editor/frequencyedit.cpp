@@ -105,7 +105,7 @@ void FrequencyEdit::keyPressEvent(QKeyEvent *event)
         insert(QStringLiteral("."));
         return;
     }
-    if (!FrequencyKeyFilter(key, static_cast<int>(kept.size())))
+    if (!frequencyKeyFilter(key, static_cast<int>(kept.size())))
         return;
     QLineEdit::keyPressEvent(event);
 }

@@ -188,7 +188,7 @@ void FrequencyModePanel::commit(FrequencyModeField field)
         return;
     FrequencyEdit *edit = frequencyEdit(field);
     const QString typed = edit->text();
-    const QString text = NormalizeFrequencyText(typed);
+    const QString text = normalizeFrequencyText(typed);
     if (!DocumentRules::frequencyModeAccepts(field, text)) {
         // Only a text that bypassed the box's rules gets here (a middle-click paste): the box goes
         // back to what is stored rather than keep a text the radio cannot take, and says so.

@@ -57,13 +57,13 @@ QString kindOf(mode_t mode)
     return QCoreApplication::translate("Files", "it is not a regular file");
 }
 
-// Why path must not be replaced, following links; "" when it is missing or a regular file.
-QString refusalToReplace(const QByteArray &path)
+// Whether path may be replaced, following links: when it is missing or a regular file.
+Status mayReplace(const QByteArray &path)
 {
     struct stat status {};
     if (::stat(path.constData(), &status) != 0)
         return {}; // a new name (or a dangling link) is fine
-    return S_ISREG(status.st_mode) ? QString() : kindOf(status.st_mode);
+    return S_ISREG(status.st_mode) ? Status{} : Status::refused(kindOf(status.st_mode));
 }
 
 QByteArray parentOf(const QByteArray &path)
@@ -113,8 +113,8 @@ mode_t modeOf(QFileDevice::Permissions permissions)
 // Writes data into a new file beside target, then renames it over target: the old file stays
 // whole until the new one is. Works on the system's bytes, so that a name that is not UTF-8 is
 // written under that very name. A target that is a link is replaced itself.
-QString replaceWith(const QString &shownPath, const QByteArray &target, const QByteArray &data,
-                    const WriteOptions &options)
+Status replaceWith(const QString &shownPath, const QByteArray &target, const QByteArray &data,
+                   const WriteOptions &options)
 {
     // A link here is one to replace (a followed link arrives resolved): it is no file to keep the
     // mode of, nor one whose owner made it read-only.
@@ -122,7 +122,7 @@ QString replaceWith(const QString &shownPath, const QByteArray &target, const QB
     const bool exists = ::lstat(target.constData(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     // A file its owner made read-only stays as it is, though the folder would allow the rename.
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return cannotWrite(shownPath, systemReason(errno));
+        return Status::refused(cannotWrite(shownPath, systemReason(errno)));
     const QByteArray folder = parentOf(target);
     QByteArray temporary;
     int fd = -1;
@@ -132,10 +132,10 @@ QString replaceWith(const QString &shownPath, const QByteArray &target, const QB
         // A new file gets the usual mode less the umask; a replaced one keeps its own, set below.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
-            return cannotWrite(shownPath, systemReason(errno));
+            return Status::refused(cannotWrite(shownPath, systemReason(errno)));
     }
     if (fd < 0)
-        return cannotWrite(shownPath, systemReason(EEXIST));
+        return Status::refused(cannotWrite(shownPath, systemReason(EEXIST)));
 
     QString failure;
     const auto fail = [&failure](int error) {
@@ -170,46 +170,45 @@ QString replaceWith(const QString &shownPath, const QByteArray &target, const QB
         fail(errno);
     if (!failure.isEmpty()) {
         ::unlink(temporary.constData());
-        return cannotWrite(shownPath, failure);
+        return Status::refused(cannotWrite(shownPath, failure));
     }
     return {};
 }
 #else
-// Why path must not be replaced; "" when it is missing or a regular file.
-QString refusalToReplace(const QString &path)
+// Whether path may be replaced: when it is missing or a regular file.
+Status mayReplace(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
-                        : QCoreApplication::translate("Files", "it is not a regular file");
+    return Status::refused(info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
+                                        : QCoreApplication::translate("Files", "it is not a regular file"));
 }
 
-// Writes every byte and flushes; on failure says why.
-QString writeAll(QFileDevice &file, const QByteArray &data)
+// Writes every byte and flushes, or says why it could not.
+Status writeAll(QFileDevice &file, const QByteArray &data)
 {
     // QSaveFile::commit() in Qt 6.4 can report success after a short write, so check each step.
     if (file.write(data) != data.size() || !file.flush())
-        return file.errorString();
+        return Status::refused(file.errorString());
     return {};
 }
 
 // QSaveFile follows a link to its target; this puts a new regular file in the link's place.
-QString replaceLink(const QString &path, const QByteArray &data, const WriteOptions &options)
+Status replaceLink(const QString &path, const QByteArray &data, const WriteOptions &options)
 {
     const QFileInfo info(path);
     QTemporaryFile file(info.dir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
     if (!file.open())
-        return cannotWrite(path, file.errorString());
+        return Status::refused(cannotWrite(path, file.errorString()));
     if (options.permissions)
         file.setPermissions(options.permissions);
-    const QString failure = writeAll(file, data);
-    if (!failure.isEmpty())
-        return cannotWrite(path, failure);
+    if (const Status written = writeAll(file, data); !written.ok())
+        return Status::refused(cannotWrite(path, written.error));
     file.close();
     QFile::remove(path);
     if (!file.rename(path))
-        return cannotWrite(path, file.errorString());
+        return Status::refused(cannotWrite(path, file.errorString()));
     file.setAutoRemove(false);
     return {};
 }
@@ -259,27 +258,23 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
     const QByteArray native = nativePath(path);
     // Renaming over a device or a FIFO would put a regular file in its place (as root, even of
     // /dev/null); such a target is refused before anything is made beside it.
-    const QString refusal = refusalToReplace(native);
-    if (!refusal.isEmpty())
-        return Status::refused(cannotWrite(path, refusal));
-    return {
-        replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data, options)};
+    if (const Status replaceable = mayReplace(native); !replaceable.ok())
+        return Status::refused(cannotWrite(path, replaceable.error));
+    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data, options);
 #else
-    const QString refusal = refusalToReplace(path);
-    if (!refusal.isEmpty())
-        return Status::refused(cannotWrite(path, refusal));
+    if (const Status replaceable = mayReplace(path); !replaceable.ok())
+        return Status::refused(cannotWrite(path, replaceable.error));
     if (options.links == LinkPolicy::Replace && QFileInfo(path).isSymLink())
-        return {replaceLink(path, data, options)};
+        return replaceLink(path, data, options);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::refused(cannotWrite(path, file.errorString()));
     if (options.permissions)
         file.setPermissions(options.permissions);
-    const QString failure = writeAll(file, data);
-    if (!failure.isEmpty()) {
+    if (const Status written = writeAll(file, data); !written.ok()) {
         file.cancelWriting(); // the temporary file goes, the old file stays
-        return Status::refused(cannotWrite(path, failure));
+        return Status::refused(cannotWrite(path, written.error));
     }
     if (!file.commit())
         return Status::refused(cannotWrite(path, file.errorString()));
@@ -290,30 +285,25 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
 namespace {
 
 #ifdef Q_OS_UNIX
-// Opens path for appending without waiting on it; -1 with *reason set when it is no regular file
-// that may be written. A new name is made only when create is set.
-int openForAppending(const QByteArray &path, bool create, QString *reason)
+// Opens path for appending without waiting on it, giving the descriptor; refused when it is no
+// regular file that may be written. A new name is made only when create is set.
+Result<int> openForAppending(const QByteArray &path, bool create)
 {
     // Looked at before it is opened: a FIFO with no reader would block the open (or, opened without
     // blocking, fail with words nobody understands), and opening a device may do something of its own.
     struct stat status {};
-    if (::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        *reason = kindOf(status.st_mode);
-        return -1;
-    }
+    if (::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Result<int>::refused(kindOf(status.st_mode));
     const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path.constData(), flags, 0666);
-    if (fd < 0) {
-        *reason = systemReason(errno);
-        return -1;
-    }
+    if (fd < 0)
+        return Result<int>::refused(systemReason(errno));
     // Whatever was swapped in between the look and the open is looked at again.
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *reason = kindOf(status.st_mode);
         ::close(fd);
-        return -1;
+        return Result<int>::refused(kindOf(status.st_mode));
     }
-    return fd;
+    return {fd};
 }
 #endif
 
@@ -334,11 +324,10 @@ Status checkAppendable(const QString &path)
         ::unlink(made.constData());
         return {};
     }
-    QString reason;
-    const int fd = openForAppending(native, false, &reason);
-    if (fd < 0)
-        return Status::refused(reason);
-    ::close(fd);
+    const Result<int> opened = openForAppending(native, false);
+    if (!opened.ok())
+        return Status::refused(opened.error);
+    ::close(opened.value);
     return {};
 #else
     const QFileInfo info(path);
@@ -355,10 +344,10 @@ Status checkAppendable(const QString &path)
 Status appendWhole(const QString &path, const QByteArray &data)
 {
 #ifdef Q_OS_UNIX
-    QString reason;
-    const int fd = openForAppending(nativePath(path), true, &reason);
-    if (fd < 0)
-        return Status::refused(reason);
+    const Result<int> opened = openForAppending(nativePath(path), true);
+    if (!opened.ok())
+        return Status::refused(opened.error);
+    const int fd = opened.value;
     const off_t before = ::lseek(fd, 0, SEEK_END);
     ssize_t written = -1;
     do {
@@ -438,10 +427,10 @@ FolderFailure whyNoFolder(const QString &path)
 
 namespace {
 
-// Opens a regular file of at most maxBytes for reading; why it cannot be read otherwise.
-QString openForReading(QFile &file, const QString &path, qint64 maxBytes)
+// Opens a regular file of at most maxBytes for reading, or says why it cannot be read.
+Status openForReading(QFile &file, const QString &path, qint64 maxBytes)
 {
-    const auto unreadable = [&path](const QString &reason) { return cannotRead(path, reason); };
+    const auto unreadable = [&path](const QString &reason) { return Status::refused(cannotRead(path, reason)); };
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor: a FIFO or a device planted at
     // the path (or behind a link) is neither waited on nor read.
@@ -477,8 +466,8 @@ QString openForReading(QFile &file, const QString &path, qint64 maxBytes)
 Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
 {
     QFile file;
-    if (const QString error = openForReading(file, path, maxBytes); !error.isEmpty())
-        return Result<QByteArray>::refused(error);
+    if (const Status opened = openForReading(file, path, maxBytes); !opened.ok())
+        return Result<QByteArray>::refused(opened.error);
     // One byte more than allowed tells a file that grew since it was measured.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -492,7 +481,7 @@ Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
 Result<qint64> readableFileSize(const QString &path, qint64 maxBytes)
 {
     QFile file;
-    if (const QString error = openForReading(file, path, maxBytes); !error.isEmpty())
-        return Result<qint64>::refused(error);
+    if (const Status opened = openForReading(file, path, maxBytes); !opened.ok())
+        return Result<qint64>::refused(opened.error);
     return {file.size()};
 }

@@ -4,6 +4,7 @@
 #include "codec/frequencytext.h"
 #include "codec/listentries.h"
 #include "codec/tonetable.h"
+#include "files/csvtokenizer.h"
 #include "files/displaytext.h"
 
 #include <QCoreApplication>
@@ -13,16 +14,6 @@
 #include <optional>
 
 namespace CsvDocument {
-
-QString quotedField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString out = text;
-    out.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
 
 namespace {
 
@@ -78,9 +69,6 @@ constexpr OwnColumn kOwnColumns[] = {{"BusyLockout", ChannelColumn::BusyLockout}
 
 constexpr quint64 kDuplexReach = 70ull * Frequency::kCountsPerMHz; // beyond it a pair is a split
 
-const QString kUnusedTone = QStringLiteral("88.5");
-const QString kUnusedCode = QStringLiteral("023");
-
 // A 10 Hz count as megahertz with six decimals, by integer arithmetic.
 QString sixDecimals(quint64 count)
 {
@@ -89,82 +77,117 @@ QString sixDecimals(quint64 count)
         .arg((count % Frequency::kCountsPerMHz) * 10, 6, 10, QLatin1Char('0'));
 }
 
-bool isOff(const QString &tone)
+// --- the tone columns -----------------------------------------------------------------------------
+// Other tools spread a channel's two tone sides over seven columns. These tables are the whole
+// mapping: write() picks the first mode whose sides fit the channel, read() takes the sides of the
+// mode a row names, each from the columns the same tables name.
+
+enum class Side { None, Tone, Dcs };
+enum Direction { Transmit = 0, Receive = 1 };
+
+struct SideColumns {
+    Side side;
+    const char *crossName;  // its name in CrossMode ("Tone->DTCS")
+    const char *columns[2]; // its value when transmitting, when receiving
+};
+constexpr SideColumns kSideColumns[] = {
+    {Side::Tone, "Tone", {"rToneFreq", "cToneFreq"}},
+    {Side::Dcs, "DTCS", {"DtcsCode", "RxDtcsCode"}},
+};
+// Each side's DCS polarity is one letter of this column, the transmit side's first.
+constexpr char kPolarityColumn[] = "DtcsPolarity";
+constexpr char kModeColumn[] = "Tone";
+constexpr char kCrossColumn[] = "CrossMode";
+
+struct ToneMode {
+    const char *name; // in the Tone column
+    Side sides[2];    // transmit, receive
+    // One tone or code both ways (each way with its own polarity), written to both columns and
+    // read from the one the other tools keep it in.
+    bool oneValue;
+    Direction readFrom;
+};
+constexpr ToneMode kToneModes[] = {
+    {"Tone", {Side::Tone, Side::None}, false, Transmit},
+    {"TSQL", {Side::Tone, Side::Tone}, true, Receive},
+    {"DTCS", {Side::Dcs, Side::Dcs}, true, Transmit},
+};
+// Every other pair of sides, named in CrossMode.
+constexpr char kCrossMode[] = "Cross";
+
+// The seven columns in the header's order, as write() fills a row with no tones.
+const QList<std::pair<const char *, QString>> &unusedToneColumns()
 {
-    return tone.isEmpty() || tone == QStringLiteral("0FF") || tone == QStringLiteral("OFF");
+    static const QList<std::pair<const char *, QString>> columns = {
+        {kModeColumn, QString()},
+        {"rToneFreq", QStringLiteral("88.5")},
+        {"cToneFreq", QStringLiteral("88.5")},
+        {"DtcsCode", QStringLiteral("023")},
+        {kPolarityColumn, QStringLiteral("NN")},
+        {"RxDtcsCode", QStringLiteral("023")},
+        {kCrossColumn, QStringLiteral("Tone->Tone")},
+    };
+    return columns;
 }
-bool isDcs(const QString &tone)
+
+const SideColumns &columnsOf(Side side)
 {
-    return tone.startsWith(QLatin1Char('D'));
+    return side == Side::Tone ? kSideColumns[0] : kSideColumns[1];
 }
-// "88.5HZ" -> "88.5"
-QString toneHz(const QString &tone)
+
+// A tone cell's side: "0FF" none, "D023N" a code, "88.5HZ" a tone.
+Side sideOf(const QString &tone)
 {
-    return tone.chopped(2);
+    if (tone.isEmpty() || tone == QStringLiteral("0FF") || tone == QStringLiteral("OFF"))
+        return Side::None;
+    return tone.startsWith(QLatin1Char('D')) ? Side::Dcs : Side::Tone;
 }
-QString dcsDigits(const QString &tone)
+// What the side's column holds: "88.5HZ" -> "88.5", "D023N" -> "023".
+QString columnValueOf(const QString &tone)
 {
-    return tone.mid(1, 3);
+    return sideOf(tone) == Side::Dcs ? tone.mid(1, 3) : tone.chopped(2);
 }
 QChar dcsPolarity(const QString &tone)
 {
     return tone.endsWith(QLatin1Char('I')) ? QLatin1Char('R') : QLatin1Char('N');
 }
 
-struct ToneColumns {
-    QString mode, rTone = kUnusedTone, cTone = kUnusedTone, dtcs = kUnusedCode,
-                  polarity = QStringLiteral("NN"), rxDtcs = kUnusedCode, cross = QStringLiteral("Tone->Tone");
-};
-
-// encode: what the channel transmits; decode: what opens its squelch.
-ToneColumns toneColumns(const QString &encode, const QString &decode)
+// The seven tone columns of a channel, in the header's order. encode: what the channel transmits;
+// decode: what opens its squelch.
+QStringList toneColumns(const QString &encode, const QString &decode)
 {
-    ToneColumns t;
-    const bool txOff = isOff(encode), rxOff = isOff(decode);
-    if (txOff && rxOff)
-        return t;
-    if (!txOff && rxOff && !isDcs(encode)) {
-        t.mode = QStringLiteral("Tone");
-        t.rTone = toneHz(encode);
-        return t;
-    }
-    if (!txOff && !rxOff && !isDcs(encode) && encode == decode) {
-        t.mode = QStringLiteral("TSQL");
-        t.rTone = t.cTone = toneHz(encode);
-        return t;
-    }
-    if (!txOff && !rxOff && isDcs(encode) && isDcs(decode) && dcsDigits(encode) == dcsDigits(decode)) {
-        t.mode = QStringLiteral("DTCS");
-        t.dtcs = t.rxDtcs = dcsDigits(encode);
-        t.polarity = QString(dcsPolarity(encode)) + dcsPolarity(decode);
-        return t;
-    }
-    t.mode = QStringLiteral("Cross");
-    QChar txPolarity = QLatin1Char('N'), rxPolarity = QLatin1Char('N');
-    QString txSide, rxSide;
-    if (!txOff) {
-        if (isDcs(encode)) {
-            txSide = QStringLiteral("DTCS");
-            t.dtcs = dcsDigits(encode);
-            txPolarity = dcsPolarity(encode);
-        } else {
-            txSide = QStringLiteral("Tone");
-            t.rTone = toneHz(encode);
+    QList<std::pair<const char *, QString>> columns = unusedToneColumns();
+    auto column = [&](const char *name) -> QString & {
+        return std::find_if(columns.begin(), columns.end(), [&](const auto &c) { return qstrcmp(c.first, name) == 0; })
+            ->second;
+    };
+    const QString tones[2] = {encode, decode};
+    const Side sides[2] = {sideOf(encode), sideOf(decode)};
+    if (sides[Transmit] != Side::None || sides[Receive] != Side::None) {
+        const ToneMode *mode = std::find_if(std::begin(kToneModes), std::end(kToneModes), [&](const ToneMode &m) {
+            return m.sides[Transmit] == sides[Transmit] && m.sides[Receive] == sides[Receive] &&
+                   (!m.oneValue || (sides[Transmit] == Side::Dcs ? columnValueOf(encode) == columnValueOf(decode)
+                                                                 : encode == decode));
+        });
+        column(kModeColumn) = QLatin1String(mode == std::end(kToneModes) ? kCrossMode : mode->name);
+        QString cross, polarity;
+        for (Direction way : {Transmit, Receive}) {
+            if (way == Receive)
+                cross += QStringLiteral("->");
+            polarity += sides[way] == Side::Dcs ? dcsPolarity(tones[way]) : QLatin1Char('N');
+            if (sides[way] == Side::None)
+                continue;
+            cross += QLatin1String(columnsOf(sides[way]).crossName);
+            column(columnsOf(sides[way]).columns[way]) = columnValueOf(tones[way]);
         }
+        column(kPolarityColumn) = polarity;
+        if (mode == std::end(kToneModes))
+            column(kCrossColumn) = cross;
     }
-    if (!rxOff) {
-        if (isDcs(decode)) {
-            rxSide = QStringLiteral("DTCS");
-            t.rxDtcs = dcsDigits(decode);
-            rxPolarity = dcsPolarity(decode);
-        } else {
-            rxSide = QStringLiteral("Tone");
-            t.cTone = toneHz(decode);
-        }
-    }
-    t.polarity = QString(txPolarity) + rxPolarity;
-    t.cross = txSide + QStringLiteral("->") + rxSide;
-    return t;
+    QStringList values;
+    for (const auto &c : columns)
+        values << c.second;
+    return values;
 }
 
 } // namespace
@@ -231,21 +254,10 @@ QByteArray write(const RadioDocument &document)
             duplex = QStringLiteral("split");
             offset = sixDecimals(tx.value);
         }
-        const ToneColumns t =
-            toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
-        QStringList fields{
-            QString::number(row),
-            textCell(table.cell(row, ChannelColumn::Name)),
-            sixDecimals(rx.value),
-            duplex,
-            offset,
-            t.mode,
-            t.rTone,
-            t.cTone,
-            t.dtcs,
-            t.polarity,
-            t.rxDtcs,
-            t.cross,
+        QStringList fields{QString::number(row), textCell(table.cell(row, ChannelColumn::Name)), sixDecimals(rx.value),
+                           duplex, offset};
+        fields << toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
+        fields << QStringList{
             table.cell(row, ChannelColumn::Bandwidth) == QStringLiteral("Narrow") ? QStringLiteral("NFM")
                                                                                   : QStringLiteral("FM"),
             QStringLiteral("5.00"),
@@ -268,101 +280,7 @@ QByteArray write(const RadioDocument &document)
 
 namespace {
 
-struct Record {
-    int line = 0; // where the record starts
-    QStringList fields;
-};
-
-// RFC 4180 records of a text, one at a time, so that a large file is never held as a table of
-// cells; a quoted field may span lines. Blank lines are skipped, and so are comment lines: before
-// the first record, any line starting with '#' (a title or the exporting program's words); after
-// it, a line starting with '#' that holds no comma, since a row needs at least two cells and a
-// row's first cell may be a name such as "#1 Rpt".
-class RecordReader {
-public:
-    explicit RecordReader(const QString &text) : m_text(text) {}
-
-    // The next record; nullopt at the end, or at a fault with *error set.
-    std::optional<Record> next(QString *error);
-
-    QList<int> comments; // lines skipped as comments so far
-
-private:
-    const QString &m_text;
-    qsizetype m_at = 0;
-    int m_line = 1;
-    bool m_anyRecord = false;
-};
-
-std::optional<Record> RecordReader::next(QString *error)
-{
-    const QString &text = m_text;
-    qsizetype &i = m_at;
-    int &line = m_line;
-    const qsizetype n = text.size();
-    while (i < n) {
-        // at the start of a line
-        if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
-            if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++i;
-            ++line;
-            continue;
-        }
-        if (text[i] == QLatin1Char('#') && !m_anyRecord) {
-            comments << line;
-            while (i < n && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
-                ++i;
-            continue;
-        }
-        Record record{line, {}};
-        QString field;
-        bool done = false;
-        while (!done) {
-            if (i < n && text[i] == QLatin1Char('"')) {
-                const int startLine = line;
-                ++i;
-                for (;;) {
-                    if (i >= n) {
-                        *error =
-                            QCoreApplication::translate("Files", "Line %1: a quoted field is not closed.")
-                                .arg(startLine);
-                        return std::nullopt;
-                    }
-                    if (text[i] == QLatin1Char('"')) {
-                        if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                            field += QLatin1Char('"');
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (text[i] == QLatin1Char('\n'))
-                        ++line;
-                    field += text[i++];
-                }
-            }
-            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
-                   text[i] != QLatin1Char('\n'))
-                field += text[i++];
-            record.fields << field;
-            field.clear();
-            if (i < n && text[i] == QLatin1Char(',')) {
-                ++i;
-                continue;
-            }
-            done = true;
-        }
-        if (record.fields.size() == 1 && record.fields.first().startsWith(QLatin1Char('#'))) {
-            comments << record.line;
-            continue;
-        }
-        m_anyRecord = true;
-        return record;
-    }
-    return std::nullopt;
-}
+using CsvTokenizer::Record;
 
 // A row of blank cells (",,,,"), what spreadsheets write for a row that was emptied.
 bool isEmptyRow(const Record &record)
@@ -422,263 +340,273 @@ struct Row {
 // A value the row's tone settings need (what names the need: "Tone DTCS"). A file without the
 // column may give it in the partner column (a layout with one tone or one code column); a blank
 // cell never stands for a value, so the row is refused naming the column.
-std::optional<QString> needed(const Row &r, const char *name, const char *partner, const QString &need,
-                              QString *reason)
+Result<QString> needed(const Row &r, const char *name, const char *partner, const QString &need)
 {
     if (r.has(name))
-        return r.value(name).trimmed();
+        return {r.value(name).trimmed()};
     if (!r.hasColumn(name) && partner && r.has(partner))
-        return r.value(partner).trimmed();
-    *reason = QCoreApplication::translate("Files", "%1 needs a value in %2.").arg(need, QLatin1String(name));
-    return std::nullopt;
+        return {r.value(partner).trimmed()};
+    return Result<QString>::refused(
+        QCoreApplication::translate("Files", "%1 needs a value in %2.").arg(need, QLatin1String(name)));
 }
 
-// A megahertz text as the editor's frequency text, or the reason it cannot be one.
-QString frequencyText(const QString &text, const QString &what, quint64 *count, QString *reason)
+// A megahertz text as a count of 10 Hz, or the reason it cannot be one of the editor's frequencies.
+Result<quint64> frequencyCount(const QString &text, const QString &what)
 {
     const Result<QString> pointed = Frequency::decimalText(text.trimmed());
     if (!pointed.ok()) {
-        *reason = QCoreApplication::translate("Files", "%1 \"%2\": %3.").arg(what, displayText(text), pointed.error);
-        return {};
+        return Result<quint64>::refused(
+            QCoreApplication::translate("Files", "%1 \"%2\": %3.").arg(what, displayText(text), pointed.error));
     }
     bool tooFine = false;
     const std::optional<quint64> c = scaled(pointed.value, 5, &tooFine);
     if (!c) {
-        *reason = tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
-                                .arg(what, displayText(text))
-                          : QCoreApplication::translate("Files", "%1 \"%2\" is not a frequency in MHz.")
-                                .arg(what, displayText(text));
-        return {};
+        return Result<quint64>::refused(tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
+                                                      .arg(what, displayText(text))
+                                                : QCoreApplication::translate("Files", "%1 \"%2\" is not a frequency in MHz.")
+                                                      .arg(what, displayText(text)));
     }
-    if (*c > Frequency::kMaxCount || *c == 0) {
-        *reason = QCoreApplication::translate("Files", "%1 %2 is out of range.").arg(what, displayText(text));
-        return {};
-    }
-    *count = *c;
-    return Frequency::textOf(quint32(*c));
+    if (*c > Frequency::kMaxCount || *c == 0)
+        return Result<quint64>::refused(
+            QCoreApplication::translate("Files", "%1 %2 is out of range.").arg(what, displayText(text)));
+    return {*c};
 }
 
 // A CTCSS tone in hertz, as typing it into a tone cell reads it ("88.5", "100", "88.5 Hz").
-QString toneText(const QString &hz, QString *reason)
+Result<QString> toneText(const QString &hz)
 {
     const QStringList &entries = ToneTable::entries();
     const int named = entryNamedBy(entries, hz);
     if (named < 1 || named > ToneTable::kCtcssCount) {
-        *reason = QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.")
-                      .arg(displayText(hz));
-        return {};
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.").arg(displayText(hz)));
     }
-    return entries.at(named);
+    return {entries.at(named)};
 }
 
-QString dcsText(const QString &code, QChar polarity, QString *reason)
+Result<QString> dcsText(const QString &code, QChar polarity)
 {
     const QString digits = code.trimmed().rightJustified(3, QLatin1Char('0'));
     if (polarity != QLatin1Char('N') && polarity != QLatin1Char('R')) {
-        *reason = QCoreApplication::translate("Files", "DCS polarity \"%1\" is not N or R.").arg(polarity);
-        return {};
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "DCS polarity \"%1\" is not N or R.").arg(polarity));
     }
     const QString text = QStringLiteral("D%1%2").arg(
         digits, polarity == QLatin1Char('R') ? QStringLiteral("I") : QStringLiteral("N"));
     if (!ToneTable::entries().contains(text)) {
-        *reason = QCoreApplication::translate("Files", "DCS code %1 is not in the radio's code list.")
-                      .arg(displayText(code));
-        return {};
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "DCS code %1 is not in the radio's code list.").arg(displayText(code)));
     }
-    return text;
+    return {text};
 }
 
-// The Decode and Encode cells of a row, from Tone and the columns it needs.
-std::optional<std::pair<QString, QString>> tonesOf(const Row &r, QString *reason, QStringList &notes)
+// The Decode and Encode cells of a row, from Tone and the columns the tone tables name for it.
+Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
 {
+    using Tones = Result<std::pair<QString, QString>>;
     const QString off = QStringLiteral("0FF");
-    const QString mode = r.value("Tone").trimmed();
+    const QString mode = r.value(kModeColumn).trimmed();
     if (mode.isEmpty())
-        return std::pair{off, off};
+        return {std::pair{off, off}};
     if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
-        *reason = QCoreApplication::translate("Files",
-                                              "Tone %1 (reverse squelch) is not something the radio can do.")
-                      .arg(mode);
-        return std::nullopt;
+        return Tones::refused(
+            QCoreApplication::translate("Files", "Tone %1 (reverse squelch) is not something the radio can do.")
+                .arg(mode));
     }
-    const QStringList modes = {QStringLiteral("Tone"), QStringLiteral("TSQL"), QStringLiteral("DTCS"),
-                               QStringLiteral("Cross")};
-    if (!modes.contains(mode)) {
-        *reason = QCoreApplication::translate("Files",
-                                              "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
-                      .arg(displayText(mode));
-        return std::nullopt;
+    const auto modeNamed = [](const QString &name, bool oneValueOnly) -> const ToneMode * {
+        for (const ToneMode &m : kToneModes) {
+            if (name == QLatin1String(m.name) && (m.oneValue || !oneValueOnly))
+                return &m;
+        }
+        return nullptr;
+    };
+    const ToneMode *named = modeNamed(mode, false);
+    if (!named && mode != QLatin1String(kCrossMode)) {
+        return Tones::refused(
+            QCoreApplication::translate("Files", "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
+                .arg(displayText(mode)));
     }
 
-    // Transmit side first, as CrossMode writes it.
-    QString cross;
-    if (mode == QStringLiteral("Tone")) {
-        cross = QStringLiteral("Tone->");
-    } else if (mode == QStringLiteral("TSQL")) {
-        cross = QStringLiteral("TSQL");
-    } else if (mode == QStringLiteral("DTCS")) {
-        cross = QStringLiteral("DTCS");
-    } else if (r.hasColumn("CrossMode")) {
-        const std::optional<QString> given = needed(r, "CrossMode", nullptr, QStringLiteral("Tone=Cross"), reason);
-        if (!given)
-            return std::nullopt;
-        cross = *given;
-    } else {
-        // The older layout has no CrossMode: its own reader takes every cross row as Tone->Tone, and
-        // so does this one, but the user hears of each such row.
-        cross = QStringLiteral("Tone->Tone");
+    QString cross; // a Cross row's sides, transmit side first, as CrossMode writes them
+    if (!named) {
+        if (r.hasColumn(kCrossColumn)) {
+            const Result<QString> given = needed(r, kCrossColumn, nullptr, QStringLiteral("Tone=Cross"));
+            if (!given.ok())
+                return Tones::refused(given.error);
+            cross = given.value;
+        } else {
+            // The older layout has no CrossMode: its own reader takes every cross row as Tone->Tone,
+            // and so does this one, but the user hears of each such row.
+            cross = QStringLiteral("Tone->Tone");
+        }
+        // A CrossMode that names a mode of one value is read as that mode, as other tools do.
+        named = modeNamed(cross, true);
     }
-    const QString need = mode == QStringLiteral("Cross") ? QStringLiteral("Tone=Cross (%1)").arg(cross)
-                                                          : QStringLiteral("Tone=%1").arg(mode);
+    const QString need = mode == QLatin1String(kCrossMode) ? QStringLiteral("Tone=Cross (%1)").arg(cross)
+                                                            : QStringLiteral("Tone=%1").arg(mode);
 
     QString polarity;
-    auto polarityOf = [&](int side) -> std::optional<QChar> {
+    auto polarityOf = [&](Direction way) -> Result<QChar> {
         if (polarity.isEmpty()) {
-            const std::optional<QString> given = needed(r, "DtcsPolarity", nullptr, need, reason);
-            if (!given)
-                return std::nullopt;
-            polarity = given->toUpper();
+            const Result<QString> given = needed(r, kPolarityColumn, nullptr, need);
+            if (!given.ok())
+                return Result<QChar>::refused(given.error);
+            polarity = given.value.toUpper();
             if (polarity.size() != 2) {
-                *reason = QCoreApplication::translate("Files", "DtcsPolarity \"%1\" is not two letters N or R.")
-                              .arg(displayText(*given));
-                return std::nullopt;
+                polarity.clear();
+                return Result<QChar>::refused(
+                    QCoreApplication::translate("Files", "DtcsPolarity \"%1\" is not two letters N or R.")
+                        .arg(displayText(given.value)));
             }
         }
-        return polarity.at(side);
+        return {polarity.at(way)};
     };
-    // One side of the channel: "Tone", "DTCS" or "" (none).
-    auto side = [&](const QString &kind, bool transmit) -> std::optional<QString> {
-        if (kind.isEmpty())
-            return off;
-        QString text;
-        if (kind == QStringLiteral("Tone")) {
-            const std::optional<QString> hz = transmit ? needed(r, "rToneFreq", "cToneFreq", need, reason)
-                                                       : needed(r, "cToneFreq", "rToneFreq", need, reason);
-            if (hz)
-                text = toneText(*hz, reason);
-        } else if (kind == QStringLiteral("DTCS")) {
-            const std::optional<QString> code = transmit ? needed(r, "DtcsCode", "RxDtcsCode", need, reason)
-                                                         : needed(r, "RxDtcsCode", "DtcsCode", need, reason);
-            const std::optional<QChar> p = code ? polarityOf(transmit ? 0 : 1) : std::nullopt;
-            if (p)
-                text = dcsText(*code, *p, reason);
-        } else {
-            *reason = QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.")
-                          .arg(displayText(kind));
-        }
-        if (!reason->isEmpty())
-            return std::nullopt;
-        return text;
+    // The value a side's column holds, or its partner's in a file that has one column for both.
+    auto valueOf = [&](Side side, Direction way) {
+        const SideColumns &columns = columnsOf(side);
+        return needed(r, columns.columns[way], columns.columns[1 - way], need);
+    };
+    auto cellOf = [&](Side side, Direction way, const QString &value) -> Result<QString> {
+        if (side == Side::Tone)
+            return toneText(value);
+        const Result<QChar> p = polarityOf(way);
+        return p.ok() ? dcsText(value, p.value) : Result<QString>::refused(p.error);
+    };
+    auto sideCell = [&](Side side, Direction way) -> Result<QString> {
+        if (side == Side::None)
+            return {off};
+        const Result<QString> value = valueOf(side, way);
+        return value.ok() ? cellOf(side, way, value.value) : value;
     };
 
-    std::optional<QString> encode, decode;
-    if (cross == QStringLiteral("TSQL")) {
-        // One tone both ways: the receive tone, which the other tools keep for it.
-        decode = side(QStringLiteral("Tone"), false);
-        encode = decode;
-    } else if (cross == QStringLiteral("DTCS")) {
-        // One code both ways, each way with its own polarity.
-        const std::optional<QString> code = needed(r, "DtcsCode", "RxDtcsCode", need, reason);
-        const std::optional<QChar> tx = code ? polarityOf(0) : std::nullopt;
-        const std::optional<QChar> rx = tx ? polarityOf(1) : std::nullopt;
-        if (rx) {
-            encode = dcsText(*code, *tx, reason);
-            if (reason->isEmpty())
-                decode = dcsText(*code, *rx, reason);
+    Result<QString> encode, decode;
+    if (named && named->oneValue) {
+        const Side side = named->sides[Transmit];
+        const Result<QString> value = valueOf(side, named->readFrom);
+        if (!value.ok())
+            return Tones::refused(value.error);
+        if (side == Side::Tone) {
+            encode = decode = toneText(value.value);
+        } else {
+            // Both polarities are read before either code is checked.
+            const Result<QChar> tx = polarityOf(Transmit);
+            const Result<QChar> rx = tx.ok() ? polarityOf(Receive) : tx;
+            if (!rx.ok())
+                return Tones::refused(rx.error);
+            encode = dcsText(value.value, tx.value);
+            decode = encode.ok() ? dcsText(value.value, rx.value) : encode;
         }
+    } else if (named) {
+        encode = sideCell(named->sides[Transmit], Transmit);
+        decode = encode.ok() ? sideCell(named->sides[Receive], Receive) : encode;
     } else {
         const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
         if (arrow < 0 || (arrow == 0 && cross.size() == 2)) {
-            *reason = QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
-                          .arg(displayText(cross));
-            return std::nullopt;
+            return Tones::refused(QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
+                                      .arg(displayText(cross)));
         }
-        encode = side(cross.left(arrow), true);
-        if (encode)
-            decode = side(cross.mid(arrow + 2), false);
+        auto crossSide = [&](const QString &name, Direction way) -> Result<QString> {
+            if (name.isEmpty())
+                return {off};
+            for (const SideColumns &columns : kSideColumns) {
+                if (name == QLatin1String(columns.crossName))
+                    return sideCell(columns.side, way);
+            }
+            return Result<QString>::refused(
+                QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.").arg(displayText(name)));
+        };
+        encode = crossSide(cross.left(arrow), Transmit);
+        decode = encode.ok() ? crossSide(cross.mid(arrow + 2), Receive) : encode;
     }
-    if (!encode || !decode || !reason->isEmpty())
-        return std::nullopt;
-    if (mode == QStringLiteral("Cross") && !r.hasColumn("CrossMode")) {
+    if (!decode.ok())
+        return Tones::refused(decode.error);
+    if (mode == QLatin1String(kCrossMode) && !r.hasColumn(kCrossColumn)) {
         notes << QCoreApplication::translate("Files",
                                              "Line %1: Tone Cross without a CrossMode column is read as Tone->Tone "
                                              "(transmit %2, receive %3); check that channel.")
                      .arg(r.line)
-                     .arg(*encode, *decode);
+                     .arg(encode.value, decode.value);
     }
-    return std::pair{*decode, *encode};
+    return {std::pair{decode.value, encode.value}};
+}
+
+// The Transmit cell of a row whose receive frequency is rx, from Duplex and Offset.
+Result<QString> transmitText(const Row &r, const QString &duplex, quint64 rx, const QString &receive)
+{
+    if (duplex.isEmpty())
+        return {receive};
+    if (duplex == QStringLiteral("off"))
+        return {QString()};
+    if (duplex != QStringLiteral("split") && duplex != QStringLiteral("+") && duplex != QStringLiteral("-")) {
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "Duplex \"%1\" is not one of +, -, split, off or empty.")
+                .arg(displayText(duplex)));
+    }
+    const Result<QString> offsetText = needed(r, "Offset", nullptr, QStringLiteral("Duplex=%1").arg(duplex));
+    if (!offsetText.ok())
+        return offsetText;
+    if (duplex == QStringLiteral("split")) {
+        const Result<quint64> tx =
+            frequencyCount(offsetText.value, QCoreApplication::translate("Files", "transmit frequency"));
+        return tx.ok() ? Result<QString>{Frequency::textOf(quint32(tx.value))} : Result<QString>::refused(tx.error);
+    }
+    const Result<QString> pointed = Frequency::decimalText(offsetText.value);
+    bool tooFine = false;
+    const std::optional<quint64> offset = pointed.ok() ? scaled(pointed.value, 5, &tooFine) : std::nullopt;
+    if (!pointed.ok()) {
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "%1 \"%2\": %3.")
+                .arg(QCoreApplication::translate("Files", "offset"), displayText(offsetText.value), pointed.error));
+    }
+    if (!offset) {
+        return Result<QString>::refused(
+            tooFine ? QCoreApplication::translate("Files", "offset %1 is not a whole number of 10 Hz.")
+                          .arg(displayText(offsetText.value))
+                    : QCoreApplication::translate("Files", "offset \"%1\" is not a number.")
+                          .arg(displayText(offsetText.value)));
+    }
+    if (duplex == QStringLiteral("-") && *offset >= rx) {
+        return Result<QString>::refused(QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
+                                            .arg(displayText(offsetText.value)));
+    }
+    const quint64 tx = duplex == QStringLiteral("+") ? rx + *offset : rx - *offset;
+    if (tx > Frequency::kMaxCount)
+        return Result<QString>::refused(QCoreApplication::translate("Files", "the transmit frequency is out of range."));
+    return {Frequency::textOf(quint32(tx))};
 }
 
 // The cells of one row, or the reason the radio cannot hold it.
-std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString *reason,
-                                                                  QStringList &notes)
+Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QStringList &notes)
 {
+    using Cells = Result<std::array<QString, kChannelColumnCount>>;
     std::array<QString, kChannelColumnCount> cells;
     auto cell = [&](ChannelColumn c) -> QString & {
         return cells[size_t(c)];
     };
     for (auto it = r.cells.begin(); it != r.cells.end(); ++it) {
         if (!isDroppedColumn(it.key()) && holdsEscapedBytes(it.value())) {
-            *reason = QCoreApplication::translate(
-                          "Files", "%1 \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: "
-                                   "CSV UTF-8) and import it again.")
-                          .arg(it.key(), displayText(it.value()));
-            return std::nullopt;
+            return Cells::refused(QCoreApplication::translate(
+                                      "Files", "%1 \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: "
+                                               "CSV UTF-8) and import it again.")
+                                      .arg(it.key(), displayText(it.value())));
         }
     }
-    quint64 rx = 0;
-    cell(ChannelColumn::Receive) =
-        frequencyText(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"), &rx, reason);
-    if (!reason->isEmpty())
-        return std::nullopt;
+    const Result<quint64> rx = frequencyCount(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"));
+    if (!rx.ok())
+        return Cells::refused(rx.error);
+    cell(ChannelColumn::Receive) = Frequency::textOf(quint32(rx.value));
 
-    const QString duplex = r.value("Duplex").trimmed().toLower();
-    if (duplex.isEmpty()) {
-        cell(ChannelColumn::Transmit) = cell(ChannelColumn::Receive);
-    } else if (duplex == QStringLiteral("off")) {
-    } else if (duplex != QStringLiteral("split") && duplex != QStringLiteral("+") && duplex != QStringLiteral("-")) {
-        *reason =
-            QCoreApplication::translate("Files", "Duplex \"%1\" is not one of +, -, split, off or empty.")
-                .arg(displayText(duplex));
-    } else if (const std::optional<QString> offsetText =
-                   needed(r, "Offset", nullptr, QStringLiteral("Duplex=%1").arg(duplex), reason);
-               !offsetText) {
-    } else if (duplex == QStringLiteral("split")) {
-        quint64 tx = 0;
-        cell(ChannelColumn::Transmit) = frequencyText(
-            *offsetText, QCoreApplication::translate("Files", "transmit frequency"), &tx, reason);
-    } else {
-        const Result<QString> pointed = Frequency::decimalText(*offsetText);
-        bool tooFine = false;
-        const std::optional<quint64> offset = pointed.ok() ? scaled(pointed.value, 5, &tooFine) : std::nullopt;
-        if (!pointed.ok()) {
-            *reason = QCoreApplication::translate("Files", "%1 \"%2\": %3.")
-                          .arg(QCoreApplication::translate("Files", "offset"), displayText(*offsetText), pointed.error);
-        } else if (!offset) {
-            *reason = tooFine
-                          ? QCoreApplication::translate("Files", "offset %1 is not a whole number of 10 Hz.")
-                                .arg(displayText(*offsetText))
-                          : QCoreApplication::translate("Files", "offset \"%1\" is not a number.")
-                                .arg(displayText(*offsetText));
-        } else if (duplex == QStringLiteral("-") && *offset >= rx) {
-            *reason = QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
-                          .arg(displayText(*offsetText));
-        } else {
-            const quint64 tx = duplex == QStringLiteral("+") ? rx + *offset : rx - *offset;
-            if (tx > Frequency::kMaxCount)
-                *reason = QCoreApplication::translate("Files", "the transmit frequency is out of range.");
-            else
-                cell(ChannelColumn::Transmit) = Frequency::textOf(quint32(tx));
-        }
-    }
-    if (!reason->isEmpty())
-        return std::nullopt;
+    const Result<QString> transmit =
+        transmitText(r, r.value("Duplex").trimmed().toLower(), rx.value, cell(ChannelColumn::Receive));
+    if (!transmit.ok())
+        return Cells::refused(transmit.error);
+    cell(ChannelColumn::Transmit) = transmit.value;
 
-    const std::optional<std::pair<QString, QString>> tones = tonesOf(r, reason, notes);
-    if (!tones)
-        return std::nullopt;
-    cell(ChannelColumn::Decode) = tones->first;
-    cell(ChannelColumn::Encode) = tones->second;
+    const Result<std::pair<QString, QString>> tones = tonesOf(r, notes);
+    if (!tones.ok())
+        return Cells::refused(tones.error);
+    cell(ChannelColumn::Decode) = tones.value.first;
+    cell(ChannelColumn::Encode) = tones.value.second;
 
     const QString fm = r.value("Mode").trimmed();
     if (fm.isEmpty() || fm == QStringLiteral("FM")) {
@@ -686,8 +614,7 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
     } else if (fm == QStringLiteral("NFM")) {
         cell(ChannelColumn::Bandwidth) = QStringLiteral("Narrow");
     } else {
-        *reason = QCoreApplication::translate("Files", "mode %1 is not FM or NFM.").arg(displayText(fm));
-        return std::nullopt;
+        return Cells::refused(QCoreApplication::translate("Files", "mode %1 is not FM or NFM.").arg(displayText(fm)));
     }
 
     // Watts, as other tools write them, or this radio's own levels.
@@ -704,9 +631,9 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
             bool tooFine = false;
             const std::optional<quint64> milliwatts = scaled(power, 3, &tooFine);
             if (!milliwatts) {
-                *reason = QCoreApplication::translate("Files", "Power \"%1\" is not High, Low or a number of watts.")
-                              .arg(displayText(r.value("Power")));
-                return std::nullopt;
+                return Cells::refused(
+                    QCoreApplication::translate("Files", "Power \"%1\" is not High, Low or a number of watts.")
+                        .arg(displayText(r.value("Power"))));
             }
             // Nearer to 5 W than to 1 W.
             cell(ChannelColumn::Power) = *milliwatts >= 3000 ? QStringLiteral("High") : QStringLiteral("Low");
@@ -724,9 +651,8 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
                                              "Line %1: Skip P (priority scan) is kept as scanning ON.")
                      .arg(r.line);
     } else {
-        *reason =
-            QCoreApplication::translate("Files", "Skip \"%1\" is not S, P or empty.").arg(displayText(skip));
-        return std::nullopt;
+        return Cells::refused(
+            QCoreApplication::translate("Files", "Skip \"%1\" is not S, P or empty.").arg(displayText(skip)));
     }
 
     // radioprog's own columns take what typing into their lists takes.
@@ -737,11 +663,11 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
         const QStringList &entries = OptionLists::channelColumn(own.column).entries;
         const int named = entryNamedBy(entries, text);
         if (named < 0) {
-            *reason = QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
-                          .arg(QLatin1String(own.name), displayText(text));
+            QString refusal = QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
+                                  .arg(QLatin1String(own.name), displayText(text));
             if (const QString meant = entriesMeant(entries, text); !meant.isEmpty())
-                *reason += QCoreApplication::translate("Files", " Did you mean %1?").arg(meant);
-            return std::nullopt;
+                refusal += QCoreApplication::translate("Files", " Did you mean %1?").arg(meant);
+            return Cells::refused(refusal);
         }
         cell(own.column) = entries.at(named);
     }
@@ -767,7 +693,30 @@ std::optional<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, 
                      .arg(kChannelNameLength);
     }
     cell(ChannelColumn::Name) = name;
-    return cells;
+    return {cells};
+}
+
+// The channel a row goes to: the next one when renumbering (renumbered > 0), else its Location,
+// which no row before it may have taken.
+Result<int> channelFor(const Row &r, int renumbered, const QMap<int, int> &taken)
+{
+    if (renumbered > 0) {
+        if (renumbered > kChannelCount)
+            return Result<int>::refused(
+                QCoreApplication::translate("Files", "there is no channel left past %1.").arg(kChannelCount));
+        return {renumbered};
+    }
+    bool ok = false;
+    const int channel = r.value("Location").trimmed().toInt(&ok);
+    if (!ok || channel < 1 || channel > kChannelCount)
+        return Result<int>::refused(QCoreApplication::translate("Files", "Location \"%1\" is not a channel from 1 to %2.")
+                                        .arg(displayText(r.value("Location")))
+                                        .arg(kChannelCount));
+    if (taken.contains(channel))
+        return Result<int>::refused(QCoreApplication::translate("Files", "channel %1 is already given on line %2.")
+                                        .arg(channel)
+                                        .arg(taken.value(channel)));
+    return {channel};
 }
 
 // Whether a row's TStep says something the import drops: radioprog writes 5.00 for every channel,
@@ -812,19 +761,19 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     // A text that is not UTF-8 keeps its bytes, so that the rows holding one are refused by line.
     static const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
     const QString text = textWithEscapedBytes(csv.startsWith(kByteOrderMark) ? csv.mid(kByteOrderMark.size()) : csv);
-    QString error;
-    RecordReader reader(text);
+    CsvTokenizer::Reader reader(text);
     QList<int> emptyRows;
-    std::optional<Record> head = reader.next(&error);
-    while (head && isEmptyRow(*head)) {
-        emptyRows << head->line;
-        head = reader.next(&error);
+    Result<std::optional<Record>> head = reader.next();
+    while (head.ok() && head.value && isEmptyRow(*head.value)) {
+        emptyRows << head.value->line;
+        head = reader.next();
     }
-    if (!error.isEmpty())
-        return Result<Report>::refused(error);
-    if (!head)
+    if (!head.ok())
+        return Result<Report>::refused(head.error);
+    if (!head.value)
         return Result<Report>::refused(QCoreApplication::translate("Files", "The file has no header line."));
-    QStringList names = head->fields;
+    const int headLine = head.value->line;
+    QStringList names = head.value->fields;
     for (QString &n : names)
         n = n.trimmed();
     // Each cell is looked up by its column's name: a second column of the same name would silently
@@ -835,7 +784,7 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
             return Result<Report>::refused(
                 QCoreApplication::translate("Files", "Line %1: the header names the column %2 twice; name each "
                                                      "column once.")
-                    .arg(head->line)
+                    .arg(headLine)
                     .arg(displayText(names[c])));
         }
     }
@@ -843,7 +792,7 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         return Result<Report>::refused(
             QCoreApplication::translate("Files",
                                         "Line %1: the header must name the columns Location and Frequency.")
-                .arg(head->line));
+                .arg(headLine));
     }
 
     Report report;
@@ -852,8 +801,9 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     ChannelTable table = document.channels;
     QMap<int, int> taken; // channel -> line
     int next = std::clamp(options.firstChannel, 1, kChannelCount);
-    for (std::optional<Record> got = reader.next(&error); got; got = reader.next(&error)) {
-        const Record &record = *got;
+    Result<std::optional<Record>> got = reader.next();
+    for (; got.ok() && got.value; got = reader.next()) {
+        const Record &record = *got.value;
         if (isEmptyRow(record)) {
             emptyRows << record.line;
             continue;
@@ -865,44 +815,24 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
             r.cells.insert(names[c], record.fields[c]);
         commentDropped = commentDropped || r.has("Comment");
         stepDropped = stepDropped || carriesStep(r);
-        QString reason;
-        int channel = 0;
-        if (options.renumber) {
-            channel = next;
-            if (channel > kChannelCount)
-                reason = QCoreApplication::translate("Files", "there is no channel left past %1.")
-                             .arg(kChannelCount);
-        } else {
-            bool ok = false;
-            channel = r.value("Location").trimmed().toInt(&ok);
-            if (!ok || channel < 1 || channel > kChannelCount)
-                reason =
-                    QCoreApplication::translate("Files", "Location \"%1\" is not a channel from 1 to %2.")
-                        .arg(displayText(r.value("Location")))
-                        .arg(kChannelCount);
-            else if (taken.contains(channel))
-                reason = QCoreApplication::translate("Files", "channel %1 is already given on line %2.")
-                             .arg(channel)
-                             .arg(taken.value(channel));
-        }
-        std::optional<std::array<QString, kChannelColumnCount>> cells;
+        const Result<int> channel = channelFor(r, options.renumber ? next : 0, taken);
         QStringList rowNotes; // kept only for a row that is taken
-        if (reason.isEmpty())
-            cells = channelOf(r, &reason, rowNotes);
-        if (!cells) {
+        const Result<std::array<QString, kChannelColumnCount>> cells =
+            channel.ok() ? channelOf(r, rowNotes) : Result<std::array<QString, kChannelColumnCount>>::refused(channel.error);
+        if (!cells.ok()) {
             // The count is enough past the first ones: half a million refused rows must not take
             // half a million lines of memory or of a message.
             if (report.refused.size() < kListedRefusals)
-                report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(reason);
+                report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(cells.error);
             ++report.refusedCount;
             continue;
         }
         report.notes << rowNotes;
         ++next;
-        taken.insert(channel, r.line);
+        taken.insert(channel.value, r.line);
         for (int c = 1; c < kChannelColumnCount; ++c)
-            table.setText(channel, static_cast<ChannelColumn>(c), (*cells)[size_t(c)]);
-        DocumentRules::fillChannelDefaults(table, channel);
+            table.setText(channel.value, static_cast<ChannelColumn>(c), cells.value[size_t(c)]);
+        DocumentRules::fillChannelDefaults(table, channel.value);
         ++report.imported;
     }
     if (stepDropped)
@@ -911,11 +841,11 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     if (commentDropped)
         report.notes << QCoreApplication::translate("Files",
                                                     "Comment is not kept: the radio has no place for it.");
-    if (!error.isEmpty())
-        return Result<Report>::refused(error);
-    if (!reader.comments.isEmpty())
+    if (!got.ok())
+        return Result<Report>::refused(got.error);
+    if (!reader.comments().isEmpty())
         report.notes << QCoreApplication::translate("Files", "Skipped as comments (starting with #): line %1.")
-                            .arg(lineList(reader.comments));
+                            .arg(lineList(reader.comments()));
     if (!emptyRows.isEmpty())
         report.notes << QCoreApplication::translate("Files", "Skipped as rows of empty cells: line %1.")
                             .arg(lineList(emptyRows));

@@ -2,6 +2,7 @@
 
 #include "codec/radiodocument.h"
 #include "codec/result.h"
+#include "files/csvtokenizer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,7 @@
 // know come first; this program's own option columns follow (other readers skip them).
 namespace CsvDocument {
 
-// One field of a CSV line, quoted when it holds a comma, a quote or a line break.
-QString quotedField(const QString &text);
+using CsvTokenizer::quotedField;
 // A cell of free text (a name, a port) as a spreadsheet shows it: a text that a spreadsheet would
 // run as a formula (starting with =, +, -, @, a tab or a CR, or one of the first four after
 // blanks) gets a leading "'"; so does one that would otherwise read back as such a cell.

@@ -92,86 +92,85 @@ QString asWritten(const QJsonValue &value)
     return displayText(QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2)));
 }
 
-QString unknownKeys(const QJsonObject &object, const QStringList &known, const QString &where)
+Status unknownKeys(const QJsonObject &object, const QStringList &known, const QString &where)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            return QCoreApplication::translate("Files", "%1: unknown key \"%2\".")
-                .arg(where, displayText(it.key()));
+            return Status::refused(QCoreApplication::translate("Files", "%1: unknown key \"%2\".")
+                .arg(where, displayText(it.key())));
     }
     return {};
 }
 
 // One display text under the field's key: a text in quotes, completed when it is a frequency, and
-// one the field can hold. Returns the refusal, or "" with *text set.
+// one the field can hold.
 template<typename Accepts>
-QString readText(const QJsonValue &value, const QString &place, const FieldInfo &fi, Accepts accepts, QString *text)
+Result<QString> readText(const QJsonValue &value, const QString &place, const FieldInfo &fi, Accepts accepts)
 {
     if (!value.isString())
-        return refusal(place, value);
-    *text = value.toString();
+        return Result<QString>::refused(refusal(place, value));
+    QString text = value.toString();
     if (fi.isFrequency()) {
-        const Result<QString> pointed = Frequency::decimalText(*text);
+        const Result<QString> pointed = Frequency::decimalText(text);
         if (!pointed.ok()) {
-            return QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency: %3.")
-                .arg(place, displayText(*text), pointed.error);
+            return Result<QString>::refused(QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency: %3.")
+                                                .arg(place, displayText(text), pointed.error));
         }
-        *text = NormalizeFrequencyText(pointed.value);
+        text = normalizeFrequencyText(pointed.value);
     }
-    if (!accepts(*text) && fi.freeText) {
-        return QCoreApplication::translate(
-                   "Files",
-                   "%1: \"%2\" is not a channel name (at most %3 characters, no tabs or line breaks).")
-            .arg(place, displayText(*text))
-            .arg(kChannelNameLength);
+    if (!accepts(text) && fi.freeText) {
+        return Result<QString>::refused(
+            QCoreApplication::translate(
+                "Files", "%1: \"%2\" is not a channel name (at most %3 characters, no tabs or line breaks).")
+                .arg(place, displayText(text))
+                .arg(kChannelNameLength));
     }
-    if (!accepts(*text))
-        return refusal(place, value, fi.entries);
-    return {};
+    if (!accepts(text))
+        return Result<QString>::refused(refusal(place, value, fi.entries));
+    return {text};
 }
 
 // Reads the subset of fields present in object into texts. Frequencies are completed first.
 template<typename Field, int N>
-QString readFields(const QJsonObject &object, const QString &where, const FieldInfo &(*info)(Field),
+Status readFields(const QJsonObject &object, const QString &where, const FieldInfo &(*info)(Field),
                    bool (*accepts)(Field, const QString &), FieldTexts<Field, N> &texts)
 {
     QStringList known;
     for (int i = 0; i < N; ++i)
         known << info(static_cast<Field>(i)).jsonKey;
-    if (const QString e = unknownKeys(object, known, where); !e.isEmpty())
+    if (const Status e = unknownKeys(object, known, where); !e.ok())
         return e;
     for (int i = 0; i < N; ++i) {
         const auto f = static_cast<Field>(i);
         const FieldInfo &fi = info(f);
         if (!object.contains(fi.jsonKey))
             continue;
-        QString text;
-        const QString e = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
-                                   [&](const QString &t) { return accepts(f, t); }, &text);
-        if (!e.isEmpty())
-            return e;
-        texts[f] = text;
+        const Result<QString> text = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey),
+                                              fi, [&](const QString &t) { return accepts(f, t); });
+        if (!text.ok())
+            return Status::refused(text.error);
+        texts[f] = text.value;
     }
     return {};
 }
 
 // A settings object under key, when the document has one.
 template<typename Field, int N>
-QString readSection(const QJsonObject &root, const QString &key, const QString &where,
+Status readSection(const QJsonObject &root, const QString &key, const QString &where,
                     const FieldInfo &(*info)(Field), bool (*accepts)(Field, const QString &),
                     FieldTexts<Field, N> &texts)
 {
     if (!root.contains(key))
         return {};
     if (!root.value(key).isObject())
-        return QCoreApplication::translate("Files", "\"%1\" must be an object.").arg(key);
+        return Status::refused(QCoreApplication::translate("Files", "\"%1\" must be an object.").arg(key));
     return readFields(root.value(key).toObject(), where, info, accepts, texts);
 }
 
-QString readChannels(const QJsonValue &value, ChannelTable &table)
+Status readChannels(const QJsonValue &value, ChannelTable &table)
 {
     if (!value.isArray())
-        return QCoreApplication::translate("Files", "\"channels\" must be a list of channels.");
+        return Status::refused(QCoreApplication::translate("Files", "\"channels\" must be a list of channels."));
     QStringList known;
     for (int c = 0; c < kChannelColumnCount; ++c)
         known << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).jsonKey;
@@ -180,22 +179,22 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
     for (qsizetype i = 0; i < channels.size(); ++i) {
         const QString entry = QCoreApplication::translate("Files", "Channel entry %1").arg(i + 1);
         if (!channels.at(i).isObject())
-            return QCoreApplication::translate("Files", "%1 must be an object.").arg(entry);
+            return Status::refused(QCoreApplication::translate("Files", "%1 must be an object.").arg(entry));
         const QJsonObject object = channels.at(i).toObject();
         const QJsonValue number = object.value(QStringLiteral("channel"));
         const double n = number.toDouble(-1);
         if (!number.isDouble() || n < 1 || n > kChannelCount || n != static_cast<int>(n)) {
-            return QCoreApplication::translate("Files",
+            return Status::refused(QCoreApplication::translate("Files",
                                                "%1: \"channel\" must be a channel number from 1 to %2.")
                 .arg(entry)
-                .arg(kChannelCount);
+                .arg(kChannelCount));
         }
         const int row = static_cast<int>(n);
         if (seen.contains(row))
-            return QCoreApplication::translate("Files", "Channel %1 is listed twice.").arg(row);
+            return Status::refused(QCoreApplication::translate("Files", "Channel %1 is listed twice.").arg(row));
         seen.insert(row);
         const QString where = QCoreApplication::translate("Files", "Channel %1").arg(row);
-        if (const QString e = unknownKeys(object, known, where); !e.isEmpty())
+        if (const Status e = unknownKeys(object, known, where); !e.ok())
             return e;
         for (int c = 1; c < kChannelColumnCount; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
@@ -206,33 +205,32 @@ QString readChannels(const QJsonValue &value, ChannelTable &table)
                     table.setText(row, column, QString());
                 continue;
             }
-            QString text;
-            const QString e = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
-                                       [&](const QString &t) { return DocumentRules::channelCellAccepts(column, t); },
-                                       &text);
-            if (!e.isEmpty())
-                return e;
-            table.setText(row, column, text);
+            const Result<QString> text =
+                readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
+                         [&](const QString &t) { return DocumentRules::channelCellAccepts(column, t); });
+            if (!text.ok())
+                return Status::refused(text.error);
+            table.setText(row, column, text.value);
         }
     }
     return {};
 }
 
-QString readGroups(const QJsonValue &value, DualToneGroups &groups)
+Status readGroups(const QJsonValue &value, DualToneGroups &groups)
 {
     if (!value.isArray() || value.toArray().size() > kDualToneGroupCount)
-        return QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
-            .arg(kDualToneGroupCount);
+        return Status::refused(QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
+            .arg(kDualToneGroupCount));
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString where = QCoreApplication::translate("Files", "Dual audio group %1").arg(i + 1);
         if (!array.at(i).isString())
-            return refusal(where, array.at(i));
+            return Status::refused(refusal(where, array.at(i)));
         const QString code = array.at(i).toString();
         if (!DocumentRules::isDtmfCode(code)) {
-            return QCoreApplication::translate(
+            return Status::refused(QCoreApplication::translate(
                        "Files", "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
-                .arg(where, displayText(code));
+                .arg(where, displayText(code)));
         }
         groups[static_cast<size_t>(i)] = code;
     }
@@ -249,13 +247,13 @@ class RawScan {
 public:
     explicit RawScan(const QByteArray &json) : m_json(json) {}
 
-    // The refusal, or "".
-    QString run()
+    // Refused at the first key given twice or half a character.
+    Status run()
     {
         while (m_at < m_json.size()) {
             const char c = m_json.at(m_at);
             if (c == '"') {
-                if (const QString e = string(); !e.isEmpty())
+                if (const Status e = string(); !e.ok())
                     return e;
                 continue;
             }
@@ -304,7 +302,7 @@ private:
     }
 
     // Reads the string at m_at: a key when the object expects one, else a value.
-    QString string()
+    Status string()
     {
         const int line = m_line;
         QByteArray text; // as UTF-8, escapes decoded, so that "r\u0078" is the key "rx"
@@ -344,19 +342,19 @@ private:
         if (!lone.isEmpty()) {
             const QString place = isKey || m_key.isEmpty() ? where()
                                                            : QStringLiteral("%1, \"%2\"").arg(where(), shownKey);
-            return QCoreApplication::translate("Files", "%1: %2 (line %3) is half of a character, not text: a "
+            return Status::refused(QCoreApplication::translate("Files", "%1: %2 (line %3) is half of a character, not text: a "
                                                         "surrogate escape needs its partner.")
                 .arg(place, lone)
-                .arg(line);
+                .arg(line));
         }
         if (!isKey)
             return {};
         Frame &frame = m_frames.last();
         if (frame.keys.contains(text)) {
-            return QCoreApplication::translate("Files", "%1: the key \"%2\" is given twice (line %3); give each key "
+            return Status::refused(QCoreApplication::translate("Files", "%1: the key \"%2\" is given twice (line %3); give each key "
                                                         "once.")
                 .arg(where(), shownKey)
-                .arg(line);
+                .arg(line));
         }
         frame.keys.insert(text);
         frame.expectKey = false;
@@ -412,69 +410,59 @@ QByteArray write(const RadioDocument &document)
     return out.toUtf8();
 }
 
-namespace {
-
-// The refusal, or "" once document holds what json says.
-QString readOnto(const QByteArray &json, RadioDocument &document)
+Status read(const QByteArray &json, RadioDocument &document)
 {
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
+        return Status::refused(QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
             .arg(parseError.errorString())
-            .arg(parseError.offset);
+            .arg(parseError.offset));
     }
     if (!parsed.isObject())
-        return QCoreApplication::translate("Files",
-                                           "Not a radioprog document: the top level must be an object.");
-    if (const QString e = RawScan(json).run(); !e.isEmpty())
+        return Status::refused(QCoreApplication::translate("Files",
+                                           "Not a radioprog document: the top level must be an object."));
+    if (const Status e = RawScan(json).run(); !e.ok())
         return e;
     const QJsonObject root = parsed.object();
-    if (const QString e = unknownKeys(root,
+    if (const Status e = unknownKeys(root,
                                       {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey,
                                        kFrequencyModeKey, kDtmfGroupsKey},
                                       QStringLiteral("Document"));
-        !e.isEmpty())
+        !e.ok())
         return e;
     if (root.contains(kFormatKey) && root.value(kFormatKey).toString() != QLatin1String(kFormat))
-        return QCoreApplication::translate("Files", "Not a radioprog document: \"format\" must be \"%1\".")
-            .arg(QLatin1String(kFormat));
+        return Status::refused(QCoreApplication::translate("Files", "Not a radioprog document: \"format\" must be \"%1\".")
+            .arg(QLatin1String(kFormat)));
     if (root.contains(kVersionKey) && root.value(kVersionKey).toDouble(-1) != kVersion) {
-        return QCoreApplication::translate("Files",
+        return Status::refused(QCoreApplication::translate("Files",
                                            "This document has version %1; this radioprog reads version %2.")
             .arg(asWritten(root.value(kVersionKey)))
-            .arg(kVersion);
+            .arg(kVersion));
     }
 
     // Everything is read into a copy, so that a refusal half-way changes nothing.
     RadioDocument result = document;
     if (root.contains(kChannelsKey)) {
-        if (const QString e = readChannels(root.value(kChannelsKey), result.channels); !e.isEmpty())
+        if (const Status e = readChannels(root.value(kChannelsKey), result.channels); !e.ok())
             return e;
     }
-    if (const QString e = readSection(
+    if (const Status e = readSection(
             root, kFunctionOptionsKey, QCoreApplication::translate("Files", "Function options"),
             &OptionLists::functionOption, &DocumentRules::functionOptionAccepts, result.functionOptions);
-        !e.isEmpty())
+        !e.ok())
         return e;
-    if (const QString e = readSection(
+    if (const Status e = readSection(
             root, kFrequencyModeKey, QCoreApplication::translate("Files", "Frequency mode"),
             &OptionLists::frequencyModeField, &DocumentRules::frequencyModeAccepts, result.frequencyMode);
-        !e.isEmpty())
+        !e.ok())
         return e;
     if (root.contains(kDtmfGroupsKey)) {
-        if (const QString e = readGroups(root.value(kDtmfGroupsKey), result.dualToneGroups); !e.isEmpty())
+        if (const Status e = readGroups(root.value(kDtmfGroupsKey), result.dualToneGroups); !e.ok())
             return e;
     }
     document = result;
     return {};
-}
-
-} // namespace
-
-Status read(const QByteArray &json, RadioDocument &document)
-{
-    return {readOnto(json, document)};
 }
 
 } // namespace JsonDocument

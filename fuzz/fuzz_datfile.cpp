@@ -72,7 +72,7 @@ bool changedOnlyCodelessTones(const RadioDocument &first, const RadioDocument &s
                 continue;
             const bool tone = column == ChannelColumn::Decode || column == ChannelColumn::Encode;
             const QString offText = second.channels.isInUse(row) ? QStringLiteral("0FF") : QString();
-            if (!tone || EncodeTone(before) != QStringLiteral("FFFF") || after != offText)
+            if (!tone || encodeTone(before) != QStringLiteral("FFFF") || after != offText)
                 return false;
         }
     }

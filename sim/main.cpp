@@ -202,9 +202,9 @@ QString savePathOf(const QString &path, int number, int count)
     return QStringLiteral("%1-%2.dat").arg(base).arg(number);
 }
 
-// Carries out one line from stdin: "unplug [K]", "plug [K]" or "faults K OPTIONS". "" or what was
+// Carries out one line from stdin: "unplug [K]", "plug [K]" or "faults K OPTIONS", or says what is
 // wrong with it.
-QString runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServer>> &servers)
+Status runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServer>> &servers)
 {
     const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
@@ -213,21 +213,21 @@ QString runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServ
     const bool faults = verb == QStringLiteral("faults");
     if ((verb != QStringLiteral("unplug") && verb != QStringLiteral("plug") && !faults) ||
         (words.size() > 2 && !faults) || (faults && words.size() < 2))
-        return QStringLiteral("unknown command '%1' (unplug [K], plug [K], faults K OPTIONS)")
-            .arg(line.trimmed());
+        return Status::refused(QStringLiteral("unknown command '%1' (unplug [K], plug [K], faults K OPTIONS)")
+                                   .arg(line.trimmed()));
     int first = 1;
     int last = static_cast<int>(servers.size());
     if (words.size() >= 2) {
         bool ok = false;
         first = last = words.at(1).toInt(&ok);
         if (!ok || first < 1 || first > static_cast<int>(servers.size()))
-            return QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size());
+            return Status::refused(QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size()));
     }
     if (faults) {
         // The fault options of the command line, read the same way; a bad one has been said.
         Options options;
         if (parseArguments(QStringList{QStringLiteral("radioprog-sim")} + words.mid(2), options))
-            return QStringLiteral("the faults of radio %1 are left as they were").arg(first);
+            return Status::refused(QStringLiteral("the faults of radio %1 are left as they were").arg(first));
         servers[static_cast<size_t>(first - 1)]->setFaults(options.faults);
         return {};
     }
@@ -252,8 +252,8 @@ int main(int argc, char *argv[])
 
     SimulatedRadio radio(options.timing, options.faults);
     if (!options.loadPath.isEmpty()) {
-        if (const QString error = radio.loadDatFile(options.loadPath); !error.isEmpty()) {
-            printError(error);
+        if (const Status loaded = radio.loadDatFile(options.loadPath); !loaded.ok()) {
+            printError(loaded.error);
             return kExitFailure;
         }
     }
@@ -284,9 +284,8 @@ int main(int argc, char *argv[])
                 if (entry.kind == PtyRadioServer::WireEntry::Kind::LineOpened)
                     printLine(prefix + served->devicePath(), stdout);
             });
-        QString error;
-        if (!server->start(&error)) {
-            printError(error);
+        if (const Status started = server->start(); !started.ok()) {
+            printError(started.error);
             return kExitFailure;
         }
         servers.push_back(std::move(server));
@@ -326,9 +325,8 @@ int main(int argc, char *argv[])
             } else {
                 input.append(buffer, got);
                 for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
-                    if (const QString error = runCommand(QString::fromUtf8(input.left(end)), servers);
-                        !error.isEmpty())
-                        printError(error);
+                    if (const Status done = runCommand(QString::fromUtf8(input.left(end)), servers); !done.ok())
+                        printError(done.error);
                     input.remove(0, end + 1);
                 }
             }
@@ -349,10 +347,10 @@ int main(int argc, char *argv[])
     if (!options.savePath.isEmpty()) {
         for (int number = 1; number <= options.count; ++number) {
             const QString path = savePathOf(options.savePath, number, options.count);
-            const QString error = servers[static_cast<size_t>(number - 1)]->withRadio(
+            const Status saved = servers[static_cast<size_t>(number - 1)]->withRadio(
                 [&](SimulatedRadio &served) { return served.saveDatFile(path); });
-            if (!error.isEmpty()) {
-                printError(error);
+            if (!saved.ok()) {
+                printError(saved.error);
                 return kExitFailure;
             }
         }

@@ -61,28 +61,23 @@ PtyRadioServer::~PtyRadioServer()
     stop();
 }
 
-bool PtyRadioServer::start(QString *error)
+Status PtyRadioServer::start()
 {
     std::lock_guard lock(m_mutex);
     if (m_thread.joinable())
-        return true;
-    QString why;
-    if (pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        why = systemError("pipe");
-    } else if (!openLine(&why)) {
+        return {};
+    if (pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return Status::refused(systemError("pipe"));
+    if (const Status opened = openLine(); !opened.ok()) {
         closeFd(m_wakePipe[0]);
         closeFd(m_wakePipe[1]);
-    }
-    if (!why.isEmpty()) {
-        if (error)
-            *error = why;
-        return false;
+        return opened;
     }
     m_startTime = std::chrono::steady_clock::now();
     m_stopping = false;
     m_running = true;
     m_thread = std::thread(&PtyRadioServer::run, this);
-    return true;
+    return {};
 }
 
 void PtyRadioServer::stop()
@@ -187,39 +182,37 @@ void PtyRadioServer::setObserver(Observer observer)
     m_observer = std::move(observer);
 }
 
-bool PtyRadioServer::openLine(QString *error)
+Status PtyRadioServer::openLine()
 {
     int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0) {
-        *error = systemError("posix_openpt");
-        return false;
-    }
+    if (master < 0)
+        return Status::refused(systemError("posix_openpt"));
     char path[kPathBuffer] = {};
     if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, path, sizeof path) != 0) {
-        *error = systemError("pseudo-terminal");
+        const Status failed = Status::refused(systemError("pseudo-terminal"));
         closeFd(master);
-        return false;
+        return failed;
     }
     const int flags = fcntl(master, F_GETFL);
     int slave = ::open(path, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (flags < 0 || fcntl(master, F_SETFL, flags | O_NONBLOCK) != 0 || slave < 0) {
-        *error = systemError(path);
+        const Status failed = Status::refused(systemError(path));
         closeFd(master);
         closeFd(slave);
-        return false;
+        return failed;
     }
     // The slave's settings are what a program finds when it opens the port, and what QSerialPort
     // puts back when it closes it.
     if (!makeRaw(slave) || !makeRaw(master)) {
-        *error = systemError("termios");
+        const Status failed = Status::refused(systemError("termios"));
         closeFd(master);
         closeFd(slave);
-        return false;
+        return failed;
     }
     m_masterFd = master;
     m_slaveFd = slave;
     m_devicePath = QString::fromLocal8Bit(path);
-    return true;
+    return {};
 }
 
 void PtyRadioServer::closeLine()
@@ -334,11 +327,10 @@ void PtyRadioServer::writeDueBytes(std::vector<WireEntry> &fresh)
     m_outgoing.clear();
     m_radio.dropLine();
     appendLog(WireEntry::Kind::LineClosed, {}, fresh);
-    QString error;
-    if (openLine(&error)) {
+    if (const Status opened = openLine(); opened.ok()) {
         appendLog(WireEntry::Kind::LineOpened, m_devicePath.toLocal8Bit(), fresh);
     } else {
-        qWarning("radioprog-sim: cannot open a new line after the hang-up: %s", qPrintable(error));
+        qWarning("radioprog-sim: cannot open a new line after the hang-up: %s", qPrintable(opened.error));
         m_running = false;
     }
 }

@@ -46,8 +46,8 @@ public:
     PtyRadioServer(const PtyRadioServer &) = delete;
     PtyRadioServer &operator=(const PtyRadioServer &) = delete;
 
-    // Opens the pseudo-terminal and starts serving. On failure returns false and says why in *error.
-    bool start(QString *error = nullptr);
+    // Opens the pseudo-terminal and starts serving, or says why it cannot.
+    Status start();
     // Stops serving and closes the line; answers not yet sent are dropped. Safe to call twice.
     void stop();
     bool isRunning() const;
@@ -96,7 +96,7 @@ private:
     };
 
     void run();
-    bool openLine(QString *error); // under m_mutex
+    Status openLine();             // under m_mutex
     void closeLine();              // under m_mutex
     double nowMs() const;
     void readFromProgram(std::vector<WireEntry> &fresh);

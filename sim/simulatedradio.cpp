@@ -327,25 +327,25 @@ QByteArray SimulatedRadio::datBytes() const
     return image.toDatBytes();
 }
 
-QString SimulatedRadio::loadDatBytes(const QByteArray &bytes)
+Status SimulatedRadio::loadDatBytes(const QByteArray &bytes)
 {
     if (!bytes.startsWith(DatFile::kFirstHead))
-        return QStringLiteral("not a data file: it does not begin with %1")
-            .arg(QLatin1String(DatFile::kFirstHead));
+        return Status::refused(QStringLiteral("not a data file: it does not begin with %1")
+                                   .arg(QLatin1String(DatFile::kFirstHead)));
     const QStringList records = RadioImage::fromDatBytes(bytes).records();
     if (records.size() < BlockMap::kBlockCount)
-        return QStringLiteral("the file holds %1 records, a radio image has %2")
-            .arg(records.size())
-            .arg(BlockMap::kBlockCount);
+        return Status::refused(QStringLiteral("the file holds %1 records, a radio image has %2")
+                                   .arg(records.size())
+                                   .arg(BlockMap::kBlockCount));
     // The file is the whole radio: what it does not name (the flag byte too) is erased.
     QByteArray memory(kMemorySize, static_cast<char>(kErased));
     for (int i = 0; i < BlockMap::kBlockCount; ++i) {
         const QString &record = records[i];
         if (record.size() != BlockMap::kRecordLength || !HexText::isHex(record) ||
             record.left(BlockMap::kHeadDigits).toUpper() != BlockMap::writeHead(i)) {
-            return QStringLiteral("record %1 is not \"%2\" and 32 hexadecimal digits: \"%3\"")
-                .arg(i + 1)
-                .arg(BlockMap::writeHead(i), record.left(BlockMap::kRecordLength + 1));
+            return Status::refused(QStringLiteral("record %1 is not \"%2\" and 32 hexadecimal digits: \"%3\"")
+                                       .arg(i + 1)
+                                       .arg(BlockMap::writeHead(i), record.left(BlockMap::kRecordLength + 1)));
         }
         const QByteArray data = HexText::toBytes(record.mid(BlockMap::kHeadDigits).toUpper());
         std::copy(data.begin(), data.end(), memory.begin() + BlockMap::address(i));
@@ -354,16 +354,16 @@ QString SimulatedRadio::loadDatBytes(const QByteArray &bytes)
     return {};
 }
 
-QString SimulatedRadio::loadDatFile(const QString &path)
+Status SimulatedRadio::loadDatFile(const QString &path)
 {
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes.ok())
-        return bytes.error;
-    const QString error = loadDatBytes(bytes.value);
-    return error.isEmpty() ? error : QStringLiteral("%1: %2").arg(path, error);
+        return Status::refused(bytes.error);
+    const Status loaded = loadDatBytes(bytes.value);
+    return loaded.ok() ? loaded : Status::refused(QStringLiteral("%1: %2").arg(path, loaded.error));
 }
 
-QString SimulatedRadio::saveDatFile(const QString &path) const
+Status SimulatedRadio::saveDatFile(const QString &path) const
 {
-    return writeFileAtomically(path, datBytes()).error;
+    return writeFileAtomically(path, datBytes());
 }

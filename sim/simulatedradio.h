@@ -5,6 +5,7 @@
 #endif
 
 #include "codec/blockmap.h"
+#include "codec/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -141,12 +142,12 @@ public:
     quint8 flag() const { return m_memory[kFlagAddress]; }
 
     // The memory as a .dat file (the 135 image blocks) and back. loadDat erases the whole memory
-    // first, flag byte included: the file is all that the radio then holds. An error leaves the
-    // memory as it was and is returned as text; "" on success.
+    // first, flag byte included: the file is all that the radio then holds. A refusal leaves the
+    // memory as it was.
     QByteArray datBytes() const;
-    QString loadDatBytes(const QByteArray &bytes);
-    QString loadDatFile(const QString &path);
-    QString saveDatFile(const QString &path) const; // atomically
+    Status loadDatBytes(const QByteArray &bytes);
+    Status loadDatFile(const QString &path);
+    Status saveDatFile(const QString &path) const; // atomically
 
 private:
     void takeByte(quint8 byte, double arrivedMs, QList<Reply> &replies);

@@ -26,22 +26,18 @@ VirtualRadio::~VirtualRadio()
     }
 }
 
-QString VirtualRadio::devicePath(QString *error)
+Result<QString> VirtualRadio::devicePath()
 {
     if (!m_server) {
         SimulatedRadio radio;
         if (QFileInfo::exists(m_memoryFile))
-            radio.loadDatFile(m_memoryFile); // a damaged file leaves an erased radio
+            (void)radio.loadDatFile(m_memoryFile); // a damaged file leaves an erased radio
         auto server = std::make_unique<PtyRadioServer>(radio);
-        QString why;
-        if (!server->start(&why)) {
-            if (error)
-                *error = why;
-            return {};
-        }
+        if (const Status started = server->start(); !started.ok())
+            return Result<QString>::refused(started.error);
         m_server = std::move(server);
     }
-    return m_server->devicePath();
+    return {m_server->devicePath()};
 }
 
 void VirtualRadio::save()

@@ -21,9 +21,9 @@ public:
     explicit VirtualRadio(const QString &memoryFile = defaultMemoryFile());
     ~VirtualRadio();
 
-    // Starts the radio when needed and returns the device to open; "" with *error when the
-    // pseudo-terminal could not be had.
-    QString devicePath(QString *error = nullptr);
+    // Starts the radio when needed and gives the device to open, or why the pseudo-terminal could
+    // not be had.
+    Result<QString> devicePath();
     // Keeps the memory in its file; after every command that may have changed it.
     void save();
 

@@ -3,8 +3,10 @@
 // Documents and file bytes shared by the file and CLI tests. The expected bytes are written out from
 // the record layouts by hand, not produced by the encoders they check.
 
+#include "codec/documentrules.h"
 #include "codec/radiodocument.h"
 #include "codec/tonetable.h"
+#include "files/datfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -197,6 +199,29 @@ inline QString difference(const RadioDocument &actual, const RadioDocument &expe
             return d;
     }
     return {};
+}
+
+inline QByteArray richFile()
+{
+    const Result<QByteArray> bytes = DatFile::encode(richDocument());
+    Q_ASSERT(bytes.ok());
+    return bytes.value;
+}
+
+// The start-up document with the given channels on 438.5 MHz (their options on the defaults) and
+// group 4 set, as a radio or a .dat file gives it back, so that every side of a comparison can hold it.
+inline RadioDocument planAsRead(const QList<int> &rows)
+{
+    RadioDocument document = RadioDocument::startup();
+    for (int row : rows) {
+        document.channels.setText(row, ChannelColumn::Receive, QStringLiteral("438.50000"));
+        document.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("438.50000"));
+        DocumentRules::fillChannelDefaults(document.channels, row);
+    }
+    document.dualToneGroups[3] = QStringLiteral("123");
+    RadioDocument decoded = RadioDocument::startup();
+    DatFile::apply(DatFile::encode(document).value, decoded);
+    return decoded;
 }
 
 inline QByteArray readAll(const QString &path)

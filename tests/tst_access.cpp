@@ -7,6 +7,7 @@
 #include "access/imagefolder.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
+#include "files/atomicfile.h"
 #include "editor/windowfit.h"
 
 #include <QFileDialog>
@@ -171,11 +172,11 @@ private slots:
             ImageFolder::locate(program, root.filePath(QStringLiteral("home/.local/share/radioprog")), systemImage);
         const ImageFolder::Preparation first = folder.prepare();
         QVERIFY(first.seeded);
-        QCOMPARE(first.error, QString());
+        QCOMPARE(first.status.error, QString());
         QCOMPARE(fileBytes(folder.passwordFile()), QByteArrayLiteral("dealer99"));
         QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("Acme Radio"));
 
-        QCOMPARE(folder.setCompanyName(QStringLiteral("My shop")), QString());
+        QCOMPARE(folder.setCompanyName(QStringLiteral("My shop")).error, QString());
         QVERIFY(!folder.prepare().seeded);
         QCOMPARE(fileBytes(folder.companyNameFile()), QByteArrayLiteral("My shop"));
         QCOMPARE(fileBytes(systemImage + QStringLiteral("/2.txt")), QByteArrayLiteral("Acme Radio"));
@@ -188,7 +189,7 @@ private slots:
         const ImageFolder::Preparation first = folder.prepare();
         QVERIFY(first.seeded);
         QVERIFY(!first.passwordRestored);
-        QCOMPARE(first.error, QString());
+        QCOMPARE(first.status.error, QString());
         QCOMPARE(fileBytes(folder.passwordFile()), QByteArrayLiteral("123456"));
         QCOMPARE(fileBytes(folder.companyNameFile()), appTitle().toLatin1());
         QVERIFY(fileBytes(folder.pictureFile()).startsWith("\xFF\xD8\xFF")); // a JPEG, as its name says
@@ -432,7 +433,7 @@ private slots:
         writeBytes(folder.companyNameFile(), own);
         writeBytes(folder.pictureFile(), own);
         const ImageFolder::Preparation prepared = folder.prepare();
-        QCOMPARE(prepared.error, QString());
+        QCOMPARE(prepared.status.error, QString());
         QCOMPARE(fileBytes(folder.companyNameFile()), fromPreset ? QByteArray("Dealer Co") : own);
         QCOMPARE(fileBytes(folder.pictureFile()), fromPreset ? photo : own);
     }
@@ -497,6 +498,32 @@ private slots:
                  qPrintable(messagesOf(met).join(QLatin1Char('\n'))));
         typeLogin(restarted.loginWindow(), QStringLiteral("123456"));
         QVERIFY(restarted.mainWindow());
+    }
+
+    // Whatever a start cannot read is told at once, a paragraph each; the way out of an unreadable
+    // password names the password that waits behind it, the preset's when there is one.
+    void unreadableFilesAreToldTogether()
+    {
+        QTemporaryDir root;
+        const QString presetPath = root.filePath(QStringLiteral("program/image"));
+        QVERIFY(QDir().mkpath(presetPath));
+        writeBytes(QDir(presetPath).filePath(QStringLiteral("1.txt")), "Dealer42");
+        const QString presetName = QDir(presetPath).filePath(QStringLiteral("2.txt"));
+        QVERIFY(plantUnreadable(presetName, QStringLiteral("folder")));
+        ImageFolder folder(root.filePath(QStringLiteral("data/image")), presetPath);
+        QVERIFY(QDir().mkpath(folder.path()));
+        QVERIFY(plantUnreadable(folder.passwordFile(), QStringLiteral("folder")));
+
+        const ImageFolder::Preparation prepared = folder.prepare();
+        const QStringList paragraphs = prepared.status.error.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QVERIFY2(paragraphs[0].endsWith(QStringLiteral("start over with the preset password.")), qPrintable(paragraphs[0]));
+        QCOMPARE(paragraphs[1], QStringLiteral("Cannot read %1: it is a folder").arg(displayPath(presetName)));
+        QVERIFY(!QFileInfo::exists(folder.companyNameFile()));
+
+        const Result<QString> password = folder.readPassword();
+        QVERIFY(!password.ok());
+        QCOMPARE(password.error, paragraphs[0]);
     }
 
     // A link planted at a file's name is replaced by the file written, never written through: the

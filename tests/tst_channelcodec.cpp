@@ -2,6 +2,7 @@
 #include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
 #include "codec/tonetable.h"
+#include "documentfixtures.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,19 +19,8 @@ QStringList cells(const QString &joined)
     return list;
 }
 
-QStringList rowOf(const ChannelTable &table, int row)
-{
-    QStringList list;
-    for (int c = 1; c < kRadioChannelColumnCount; ++c)
-        list << table.text(row, static_cast<C>(c));
-    return list;
-}
-
-void setRow(ChannelTable &table, int row, const QStringList &list)
-{
-    for (int c = 1; c < kRadioChannelColumnCount; ++c)
-        table.setText(row, static_cast<C>(c), list.at(c - 1));
-}
+using Fixtures::rowOf;
+using Fixtures::setRow;
 
 // Record text of channel `row`: its write head, then the data.
 QString record(int row, const QString &data)
@@ -300,7 +290,7 @@ void TestChannelCodec::toneColumns()
     row[3] = encode;
     const QString data = encodedRow(row);
     // The codes themselves are checked against the published table in tst_tonetable.
-    QCOMPARE(data, QStringLiteral("029D1910029D1910") + EncodeTone(decode) + EncodeTone(encode) +
+    QCOMPARE(data, QStringLiteral("029D1910029D1910") + encodeTone(decode) + encodeTone(encode) +
                        QStringLiteral("0F0000FF"));
     QCOMPARE(decodedRow(data), row);
 }

@@ -1,5 +1,6 @@
 // The channel sheet: its text, its pages, the PDF's text, the HTML page, and radioprog-cli print.
 #include "clirunner.h"
+#include "documentfixtures.h"
 #include "files/jsondocument.h"
 #include "sheet/channelsheet.h"
 
@@ -110,11 +111,7 @@ QList<Word> pdfWords(const QString &pdf, qreal *pageWidth)
     return words;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Fixtures::readAll;
 
 } // namespace
 
@@ -207,7 +204,7 @@ private slots:
         QFETCH(QString, locale);
         const QString pdf = path(locale + QStringLiteral(".pdf"));
         QVERIFY(ChannelSheet::writePdf(pdf, fullPlan(), heading(), QLocale(locale)).ok());
-        const QByteArray bytes = bytesOf(pdf);
+        const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF-"));
         const int pages = pdfPages(bytes);
         QVERIFY2(pages >= 2 && pages <= 4, qPrintable(QString::number(pages)));
@@ -271,7 +268,7 @@ private slots:
     {
         const QString file = path(QStringLiteral("sheet.html"));
         QVERIFY(ChannelSheet::writeHtml(file, smallPlan(), heading()).ok());
-        const QString html = QString::fromUtf8(bytesOf(file));
+        const QString html = QString::fromUtf8(readAll(file));
         QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
         QVERIFY(html.contains(QStringLiteral("海港通信 Radio &amp; Co &lt;Shop&gt;")));
@@ -298,7 +295,7 @@ private slots:
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
-        QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+        QVERIFY(readAll(pdf).startsWith("%PDF-"));
     }
 
     void cliPrint_data()
@@ -345,7 +342,7 @@ private slots:
         QVERIFY2(r.code == code, qPrintable(r.err));
         QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), qPrintable(r.err));
         if (!start.isEmpty())
-            QVERIFY(bytesOf(args.at(2)).startsWith(start));
+            QVERIFY(readAll(args.at(2)).startsWith(start));
     }
 };
 

@@ -69,11 +69,6 @@ QStringList inFolder(const QStringList &arguments, const QString &folder)
     return out;
 }
 
-QByteArray richFile()
-{
-    return DatFile::encode(richDocument()).value;
-}
-
 QStringList list(std::initializer_list<const char *> items)
 {
     QStringList out;

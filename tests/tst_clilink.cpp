@@ -1,6 +1,7 @@
 // radioprog-cli's link verbs against the simulated radio on a pseudo-terminal.
 #include "cli/cli.h"
 #include "clirunner.h"
+#include "documentfixtures.h"
 #include "cli/linkverbs.h"
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Fixtures::readAll;
 
 } // namespace
 
@@ -68,13 +65,13 @@ private slots:
         const RunResult read = runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(),
                               path(QStringLiteral("back.dat"))});
         QVERIFY2(read.code == 0, qPrintable(read.err));
-        QCOMPARE(bytesOf(path(QStringLiteral("back.dat"))), bytesOf(path(QStringLiteral("plan.dat"))));
+        QCOMPARE(readAll(path(QStringLiteral("back.dat"))), readAll(path(QStringLiteral("plan.dat"))));
         // The image written, what the radio held before it (the erased memory), and the image read.
         const QDir backups(path(QStringLiteral("backups")));
         QCOMPARE(backups.entryList({QStringLiteral("*.dat")}).size(), 3);
         const QStringList held = backups.entryList({QStringLiteral("*-held.dat")});
         QCOMPARE(held.size(), 1);
-        QCOMPARE(bytesOf(backups.filePath(held.first())), SimulatedRadio(SimulatedRadio::Timing::fast()).datBytes());
+        QCOMPARE(readAll(backups.filePath(held.first())), SimulatedRadio(SimulatedRadio::Timing::fast()).datBytes());
         QVERIFY2(written.err.endsWith(QStringLiteral(" What the radio held before is kept in %1.\n")
                                           .arg(backups.filePath(held.first()))),
                  qPrintable(written.err));

@@ -433,6 +433,13 @@ void TestCsvDocument::readLayouts_data()
         << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsPolarity,Power\r\n"
                       "1,145.5,,,TSQL,,67.0,,\r\n")
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
+    // One code both ways is DtcsCode's, one tone both ways cToneFreq's, whatever the partner says.
+    QTest::newRow("DTCS with two codes")
+        << QByteArray("Location,Frequency,Tone,DtcsCode,RxDtcsCode,DtcsPolarity\r\n1,145.5,DTCS,023,754,NR\r\n")
+        << QStringLiteral("145.50000|145.50000|D023I|D023N|Wide|High|ON|OFF|||||");
+    QTest::newRow("Cross whose CrossMode is TSQL")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,67.0,TSQL\r\n")
+        << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
         << QByteArray("Location,Frequency,Tone,DtcsCode,DtcsPolarity\r\n1,145.5,DTCS,23,NN\r\n")
         << QStringLiteral("145.50000|145.50000|D023N|D023N|Wide|High|ON|OFF|||||");

@@ -39,13 +39,6 @@ RadioDocument baseDocument()
     return doc;
 }
 
-QByteArray richFile()
-{
-    const Result<QByteArray> bytes = DatFile::encode(richDocument());
-    Q_ASSERT(bytes.ok());
-    return bytes.value;
-}
-
 // The records of richFile() from..to (inclusive) joined as a file body, without a line end.
 QByteArray richRecords(int from, int to)
 {

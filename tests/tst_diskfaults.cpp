@@ -5,6 +5,7 @@
 #include "access/imagefolder.h"
 #include "cli/cli.h"
 #include "clirunner.h"
+#include "documentfixtures.h"
 #include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Fixtures::writeAll;
 
 QByteArray readAll(const QString &path)
 {
@@ -398,7 +395,7 @@ void TestDiskFaults::imageFolderSaysWhyAndWhatToDo()
     if (data.startsWith(m_dir->path()))
         QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(
-        prepared.error,
+        prepared.status.error,
         QStringLiteral("Cannot create the folder %1: %2.\n%3, then start the program again. Until then, log "
                        "in with the default password, 123456; a password, company name or login picture "
                        "set now is not kept.")
@@ -408,10 +405,9 @@ void TestDiskFaults::imageFolderSaysWhyAndWhatToDo()
                             "made (%2).")
                  .arg(displayPath(folder.path()), reason));
     // And the password it names is the one that logs in.
-    QString password;
-    QString error;
-    QVERIFY(folder.readPassword(&password, &error));
-    QCOMPARE(password, ImageFolder::defaultPassword());
+    const Result<QString> password = folder.readPassword();
+    QVERIFY(password.ok());
+    QCOMPARE(password.value, ImageFolder::defaultPassword());
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)

@@ -2,6 +2,7 @@
 // and with the simulated radio.
 #include "cli/linkverbs.h"
 #include "clirunner.h"
+#include "documentfixtures.h"
 #include "files/datfile.h"
 #include "files/csvdocument.h"
 #include "files/documentdiff.h"
@@ -14,21 +15,10 @@
 
 namespace {
 
-// The start-up document with a few values set, the plan most tests start from.
+// The plan most tests start from.
 RadioDocument basePlan()
 {
-    RadioDocument document = RadioDocument::startup();
-    for (int row : {1, 5}) {
-        document.channels.setText(row, ChannelColumn::Receive, QStringLiteral("438.50000"));
-        document.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("438.50000"));
-        for (int c = int(ChannelColumn::Decode); c <= int(ChannelColumn::BusyLockout); ++c)
-            document.channels.setText(row, ChannelColumn(c), OptionLists::channelDefaults()[size_t(c)]);
-    }
-    document.dualToneGroups[3] = QStringLiteral("123");
-    // As a radio or a .dat file gives it back, so that every side of a comparison can hold it.
-    RadioDocument decoded = RadioDocument::startup();
-    DatFile::apply(DatFile::encode(document).value, decoded);
-    return decoded;
+    return Fixtures::planAsRead({1, 5});
 }
 
 using Change = std::function<void(RadioDocument &)>;
@@ -258,7 +248,7 @@ private slots:
         if (!same)
             inRadio.dualToneGroups[3] = QStringLiteral("124");
         SimulatedRadio radio(SimulatedRadio::Timing::fast());
-        QCOMPARE(radio.loadDatBytes(DatFile::encode(inRadio).value), QString());
+        QCOMPARE(radio.loadDatBytes(DatFile::encode(inRadio).value).error, QString());
         PtyRadioServer server(radio);
         QVERIFY(server.start());
         RadioDocument inFile = basePlan();

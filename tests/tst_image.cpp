@@ -3,6 +3,7 @@
 #include "codec/imageencoder.h"
 #include "codec/optionlists.h"
 #include "codec/radiodocument.h"
+#include "documentfixtures.h"
 
 #include <QTest>
 
@@ -39,8 +40,7 @@ void setRow(ChannelTable &table, int row, const QString &joined)
 {
     const QStringList cells = joined.split(QLatin1Char('|'));
     Q_ASSERT(cells.size() == kRadioChannelColumnCount - 1);
-    for (int c = 1; c < kRadioChannelColumnCount; ++c)
-        table.setText(row, static_cast<C>(c), cells.at(c - 1));
+    Fixtures::setRow(table, row, cells);
 }
 
 template<typename Section> void setSection(Section &section, const QString &joined)

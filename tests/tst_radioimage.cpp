@@ -2,6 +2,7 @@
 #include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
 #include "codec/radioimage.h"
+#include "documentfixtures.h"
 #include "files/datfile.h"
 
 #include <QDir>
@@ -12,13 +13,7 @@ namespace {
 
 const QString kErasedData = QString(32, QLatin1Char('F'));
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using Fixtures::readAll;
 
 QString dataPath(const QString &name)
 {

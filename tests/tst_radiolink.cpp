@@ -107,9 +107,8 @@ struct Server {
     PtyRadioServer server;
     explicit Server(const SimulatedRadio &radio) : server(radio)
     {
-        QString error;
-        if (!server.start(&error))
-            qFatal("cannot start the simulated radio: %s", qPrintable(error));
+        if (const Status started = server.start(); !started.ok())
+            qFatal("cannot start the simulated radio: %s", qPrintable(started.error));
     }
     QString port() const { return server.devicePath(); }
 };

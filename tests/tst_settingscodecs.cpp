@@ -560,7 +560,7 @@ void TestSettingsCodecs::frequencyModeEntries_data()
     };
     QStringList tones;
     for (const QString &tone : ToneTable::entries())
-        tones << EncodeTone(tone); // checked against the published table in tst_tonetable
+        tones << encodeTone(tone); // checked against the published table in tst_tonetable
     const QStringList positions = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
                                    QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
                                    QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08")};

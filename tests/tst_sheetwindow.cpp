@@ -1,5 +1,6 @@
 // The channel sheet and the comparisons in the main window, driven through its menus and widgets.
 #include "accessfixtures.h"
+#include "documentfixtures.h"
 #include "editor/channelgrid.h"
 #include "editor/channeltablemodel.h"
 #include "editor/documentstore.h"
@@ -28,15 +29,7 @@ using C = ChannelColumn;
 // A plan with channel 5 in use, as the radio gives it back.
 RadioDocument plan()
 {
-    RadioDocument document = RadioDocument::startup();
-    document.channels.setText(5, C::Receive, QStringLiteral("438.50000"));
-    document.channels.setText(5, C::Transmit, QStringLiteral("438.50000"));
-    for (int c = int(C::Decode); c <= int(C::BusyLockout); ++c)
-        document.channels.setText(5, C(c), OptionLists::channelDefaults()[size_t(c)]);
-    document.dualToneGroups[3] = QStringLiteral("123");
-    RadioDocument decoded = RadioDocument::startup();
-    DatFile::apply(DatFile::encode(document).value, decoded);
-    return decoded;
+    return Fixtures::planAsRead({5});
 }
 
 // plan() with a value changed in each section.
@@ -243,7 +236,7 @@ private slots:
     {
         QSettings().remove(QStringLiteral("link/lastPort"));
         SimulatedRadio radio(SimulatedRadio::Timing::fast());
-        QCOMPARE(radio.loadDatBytes(DatFile::encode(otherPlan()).value), QString());
+        QCOMPARE(radio.loadDatBytes(DatFile::encode(otherPlan()).value).error, QString());
         PtyRadioServer server(radio);
         QVERIFY(server.start());
         MainWindow w;

@@ -483,7 +483,7 @@ void TestSimulatedRadio::datRoundTrip()
 
     SimulatedRadio loaded;
     loaded.setMemory(0x5000, kDataX); // outside the image: a load erases it
-    QCOMPARE(loaded.loadDatBytes(bytes), QString());
+    QCOMPARE(loaded.loadDatBytes(bytes).error, QString());
     QCOMPARE(loaded.memory(0x0400), blockData(0x0400));
     QCOMPARE(loaded.memory(0x0BF0), blockData(0x0BF0));
     QCOMPARE(loaded.memory(0x03F0), blockData(0x03F0));
@@ -496,15 +496,15 @@ void TestSimulatedRadio::datRoundTrip()
     const Result<QByteArray> encoded = DatFile::encode(RadioDocument::startup());
     QVERIFY(encoded.ok());
     const QByteArray &programFile = encoded.value;
-    QCOMPARE(loaded.loadDatBytes(programFile), QString());
+    QCOMPARE(loaded.loadDatBytes(programFile).error, QString());
     QCOMPARE(loaded.datBytes(), programFile);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("radio.dat"));
-    QCOMPARE(radio.saveDatFile(path), QString());
-    QCOMPARE(loaded.loadDatFile(path), QString());
+    QCOMPARE(radio.saveDatFile(path).error, QString());
+    QCOMPARE(loaded.loadDatFile(path).error, QString());
     QCOMPARE(loaded.memory(0x0400), blockData(0x0400));
-    QVERIFY(!loaded.loadDatFile(dir.filePath(QStringLiteral("missing.dat"))).isEmpty());
+    QVERIFY(!loaded.loadDatFile(dir.filePath(QStringLiteral("missing.dat"))).ok());
 }
 
 void TestSimulatedRadio::datLoadRefusals_data()
@@ -534,15 +534,15 @@ void TestSimulatedRadio::datLoadRefusals()
     QFETCH(QByteArray, bytes);
     SimulatedRadio radio = patternedRadio();
     const QByteArray before = radio.memory(0, SimulatedRadio::kMemorySize);
-    QVERIFY(!radio.loadDatBytes(bytes).isEmpty());
+    QVERIFY(!radio.loadDatBytes(bytes).ok());
     QCOMPARE(radio.memory(0, SimulatedRadio::kMemorySize), before);
 }
 
 void TestSimulatedRadio::ptyRoundTrip()
 {
     PtyRadioServer server(patternedRadio());
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Status started = server.start();
+    QVERIFY2(started.ok(), qPrintable(started.error));
     QVERIFY(server.devicePath().startsWith(QStringLiteral("/dev/")));
 
     PortEnd port(server.devicePath());
@@ -764,7 +764,7 @@ void TestSimulatedRadio::simServesAndSavesOnTerminate()
     const QString in = dir.filePath(QStringLiteral("in.dat"));
     const QString out = dir.filePath(QStringLiteral("out.dat"));
     const SimulatedRadio original = patternedRadio();
-    QCOMPARE(original.saveDatFile(in), QString());
+    QCOMPARE(original.saveDatFile(in).error, QString());
 
     QProcess sim;
     sim.start(simProgram(),

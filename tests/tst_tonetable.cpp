@@ -113,25 +113,25 @@ void TestToneTable::everyEntry()
     QCOMPARE(ToneTable::entries().size(), ToneTable::kEntryCount);
     // Decoders select by position, so the position is as much part of the entry as its text.
     QCOMPARE(ToneTable::entries().at(index), text);
-    QCOMPARE(EncodeTone(text), code);
-    QCOMPARE(DecodeTone(code, QStringLiteral("0FF")), text);
+    QCOMPARE(encodeTone(text), code);
+    QCOMPARE(decodeTone(code, QStringLiteral("0FF")), text);
 }
 
 void TestToneTable::offTexts()
 {
     // "0FF" starts with the digit zero; "OFF" with the letter O. Both, and an empty cell, are off.
-    QCOMPARE(EncodeTone(QStringLiteral("0FF")), QStringLiteral("FFFF"));
-    QCOMPARE(EncodeTone(QStringLiteral("OFF")), QStringLiteral("FFFF"));
-    QCOMPARE(EncodeTone(QString()), QStringLiteral("FFFF"));
+    QCOMPARE(encodeTone(QStringLiteral("0FF")), QStringLiteral("FFFF"));
+    QCOMPARE(encodeTone(QStringLiteral("OFF")), QStringLiteral("FFFF"));
+    QCOMPARE(encodeTone(QString()), QStringLiteral("FFFF"));
     QVERIFY(!ToneTable::entries().contains(QStringLiteral("OFF")));
 
     // The off code gives whatever the caller asks for: "0FF" in a used channel, "" in an empty one.
-    QCOMPARE(DecodeTone(QStringLiteral("FFFF"), QStringLiteral("0FF")), QStringLiteral("0FF"));
-    QCOMPARE(DecodeTone(QStringLiteral("FFFF"), QString()), QString());
+    QCOMPARE(decodeTone(QStringLiteral("FFFF"), QStringLiteral("0FF")), QStringLiteral("0FF"));
+    QCOMPARE(decodeTone(QStringLiteral("FFFF"), QString()), QString());
 
     // No code at all decodes to the letter-O spelling.
     for (int code = 0; code <= 0xFFFF; ++code) {
-        if (DecodeTone(fourDigits(code), QStringLiteral("0FF")) == QStringLiteral("OFF"))
+        if (decodeTone(fourDigits(code), QStringLiteral("0FF")) == QStringLiteral("OFF"))
             QFAIL(qPrintable(QStringLiteral("%1 decodes to OFF").arg(fourDigits(code))));
     }
 }
@@ -160,7 +160,7 @@ void TestToneTable::decodeWithoutEntry()
     QFETCH(QString, code);
     QFETCH(QString, text);
 
-    QCOMPARE(DecodeTone(code, QStringLiteral("0FF")), text);
+    QCOMPARE(decodeTone(code, QStringLiteral("0FF")), text);
 }
 
 // Texts that no radio code stands for are written as off, so a block never loses its shape.
@@ -185,7 +185,7 @@ void TestToneTable::encodeWithoutCode()
 {
     QFETCH(QString, text);
 
-    QCOMPARE(EncodeTone(text), QStringLiteral("FFFF"));
+    QCOMPARE(encodeTone(text), QStringLiteral("FFFF"));
 }
 
 // A tone a radio reports outside the list ("67.5HZ" from 0675) must go back to the radio unchanged.
@@ -205,8 +205,8 @@ void TestToneTable::decodableTextsKeepTheirCode()
     QFETCH(QString, text);
     QFETCH(QString, code);
 
-    QCOMPARE(EncodeTone(text), code);
-    QCOMPARE(DecodeTone(code, QStringLiteral("0FF")), text);
+    QCOMPARE(encodeTone(text), code);
+    QCOMPARE(decodeTone(code, QStringLiteral("0FF")), text);
 }
 
 void TestToneTable::everyDecodableCodeRoundTrips()
@@ -214,11 +214,11 @@ void TestToneTable::everyDecodableCodeRoundTrips()
     // Whatever a radio holds, read and written back, must come out as the same two bytes.
     for (int value = 0; value < 0xFFFF; ++value) {
         const QString code = fourDigits(value);
-        const QString text = DecodeTone(code, QString());
+        const QString text = decodeTone(code, QString());
         if (text.isEmpty())
             continue;
-        if (EncodeTone(text) != code)
-            QFAIL(qPrintable(QStringLiteral("%1 -> %2 -> %3").arg(code, text, EncodeTone(text))));
+        if (encodeTone(text) != code)
+            QFAIL(qPrintable(QStringLiteral("%1 -> %2 -> %3").arg(code, text, encodeTone(text))));
     }
 }
 
