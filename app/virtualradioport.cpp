@@ -18,17 +18,16 @@ QString VirtualRadioPort::description(const QString &label) const
         .arg(label);
 }
 
-QString VirtualRadioPort::devicePath(const QString &label, QString *error)
+Result<QString> VirtualRadioPort::devicePath(const QString &label)
 {
-    if (label != VirtualRadio::portLabel()) {
-        if (error)
-            *error =
-                QCoreApplication::translate("MainWindow", "%1 is not a port of this program.").arg(label);
-        return {};
-    }
+    if (label != VirtualRadio::portLabel())
+        return Result<QString>::refused(
+            QCoreApplication::translate("MainWindow", "%1 is not a port of this program.").arg(label));
     if (!m_radio)
         m_radio = std::make_unique<VirtualRadio>();
-    return m_radio->devicePath(error);
+    QString error;
+    const QString device = m_radio->devicePath(&error);
+    return device.isEmpty() ? Result<QString>::refused(error) : Result<QString>{device};
 }
 
 void VirtualRadioPort::transferFinished()

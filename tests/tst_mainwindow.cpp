@@ -120,10 +120,9 @@ class BrokenProvider : public PortProvider {
 public:
     QStringList labels() const override { return {QStringLiteral("Sim")}; }
     QString description(const QString &) const override { return QStringLiteral("Sim (a radio in this program)"); }
-    QString devicePath(const QString &, QString *error) override
+    Result<QString> devicePath(const QString &) override
     {
-        *error = QStringLiteral("no pseudo-terminal");
-        return {};
+        return Result<QString>::refused(QStringLiteral("no pseudo-terminal"));
     }
     void transferFinished() override {}
 };
