@@ -297,6 +297,8 @@ private slots:
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + simulated});
             QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") + simulated),
                      qPrintable(w.statusBar()->currentMessage()));
+            // Never chosen for the user, so not remembered as the port to choose at the next start.
+            QVERIFY(!QSettings().contains(QStringLiteral("link/lastPort")));
         }
         // Another start of the program reads the same channels back.
         MainWindow w(std::make_unique<VirtualRadioPort>());
