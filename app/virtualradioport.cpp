@@ -18,20 +18,14 @@ QString VirtualRadioPort::description(const QString &label) const
         .arg(label);
 }
 
-QString VirtualRadioPort::devicePath(const QString &label, QString *error)
+Result<QString> VirtualRadioPort::devicePath(const QString &label)
 {
-    if (label != VirtualRadio::portLabel()) {
-        if (error)
-            *error =
-                QCoreApplication::translate("MainWindow", "%1 is not a port of this program.").arg(label);
-        return {};
-    }
+    if (label != VirtualRadio::portLabel())
+        return Result<QString>::refused(
+            QCoreApplication::translate("MainWindow", "%1 is not a port of this program.").arg(label));
     if (!m_radio)
         m_radio = std::make_unique<VirtualRadio>();
-    const Result<QString> device = m_radio->devicePath();
-    if (!device.ok() && error)
-        *error = device.error;
-    return device.value;
+    return m_radio->devicePath();
 }
 
 void VirtualRadioPort::transferFinished()

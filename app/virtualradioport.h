@@ -16,7 +16,7 @@ public:
 
     QStringList labels() const override;
     QString description(const QString &label) const override;
-    QString devicePath(const QString &label, QString *error) override;
+    Result<QString> devicePath(const QString &label) override;
     void transferFinished() override;
 
 private:

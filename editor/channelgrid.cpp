@@ -4,6 +4,7 @@
 #include "editor/channeledits.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
+#include "editor/commandaction.h"
 #include "editor/documentstore.h"
 #include "editor/statusnote.h"
 
@@ -172,17 +173,27 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     placeNumberColumn();
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
 
-    addEditAction(tr("Cu&t"), QKeySequence::Cut, &ChannelGrid::cut);
-    addEditAction(tr("&Copy"), QKeySequence::Copy, &ChannelGrid::copy);
-    addEditAction(tr("&Paste"), QKeySequence::Paste, &ChannelGrid::paste);
-    addEditAction(tr("Clear cells"), QKeySequence::Delete, &ChannelGrid::clearSelectedCells);
-    addEditAction(tr("Fill down"), QKeySequence(Qt::CTRL | Qt::Key_D), &ChannelGrid::fillDown);
+    addEditAction(tr("Cu&t"), "cutAction", tr("Cut the selected cells"), QKeySequence::Cut, &ChannelGrid::cut);
+    addEditAction(tr("&Copy"), "copyAction", tr("Copy the selected cells"), QKeySequence::Copy, &ChannelGrid::copy);
+    addEditAction(tr("&Paste"), "pasteAction", tr("Paste the copied cells, starting at the top left cell of the selection"),
+                  QKeySequence::Paste, &ChannelGrid::paste);
+    addEditAction(tr("Clear cells"), "clearCellsAction", tr("Empty the selected cells"), QKeySequence::Delete,
+                  &ChannelGrid::clearSelectedCells);
+    addEditAction(tr("Fill down"), "fillDownAction", tr("Copy the top cell of the selection into the cells below it"),
+                  QKeySequence(Qt::CTRL | Qt::Key_D), &ChannelGrid::fillDown);
     m_actions << nullptr; // a separator
-    addEditAction(tr("Insert channel"), QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelGrid::insertChannel);
-    addEditAction(tr("Delete channels"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &ChannelGrid::deleteChannels);
-    addEditAction(tr("Move channels up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &ChannelGrid::moveChannelsUp);
-    addEditAction(tr("Move channels down"), QKeySequence(Qt::CTRL | Qt::Key_Down), &ChannelGrid::moveChannelsDown);
-    addEditAction(tr("Clear channels"), QKeySequence(), &ChannelGrid::clearChannels);
+    addEditAction(tr("Insert channel"), "insertChannelAction",
+                  tr("Insert an empty channel, moving the channels below it down by one"),
+                  QKeySequence(Qt::CTRL | Qt::Key_I), &ChannelGrid::insertChannel);
+    addEditAction(tr("Delete channels"), "deleteChannelsAction",
+                  tr("Delete the selected channels, moving the channels below them up"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Delete), &ChannelGrid::deleteChannels);
+    addEditAction(tr("Move channels up"), "moveChannelsUpAction", tr("Move the selected channels up by one"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Up), &ChannelGrid::moveChannelsUp);
+    addEditAction(tr("Move channels down"), "moveChannelsDownAction", tr("Move the selected channels down by one"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Down), &ChannelGrid::moveChannelsDown);
+    addEditAction(tr("Clear channels"), "clearChannelsAction", tr("Empty the selected channels, leaving them in place"),
+                  QKeySequence(), &ChannelGrid::clearChannels);
     // The list keeps a null for the separator; hand it out as a real separator action.
     for (QAction *&a : m_actions) {
         if (!a) {
@@ -192,10 +203,10 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     }
 }
 
-QAction *ChannelGrid::addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)())
+QAction *ChannelGrid::addEditAction(const QString &text, const char *name, const QString &toolTip,
+                                    const QKeySequence &shortcut, void (ChannelGrid::*slot)())
 {
-    auto *action = new QAction(text, this);
-    action->setShortcut(shortcut);
+    QAction *action = makeCommandAction(this, text, name, toolTip, {shortcut});
     // The keys work while the grid or one of its cell editors has the focus; a text box that
     // has its own use for the key (Delete, Ctrl+C) keeps it.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -98,7 +98,8 @@ private:
     void selectChannels(int first, int last);
     void moveChannels(int delta);
     void clearCells(const QString &stepText);
-    QAction *addEditAction(const QString &text, const QKeySequence &shortcut, void (ChannelGrid::*slot)());
+    QAction *addEditAction(const QString &text, const char *name, const QString &toolTip,
+                           const QKeySequence &shortcut, void (ChannelGrid::*slot)());
     void sizeColumnsToContents();
     void placeNumberColumn();
 

@@ -176,13 +176,12 @@ void FleetDialog::start()
     QStringList devices;
     QStringList names;
     for (const QString &label : labels) {
-        QString error;
-        const QString device = m_resolve ? m_resolve(label, &error) : label;
-        if (device.isEmpty()) {
-            m_status->setText(tr("%1 could not be had: %2").arg(label, error));
+        const Result<QString> device = m_resolve ? m_resolve(label) : Result<QString>{label};
+        if (!device.ok() || device.value.isEmpty()) {
+            m_status->setText(tr("%1 could not be had: %2").arg(label, device.error));
             return;
         }
-        devices << device;
+        devices << device.value;
         names << (m_describe ? m_describe(label) : label);
     }
     qsizetype earlier = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/radioimage.h"
+#include "codec/result.h"
 #include "transfer/fleetrun.h"
 
 #include <QDialog>
@@ -22,8 +23,8 @@ class QThread;
 class FleetDialog : public QDialog {
     Q_OBJECT
 public:
-    // The device behind a port's label; "" with *error when it could not be had.
-    using Resolver = std::function<QString(const QString &label, QString *error)>;
+    // The device behind a port's label, or why it could not be had.
+    using Resolver = std::function<Result<QString>(const QString &label)>;
 
     // ports: the port list's labels; image: what is written.
     FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,8 @@ public:
     virtual QStringList labels() const = 0;
     // The port as dialogs and messages name it, saying what it is.
     virtual QString description(const QString &label) const = 0;
-    // The device to open for label; "" with *error when it could not be had.
-    virtual QString devicePath(const QString &label, QString *error) = 0;
+    // The device to open for label, or why it could not be had.
+    virtual Result<QString> devicePath(const QString &label) = 0;
     // After every command on a port, which may have changed what lies behind it.
     virtual void transferFinished() = 0;
 };

@@ -120,10 +120,9 @@ class BrokenProvider : public PortProvider {
 public:
     QStringList labels() const override { return {QStringLiteral("Sim")}; }
     QString description(const QString &) const override { return QStringLiteral("Sim (a radio in this program)"); }
-    QString devicePath(const QString &, QString *error) override
+    Result<QString> devicePath(const QString &) override
     {
-        *error = QStringLiteral("no pseudo-terminal");
-        return {};
+        return Result<QString>::refused(QStringLiteral("no pseudo-terminal"));
     }
     void transferFinished() override {}
 };
@@ -185,6 +184,38 @@ private slots:
         const SeenModal seen = closeNextModal([&] { w.openRecentFile(saved.at(1)); });
         QVERIFY(seen.text.contains(QStringLiteral("no longer there")));
         QVERIFY(!RecentFiles().paths().contains(saved.at(1)));
+    }
+
+    // Every command in the menus is found by its own name and says in its tooltip what it does,
+    // beyond its caption. (The recent files and the language choices are entries, not commands.)
+    void everyCommandIsNamedAndDescribed()
+    {
+        MainWindow w;
+        QStringList names;
+        const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                if (QMenu *sub = a->menu()) {
+                    if (sub->objectName() != QLatin1String("recentFiles") &&
+                        sub->objectName() != QLatin1String("languageMenu"))
+                        walk(sub);
+                    continue;
+                }
+                const QString caption = a->text().remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+                QVERIFY2(!a->objectName().isEmpty(), qPrintable(caption));
+                QVERIFY2(!a->toolTip().isEmpty() && a->toolTip() != caption, qPrintable(a->objectName()));
+                QVERIFY2(!names.contains(a->objectName()), qPrintable(a->objectName()));
+                names << a->objectName();
+            }
+        };
+        for (QAction *top : w.menuBar()->actions()) {
+            if (top->menu())
+                walk(top->menu());
+        }
+        for (const char *name : {"cutAction", "undoAction", "nextPageAction", "userGuideAction", "sortByColumn1Action",
+                                 "compareWithRadioAction"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
     }
 
     void toolbarHasNineButtonsInOrder()

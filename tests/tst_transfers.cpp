@@ -12,6 +12,7 @@
 #include "app/virtualradioport.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
+#include "simulatedtransport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +241,41 @@ private slots:
         QVERIFY(w.store()->document() == doc); // writing changes nothing in the editor
     }
 
+    // Read and Write run over the transport the window is given: the simulated radio on a clock of
+    // the test's own, with no pseudo-terminal between. The transport is made for the port chosen.
+    void transfersUseTheTransportGiven()
+    {
+        SimulatedRadio radio = radioWithChannels();
+        VirtualClock clock;
+        QStringList made;
+        MainWindow w;
+        w.radioCommands()->setTransportMaker([&](const QString &port) {
+            made << port;
+            return std::make_unique<SimulatedTransport>(radio, clock);
+        });
+        w.portSelector()->setEditText(QStringLiteral("fake0"));
+        {
+            ModalAnswerer answerer;
+            w.read();
+            QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(w.store()->document().channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
+        QCOMPARE(w.store()->document().dualToneGroups[4], QStringLiteral("999"));
+
+        RadioDocument doc = w.store()->document();
+        doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));
+        w.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        {
+            ModalAnswerer answerer;
+            w.write();
+            QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        }
+        // 145.5 MHz is 14550000 counts of 10 Hz.
+        QCOMPARE(HexText::fromBytes(radio.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
+        QCOMPARE(made, QStringList({QStringLiteral("fake0"), QStringLiteral("fake0")}));
+        QVERIFY(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to fake0")));
+    }
+
     void virtualRadioKeepsWhatWasWritten()
     {
         QFile::remove(VirtualRadio::defaultMemoryFile());
@@ -261,6 +297,8 @@ private slots:
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + simulated});
             QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") + simulated),
                      qPrintable(w.statusBar()->currentMessage()));
+            // Never chosen for the user, so not remembered as the port to choose at the next start.
+            QVERIFY(!QSettings().contains(QStringLiteral("link/lastPort")));
         }
         // Another start of the program reads the same channels back.
         MainWindow w(std::make_unique<VirtualRadioPort>());

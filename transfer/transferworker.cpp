@@ -3,8 +3,8 @@
 #include "link/serialtransport.h"
 #include "transfer/transferservice.h"
 
-TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options)
-    : m_kind(kind), m_port(port), m_options(options)
+TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options, TransportMaker makeTransport)
+    : m_kind(kind), m_port(port), m_options(options), m_makeTransport(std::move(makeTransport))
 {
     qRegisterMetaType<LinkResult>();
     qRegisterMetaType<RadioDocument>();
@@ -13,7 +13,9 @@ TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions
 void TransferWorker::run()
 {
     // The port object belongs to this thread: created, used and destroyed here.
-    SerialTransport transport;
+    const std::unique_ptr<Transport> made =
+        m_makeTransport ? m_makeTransport(m_port) : std::make_unique<SerialTransport>();
+    Transport &transport = *made;
     TransferService service(transport, m_options);
     service.link().setCancelFlag(&m_cancel);
     service.setPortLabel(m_portLabel);

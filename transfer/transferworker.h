@@ -7,6 +7,10 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+
+class Transport;
 
 // Runs one command of the transfer service in a worker thread and reports through signals, so
 // that the window keeps painting and answering while the radio is busy.
@@ -15,7 +19,10 @@ class TransferWorker : public QObject {
 public:
     enum class Kind { Read, Write, Flag };
 
-    TransferWorker(Kind kind, const QString &port, const LinkOptions &options);
+    // Makes the transport for port, in the worker's thread; the serial port unless given.
+    using TransportMaker = std::function<std::unique_ptr<Transport>(const QString &port)>;
+
+    TransferWorker(Kind kind, const QString &port, const LinkOptions &options, TransportMaker makeTransport = {});
 
     void setDocument(const RadioDocument &document) { m_document = document; } // for Read: decoded into
     void setImage(const RadioImage &image) { m_image = image; }                // for Write
@@ -37,6 +44,7 @@ private:
     Kind m_kind;
     QString m_port;
     LinkOptions m_options;
+    TransportMaker m_makeTransport;
     RadioDocument m_document;
     RadioImage m_image;
     QString m_portLabel;

@@ -236,6 +236,46 @@ Save them first?</translation>
         <source>Nothing to fill down: select the cells to fill below the ones to copy.</source>
         <translation>Nothing to fill down: select the cells to fill below the ones to copy.</translation>
     </message>
+    <message>
+        <source>Cut the selected cells</source>
+        <translation>Cut the selected cells</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells</source>
+        <translation>Copy the selected cells</translation>
+    </message>
+    <message>
+        <source>Paste the copied cells, starting at the top left cell of the selection</source>
+        <translation>Paste the copied cells, starting at the top left cell of the selection</translation>
+    </message>
+    <message>
+        <source>Empty the selected cells</source>
+        <translation>Empty the selected cells</translation>
+    </message>
+    <message>
+        <source>Copy the top cell of the selection into the cells below it</source>
+        <translation>Copy the top cell of the selection into the cells below it</translation>
+    </message>
+    <message>
+        <source>Insert an empty channel, moving the channels below it down by one</source>
+        <translation>Insert an empty channel, moving the channels below it down by one</translation>
+    </message>
+    <message>
+        <source>Delete the selected channels, moving the channels below them up</source>
+        <translation>Delete the selected channels, moving the channels below them up</translation>
+    </message>
+    <message>
+        <source>Move the selected channels up by one</source>
+        <translation>Move the selected channels up by one</translation>
+    </message>
+    <message>
+        <source>Move the selected channels down by one</source>
+        <translation>Move the selected channels down by one</translation>
+    </message>
+    <message>
+        <source>Empty the selected channels, leaving them in place</source>
+        <translation>Empty the selected channels, leaving them in place</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -1937,6 +1977,30 @@ Nothing is written to the radio.</translation>
     <message>
         <source>Previous page</source>
         <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Take back the last change</source>
+        <translation>Take back the last change</translation>
+    </message>
+    <message>
+        <source>Make the change that was taken back again</source>
+        <translation>Make the change that was taken back again</translation>
+    </message>
+    <message>
+        <source>Sort the selected channels, or all of them, by %1</source>
+        <translation>Sort the selected channels, or all of them, by %1</translation>
+    </message>
+    <message>
+        <source>Show the page to the right</source>
+        <translation>Show the page to the right</translation>
+    </message>
+    <message>
+        <source>Show the page to the left</source>
+        <translation>Show the page to the left</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Show the user guide</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,46 @@ Save them first?</source>
         <source>Nothing to fill down: select the cells to fill below the ones to copy.</source>
         <translation>没有可向下填充的内容：请在要复制的单元格下方选中要填充的单元格。</translation>
     </message>
+    <message>
+        <source>Cut the selected cells</source>
+        <translation>剪切选中的单元格</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells</source>
+        <translation>复制选中的单元格</translation>
+    </message>
+    <message>
+        <source>Paste the copied cells, starting at the top left cell of the selection</source>
+        <translation>从选区左上角的单元格起粘贴复制的单元格</translation>
+    </message>
+    <message>
+        <source>Empty the selected cells</source>
+        <translation>清空选中的单元格</translation>
+    </message>
+    <message>
+        <source>Copy the top cell of the selection into the cells below it</source>
+        <translation>把选区最上面的单元格复制到其下方的单元格</translation>
+    </message>
+    <message>
+        <source>Insert an empty channel, moving the channels below it down by one</source>
+        <translation>插入一个空信道，其下的信道依次下移一位</translation>
+    </message>
+    <message>
+        <source>Delete the selected channels, moving the channels below them up</source>
+        <translation>删除选中的信道，其下的信道依次上移</translation>
+    </message>
+    <message>
+        <source>Move the selected channels up by one</source>
+        <translation>将选中的信道上移一位</translation>
+    </message>
+    <message>
+        <source>Move the selected channels down by one</source>
+        <translation>将选中的信道下移一位</translation>
+    </message>
+    <message>
+        <source>Empty the selected channels, leaving them in place</source>
+        <translation>清空选中的信道，位置不变</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -1909,6 +1949,30 @@ Nothing is written to the radio.</source>
     <message>
         <source>Previous page</source>
         <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Take back the last change</source>
+        <translation>撤销上一次修改</translation>
+    </message>
+    <message>
+        <source>Make the change that was taken back again</source>
+        <translation>恢复被撤销的修改</translation>
+    </message>
+    <message>
+        <source>Sort the selected channels, or all of them, by %1</source>
+        <translation>按%1排列选中的信道（未选中时排列全部信道）</translation>
+    </message>
+    <message>
+        <source>Show the page to the right</source>
+        <translation>显示右边一页</translation>
+    </message>
+    <message>
+        <source>Show the page to the left</source>
+        <translation>显示左边一页</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>显示用户指南</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,146 @@
+#include "editor/portchooser.h"
+
+#include "editor/usermessage.h"
+#include "editor/promptdialog.h"
+#include "link/radiolink.h"
+#include "link/serialports.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString kLastPortKey = QStringLiteral("link/lastPort");
+
+// The port list looks for ports again each time it opens, so that a cable plugged in after the
+// start shows up.
+class PortSelector : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
+
+PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *parent)
+    : QObject(parent), m_parent(parent), m_extraPorts(std::move(extraPorts))
+{
+    auto *selector = new PortSelector(parent);
+    selector->beforePopup = [this] { refreshPorts(); };
+    m_selector = selector;
+    m_selector->setObjectName(QStringLiteral("portSelector"));
+    // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
+    m_selector->setEditable(true);
+    m_selector->setInsertPolicy(QComboBox::NoInsert);
+    m_selector->setMinimumContentsLength(18);
+    m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+QString PortChooser::selectedPort() const
+{
+    return m_selector->currentText().trimmed();
+}
+
+bool PortChooser::isProvidedPort(const QString &port) const
+{
+    return m_extraPorts && m_extraPorts->labels().contains(port);
+}
+
+QString PortChooser::describePort(const QString &port) const
+{
+    return isProvidedPort(port) ? m_extraPorts->description(port) : port;
+}
+
+Result<QString> PortChooser::deviceOf(const QString &port)
+{
+    return isProvidedPort(port) ? m_extraPorts->devicePath(port) : Result<QString>{port};
+}
+
+QString PortChooser::portToOpen()
+{
+    const QString port = selectedPort();
+    const Result<QString> device = deviceOf(port);
+    // A real port is its own device: only a provided one can fail to give one.
+    if (!port.isEmpty() && (!device.ok() || device.value.isEmpty())) {
+        UserMessage::show(m_parent, tr("The virtual radio could not start: %1").arg(device.error));
+        return {};
+    }
+    return device.value;
+}
+
+QStringList PortChooser::allPorts() const
+{
+    QStringList ports;
+    for (int i = 0; i < m_selector->count(); ++i)
+        ports << m_selector->itemText(i);
+    if (!selectedPort().isEmpty() && !ports.contains(selectedPort()))
+        ports.prepend(selectedPort()); // typed by hand
+    return ports;
+}
+
+void PortChooser::refreshPorts()
+{
+    fillPorts(m_portLister ? m_portLister() : SerialPorts::available());
+}
+
+void PortChooser::fillPorts(const QStringList &ports)
+{
+    QString choice = selectedPort(); // typed or picked, it stays
+    if (choice.isEmpty()) {
+        // A port typed by hand (a pseudo-terminal, a /dev/serial/by-id link) is not listed, yet it
+        // is the one the user works with while it is there.
+        const QString last = QSettings().value(kLastPortKey).toString();
+        choice = ports.contains(last) || (!last.isEmpty() && QFileInfo::exists(last)) ? last : ports.value(0);
+    }
+    m_selector->clear();
+    m_selector->addItems(ports);
+    // A radio in this program, for trying without a cable; never chosen for the user, so that a
+    // write meant for a radio does not end in it.
+    if (m_extraPorts)
+        m_selector->addItems(m_extraPorts->labels());
+    const int index = m_selector->findText(choice);
+    m_selector->setCurrentIndex(index);
+    if (index < 0)
+        m_selector->setEditText(choice);
+}
+
+bool PortChooser::portChosen()
+{
+    if (!selectedPort().isEmpty())
+        return true;
+    const QStringList provided = m_extraPorts ? m_extraPorts->labels() : QStringList();
+    const bool anyRealPort = m_selector->count() > provided.size();
+    QString message = LinkMessages::noPort();
+    if (!anyRealPort && provided.isEmpty())
+        message = tr("No serial port was found. Connect the programming cable, then open the port list to "
+                     "look again.");
+    else if (!anyRealPort)
+        message = tr("No serial port was found. Connect the programming cable, then open the port list "
+                     "to look again; or choose \"%1\" in the port list to try the program without a "
+                     "radio.")
+                      .arg(provided.constFirst());
+    PromptDialog(message, m_parent).exec();
+    return false;
+}
+
+void PortChooser::commandEnded(const QString &port, bool portOpened)
+{
+    providedPortsUsed();
+    // The next start picks the cable's port again; a port that would not even open is not worth
+    // remembering.
+    if (!isProvidedPort(port) && portOpened)
+        QSettings().setValue(kLastPortKey, port);
+}
+
+void PortChooser::providedPortsUsed()
+{
+    if (m_extraPorts)
+        m_extraPorts->transferFinished();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "codec/radiodocument.h"
+#include "files/documentdiff.h"
+#include "link/radiolink.h"
+#include "transfer/transferworker.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class DocumentStore;
+class PortChooser;
+class QAction;
+class QMainWindow;
+class QThread;
+class TransferDialog;
+
+// The commands on the radio: Read, Write, the on/off flag, Compare with radio and Program several
+// radios. Each runs in a thread of its own, so that the window keeps answering; the dialogs, the
+// prompts and the status line are the window's.
+class RadioCommands : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+public:
+    using TransportMaker = TransferWorker::TransportMaker;
+    // What a command needs of the window it serves.
+    struct Window {
+        QMainWindow *window;
+        DocumentStore *store;
+        PortChooser *ports;
+        std::function<void()> commitEditors;
+        // False when the user kept unsaved changes that a Read would have replaced.
+        std::function<bool()> mayReplaceDocument;
+        // After a Read replaced the plan: it is the radio's now, and no file's.
+        std::function<void()> documentRead;
+    };
+    using ShowDifferences = std::function<void(const QList<DocumentDiff::Difference> &, const QString &against)>;
+
+    explicit RadioCommands(Window window);
+    // Lets a command still running finish: its thread must not be destroyed under it.
+    ~RadioCommands() override;
+
+    // How every command makes its transport; the serial port unless a test gives its own.
+    void setTransportMaker(TransportMaker maker) { m_makeTransport = std::move(maker); }
+    // Runs whenever the last running command has ended.
+    void setWhenIdle(std::function<void()> whenIdle) { m_whenIdle = std::move(whenIdle); }
+
+    bool isRunning() const { return !m_running.isEmpty(); }
+    // Every running command stops at its next block.
+    void cancelAll();
+
+    void read();
+    void write();
+    // The actions of the two flag commands stay disabled while one runs.
+    void writeFlag(bool flagOn, const QList<QAction *> &flagActions);
+    // Reads the radio (nothing is written to it) and hands what differs from the plan to show.
+    void compareWithRadio(const ShowDifferences &show);
+    // The plan into the radios on several ports.
+    void programSeveral();
+
+private:
+    using Done = std::function<void(const LinkResult &, const RadioDocument &)>;
+    // Runs the worker in a thread of its own; done runs here when it has finished.
+    void run(TransferWorker *worker, TransferDialog *dialog, const Done &done);
+    // Asks, reads the radio on the chosen port and hands over what it holds.
+    void readRadio(const QString &question, const std::function<void(const RadioDocument &)> &done);
+    // After a transfer: a warning in a message box, the account in the status bar.
+    void reportOutcome(const LinkResult &result);
+    TransferWorker *makeWorker(TransferWorker::Kind kind, const QString &device, const LinkOptions &options) const;
+
+    struct Running {
+        QThread *thread;
+        TransferWorker *worker;
+    };
+    Window m_window;
+    TransportMaker m_makeTransport;
+    std::function<void()> m_whenIdle;
+    QList<Running> m_running;
+};
