@@ -1,6 +1,6 @@
 #include "transfer/transferworker.h"
 
-#include "link/serialtransport.h"
+#include "link/transport.h"
 #include "transfer/transferservice.h"
 
 TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options)
@@ -13,7 +13,8 @@ TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions
 void TransferWorker::run()
 {
     // The port object belongs to this thread: created, used and destroyed here.
-    SerialTransport transport;
+    const std::unique_ptr<Transport> owned = makeTransport(m_port);
+    Transport &transport = *owned;
     TransferService service(transport, m_options);
     service.link().setCancelFlag(&m_cancel);
     service.setPortLabel(m_portLabel);
