@@ -96,11 +96,6 @@ QString writeCancelled()
     return QCoreApplication::translate(
         "RadioLink", "Writing was cancelled: the radio is partly written. Please write it again.");
 }
-QString checkCancelled(int blocks)
-{
-    return QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was cancelled, so they were not compared.")
-        .arg(blocks);
-}
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText)
 {
     switch (cause) {

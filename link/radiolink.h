@@ -85,7 +85,6 @@ QString flagFailed();    // "Abnormal!"
 QString noPort();
 QString readCancelled();
 QString writeCancelled();
-QString checkCancelled(int blocks);
 // The advice for a port that would not open, by cause. systemText: the system's own words.
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText);
 QString noAnswer(const QString &port);

@@ -1,5 +1,5 @@
-// The programming link against the simulated radio: what goes on the wire, byte for byte, and what
-// every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
+// The programming link, and the writes the transfer service builds on it, against the simulated
+// radio: what goes on the wire, byte for byte, and what every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
 // a cable uses; the rest, and every rule about waiting, run at the line's speed on the test's clock.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"

@@ -219,7 +219,10 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
     QStringList readBack;
     if (!m_link.readBlocks(&readBack, false, progressBase + count, total, blocks) && m_link.cancelled()) {
         LinkResult result =
-            LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled(count));
+            LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                                QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was "
+                                                                         "cancelled, so they were not compared.")
+                                    .arg(count));
         result.blocks = count;
         return withAcknowledgements(m_link.finish(result));
     }
