@@ -8,8 +8,9 @@
 #include "editor/transferdialog.h"
 #include "link/linktiming.h"
 #include "link/radiolink.h"
-#include "link/serialtransport.h"
+#include "link/transport.h"
 #include "sim/ptyradioserver.h"
+#include "transfer/radiowriter.h"
 #include "transfer/transferworker.h"
 
 #include <QApplication>
@@ -59,13 +60,14 @@ double timeMs(F &&f)
 
 double transfer(PtyRadioServer &server, bool write, LinkOptions options)
 {
-    SerialTransport transport;
-    RadioLink link(transport, options);
+    const std::unique_ptr<Transport> transport = makeTransport(server.devicePath());
+    RadioLink link(*transport, options);
+    RadioWriter writer(link);
     RadioImage read;
     const RadioImage written = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? link.writeImage(server.devicePath(), written)
+        result = write ? writer.write(server.devicePath(), written)
                        : link.readImage(server.devicePath(), &read);
     });
     if (!result.ok())

@@ -7,7 +7,7 @@
 #include "files/documentdiff.h"
 #include "files/documentfile.h"
 #include "link/serialports.h"
-#include "link/serialtransport.h"
+#include "link/transport.h"
 #include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
@@ -25,6 +25,7 @@ namespace {
 
 const QString kProgram = QStringLiteral("radioprog-cli");
 QString g_backupFolder;
+TransportMaker g_makeTransport = makeTransport;
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
@@ -290,6 +291,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
         }
     }
     FleetRun fleet(parsed.ports, image, options);
+    fleet.setTransportMaker([&parsed](int port) { return g_makeTransport(parsed.ports.at(port)); });
     const bool several = parsed.ports.size() > 1;
     // The names as the messages show them: a name is printed on a terminal.
     QStringList shown;
@@ -365,6 +367,14 @@ void setBackupFolder(const QString &folder)
     g_backupFolder = folder;
 }
 
+void setTransportMaker(TransportMaker maker)
+{
+    if (maker)
+        g_makeTransport = std::move(maker);
+    else
+        g_makeTransport = makeTransport;
+}
+
 int ports(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (!args.isEmpty()) {
@@ -388,8 +398,8 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     const QString &outPath = parsed.positional.first();
     if (!knownFileType(outPath, err))
         return UsageError;
-    SerialTransport transport;
-    TransferService service(transport, parsed.options);
+    const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);
+    TransferService service(*transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(progressBar(Text::tr("Reading")));
     service.link().setCancelFlag(StopOnSignals::flag());
@@ -427,8 +437,8 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (parsed.ports.size() > 1 || parsed.repeat || !parsed.logPath.isEmpty())
         return writeFleet(parsed, image.value, err, out);
-    SerialTransport transport;
-    TransferService service(transport, parsed.options);
+    const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);
+    TransferService service(*transport, parsed.options);
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(
         progressBar(parsed.options.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
@@ -447,8 +457,8 @@ int flag(const QStringList &args, QTextStream &, QTextStream &err)
         err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" flag on|off --port PORT")) << "\n";
         return UsageError;
     }
-    SerialTransport transport;
-    TransferService service(transport, parsed.options);
+    const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);
+    TransferService service(*transport, parsed.options);
     return linkOutcome(service.writeFlag(parsed.port, p.first() == QStringLiteral("on")), err);
 }
 
@@ -497,8 +507,8 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err)
         both = both & DocumentDiff::holdsOf(DocumentFile::formatOf(sides.at(s)));
     }
     if (radioSide >= 0) {
-        SerialTransport transport;
-        TransferService service(transport);
+        const std::unique_ptr<Transport> transport = g_makeTransport(port);
+        TransferService service(*transport);
         service.setBackupFolder(g_backupFolder);
         service.link().setProgress(progressBar(Text::tr("Reading")));
         service.link().setCancelFlag(StopOnSignals::flag());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "link/transport.h"
+
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 // The verbs that talk to a radio: ports, read, write, flag, and diff with a radio.
 namespace Cli::LinkVerbs {
@@ -15,5 +18,9 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err);
 
 // Where read and written images are kept; tests point it elsewhere.
 void setBackupFolder(const QString &folder);
+// Where the verbs' transports come from: makeTransport unless a test hands its own (an empty
+// function restores it).
+using TransportMaker = std::function<std::unique_ptr<Transport>(const QString &port)>;
+void setTransportMaker(TransportMaker maker);
 
 } // namespace Cli::LinkVerbs

@@ -34,7 +34,9 @@ QDeadlineTimer exchangeDeadline(qsizetype sent, qsizetype expected)
     return QDeadlineTimer(LinkTiming::lineTimeMs(sent + expected) + LinkTiming::kPaceMs);
 }
 
-LinkResult outcome(LinkResult::Status status, LinkResult::Cause cause, const QString &message)
+} // namespace
+
+LinkResult LinkResult::outcome(Status status, Cause cause, const QString &message)
 {
     LinkResult result;
     result.status = status;
@@ -42,28 +44,6 @@ LinkResult outcome(LinkResult::Status status, LinkResult::Cause cause, const QSt
     result.message = message;
     return result;
 }
-
-QString seconds(qint64 ms)
-{
-    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
-}
-
-QList<int> allBlocks()
-{
-    QList<int> indexes;
-    for (int index = 0; index < BlockMap::kBlockCount; ++index)
-        indexes << index;
-    return indexes;
-}
-
-QString joined(const QString &first, const QString &second)
-{
-    if (first.isEmpty() || second.isEmpty())
-        return first + second;
-    return first + QLatin1Char('\n') + second;
-}
-
-} // namespace
 
 bool LinkResult::portOpened() const
 {
@@ -115,11 +95,6 @@ QString writeCancelled()
 {
     return QCoreApplication::translate(
         "RadioLink", "Writing was cancelled: the radio is partly written. Please write it again.");
-}
-QString checkCancelled(int blocks)
-{
-    return QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was cancelled, so they were not compared.")
-        .arg(blocks);
 }
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText)
 {
@@ -178,6 +153,10 @@ QString noAnswer(const QString &port)
                "that the radio is switched on, then try again.")
         .arg(port);
 }
+QString seconds(qint64 ms)
+{
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
+}
 } // namespace LinkMessages
 
 RadioLink::RadioLink(Transport &transport, LinkOptions options) : m_transport(transport), m_options(options) {}
@@ -190,6 +169,14 @@ QByteArray RadioLink::wakeBytes()
 QByteArray RadioLink::readRequest(int index)
 {
     return HexText::toBytes(BlockMap::readRequest(index));
+}
+
+QList<int> RadioLink::allBlocks()
+{
+    QList<int> indexes;
+    for (int index = 0; index < BlockMap::kBlockCount; ++index)
+        indexes << index;
+    return indexes;
 }
 
 void RadioLink::report(int done, int total)
@@ -212,7 +199,7 @@ LinkResult RadioLink::finish(LinkResult result)
 
 LinkResult RadioLink::fail(const QString &message, LinkResult::Cause cause, const QString &detail)
 {
-    LinkResult result = outcome(LinkResult::Failed, cause, message);
+    LinkResult result = LinkResult::outcome(LinkResult::Failed, cause, message);
     result.detail = detail;
     return finish(result);
 }
@@ -282,12 +269,17 @@ LinkResult RadioLink::lineLost(const QString &message, const QString &what)
     return fail(message, LinkResult::Cause::LineLost, detail);
 }
 
-LinkResult RadioLink::open(const QString &port, const QString &failure)
+void RadioLink::begin(const QString &port)
 {
     m_startMs = m_clock->nowMs();
     m_port = port.trimmed();
     m_blocksFailure = BlocksFailure::None;
     m_failedBlock = -1;
+}
+
+LinkResult RadioLink::open(const QString &port, const QString &failure)
+{
+    begin(port);
     LinkResult result;
     if (m_port.isEmpty()) {
         result.status = LinkResult::Failed;
@@ -347,6 +339,16 @@ RadioLink::WakeAnswer RadioLink::wake()
         return WakeAnswer::Silent;
     // Only an acknowledgement as the very first byte counts: 0x15 then 0x06 is a refusal.
     return answer.at(0) == kAck ? WakeAnswer::Acknowledged : WakeAnswer::Refused;
+}
+
+RadioLink::WakeAnswer RadioLink::wakeWithin(int withinMs)
+{
+    const qint64 endMs = m_clock->nowMs() + withinMs;
+    WakeAnswer answer = WakeAnswer::Silent;
+    do {
+        answer = wake();
+    } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < endMs);
+    return answer;
 }
 
 QByteArray RadioLink::fixedExchange(const QByteArray &frame, qsizetype answerBytes)
@@ -510,7 +512,7 @@ LinkResult RadioLink::readFailure(const QString &message, const QString &cancell
                                   const QString &nothingDone, const QString &blockFailed)
 {
     if (cancelled())
-        return finish(outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
+        return finish(LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
     if (m_blocksFailure == BlocksFailure::LineLost)
         return lineLost(message, nothingDone);
     return fail(message, LinkResult::Cause::BlockFailed,
@@ -540,55 +542,8 @@ LinkResult RadioLink::readImage(const QString &port, RadioImage *image)
     result = finish(result);
     result.summary = QCoreApplication::translate("RadioLink", "Read %1 blocks from %2 in %3 s.")
                          .arg(BlockMap::kBlockCount)
-                         .arg(portLabel(), seconds(result.elapsedMs));
+                         .arg(portLabel(), LinkMessages::seconds(result.elapsedMs));
     return result;
-}
-
-LinkResult RadioLink::writeImage(const QString &port, const RadioImage &image)
-{
-    if (image.size() != BlockMap::kBlockCount)
-        return outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
-    if (LinkResult opened = open(port, LinkMessages::writeFailed()); !opened.ok())
-        return opened;
-    if (const WakeAnswer answer = wake(); answer != WakeAnswer::Acknowledged)
-        return wakeFailure(answer, LinkMessages::writeFailed());
-    return writeAwake(image);
-}
-
-LinkResult RadioLink::writeNextRadio(const QString &port, const RadioImage &image)
-{
-    if (image.size() != BlockMap::kBlockCount)
-        return outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
-    m_port = port.trimmed();
-    for (;;) {
-        if (cancelled()) {
-            m_transport.close();
-            return outcome(LinkResult::Cancelled, LinkResult::Cause::NoRadio,
-                           QCoreApplication::translate(
-                               "RadioLink", "Stopped while waiting for a radio on %1; nothing was written.")
-                               .arg(portLabel()));
-        }
-        LinkResult opened;
-        const PortPresence presence = openToWait(port, &opened);
-        if (presence == PortPresence::Refused)
-            return opened;
-        if (presence != PortPresence::Open) {
-            sleepMs(LinkTiming::kPresencePollMs);
-            continue;
-        }
-        const WakeAnswer answer = wake();
-        if (answer == WakeAnswer::Acknowledged)
-            break;
-        if (answer == WakeAnswer::Refused) {
-            m_startMs = m_clock->nowMs();
-            return wakeFailure(answer, LinkMessages::writeFailed());
-        }
-        if (answer == WakeAnswer::LineLost)
-            m_transport.close();
-        sleepMs(LinkTiming::kPresencePollMs);
-    }
-    m_startMs = m_clock->nowMs();
-    return writeAwake(image);
 }
 
 RadioLink::PortPresence RadioLink::openToWait(const QString &port, LinkResult *failure)
@@ -611,115 +566,27 @@ RadioLink::PortPresence RadioLink::openToWait(const QString &port, LinkResult *f
     }
 }
 
-LinkResult RadioLink::waitUntilGone(const QString &port)
+LinkResult RadioLink::writeBlocks(const RadioImage &image, const QList<int> &indexes, int progressBase,
+                                  int progressTotal)
 {
-    m_port = port.trimmed();
-    qint64 heardMs = m_clock->nowMs();
-    while (m_clock->nowMs() - heardMs < kGoneAfterMs) {
-        if (cancelled()) {
-            m_transport.close();
-            return outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, QString());
-        }
-        // A port that went away took its radio with it; one that would not open just now says
-        // nothing of the radio, and counts as quiet.
-        const PortPresence presence = openToWait(port, nullptr);
-        if (presence == PortPresence::Gone)
-            break;
-        if (presence != PortPresence::Open) {
-            sleepMs(LinkTiming::kPresencePollMs);
-            continue;
-        }
-        const WakeAnswer answer = wake();
-        if (answer == WakeAnswer::LineLost)
-            break;
-        // Any answer, a refusal too, is the same radio still there.
-        if (answer != WakeAnswer::Silent)
-            heardMs = m_clock->nowMs();
-        sleepMs(LinkTiming::kPresencePollMs);
-    }
-    m_transport.close();
-    return {};
-}
-
-LinkResult RadioLink::writeAwake(const RadioImage &image)
-{
-    QString warning;
-    const auto withWarning = [&warning](LinkResult result) {
-        result.warning = warning;
-        return result;
-    };
-    // The blocks to write: every one, or those that differ from what the radio holds. Either way
-    // the radio is read first unless told not to: what it held is the way back from a wrong write.
-    QList<int> blocks = allBlocks();
-    int progressBase = 0;
-    if (m_options.changedOnly || m_options.backupRead) {
-        report(0, BlockMap::kBlockCount);
-        QStringList held;
-        if (!readBlocks(&held, true, 0, BlockMap::kBlockCount, blocks)) {
-            const QString blockFailed =
-                m_options.changedOnly
-                    ? QCoreApplication::translate(
-                          "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                                       "cable and that the radio is switched on, then write again. Nothing was "
-                                       "written.")
-                    : QCoreApplication::translate(
-                          "RadioLink", "Block %1 of %2 could not be read from %3 to keep what it holds before "
-                                       "writing. Check the cable and that the radio is switched on, then write "
-                                       "again. Nothing was written.");
-            return readFailure(LinkMessages::writeFailed(),
-                               QCoreApplication::translate("RadioLink",
-                                                           "Writing was cancelled while the radio was read; "
-                                                           "nothing was written."),
-                               QCoreApplication::translate("RadioLink", "Nothing was written."), blockFailed);
-        }
-        // What the radio held is kept before any of it is overwritten.
-        if (m_heldBeforeWriting)
-            warning = m_heldBeforeWriting(RadioImage::fromRecords(held));
-        if (m_options.changedOnly)
-            blocks.removeIf([&](int index) { return held.at(index) == image.record(index); });
-        progressBase = BlockMap::kBlockCount;
-    }
-    const int count = static_cast<int>(blocks.size());
-    const auto changedCount = [&](LinkResult result) {
-        if (m_options.changedOnly)
-            result.changedBlocks = count;
-        return withWarning(result);
-    };
-    if (count == 0) {
-        LinkResult same;
-        same.checked = true;
-        same = finish(same);
-        same.summary =
-            QCoreApplication::translate(
-                "RadioLink", "The radio on %1 already holds this plan: nothing was written (%2 s).")
-                .arg(portLabel(), seconds(same.elapsedMs));
-        return changedCount(same);
-    }
-    // The radio is there and listening, and something differs: only now is this image about to
-    // be written.
-    // Both backups go to the same folder: one that cannot be made is said once.
-    if (m_beforeWriting) {
-        if (const QString kept = m_beforeWriting(image); kept != warning)
-            warning = joined(warning, kept);
-    }
-    const int total = progressBase + count * (m_options.verifyWrite ? 2 : 1);
-    report(progressBase, total);
     m_writesAnswered = true;
     m_unansweredWrites = 0;
     m_acknowledgedWrites = 0;
     m_unacknowledgedWrites = 0;
     m_writesStopped = false;
+    const int count = static_cast<int>(indexes.size());
     const auto withAcknowledgements = [&](LinkResult result) {
         result.unacknowledged = m_unacknowledgedWrites;
-        return changedCount(result);
+        return result;
     };
     for (int done = 0; done < count; ++done) {
         if (cancelled()) {
-            LinkResult result = outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
+            LinkResult result =
+                LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
             result.blocks = done;
             return withAcknowledgements(finish(result));
         }
-        if (!writeBlock(image.writeFrame(blocks.at(done)))) {
+        if (!writeBlock(image.writeFrame(indexes.at(done)))) {
             // Before the first frame went out whole the radio still holds all it held; once it has
             // gone out, the radio may have taken it without its acknowledgement coming back.
             QString written;
@@ -752,105 +619,12 @@ LinkResult RadioLink::writeAwake(const RadioImage &image)
             result.blocks = done + 1;
             return withAcknowledgements(result);
         }
-        report(progressBase + done + 1, total);
+        report(progressBase + done + 1, progressTotal);
         pause();
     }
-    // "135 blocks", or "3 changed blocks" when only those were written.
-    const QString written = m_options.changedOnly
-                                ? QCoreApplication::translate("RadioLink", "%1 changed blocks").arg(count)
-                                : QCoreApplication::translate("RadioLink", "%1 blocks").arg(count);
-    LinkResult done;
-    done.blocks = count;
-    if (!m_options.verifyWrite) {
-        done = finish(done);
-        done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s (not checked).")
-                           .arg(written, portLabel(), seconds(done.elapsedMs));
-        // Nothing but the radio's acknowledgements says the frames arrived: frames without one
-        // may not have, and only reading the radio back can tell.
-        if (m_unacknowledgedWrites > 0)
-            done.summary += QLatin1Char(' ') +
-                            QCoreApplication::translate(
-                                "RadioLink", "%1 of %2 frames were not acknowledged by the radio (some radios never "
-                                             "do): write with the check after writing, or read the radio, to be sure "
-                                             "it holds the plan.")
-                                .arg(m_unacknowledgedWrites)
-                                .arg(count);
-        return withAcknowledgements(done);
-    }
-
-    // Read the radio back. It may need a moment after the last block before it wakes again.
-    // unread: the blocks that could not be compared; why: what kept them from being read back.
-    const auto notReadBack = [&](const QString &why, int unread) {
-        const QString advice = QCoreApplication::translate(
-            "RadioLink", "Check the cable and that the radio is switched on, then read the radio to see what it holds.");
-        const QString what =
-            unread >= count
-                ? QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so none were compared.")
-                      .arg(count)
-                      .arg(why)
-                : QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so %3 of them were not "
-                                                           "compared; the other %4 hold what was written.")
-                      .arg(count)
-                      .arg(why)
-                      .arg(unread)
-                      .arg(count - unread);
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack, what + QLatin1Char(' ') + advice);
-        result.blocks = count;
-        result.differingBlocks = unread >= count ? -1 : 0;
-        return withAcknowledgements(result);
-    };
-    const qint64 settleEndMs = m_clock->nowMs() + LinkTiming::kSettleMs;
-    WakeAnswer answer = WakeAnswer::Silent;
-    do {
-        answer = wake();
-    } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < settleEndMs);
-    if (answer != WakeAnswer::Acknowledged)
-        return notReadBack(
-            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"), count);
-    QStringList readBack;
-    if (!readBlocks(&readBack, false, progressBase + count, total, blocks) && cancelled()) {
-        LinkResult result =
-            outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::checkCancelled(count));
-        result.blocks = count;
-        return withAcknowledgements(finish(result));
-    }
-    // Only a block read back whole tells what the radio keeps; one that never came whole (a
-    // garbled answer, or none) tells nothing, and is not counted as differing.
-    int differing = 0;
-    int unread = 0;
-    for (const int index : blocks) {
-        // The answer's head is "W" + address + length, like the record's.
-        if (readBack.value(index).isEmpty())
-            ++unread;
-        else if (readBack.at(index) != image.record(index))
-            ++differing;
-    }
-    const QString unreadWhy =
-        m_blocksFailure == BlocksFailure::Silent || m_blocksFailure == BlocksFailure::LineLost
-            ? QCoreApplication::translate("RadioLink", "the radio stopped answering when it was read back to check them")
-            : QCoreApplication::translate("RadioLink", "the read-back was garbled or missed blocks");
-    if (differing > 0) {
-        QString detail = QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write "
-                                                                  "again; if they still differ, the radio does not "
-                                                                  "keep what it is sent.")
-                             .arg(differing)
-                             .arg(count);
-        if (unread > 0)
-            detail += QLatin1Char(' ') + QCoreApplication::translate("RadioLink", "%1 more could not be compared: %2.")
-                                             .arg(unread)
-                                             .arg(unreadWhy);
-        LinkResult result = fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs, detail);
-        result.blocks = count;
-        result.differingBlocks = differing;
-        return withAcknowledgements(result);
-    }
-    if (unread > 0)
-        return notReadBack(unreadWhy, unread);
-    done.checked = true;
-    done = finish(done);
-    done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
-                       .arg(written, portLabel(), seconds(done.elapsedMs));
-    return withAcknowledgements(done);
+    LinkResult result;
+    result.blocks = count;
+    return withAcknowledgements(result);
 }
 
 LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
@@ -892,6 +666,6 @@ LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
         QCoreApplication::translate("RadioLink", "Wrote the on/off flag %1 (0x%2) to %3 in %4 s.")
             .arg(value == 0 ? QStringLiteral("On") : QStringLiteral("OFF"))
             .arg(value, 2, 16, QLatin1Char('0'))
-            .arg(portLabel(), seconds(result.elapsedMs));
+            .arg(portLabel(), LinkMessages::seconds(result.elapsedMs));
     return result;
 }

@@ -16,6 +16,8 @@
 // cable that needs it.
 enum class Pacing { Adaptive, Fixed };
 
+// How a command on the link runs: the link's own pacing, and the steps the transfer service adds
+// to a write.
 struct LinkOptions {
     Pacing pacing = Pacing::Adaptive;
     int extraDelayMs = 0; // added between frames, for slow cables
@@ -70,6 +72,8 @@ struct LinkResult {
     bool portOpened() const;
     // The message, then the detail on a line of its own.
     QString text() const;
+
+    static LinkResult outcome(Status status, Cause cause, const QString &message);
 };
 
 // The radio's messages, and what the program adds to them.
@@ -81,72 +85,22 @@ QString flagFailed();    // "Abnormal!"
 QString noPort();
 QString readCancelled();
 QString writeCancelled();
-QString checkCancelled(int blocks);
 // The advice for a port that would not open, by cause. systemText: the system's own words.
 QString openFailure(LinkResult::Cause cause, const QString &port, const QString &systemText);
 QString noAnswer(const QString &port);
+// Milliseconds as the accounts give them: "2.5".
+QString seconds(qint64 ms);
 } // namespace LinkMessages
 
-// The programming protocol, written once against Transport: open, wake, block exchanges, the flag
-// write. Synchronous; a transfer's worker thread or the command line runs it. Every failure closes
-// the port.
+// The programming protocol, written once against Transport: the open, the wake, block reads and
+// block writes with their pacing and tries, the flag write. Synchronous; a transfer's worker thread
+// or the command line runs it. A whole read and the flag write are commands of their own; the
+// transfer service builds its writes from the steps (open, wake, read blocks, write blocks,
+// finish). Every failure closes the port.
 class RadioLink {
 public:
     using Progress = std::function<void(int done, int total)>;
 
-    RadioLink(Transport &transport, LinkOptions options = {});
-
-    void setProgress(Progress progress) { m_progress = std::move(progress); }
-    // Checked between blocks; set from any thread to stop at the next block.
-    void setCancelFlag(const std::atomic_bool *cancel) { m_cancel = cancel; }
-    // The port as the user knows it, for the messages; the port name given to a command otherwise.
-    void setPortLabel(const QString &label) { m_portLabel = label; }
-    // Runs once the radio has answered the wake of a write, before the first block goes out: the
-    // moment to keep a backup of what is about to be written, and not before (a port that does not
-    // open, a radio that does not answer or one that already holds the image writes nothing). A text it returns comes back as the
-    // result's warning; the write goes on.
-    void setBeforeWriting(std::function<QString(const RadioImage &image)> beforeWriting)
-    {
-        m_beforeWriting = std::move(beforeWriting);
-    }
-    // A write that reads the radio first (a backup read, or only what changed): runs with what the
-    // radio held, once it has been read and before anything is written. A text it returns is added
-    // to the result's warning.
-    void setHeldBeforeWriting(std::function<QString(const RadioImage &held)> held)
-    {
-        m_heldBeforeWriting = std::move(held);
-    }
-    // The clock the waits are timed by; the system's steady clock unless a test gives its own.
-    void setClock(LinkClock *clock) { m_clock = clock; }
-
-    // Reads the 135 blocks. image receives them only when every block arrived whole.
-    LinkResult readImage(const QString &port, RadioImage *image);
-    // Writes the image's 135 blocks, then, if asked, reads the radio back and compares.
-    LinkResult writeImage(const QString &port, const RadioImage &image);
-    // For one radio after another on a port: waits, until cancelled, for a radio to answer the wake
-    // (a port that is not there yet, or busy a moment, is tried again), then writes image to it
-    // like writeImage. The time counts from that first answer.
-    LinkResult writeNextRadio(const QString &port, const RadioImage &image);
-    // Waits until the radio on port has stopped answering the wake for kGoneAfterMs (a port that
-    // would not open a moment counts as quiet), or the port has gone: only then may an answer come
-    // from another radio. Ok, or Cancelled.
-    LinkResult waitUntilGone(const QString &port);
-    // A radio that has just been written may be quiet for a while before it answers again: it is
-    // gone only once it has kept quiet for longer than that.
-    static constexpr int kGoneAfterMs = LinkTiming::kSettleMs;
-
-    // Writes the on/off flag byte at 0x0240: 0x00 for On, 0x01 for OFF.
-    LinkResult writeFlag(const QString &port, quint8 value);
-
-    // Every byte sent, for the wire checks of tests.
-    static QByteArray wakeBytes();
-    static QByteArray readRequest(int index);
-
-    // Blocks of a read-back that may fail their tries in a row (no answer, or a garbled one every
-    // time) before the radio counts as gone or the line as garbling everything.
-    static constexpr int kSilentBlocksToGiveUp = 3;
-
-private:
     enum class WakeAnswer { Acknowledged, Silent, Refused, LineLost };
     // Whether a radio may be on a port, for the waits on one. Gone: the port is not there (not
     // plugged in yet, or unplugged). Busy: it is there but would not open just now (another
@@ -156,38 +110,84 @@ private:
     // Why readBlocks stopped short.
     enum class BlocksFailure { None, LineLost, BlockFailed, Silent, Garbled };
 
+    RadioLink(Transport &transport, LinkOptions options = {});
+
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Checked between blocks; set from any thread to stop at the next block.
+    void setCancelFlag(const std::atomic_bool *cancel) { m_cancel = cancel; }
+    // The port as the user knows it, for the messages; the port name given to a command otherwise.
+    void setPortLabel(const QString &label) { m_portLabel = label; }
+    // The clock the waits are timed by; the system's steady clock unless a test gives its own.
+    void setClock(LinkClock *clock) { m_clock = clock; }
+    const LinkOptions &options() const { return m_options; }
+
+    // Reads the 135 blocks. image receives them only when every block arrived whole.
+    LinkResult readImage(const QString &port, RadioImage *image);
+    // Writes the on/off flag byte at 0x0240: 0x00 for On, 0x01 for OFF.
+    LinkResult writeFlag(const QString &port, quint8 value);
+
+    // The steps of a command, for the transfer service.
+    // Starts a command on port: its time counts from here, and its messages name the port.
+    void begin(const QString &port);
+    // Begins a command and opens the port; failure is the message of a port that would not open.
     LinkResult open(const QString &port, const QString &failure);
-    // Opens the port unless it is open; *failure receives why it did not.
+    // Opens the port unless it is open, for a wait on it; *failure receives why it did not.
     PortPresence openToWait(const QString &port, LinkResult *failure);
-    LinkResult fail(const QString &message, LinkResult::Cause cause, const QString &detail);
-    LinkResult wakeFailure(WakeAnswer answer, const QString &message);
-    LinkResult lineLost(const QString &message, const QString &what);
-    LinkResult finish(LinkResult result);
-    QString portLabel() const { return m_portLabel.isEmpty() ? m_port : m_portLabel; }
     WakeAnswer wake();
-    // Reads the 135 blocks into records (40 digits each; "" for a block that never came whole).
-    // stopOnFailure: give up at the first block that fails its tries; otherwise give up only once
-    // kSilentBlocksToGiveUp blocks in a row failed theirs. False when the line failed, the
-    // transfer was cancelled, or it gave up; m_blocksFailure says which. records holds the blocks
-    // that came whole either way.
+    // Wakes the radio until it acknowledges, the line fails, or withinMs have passed (it is
+    // woken at least once): a radio just written may need a moment before it answers again.
+    WakeAnswer wakeWithin(int withinMs);
+    // The failure of a wake that was not acknowledged, in the words of the command (message).
+    LinkResult wakeFailure(WakeAnswer answer, const QString &message);
+    // Reads the blocks of indexes into records (all 135 of them, 40 digits each; "" for a block
+    // that never came whole). stopOnFailure: give up at the first block that fails its tries;
+    // otherwise give up only once kSilentBlocksToGiveUp blocks in a row failed theirs. False when
+    // the line failed, the transfer was cancelled, or it gave up; blocksFailure() says which.
+    // records holds the blocks that came whole either way.
     bool readBlocks(QStringList *records, bool stopOnFailure, int progressBase, int progressTotal,
                     const QList<int> &indexes);
+    BlocksFailure blocksFailure() const { return m_blocksFailure; }
     // A read of every block that stopped short (readBlocks with stopOnFailure), in the words of the
     // command it was part of: cancelled, the line lost (nothingDone added), or a block that would
     // not come (blockFailed, with %1 the block, %2 the blocks, %3 the port).
     LinkResult readFailure(const QString &message, const QString &cancelledText, const QString &nothingDone,
                            const QString &blockFailed);
-    // The write once the radio has acknowledged the wake.
-    LinkResult writeAwake(const RadioImage &image);
+    // Writes the blocks of indexes from image, counting progress on from progressBase of
+    // progressTotal. Ok, the port still open, once every frame has gone out; otherwise the
+    // failure, the port closed: cancelled, the line lost, or a radio that stopped acknowledging.
+    // Either way blocks and unacknowledged say how far it came.
+    LinkResult writeBlocks(const RadioImage &image, const QList<int> &indexes, int progressBase, int progressTotal);
+    // Closes the port and gives result the time since the command began.
+    LinkResult finish(LinkResult result);
+    // Ends the command with a failure (the port closed).
+    LinkResult fail(const QString &message, LinkResult::Cause cause, const QString &detail);
+    // Closes the port without ending the command.
+    void close() { m_transport.close(); }
+
+    void report(int done, int total);
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    LinkClock &clock() const { return *m_clock; }
+    QString portLabel() const { return m_portLabel.isEmpty() ? m_port : m_portLabel; }
+
+    // Every byte sent, for the wire checks of tests.
+    static QByteArray wakeBytes();
+    static QByteArray readRequest(int index);
+    // 0 to 134, in the order they go on the wire.
+    static QList<int> allBlocks();
+
+    // Blocks of a read-back that may fail their tries in a row (no answer, or a garbled one every
+    // time) before the radio counts as gone or the line as garbling everything.
+    static constexpr int kSilentBlocksToGiveUp = 3;
+
+private:
+    LinkResult lineLost(const QString &message, const QString &what);
     static QByteArray answerHead(int index);
     // False when the line failed; a radio that stopped acknowledging sets m_writesStopped.
     bool writeBlock(const QByteArray &frame);
     // The original rhythm: send, wait 70 ms, take what has come.
     QByteArray fixedExchange(const QByteArray &frame, qsizetype answerBytes);
-    bool cancelled() const { return m_cancel && m_cancel->load(); }
     void sleepMs(int ms) { m_clock->sleep(ms); }
     void pause();
-    void report(int done, int total);
 
     Transport &m_transport;
     LinkOptions m_options;
@@ -195,8 +195,6 @@ private:
     const std::atomic_bool *m_cancel = nullptr;
     QString m_portLabel;
     QString m_port; // of the command running
-    std::function<QString(const RadioImage &)> m_beforeWriting;
-    std::function<QString(const RadioImage &)> m_heldBeforeWriting;
     LinkClock *m_clock = &LinkClock::system();
     qint64 m_startMs = 0;
     BlocksFailure m_blocksFailure = BlocksFailure::None;

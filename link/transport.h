@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <memory>
+
 // The byte pipe to the radio. The protocol talks to this only, so that it runs the same over a
 // serial port, a pseudo-terminal or a fake in a test. Every read has a deadline.
 class Transport {
@@ -51,3 +53,7 @@ public:
     // The system's words for the last failure (of open, or of the line).
     virtual QString errorString() const = 0;
 };
+
+// The transport for a port, chosen by its name; the one place a transport is made, so that another
+// kind (a socket, the Win32 API) is a class of its own and a line here. Unopened.
+std::unique_ptr<Transport> makeTransport(const QString &port);

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -124,6 +125,7 @@ struct Line {
     VirtualClock clock;
     SimulatedTransport transport{radio, clock};
     RadioLink link{transport};
+    RadioWriter writer{link};
     explicit Line(const SimulatedRadio &r = SimulatedRadio()) : radio(r) { link.setClock(&clock); }
     // Plugged in while the clock is within one of the spans; unplugged otherwise.
     void pluggedDuring(const Spans &spans)
@@ -142,7 +144,7 @@ struct Line {
 qint64 oneWriteWithCheckMs()
 {
     Line line;
-    const LinkResult result = line.link.writeImage(QStringLiteral("sim"), plan());
+    const LinkResult result = line.writer.write(QStringLiteral("sim"), plan());
     return result.ok() ? result.elapsedMs : -1;
 }
 
@@ -237,12 +239,13 @@ private slots:
         load(line.radio, before);
         RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
         link.setClock(&line.clock);
+        RadioWriter writer(link);
         RadioImage held;
-        link.setHeldBeforeWriting([&](const RadioImage &image) {
+        writer.setHeldBeforeWriting([&](const RadioImage &image) {
             held = image;
             return QString();
         });
-        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        const LinkResult result = writer.write(QStringLiteral("sim"), plan());
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QVERIFY(result.checked);
         QCOMPARE(result.changedBlocks, changed);
@@ -273,7 +276,8 @@ private slots:
         load(line.radio, planChangedIn(3));
         RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
         link.setClock(&line.clock);
-        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        RadioWriter writer(link);
+        const LinkResult result = writer.write(QStringLiteral("sim"), plan());
         QVERIFY(result.ok());
         const double readFloorMs = BlockMap::kBlockCount * SimulatedRadio::lineTimeMs(4 + 21);
         QVERIFY2(
@@ -290,12 +294,13 @@ private slots:
         Line line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
         RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
         link.setClock(&line.clock);
+        RadioWriter writer(link);
         bool heldHandedOver = false;
-        link.setHeldBeforeWriting([&](const RadioImage &) {
+        writer.setHeldBeforeWriting([&](const RadioImage &) {
             heldHandedOver = true;
             return QString();
         });
-        const LinkResult result = link.writeImage(QStringLiteral("sim"), plan());
+        const LinkResult result = writer.write(QStringLiteral("sim"), plan());
         QCOMPARE(result.cause, LinkResult::Cause::BlockFailed);
         QVERIFY(result.detail.endsWith(QStringLiteral("Nothing was written.")));
         QVERIFY(!heldHandedOver);
@@ -309,7 +314,7 @@ private slots:
         Line line;
         constexpr double kPluggedAtMs = 5000;
         line.pluggedDuring({{kPluggedAtMs, 1e12}});
-        const LinkResult result = line.link.writeNextRadio(QStringLiteral("sim"), plan());
+        const LinkResult result = line.writer.writeNextRadio(QStringLiteral("sim"), plan());
         QVERIFY2(result.ok(), qPrintable(result.text()));
         const double startedMs = line.clock.exactMs() - double(result.elapsedMs);
         QVERIFY2(startedMs - kPluggedAtMs <= 1000, qPrintable(QString::number(startedMs - kPluggedAtMs)));
@@ -337,10 +342,10 @@ private slots:
         Line line;
         line.pluggedDuring(plugged);
         busyDuring(line.transport, line.clock, busy);
-        QVERIFY(line.link.waitUntilGone(QStringLiteral("sim")).ok());
+        QVERIFY(line.writer.waitUntilGone(QStringLiteral("sim")).ok());
         const double endMs = line.clock.exactMs();
-        QVERIFY2(endMs >= goneFromMs + RadioLink::kGoneAfterMs, qPrintable(QString::number(endMs)));
-        QVERIFY2(endMs <= goneFromMs + RadioLink::kGoneAfterMs + 1000, qPrintable(QString::number(endMs)));
+        QVERIFY2(endMs >= goneFromMs + RadioWriter::kGoneAfterMs, qPrintable(QString::number(endMs)));
+        QVERIFY2(endMs <= goneFromMs + RadioWriter::kGoneAfterMs + 1000, qPrintable(QString::number(endMs)));
     }
 
     // Stopped while waiting: nothing was written, and the result says it was no radio's failure.
@@ -353,7 +358,7 @@ private slots:
         line.transport.afterSend = [&](const QByteArray &) {
             stop = line.clock.exactMs() > 3000;
         };
-        const LinkResult result = line.link.writeNextRadio(QStringLiteral("sim"), plan());
+        const LinkResult result = line.writer.writeNextRadio(QStringLiteral("sim"), plan());
         QCOMPARE(result.cause, LinkResult::Cause::NoRadio);
         QVERIFY(!line.transport.isOpen());
         QVERIFY(blocksWritten(line.transport.sent(), plan()).isEmpty());
@@ -576,12 +581,19 @@ private slots:
 
     void cliChangedOnlyFindsTheRadioEqual()
     {
-        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
-        QVERIFY(server.start());
-        const QStringList write{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+        // The radio on the test's clock, so that a busy machine cannot make a block be asked for twice.
+        SimulatedRadio radio;
+        VirtualClock clock;
+        QByteArray wire; // what the last command sent
+        Cli::LinkVerbs::setTransportMaker([&](const QString &) {
+            auto transport = std::make_unique<SimulatedTransport>(radio, clock);
+            transport->afterSend = [&wire](const QByteArray &sent) { wire = sent; };
+            return transport;
+        });
+        const auto restore = qScopeGuard([] { Cli::LinkVerbs::setTransportMaker({}); });
+        const QStringList write{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("sim"),
                                 planFile()};
         QCOMPARE(runInProcess(write).code, 0);
-        server.clearWireLog();
         const RunResult r = runInProcess(write + QStringList{QStringLiteral("--changed-only")});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(r.err.contains(QStringLiteral("already holds this plan: nothing was written")));
@@ -589,8 +601,7 @@ private slots:
         QByteArray reads = RadioLink::wakeBytes();
         for (int i = 0; i < BlockMap::kBlockCount; ++i)
             reads += RadioLink::readRequest(i);
-        QVERIFY(server.waitForBytesToRadio(reads.size(), 2000));
-        QCOMPARE(server.bytesToRadio(), reads);
+        QCOMPARE(wire, reads);
     }
 
     // --repeat until Ctrl+C, with the radio unplugged and the next plugged in between; the log
@@ -945,7 +956,7 @@ private slots:
         QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.radiosDone(), 1, 10000);
         // Still plugged in: still the same radio, however long it waits.
-        QTest::qWait(RadioLink::kGoneAfterMs + 500);
+        QTest::qWait(RadioWriter::kGoneAfterMs + 500);
         QCOMPARE(dialog.radiosDone(), 1);
         QVERIFY(dialog.isBusy());
         // Closing stops it; the dialog goes once the port has ended.

@@ -1,5 +1,5 @@
-// The programming link against the simulated radio: what goes on the wire, byte for byte, and what
-// every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
+// The programming link, and the writes the transfer service builds on it, against the simulated
+// radio: what goes on the wire, byte for byte, and what every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
 // a cable uses; the rest, and every rule about waiting, run at the line's speed on the test's clock.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
@@ -8,6 +8,7 @@
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
 #include "sim/ptyradioserver.h"
+#include "transfer/radiowriter.h"
 #include "simulatedtransport.h"
 
 #include <QRegularExpression>
@@ -60,7 +61,7 @@ LinkResult run(RadioLink &link, Command command, const QString &port = QStringLi
     case Command::Write:
     case Command::WriteUnchecked:
     case Command::WriteReadFirst:
-        return link.writeImage(port, richImage());
+        return RadioWriter(link).write(port, richImage());
     case Command::Flag:
         return link.writeFlag(port, 0x01);
     }
@@ -88,6 +89,7 @@ struct VirtualLine {
     VirtualClock clock;
     SimulatedTransport transport{radio, clock};
     RadioLink link;
+    RadioWriter writer{link};
     explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}),
                          LinkOptions options = writeAlone())
         : radio(r), link(transport, options)
@@ -152,7 +154,7 @@ private slots:
         const RadioImage image = richImage();
         SerialTransport transport;
         RadioLink link(transport, writeAlone());
-        const LinkResult result = link.writeImage(s.port(), image);
+        const LinkResult result = RadioWriter(link).write(s.port(), image);
         QVERIFY2(result.ok(), qPrintable(result.message));
         const QStringList records = image.records();
         for (int index = 0; index < BlockMap::kBlockCount; ++index) {
@@ -271,38 +273,38 @@ private slots:
     void writeFaults_data()
     {
         QTest::addColumn<Faults>("faults");
-        QTest::addColumn<bool>("cable"); // over a pseudo-terminal, where a closed line shows as on a cable
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<int>("differing"); // blocks the check found differing
         Faults f;
         f.noWakeAnswer = true;
         QTest::newRow("no answer to the wake")
-            << f << false << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio") << 0;
+            << f << LinkResult::Cause::NoAnswer << QStringLiteral("No answer from the radio") << 0;
         f = {};
         f.ignoreWrites = true;
         // Blocks 129 to 131 (empty groups) already match an erased radio; the other 132 do not.
         QTest::newRow("radio ignores writes")
-            << f << false << LinkResult::Cause::Differs
+            << f << LinkResult::Cause::Differs
             << QStringLiteral("132 of 135 blocks differ from what was written.") << 132;
         f = {};
         f.stuckAt = BlockMap::address(77);
         QTest::newRow("one block not kept")
-            << f << false << LinkResult::Cause::Differs
+            << f << LinkResult::Cause::Differs
             << QStringLiteral("1 of 135 blocks differ from what was written.") << 1;
         f = {};
         f.silentAfter = 50;
         QTest::newRow("radio stops answering while it is read first")
-            << f << false << LinkResult::Cause::BlockFailed
+            << f << LinkResult::Cause::BlockFailed
             << QStringLiteral("Block 51 of 135 could not be read from COM9 to keep what it holds before writing. "
                               "Check the cable and that the radio is switched on, then write again. Nothing was "
                               "written.")
             << 0;
-        // The 135 reads of what the radio held come first, then the frames.
+        // The 135 reads of what the radio held come first, then the frames; the 41st frame's answer
+        // is the line's last, so 40 blocks are known written.
         f = {};
-        f.hangUpAfter = BlockMap::kBlockCount + 40;
+        f.hangUpAfter = BlockMap::kBlockCount + 41;
         QTest::newRow("line closed after block 40")
-            << f << true << LinkResult::Cause::LineLost
+            << f << LinkResult::Cause::LineLost
             << QStringLiteral("the port is gone (its USB cable or adapter was unplugged, or the program serving "
                               "it ended). 40 of 135 blocks were written: the radio is partly written.")
             << 0;
@@ -310,24 +312,15 @@ private slots:
     void writeFaults()
     {
         QFETCH(Faults, faults);
-        QFETCH(bool, cable);
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, detail);
         QFETCH(int, differing);
-        LinkResult result;
-        bool leftOpen = true;
         // As a user writes: the radio read first.
-        if (cable) {
-            Server s(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
-            SerialTransport transport;
-            RadioLink link(transport);
-            result = link.writeImage(s.port(), richImage());
-            leftOpen = transport.isOpen();
-        } else {
-            VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), LinkOptions{});
-            result = line.link.writeImage(QStringLiteral("COM9"), richImage());
-            leftOpen = line.transport.isOpen();
-        }
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), LinkOptions{});
+        // A closed line shows as a USB cable pulled out.
+        line.transport.hangUpFault = Transport::LineFault::Gone;
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
+        const bool leftOpen = line.transport.isOpen();
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, cause);
@@ -345,7 +338,7 @@ private slots:
         Faults f;
         f.ignoreWrites = true;
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), writeAlone({Pacing::Adaptive, 0, false}));
-        QVERIFY(line.link.writeImage(QStringLiteral("COM9"), richImage()).ok());
+        QVERIFY(line.writer.write(QStringLiteral("COM9"), richImage()).ok());
         // No read-back: after the 135 frames nothing more went out.
         QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
     }
@@ -389,7 +382,7 @@ private slots:
                 cancel = true;
         });
         RadioImage image = RadioImage::fromRecords({});
-        const LinkResult result = writing ? line.link.writeImage(QStringLiteral("COM9"), richImage())
+        const LinkResult result = writing ? line.writer.write(QStringLiteral("COM9"), richImage())
                                           : line.link.readImage(QStringLiteral("COM9"), &image);
         const QStringList records = image.records();
         QCOMPARE(result.status, LinkResult::Cancelled);
@@ -420,7 +413,7 @@ private slots:
     {
         VirtualLine line(SimulatedRadio{});
         const RadioImage image = richImage();
-        const LinkResult written = line.link.writeImage(QStringLiteral("COM9"), image);
+        const LinkResult written = line.writer.write(QStringLiteral("COM9"), image);
         QVERIFY2(written.ok(), qPrintable(written.message));
         RadioImage readBack = RadioImage::fromRecords({});
         const LinkResult read = line.link.readImage(QStringLiteral("COM9"), &readBack);
@@ -640,7 +633,7 @@ private slots:
                 line.radio.setFaults(quiet);
             }
         };
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, QStringLiteral("Write frequency abnormal!"));
         QCOMPARE(result.cause, LinkResult::Cause::NotReadBack);
@@ -719,7 +712,7 @@ private slots:
             if (writtenAtMs >= 0 && answer.size() == 20 && garbledAfter >= 0 && answers++ >= garbledAfter)
                 answer[1] = static_cast<char>(answer.at(1) ^ 0x5A);
         };
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.cause, cause);
         QCOMPARE(result.differingBlocks, differing);
         QVERIFY2(result.detail.startsWith(detail), qPrintable(result.detail));
@@ -764,7 +757,7 @@ private slots:
             if (done == cancelAt)
                 cancel = true;
         });
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.status, LinkResult::Cancelled);
         QCOMPARE(result.cause, cause);
         QCOMPARE(result.message, message);
@@ -850,7 +843,7 @@ private slots:
             frameEndMs << line.clock.exactMs();
             ignoreFrom(frames);
         };
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QCOMPARE(frameEndMs.size(), 135);
         QCOMPARE(result.unacknowledged, unanswered);
@@ -904,7 +897,7 @@ private slots:
         QFETCH(int, unacknowledged);
         QFETCH(QString, text);
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({pacing, 0, verify}));
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.ok(), ok);
         QCOMPARE(result.unacknowledged, unacknowledged);
         if (ok) {
@@ -944,7 +937,7 @@ private slots:
             f.noWakeAnswer = deafMs < 0 || line.clock.exactMs() - writtenAtMs < deafMs;
             line.radio.setFaults(f);
         };
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QVERIFY(writtenAtMs >= 0);
         const QByteArray afterWriting = line.transport.sent().mid(writeBytes);
         if (checked) {
@@ -1015,7 +1008,7 @@ private slots:
         const auto writeMs = [](LinkOptions options, QList<RadioImage> *held, QByteArray *wire, int *total) {
             VirtualLine line(filledRadio(SimulatedRadio::Timing{}), options);
             if (held) {
-                line.link.setHeldBeforeWriting([&](const RadioImage &image) {
+                line.writer.setHeldBeforeWriting([&](const RadioImage &image) {
                     // Handed over before anything is written: an empty image stands for a frame sent.
                     const bool written = line.transport.sent().contains(richImage().writeFrame(0));
                     *held << (written ? RadioImage() : image);
@@ -1026,7 +1019,7 @@ private slots:
                 if (total)
                     *total = all;
             });
-            const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+            const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
             if (wire)
                 *wire = line.transport.sent();
             return result.ok() ? double(line.clock.exactMs()) : -1.0;
@@ -1124,7 +1117,7 @@ private slots:
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f));
         line.transport.hangUpFault = fault;
         line.transport.hangUpError = systemText;
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.cause, LinkResult::Cause::LineLost);
         QCOMPARE(result.detail, detail);
     }
@@ -1156,7 +1149,7 @@ private slots:
         options.backupRead = backupRead;
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), options);
         line.transport.hangUpFault = Transport::LineFault::Gone;
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.cause, LinkResult::Cause::LineLost);
         QVERIFY2(result.detail.contains(done), qPrintable(result.detail));
     }
@@ -1186,11 +1179,11 @@ private slots:
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
         line.transport.openStatus = open;
         QList<QByteArray> sentWhenCalled;
-        line.link.setBeforeWriting([&](const RadioImage &) {
+        line.writer.setBeforeWriting([&](const RadioImage &) {
             sentWhenCalled << line.transport.sent();
             return QStringLiteral("The backup of this image could not be kept.");
         });
-        const LinkResult result = line.link.writeImage(QStringLiteral("COM9"), richImage());
+        const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(sentWhenCalled.size(), called ? 1 : 0);
         if (called) {
             QCOMPARE(sentWhenCalled.first(), RadioLink::wakeBytes()); // after the wake, before any block

@@ -2,7 +2,6 @@
 
 #include "files/atomicfile.h"
 #include "files/csvdocument.h"
-#include "link/serialtransport.h"
 #include "transfer/transferservice.h"
 
 #include <QCryptographicHash>
@@ -45,7 +44,7 @@ FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const Flee
     : m_ports(ports), m_image(image), m_options(options),
       m_sha256(QString::fromLatin1(
           QCryptographicHash::hash(image.toDatBytes(), QCryptographicHash::Sha256).toHex())),
-      m_makeTransport([](int) { return std::make_unique<SerialTransport>(); })
+      m_makeTransport([this](int port) { return makeTransport(m_ports.at(port)); })
 {
     if (!options.logPath.isEmpty())
         m_log = std::make_unique<FleetLog>(options.logPath);
@@ -102,7 +101,7 @@ QList<LinkResult> FleetRun::runPort(int index)
         if (!m_options.repeat || !result.portOpened() || m_stop)
             break;
         // The radio just written still answers until it is unplugged: it must not count as the next.
-        if (service.link().waitUntilGone(port).status == LinkResult::Cancelled)
+        if (service.waitUntilGone(port).status == LinkResult::Cancelled)
             break;
     }
     transport->close();

@@ -9,7 +9,7 @@
 
 TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options)
 {
-    m_link.setBeforeWriting([this](const RadioImage &image) {
+    m_writer.setBeforeWriting([this](const RadioImage &image) {
         if (!m_sharedBackup)
             return keepBackup(image, QStringLiteral("write"));
         std::lock_guard lock(m_sharedBackup->mutex);
@@ -21,7 +21,7 @@ TransferService::TransferService(Transport &transport, LinkOptions options) : m_
         return said;
     });
     // What the radio held before the write is all that is left of it after.
-    m_link.setHeldBeforeWriting([this](const RadioImage &held) {
+    m_writer.setHeldBeforeWriting([this](const RadioImage &held) {
         return keepBackup(held, QStringLiteral("held"), &m_heldBackup);
     });
 }
@@ -79,14 +79,20 @@ LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
     labelPort(port);
     m_heldBackup.clear();
-    return withHeldBackup(m_link.writeImage(port, image));
+    return withHeldBackup(m_writer.write(port, image));
 }
 
 LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage &image)
 {
     labelPort(port);
     m_heldBackup.clear();
-    return withHeldBackup(m_link.writeNextRadio(port, image));
+    return withHeldBackup(m_writer.writeNextRadio(port, image));
+}
+
+LinkResult TransferService::waitUntilGone(const QString &port)
+{
+    labelPort(port);
+    return m_writer.waitUntilGone(port);
 }
 
 LinkResult TransferService::writeFlag(const QString &port, bool on)

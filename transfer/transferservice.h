@@ -4,6 +4,7 @@
 #include "codec/radioimage.h"
 #include "codec/result.h"
 #include "link/radiolink.h"
+#include "transfer/radiowriter.h"
 
 #include <QString>
 #include <mutex>
@@ -17,7 +18,7 @@
 class TransferService {
 public:
     explicit TransferService(Transport &transport, LinkOptions options = {});
-    // The link's callbacks hold this service.
+    // The writer's callbacks hold this service.
     TransferService(const TransferService &) = delete;
     TransferService &operator=(const TransferService &) = delete;
 
@@ -49,6 +50,8 @@ public:
     LinkResult write(const QString &port, const RadioImage &image);
     // The same for one radio after another: waits for the next radio to answer on port, then writes.
     LinkResult writeNextRadio(const QString &port, const RadioImage &image);
+    // After a radio of one after another: waits until it has gone from port (RadioWriter::waitUntilGone).
+    LinkResult waitUntilGone(const QString &port);
     // The on/off flag: On writes 0x00, OFF 0x01.
     LinkResult writeFlag(const QString &port, bool on);
 
@@ -61,6 +64,7 @@ private:
     LinkResult withHeldBackup(LinkResult result) const;
 
     RadioLink m_link;
+    RadioWriter m_writer{m_link};
     QString m_backupFolder;
     QString m_portLabel;
     SharedBackup *m_sharedBackup = nullptr;

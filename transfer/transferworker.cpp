@@ -1,6 +1,6 @@
 #include "transfer/transferworker.h"
 
-#include "link/serialtransport.h"
+#include "link/transport.h"
 #include "transfer/transferservice.h"
 
 TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options, TransportMaker makeTransport)
@@ -13,8 +13,7 @@ TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions
 void TransferWorker::run()
 {
     // The port object belongs to this thread: created, used and destroyed here.
-    const std::unique_ptr<Transport> made =
-        m_makeTransport ? m_makeTransport(m_port) : std::make_unique<SerialTransport>();
+    const std::unique_ptr<Transport> made = m_makeTransport ? m_makeTransport(m_port) : makeTransport(m_port);
     Transport &transport = *made;
     TransferService service(transport, m_options);
     service.link().setCancelFlag(&m_cancel);
