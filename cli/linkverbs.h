@@ -20,7 +20,6 @@ int diff(const QStringList &args, QTextStream &out, QTextStream &err);
 void setBackupFolder(const QString &folder);
 // Where the verbs' transports come from: makeTransport unless a test hands its own (an empty
 // function restores it).
-using TransportMaker = std::function<std::unique_ptr<Transport>(const QString &port)>;
 void setTransportMaker(TransportMaker maker);
 
 } // namespace Cli::LinkVerbs

@@ -24,7 +24,6 @@ class TransferDialog;
 class RadioCommands : public QObject {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
-    using TransportMaker = TransferWorker::TransportMaker;
     // What a command needs of the window it serves.
     struct Window {
         QMainWindow *window;
@@ -75,7 +74,7 @@ private:
         TransferWorker *worker;
     };
     Window m_window;
-    TransportMaker m_makeTransport;
+    TransportMaker m_makeTransport = makeTransport;
     std::function<void()> m_whenIdle;
     QList<Running> m_running;
 };

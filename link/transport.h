@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The byte pipe to the radio. The protocol talks to this only, so that it runs the same over a
@@ -53,6 +54,9 @@ public:
     // The system's words for the last failure (of open, or of the line).
     virtual QString errorString() const = 0;
 };
+
+// Makes the transport for a port: makeTransport, or a test's fake.
+using TransportMaker = std::function<std::unique_ptr<Transport>(const QString &port)>;
 
 // The transport for a port, chosen by its name; the one place a transport is made, so that another
 // kind (a socket, the Win32 API) is a class of its own and a line here. Unopened.

@@ -13,7 +13,7 @@ TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions
 void TransferWorker::run()
 {
     // The port object belongs to this thread: created, used and destroyed here.
-    const std::unique_ptr<Transport> made = m_makeTransport ? m_makeTransport(m_port) : makeTransport(m_port);
+    const std::unique_ptr<Transport> made = m_makeTransport(m_port);
     Transport &transport = *made;
     TransferService service(transport, m_options);
     service.link().setCancelFlag(&m_cancel);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class Transport;
+#include "link/transport.h"
 
 // Runs one command of the transfer service in a worker thread and reports through signals, so
 // that the window keeps painting and answering while the radio is busy.
@@ -19,10 +19,9 @@ class TransferWorker : public QObject {
 public:
     enum class Kind { Read, Write, Flag };
 
-    // Makes the transport for port, in the worker's thread; the serial port unless given.
-    using TransportMaker = std::function<std::unique_ptr<Transport>(const QString &port)>;
-
-    TransferWorker(Kind kind, const QString &port, const LinkOptions &options, TransportMaker makeTransport = {});
+    // makeTransport runs in the worker's thread: the port object belongs to it.
+    TransferWorker(Kind kind, const QString &port, const LinkOptions &options,
+                   TransportMaker makeTransport = ::makeTransport);
 
     void setDocument(const RadioDocument &document) { m_document = document; } // for Read: decoded into
     void setImage(const RadioImage &image) { m_image = image; }                // for Write
