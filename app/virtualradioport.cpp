@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-VirtualRadioPort::VirtualRadioPort() = default;
+VirtualRadioPort::VirtualRadioPort(const SimulatedRadio::Timing &timing) : m_timing(timing) {}
 VirtualRadioPort::~VirtualRadioPort() = default;
 
 QStringList VirtualRadioPort::labels() const
@@ -24,7 +24,7 @@ Result<QString> VirtualRadioPort::devicePath(const QString &label)
         return Result<QString>::refused(
             QCoreApplication::translate("MainWindow", "%1 is not a port of this program.").arg(label));
     if (!m_radio)
-        m_radio = std::make_unique<VirtualRadio>();
+        m_radio = std::make_unique<VirtualRadio>(VirtualRadio::defaultMemoryFile(), m_timing);
     return m_radio->devicePath();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/portprovider.h"
+#include "sim/simulatedradio.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ class VirtualRadio;
 // after every command.
 class VirtualRadioPort : public PortProvider {
 public:
-    VirtualRadioPort();
+    // timing: the Virtual radio's line, 9600 baud unless a test wants no time spent on it.
+    explicit VirtualRadioPort(const SimulatedRadio::Timing &timing = SimulatedRadio::Timing{});
     ~VirtualRadioPort() override;
 
     QStringList labels() const override;
@@ -20,5 +22,6 @@ public:
     void transferFinished() override;
 
 private:
+    SimulatedRadio::Timing m_timing;
     std::unique_ptr<VirtualRadio> m_radio;
 };

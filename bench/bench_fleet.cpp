@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     // Where the time counts: the same fleet without reading what each radio held first.
     Servers fast(kRadios);
     FleetOptions noBackupRead = options(dir);
-    noBackupRead.link.backupRead = false;
+    noBackupRead.write.backupRead = false;
     FleetRun without(fast.paths, image, noBackupRead);
     const double withoutMs = wallMs(without);
     std::printf("%d radios at once without the backup read (--no-backup-read): %.0f ms, %.0f%% less\n", kRadios,
@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kChanged; ++i)
         three.setData(i * 40, QByteArray(BlockMap::kBlockBytes, '\x5A'));
     FleetOptions changedOnly = options(dir);
-    changedOnly.link.changedOnly = true;
+    changedOnly.write.changedOnly = true;
     FleetRun onlyChanged(changed.paths, three, changedOnly);
     const double changedMs = wallMs(onlyChanged);
     std::printf("changed-only, %d of %d blocks: %.0f ms; read floor %.0f ms; ratio %.3f (goal <= 1.15); "

@@ -58,11 +58,11 @@ double timeMs(F &&f)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-double transfer(PtyRadioServer &server, bool write, LinkOptions options)
+double transfer(PtyRadioServer &server, bool write, Pacing pacing, RadioWriteOptions options)
 {
     const std::unique_ptr<Transport> transport = makeTransport(server.devicePath());
-    RadioLink link(*transport, options);
-    RadioWriter writer(link);
+    RadioLink link(*transport, LinkOptions{pacing});
+    RadioWriter writer(link, options);
     RadioImage read;
     const RadioImage written = image();
     LinkResult result;
@@ -150,21 +150,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     // The write rows without the read of what the radio held, then with it, as a write runs by default.
-    const LinkOptions adaptive{Pacing::Adaptive, 0, false, false, false};
-    const LinkOptions fixed{Pacing::Fixed, 0, false, false, false};
-    const LinkOptions verified{Pacing::Adaptive, 0, true, false, false};
-    const LinkOptions fixedVerified{Pacing::Fixed, 0, true, false, false};
-    const LinkOptions backedUp{Pacing::Adaptive, 0, true, false, true};
-    const LinkOptions fixedBackedUp{Pacing::Fixed, 0, true, false, true};
+    const RadioWriteOptions alone{false, false, false};
+    const RadioWriteOptions verified{true, false, false};
+    const RadioWriteOptions backedUp{true, false, true};
+    const Pacing adaptive = Pacing::Adaptive;
+    const Pacing fixed = Pacing::Fixed;
 
     std::printf("9600 baud, radio think time %.0f ms\n", kThinkMs);
-    const double readMs = transfer(server, false, adaptive);
-    row("read", readMs, transfer(server, false, fixed), readFloorMs());
-    row("write", transfer(server, true, adaptive), transfer(server, true, fixed), writeFloorMs());
-    const double verifiedMs = transfer(server, true, verified);
-    row("write + verify", verifiedMs, transfer(server, true, fixedVerified), writeFloorMs() + readFloorMs());
-    const double backedUpMs = transfer(server, true, backedUp);
-    row("read + write + verify", backedUpMs, transfer(server, true, fixedBackedUp),
+    const double readMs = transfer(server, false, adaptive, alone);
+    row("read", readMs, transfer(server, false, fixed, alone), readFloorMs());
+    row("write", transfer(server, true, adaptive, alone), transfer(server, true, fixed, alone), writeFloorMs());
+    const double verifiedMs = transfer(server, true, adaptive, verified);
+    row("write + verify", verifiedMs, transfer(server, true, fixed, verified), writeFloorMs() + readFloorMs());
+    const double backedUpMs = transfer(server, true, adaptive, backedUp);
+    row("read + write + verify", backedUpMs, transfer(server, true, fixed, backedUp),
         writeFloorMs() + 2 * readFloorMs() - byteMs(8 + 1) - kThinkMs);
     std::printf("the read of what the radio held adds %.0f ms to a write with its check (x %.2f of it, x %.2f of "
                 "a read); --no-backup-read saves %.0f%% of the default write\n",

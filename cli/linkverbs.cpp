@@ -32,6 +32,7 @@ struct LinkArguments {
     QString port;      // the first
     QStringList ports; // every --port, in order
     LinkOptions options;
+    RadioWriteOptions write;
     bool repeat = false;
     QString logPath;
     QStringList positional;
@@ -61,7 +62,7 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         } else if (a == QStringLiteral("--repeat")) {
             parsed.repeat = true;
         } else if (a == QStringLiteral("--changed-only")) {
-            parsed.options.changedOnly = true;
+            parsed.write.changedOnly = true;
         } else if (a == QStringLiteral("--pacing")) {
             QString pacing;
             if (!value(&pacing))
@@ -86,9 +87,9 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
                 return false;
             }
         } else if (a == QStringLiteral("--no-verify")) {
-            parsed.options.verifyWrite = false;
+            parsed.write.verifyWrite = false;
         } else if (a == QStringLiteral("--no-backup-read")) {
-            parsed.options.backupRead = false;
+            parsed.write.backupRead = false;
         } else if (a == QStringLiteral("--partial")) {
             parsed.partial = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
@@ -130,9 +131,9 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
         return refuse(QStringLiteral("--repeat"));
     if (!parsed.logPath.isEmpty())
         return refuse(QStringLiteral("--log"));
-    if (parsed.options.changedOnly)
+    if (parsed.write.changedOnly)
         return refuse(QStringLiteral("--changed-only"));
-    if (!parsed.options.backupRead)
+    if (!parsed.write.backupRead)
         return refuse(QStringLiteral("--no-backup-read"));
     return true;
 }
@@ -281,12 +282,13 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
 {
     FleetOptions options;
     options.link = parsed.options;
+    options.write = parsed.write;
     options.repeat = parsed.repeat;
     options.logPath = parsed.logPath;
     options.backupFolder = g_backupFolder;
     if (!options.logPath.isEmpty()) {
-        if (const QString error = FleetLog(options.logPath).check(); !error.isEmpty()) {
-            err << kProgram << ": " << displayPath(options.logPath) << ": " << error << "\n";
+        if (const Status log = FleetLog(options.logPath).check(); !log.ok()) {
+            err << kProgram << ": " << displayPath(options.logPath) << ": " << log.error << "\n";
             return FileError;
         }
     }
@@ -438,10 +440,10 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
     if (parsed.ports.size() > 1 || parsed.repeat || !parsed.logPath.isEmpty())
         return writeFleet(parsed, image.value, err, out);
     const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);
-    TransferService service(*transport, parsed.options);
+    TransferService service(*transport, parsed.options, parsed.write);
     service.setBackupFolder(g_backupFolder);
     service.link().setProgress(
-        progressBar(parsed.options.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
+        progressBar(parsed.write.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
     service.link().setCancelFlag(StopOnSignals::flag());
     const StopOnSignals stopOnSignals;
     return linkOutcome(service.write(parsed.port, image.value), err);

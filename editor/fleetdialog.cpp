@@ -191,16 +191,16 @@ void FleetDialog::start()
         return;
     }
     FleetOptions options;
-    options.link.verifyWrite = m_verify->isChecked();
-    options.link.changedOnly = m_changedOnly->isChecked();
-    options.link.backupRead = m_backupRead->isChecked();
+    options.write.verifyWrite = m_verify->isChecked();
+    options.write.changedOnly = m_changedOnly->isChecked();
+    options.write.backupRead = m_backupRead->isChecked();
     options.link.pacing = m_compatible->isChecked() ? Pacing::Fixed : Pacing::Adaptive;
     options.repeat = m_repeat->isChecked();
     options.logPath = m_log->text().trimmed();
     options.backupFolder = m_backupFolder;
     if (!options.logPath.isEmpty()) {
-        if (const QString error = FleetLog(options.logPath).check(); !error.isEmpty()) {
-            m_status->setText(tr("The log file %1 cannot be written: %2").arg(options.logPath, error));
+        if (const Status log = FleetLog(options.logPath).check(); !log.ok()) {
+            m_status->setText(tr("The log file %1 cannot be written: %2").arg(options.logPath, log.error));
             return;
         }
     }

@@ -20,6 +20,12 @@ LinkOptions linkOptions(const TransferDialog &dialog)
 {
     LinkOptions options;
     options.pacing = dialog.compatibleTiming() ? Pacing::Fixed : Pacing::Adaptive;
+    return options;
+}
+
+RadioWriteOptions writeOptions(const TransferDialog &dialog)
+{
+    RadioWriteOptions options;
     options.verifyWrite = dialog.verifyAfterWriting();
     options.changedOnly = dialog.changedOnly();
     options.backupRead = dialog.backupRead();
@@ -157,6 +163,7 @@ void RadioCommands::write()
             return; // said why; the dialog stays for another port or Cancel
         TransferWorker *worker = makeWorker(TransferWorker::Kind::Write, device, linkOptions(dialog));
         worker->setImage(image.value);
+        worker->setWriteOptions(writeOptions(dialog));
         run(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
                 reportOutcome(result);

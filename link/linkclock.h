@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The time the protocol paces itself by. A test hands the link a clock of its own, so that the
-// rules about waits and giving up are checked without spending the time.
+// rules about waits and giving up are tested without spending the time.
 class LinkClock {
 public:
     virtual ~LinkClock() = default;

@@ -16,18 +16,11 @@
 // cable that needs it.
 enum class Pacing { Adaptive, Fixed };
 
-// How a command on the link runs: the link's own pacing, and the steps the transfer service adds
-// to a write.
+// How a command on the link is paced; what a write does around its blocks is the transfer
+// service's.
 struct LinkOptions {
     Pacing pacing = Pacing::Adaptive;
     int extraDelayMs = 0; // added between frames, for slow cables
-    bool verifyWrite = true;
-    // Read the radio first and write only the blocks that differ from it, then check those.
-    bool changedOnly = false;
-    // Read the radio first and hand over what it held, so that a wrong write can be undone; about
-    // half a checked write's time more. Off only where the time counts more than the way back. A
-    // write of only the changed blocks reads the radio anyway, and once.
-    bool backupRead = true;
 };
 
 // The outcome of a command on the link, with the message for the user.
@@ -113,7 +106,7 @@ public:
     RadioLink(Transport &transport, LinkOptions options = {});
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
-    // Checked between blocks; set from any thread to stop at the next block.
+    // Looked at between blocks; set from any thread to stop at the next block.
     void setCancelFlag(const std::atomic_bool *cancel) { m_cancel = cancel; }
     // The port as the user knows it, for the messages; the port name given to a command otherwise.
     void setPortLabel(const QString &label) { m_portLabel = label; }
@@ -169,7 +162,7 @@ public:
     LinkClock &clock() const { return *m_clock; }
     QString portLabel() const { return m_portLabel.isEmpty() ? m_port : m_portLabel; }
 
-    // Every byte sent, for the wire checks of tests.
+    // Every byte sent, for the tests of what goes on the wire.
     static QByteArray wakeBytes();
     static QByteArray readRequest(int index);
     // 0 to 134, in the order they go on the wire.

@@ -16,7 +16,10 @@ QString VirtualRadio::defaultMemoryFile()
            QStringLiteral("/virtual-radio.dat");
 }
 
-VirtualRadio::VirtualRadio(const QString &memoryFile) : m_memoryFile(memoryFile) {}
+VirtualRadio::VirtualRadio(const QString &memoryFile, const SimulatedRadio::Timing &timing)
+    : m_memoryFile(memoryFile), m_timing(timing)
+{
+}
 
 VirtualRadio::~VirtualRadio()
 {
@@ -29,7 +32,7 @@ VirtualRadio::~VirtualRadio()
 Result<QString> VirtualRadio::devicePath()
 {
     if (!m_server) {
-        SimulatedRadio radio;
+        SimulatedRadio radio(m_timing);
         if (QFileInfo::exists(m_memoryFile))
             (void)radio.loadDatFile(m_memoryFile); // a damaged file leaves an erased radio
         auto server = std::make_unique<PtyRadioServer>(radio);

@@ -5,6 +5,7 @@
 #endif
 
 #include "sim/ptyradioserver.h"
+#include "sim/simulatedradio.h"
 
 #include <QString>
 #include <memory>
@@ -18,7 +19,9 @@ public:
     static QString portLabel(); // "Virtual radio", the entry at the end of the port list
     static QString defaultMemoryFile();
 
-    explicit VirtualRadio(const QString &memoryFile = defaultMemoryFile());
+    // timing: the line's, 9600 baud unless a test wants no time spent on the line.
+    explicit VirtualRadio(const QString &memoryFile = defaultMemoryFile(),
+                          const SimulatedRadio::Timing &timing = SimulatedRadio::Timing{});
     ~VirtualRadio();
 
     // Starts the radio when needed and gives the device to open, or why the pseudo-terminal could
@@ -31,5 +34,6 @@ public:
 
 private:
     QString m_memoryFile;
+    SimulatedRadio::Timing m_timing;
     std::unique_ptr<PtyRadioServer> m_server;
 };

@@ -278,10 +278,10 @@ void TestDiskFaults::logMustBeAppendableFile()
     FleetLog fleetLog(log);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(fleetLog.check(), refusal);
+    QCOMPARE(fleetLog.check().error, refusal);
     QCOMPARE(QFileInfo::exists(log), existed);
     LinkResult ok;
-    QCOMPARE(fleetLog.append(QStringLiteral("/dev/pts/1"), ok, QString()), refusal);
+    QCOMPARE(fleetLog.append(QStringLiteral("/dev/pts/1"), ok, QString()).error, refusal);
     QVERIFY2(timer.elapsed() < 2000, "waited on the log");
     if (refusal.isEmpty()) {
         const QByteArray after = readAll(log);
@@ -323,10 +323,10 @@ void TestDiskFaults::logLineWholeOrNothing()
     {
         const FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
         QVERIFY(limit.ok());
-        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))), QStringLiteral("File too large"));
+        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).error, QStringLiteral("File too large"));
     }
     QCOMPARE(readAll(log), before);
-    QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))), QString());
+    QVERIFY(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).ok());
     const QList<QByteArray> lines = readAll(log).split('\n');
     QCOMPARE(lines.size(), 3); // the earlier line, the new one, and nothing after the last line end
     QVERIFY2(

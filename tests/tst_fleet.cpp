@@ -237,9 +237,9 @@ private slots:
         Line line;
         const RadioImage before = planChangedIn(changed);
         load(line.radio, before);
-        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        RadioLink link(line.transport);
         link.setClock(&line.clock);
-        RadioWriter writer(link);
+        RadioWriter writer(link, RadioWriteOptions{.changedOnly = true});
         RadioImage held;
         writer.setHeldBeforeWriting([&](const RadioImage &image) {
             held = image;
@@ -274,9 +274,9 @@ private slots:
     {
         Line line;
         load(line.radio, planChangedIn(3));
-        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        RadioLink link(line.transport);
         link.setClock(&line.clock);
-        RadioWriter writer(link);
+        RadioWriter writer(link, RadioWriteOptions{.changedOnly = true});
         const LinkResult result = writer.write(QStringLiteral("sim"), plan());
         QVERIFY(result.ok());
         const double readFloorMs = BlockMap::kBlockCount * SimulatedRadio::lineTimeMs(4 + 21);
@@ -292,9 +292,9 @@ private slots:
         SimulatedRadio::Faults faults;
         faults.silentAfter = 50;
         Line line(SimulatedRadio(SimulatedRadio::Timing{}, faults));
-        RadioLink link(line.transport, LinkOptions{Pacing::Adaptive, 0, true, true});
+        RadioLink link(line.transport);
         link.setClock(&line.clock);
-        RadioWriter writer(link);
+        RadioWriter writer(link, RadioWriteOptions{.changedOnly = true});
         bool heldHandedOver = false;
         writer.setHeldBeforeWriting([&](const RadioImage &) {
             heldHandedOver = true;
@@ -457,8 +457,8 @@ private slots:
                 load(lines.back()->radio, planChangedIn(changed));
         }
         FleetOptions options;
-        options.link.changedOnly = changedOnly;
-        options.link.backupRead = backupRead;
+        options.write.changedOnly = changedOnly;
+        options.write.backupRead = backupRead;
         options.backupFolder = backups.path();
         FleetRun fleet({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}, plan(), options);
         fleet.setTransportMaker([&](int port) {

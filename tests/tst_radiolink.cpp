@@ -52,7 +52,7 @@ RadioImage richImage()
 enum class Command { Read, Write, WriteUnchecked, WriteReadFirst, Flag };
 
 // One command on a link, as the front ends run it.
-LinkResult run(RadioLink &link, Command command, const QString &port = QStringLiteral("COM9"))
+LinkResult run(RadioLink &link, const RadioWriteOptions &write, Command command, const QString &port = QStringLiteral("COM9"))
 {
     RadioImage image;
     switch (command) {
@@ -61,7 +61,7 @@ LinkResult run(RadioLink &link, Command command, const QString &port = QStringLi
     case Command::Write:
     case Command::WriteUnchecked:
     case Command::WriteReadFirst:
-        return RadioWriter(link).write(port, richImage());
+        return RadioWriter(link, write).write(port, richImage());
     case Command::Flag:
         return link.writeFlag(port, 0x01);
     }
@@ -70,15 +70,15 @@ LinkResult run(RadioLink &link, Command command, const QString &port = QStringLi
 
 // The write on its own. The read a write starts with unless told not to is a read, pinned by the
 // read's own cases; where it goes and what it costs are pinned in backupReadComesFirst.
-LinkOptions writeAlone(LinkOptions options = {})
+RadioWriteOptions writeAlone(RadioWriteOptions options = {})
 {
     options.backupRead = false;
     return options;
 }
 
-LinkOptions optionsFor(Command command)
+RadioWriteOptions optionsFor(Command command)
 {
-    LinkOptions options = command == Command::WriteReadFirst ? LinkOptions{} : writeAlone();
+    RadioWriteOptions options = command == Command::WriteReadFirst ? RadioWriteOptions{} : writeAlone();
     options.verifyWrite = command != Command::WriteUnchecked;
     return options;
 }
@@ -89,10 +89,10 @@ struct VirtualLine {
     VirtualClock clock;
     SimulatedTransport transport{radio, clock};
     RadioLink link;
-    RadioWriter writer{link};
+    RadioWriter writer;
     explicit VirtualLine(const SimulatedRadio &r = filledRadio(SimulatedRadio::Timing{}),
-                         LinkOptions options = writeAlone())
-        : radio(r), link(transport, options)
+                         RadioWriteOptions options = writeAlone(), LinkOptions pacing = {})
+        : radio(r), link(transport, pacing), writer(link, options)
     {
         link.setClock(&clock);
     }
@@ -153,8 +153,8 @@ private slots:
         Server s(SimulatedRadio(SimulatedRadio::Timing::fast()));
         const RadioImage image = richImage();
         SerialTransport transport;
-        RadioLink link(transport, writeAlone());
-        const LinkResult result = RadioWriter(link).write(s.port(), image);
+        RadioLink link(transport);
+        const LinkResult result = RadioWriter(link, writeAlone()).write(s.port(), image);
         QVERIFY2(result.ok(), qPrintable(result.message));
         const QStringList records = image.records();
         for (int index = 0; index < BlockMap::kBlockCount; ++index) {
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QString, detail);
         QFETCH(int, differing);
         // As a user writes: the radio read first.
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), LinkOptions{});
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), RadioWriteOptions{});
         // A closed line shows as a USB cable pulled out.
         line.transport.hangUpFault = Transport::LineFault::Gone;
         const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
@@ -337,7 +337,7 @@ private slots:
     {
         Faults f;
         f.ignoreWrites = true;
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), writeAlone({Pacing::Adaptive, 0, false}));
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), writeAlone({.verifyWrite = false}));
         QVERIFY(line.writer.write(QStringLiteral("COM9"), richImage()).ok());
         // No read-back: after the 135 frames nothing more went out.
         QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
@@ -398,7 +398,7 @@ private slots:
     void fixedPacingReadsTheSame()
     {
         const SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
-        VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
+        VirtualLine line(radio, RadioWriteOptions{.verifyWrite = false}, LinkOptions{Pacing::Fixed});
         RadioImage image = RadioImage::fromRecords({});
         const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
         const QStringList records = image.records();
@@ -499,7 +499,7 @@ private slots:
         VirtualLine line;
         line.transport.openStatus = open;
         line.transport.openError = QStringLiteral("Inappropriate ioctl for device");
-        const LinkResult result = run(line.link, command);
+        const LinkResult result = run(line.link, line.writer.options(), command);
         QCOMPARE(result.status, status);
         QCOMPARE(result.message, message);
         QCOMPARE(result.cause, cause);
@@ -554,7 +554,7 @@ private slots:
         SimulatedRadio radio = filledRadio(SimulatedRadio::Timing{});
         radio.setFaults(faults);
         VirtualLine line(radio);
-        const LinkResult result = run(line.link, command);
+        const LinkResult result = run(line.link, line.writer.options(), command);
         QCOMPARE(result.status, LinkResult::Failed);
         QCOMPARE(result.message, message);
         QCOMPARE(result.cause, cause);
@@ -597,7 +597,7 @@ private slots:
         QFETCH(double, maxSeconds);
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), optionsFor(command));
         line.link.setPortLabel(QStringLiteral("Virtual radio"));
-        const LinkResult result = run(line.link, command);
+        const LinkResult result = run(line.link, line.writer.options(), command);
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end), qPrintable(result.summary));
         const double seconds = secondsIn(result.summary);
@@ -750,7 +750,7 @@ private slots:
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, message);
         QFETCH(int, written);
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), backupRead ? LinkOptions{} : writeAlone());
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), backupRead ? RadioWriteOptions{} : writeAlone());
         std::atomic_bool cancel = false;
         line.link.setCancelFlag(&cancel);
         line.link.setProgress([&](int done, int) {
@@ -828,7 +828,7 @@ private slots:
         QFETCH(bool, keepsWaiting);
         SimulatedRadio::Timing timing;
         timing.thinkMs = answerMs;
-        VirtualLine line(SimulatedRadio(timing), writeAlone({Pacing::Adaptive, 0, false}));
+        VirtualLine line(SimulatedRadio(timing), writeAlone({.verifyWrite = false}));
         QList<double> frameEndMs; // the end of every block frame on the line
         const auto ignoreFrom = [&](qsizetype framesSent) {
             Faults f;
@@ -896,7 +896,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, unacknowledged);
         QFETCH(QString, text);
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({pacing, 0, verify}));
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({.verifyWrite = verify}), LinkOptions{pacing});
         const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.ok(), ok);
         QCOMPARE(result.unacknowledged, unacknowledged);
@@ -971,7 +971,7 @@ private slots:
         SimulatedRadio::Timing timing;
         timing.thinkMs = answerMs;
         const SimulatedRadio radio = filledRadio(timing);
-        VirtualLine line(radio, LinkOptions{Pacing::Fixed, 0, false});
+        VirtualLine line(radio, RadioWriteOptions{.verifyWrite = false}, LinkOptions{Pacing::Fixed});
         RadioImage image = RadioImage::fromRecords({});
         const LinkResult result = line.link.readImage(QStringLiteral("COM9"), &image);
         const QStringList records = image.records();
@@ -1005,7 +1005,7 @@ private slots:
         QFETCH(bool, backupRead);
         QFETCH(bool, changedOnly);
         QFETCH(bool, readFirst);
-        const auto writeMs = [](LinkOptions options, QList<RadioImage> *held, QByteArray *wire, int *total) {
+        const auto writeMs = [](RadioWriteOptions options, QList<RadioImage> *held, QByteArray *wire, int *total) {
             VirtualLine line(filledRadio(SimulatedRadio::Timing{}), options);
             if (held) {
                 line.writer.setHeldBeforeWriting([&](const RadioImage &image) {
@@ -1024,7 +1024,7 @@ private slots:
                 *wire = line.transport.sent();
             return result.ok() ? double(line.clock.exactMs()) : -1.0;
         };
-        LinkOptions options;
+        RadioWriteOptions options;
         options.backupRead = backupRead;
         options.changedOnly = changedOnly;
         QList<RadioImage> held;
@@ -1145,7 +1145,7 @@ private slots:
         QFETCH(QString, done);
         Faults f;
         f.hangUpAfter = hangUpAfter;
-        LinkOptions options;
+        RadioWriteOptions options;
         options.backupRead = backupRead;
         VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, f), options);
         line.transport.hangUpFault = Transport::LineFault::Gone;

@@ -106,6 +106,34 @@ SimulatedRadio radioWithChannels()
 }
 
 
+// The window over a radio that holds channels and misbehaves as faults say, for how the window
+// takes a command that fails. Its transfers run over the simulated line on the test's own clock, so
+// that a busy machine cannot move the block where a transfer fails; a port that is not there is
+// the serial port's own answer.
+struct FaultyRadioWindow {
+    SimulatedRadio radio = radioWithChannels();
+    VirtualClock clock;
+    MainWindow window;
+    QString port = QStringLiteral("sim0");
+
+    explicit FaultyRadioWindow(const SimulatedRadio::Faults &faults, bool portExists = true)
+    {
+        radio.setFaults(faults);
+        if (portExists) {
+            window.radioCommands()->setTransportMaker([this](const QString &) {
+                auto transport = std::make_unique<SimulatedTransport>(radio, clock);
+                // A hang-up shows as a port that has gone, as the other end of a pseudo-terminal
+                // closing or a USB adapter pulled does.
+                transport->hangUpFault = Transport::LineFault::Gone;
+                return transport;
+            });
+        } else {
+            port = QStringLiteral("/dev/ttyNOSUCH7");
+        }
+        window.portSelector()->setEditText(port);
+    }
+};
+
 // The window with channel 2 on 145.5 MHz, pointed at the simulated radio; gives the document.
 RadioDocument prepareChannelTwo(MainWindow &w, const PtyRadioServer &server)
 {
@@ -164,17 +192,13 @@ private slots:
         QFETCH(SimulatedRadio::Faults, faults);
         QFETCH(bool, portExists);
         QFETCH(QString, cause);
-        SimulatedRadio radio = radioWithChannels();
-        radio.setFaults(faults);
-        PtyRadioServer server(radio);
-        QVERIFY(server.start());
-        MainWindow w;
-        const QString port = portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH7");
-        w.portSelector()->setEditText(port);
+        FaultyRadioWindow radio(faults, portExists);
+        MainWindow &w = radio.window;
         ModalAnswerer answerer;
         w.read();
         QCOMPARE(answerer.prompts.size(), 1);
-        QVERIFY2(answerer.prompts.first().startsWith(QStringLiteral("Read frequency abnormal!\n") + cause.arg(port)),
+        QVERIFY2(answerer.prompts.first().startsWith(QStringLiteral("Read frequency abnormal!\n") +
+                                                     cause.arg(radio.port)),
                  qPrintable(answerer.prompts.first()));
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
@@ -276,6 +300,8 @@ private slots:
         QVERIFY(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to fake0")));
     }
 
+    // The Virtual radio is behind a pseudo-terminal and keeps its memory in a file: a plan written
+    // is there at the next start. Its line spends no time, which is not what this is about.
     void virtualRadioKeepsWhatWasWritten()
     {
         QFile::remove(VirtualRadio::defaultMemoryFile());
@@ -284,7 +310,7 @@ private slots:
         doc.channels.setText(9, ChannelColumn::Decode, QStringLiteral("0FF"));
         doc.channels.setText(9, ChannelColumn::Encode, QStringLiteral("0FF"));
         {
-            MainWindow w(std::make_unique<VirtualRadioPort>());
+            MainWindow w(std::make_unique<VirtualRadioPort>(SimulatedRadio::Timing::fast()));
             const int virtualEntry = w.portSelector()->findText(VirtualRadio::portLabel());
             QCOMPARE(virtualEntry, w.portSelector()->count() - 1); // at the end of the list
             w.portSelector()->setCurrentIndex(virtualEntry);
@@ -301,7 +327,7 @@ private slots:
             QVERIFY(!QSettings().contains(QStringLiteral("link/lastPort")));
         }
         // Another start of the program reads the same channels back.
-        MainWindow w(std::make_unique<VirtualRadioPort>());
+        MainWindow w(std::make_unique<VirtualRadioPort>(SimulatedRadio::Timing::fast()));
         w.portSelector()->setCurrentIndex(w.portSelector()->findText(VirtualRadio::portLabel()));
         ModalAnswerer answerer;
         w.read();
@@ -611,7 +637,9 @@ private slots:
         QTest::newRow("OFF, silent radio") << MainWindow::Command::FlagOff << silent
                                            << QStringLiteral("Abnormal! No answer from the radio on %1.");
         SimulatedRadio::Faults pulled;
-        pulled.hangUpAfter = BlockMap::kBlockCount + 40;
+        // The radio read first, then 41 frames: the line ends with the 41st's acknowledgement, which
+        // the simulated line hands over with the hang-up, so that frame is not known to be written.
+        pulled.hangUpAfter = BlockMap::kBlockCount + 41;
         QTest::newRow("Write, cable pulled")
             << MainWindow::Command::Write << pulled
             << QStringLiteral("Write frequency abnormal! The connection to %1 was lost: the port is gone (its USB "
@@ -624,13 +652,8 @@ private slots:
         QFETCH(MainWindow::Command, command);
         QFETCH(SimulatedRadio::Faults, faults);
         QFETCH(QString, start);
-        SimulatedRadio radio = radioWithChannels();
-        radio.setFaults(faults);
-        PtyRadioServer server(radio);
-        QVERIFY(server.start());
-        MainWindow w;
-        const QString port = server.devicePath(); // a line that hangs up comes back on another
-        w.portSelector()->setEditText(port);
+        FaultyRadioWindow radio(faults);
+        MainWindow &w = radio.window;
         w.statusBar()->showMessage(QStringLiteral("an earlier account"));
         ModalAnswerer answerer;
         w.action(command)->trigger();
@@ -638,7 +661,7 @@ private slots:
         QTRY_COMPARE(answerer.prompts.size(), 1);
         const QString shown = w.statusBar()->currentMessage();
         QCOMPARE(shown, QString(answerer.prompts.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        QVERIFY2(shown.startsWith(start.arg(port)), qPrintable(shown));
+        QVERIFY2(shown.startsWith(start.arg(radio.port)), qPrintable(shown));
     }
 
     // A write is backed up once the radio has answered, not before: a port that is not there or a
@@ -659,10 +682,8 @@ private slots:
         QFETCH(int, backups);
         SimulatedRadio::Faults faults;
         faults.noWakeAnswer = !radioAnswers;
-        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
-        QVERIFY(server.start());
-        MainWindow w;
-        w.portSelector()->setEditText(portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH5"));
+        FaultyRadioWindow radio(faults, portExists);
+        MainWindow &w = radio.window;
         const QStringList before = writeBackups();
         ModalAnswerer answerer;
         w.write();

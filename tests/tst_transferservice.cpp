@@ -146,9 +146,9 @@ private slots:
         SimulatedRadio radio = radioHolding(encodeImage(RadioDocument::startup()).value, faults);
         const QByteArray before = radio.datBytes();
         Bench bench(radio);
-        LinkOptions options;
+        RadioWriteOptions options;
         options.backupRead = backupRead;
-        TransferService service(bench.transport, options);
+        TransferService service(bench.transport, LinkOptions{}, options);
         service.link().setClock(&bench.clock);
         service.setBackupFolder(bench.folder());
         const LinkResult result = service.write(QStringLiteral("COM9"), encodeImage(plan()).value);

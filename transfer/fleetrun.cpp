@@ -27,17 +27,17 @@ QString FleetLog::line(const QDateTime &time, const QString &port, const LinkRes
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-QString FleetLog::check() const
+Status FleetLog::check() const
 {
-    return checkAppendable(m_path).error;
+    return checkAppendable(m_path);
 }
 
-QString FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
+Status FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
 {
     const QByteArray bytes = line(QDateTime::currentDateTimeUtc(), port, result, imageSha256).toUtf8();
     std::lock_guard lock(m_mutex);
     // A line is either there whole or not at all: the next run's lines start on a line of their own.
-    return appendWhole(m_path, bytes).error;
+    return appendWhole(m_path, bytes);
 }
 
 FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)
@@ -69,7 +69,7 @@ QList<LinkResult> FleetRun::runPort(int index)
 {
     // The port object belongs to this thread: created, used and destroyed here.
     const std::unique_ptr<Transport> transport = m_makeTransport(index);
-    TransferService service(*transport, m_options.link);
+    TransferService service(*transport, m_options.link, m_options.write);
     service.setBackupFolder(m_options.backupFolder);
     service.shareWrittenBackup(&m_writtenBackup);
     service.link().setCancelFlag(&m_stop);
@@ -94,7 +94,7 @@ QList<LinkResult> FleetRun::runPort(int index)
         results << result;
         RadioDone done{index, static_cast<int>(results.size()), result, QString()};
         if (m_log)
-            done.logError = m_log->append(label, result, m_sha256);
+            done.logError = m_log->append(label, result, m_sha256).error;
         if (onRadio)
             onRadio(done);
         // A port that would not open stays so; without repeat there is no next radio.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "codec/radioimage.h"
+#include "codec/result.h"
 #include "link/radiolink.h"
+#include "transfer/radiowriter.h"
 #include "transfer/transferservice.h"
 
 #include <QDateTime>
@@ -13,10 +15,11 @@
 #include <memory>
 #include <mutex>
 
-// How a fleet is programmed: the link's options (a write of only the changed blocks among them),
-// and whether each port takes one radio after another.
+// How a fleet is programmed: the link's pacing, the write's options (a write of only the changed
+// blocks among them), and whether each port takes one radio after another.
 struct FleetOptions {
     LinkOptions link;
+    RadioWriteOptions write;
     bool repeat = false;  // after each radio, wait for the next one on the same port, until stopped
     QString logPath;      // one CSV line per radio is appended here; "" for none
     QString backupFolder; // "" for the user's
@@ -37,10 +40,10 @@ class FleetLog {
 public:
     explicit FleetLog(const QString &path) : m_path(path) {}
 
-    // Whether the file can be appended to: "" or why not, in the system's words.
-    QString check() const;
-    // "" or why the line could not be added.
-    QString append(const QString &port, const LinkResult &result, const QString &imageSha256);
+    // Whether the file can be appended to; refused with the system's words.
+    Status check() const;
+    // Refused with why the line could not be added.
+    Status append(const QString &port, const LinkResult &result, const QString &imageSha256);
 
     static QString line(const QDateTime &time, const QString &port, const LinkResult &result,
                         const QString &imageSha256);

@@ -99,7 +99,7 @@ LinkResult RadioWriter::waitUntilGone(const QString &port)
 
 LinkResult RadioWriter::writeAwake(const RadioImage &image)
 {
-    const LinkOptions &options = m_link.options();
+    const RadioWriteOptions &options = m_options;
     QString warning;
     const auto withWarning = [&warning](LinkResult result) {
         result.warning = warning;

@@ -7,13 +7,26 @@
 #include <QString>
 #include <functional>
 
+// What a write does besides writing the blocks.
+struct RadioWriteOptions {
+    bool verifyWrite = true;
+    // Read the radio first and write only the blocks that differ from it, then check those.
+    bool changedOnly = false;
+    // Read the radio first and hand over what it held, so that a wrong write can be undone; about
+    // half a checked write's time more. Off only where the time counts more than the way back. A
+    // write of only the changed blocks reads the radio anyway, and once.
+    bool backupRead = true;
+};
+
 // A write to a radio, built from the link's steps: the read of what the radio holds first (to keep
 // it, or to write only what differs), the blocks, and the read-back check after them; and, for one
 // radio after another on a port, the waits for the next radio and for the last one to go. The
-// options are the link's.
+// link paces the blocks; the writer's options say what it does around them.
 class RadioWriter {
 public:
-    explicit RadioWriter(RadioLink &link) : m_link(link) {}
+    explicit RadioWriter(RadioLink &link, RadioWriteOptions options = {}) : m_link(link), m_options(options) {}
+
+    const RadioWriteOptions &options() const { return m_options; }
 
     // Runs once the radio has answered the wake of a write and something is to be written, before
     // the first block goes out: the moment to keep a backup of what is about to be written, and not
@@ -51,6 +64,7 @@ private:
     LinkResult writeAwake(const RadioImage &image);
 
     RadioLink &m_link;
+    RadioWriteOptions m_options;
     std::function<QString(const RadioImage &)> m_beforeWriting;
     std::function<QString(const RadioImage &)> m_heldBeforeWriting;
 };

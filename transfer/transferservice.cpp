@@ -7,7 +7,8 @@
 
 #include <QCoreApplication>
 
-TransferService::TransferService(Transport &transport, LinkOptions options) : m_link(transport, options)
+TransferService::TransferService(Transport &transport, LinkOptions options, RadioWriteOptions write)
+    : m_link(transport, options), m_writer(m_link, write)
 {
     m_writer.setBeforeWriting([this](const RadioImage &image) {
         if (!m_sharedBackup)

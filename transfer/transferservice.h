@@ -17,7 +17,7 @@
 // warning, and the command goes on.
 class TransferService {
 public:
-    explicit TransferService(Transport &transport, LinkOptions options = {});
+    explicit TransferService(Transport &transport, LinkOptions options = {}, RadioWriteOptions write = {});
     // The writer's callbacks hold this service.
     TransferService(const TransferService &) = delete;
     TransferService &operator=(const TransferService &) = delete;
@@ -64,7 +64,7 @@ private:
     LinkResult withHeldBackup(LinkResult result) const;
 
     RadioLink m_link;
-    RadioWriter m_writer{m_link};
+    RadioWriter m_writer;
     QString m_backupFolder;
     QString m_portLabel;
     SharedBackup *m_sharedBackup = nullptr;

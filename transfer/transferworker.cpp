@@ -15,7 +15,7 @@ void TransferWorker::run()
     // The port object belongs to this thread: created, used and destroyed here.
     const std::unique_ptr<Transport> made = m_makeTransport(m_port);
     Transport &transport = *made;
-    TransferService service(transport, m_options);
+    TransferService service(transport, m_options, m_write);
     service.link().setCancelFlag(&m_cancel);
     service.setPortLabel(m_portLabel);
     service.link().setProgress([this](int done, int total) { emit progress(done, total); });

@@ -3,6 +3,7 @@
 #include "codec/radiodocument.h"
 #include "codec/radioimage.h"
 #include "link/radiolink.h"
+#include "transfer/radiowriter.h"
 
 #include <QObject>
 
@@ -25,6 +26,7 @@ public:
 
     void setDocument(const RadioDocument &document) { m_document = document; } // for Read: decoded into
     void setImage(const RadioImage &image) { m_image = image; }                // for Write
+    void setWriteOptions(const RadioWriteOptions &options) { m_write = options; }   // for Write
     void setFlagOn(bool on) { m_flagOn = on; }                                 // for Flag
     // The port as the user knows it, for the messages.
     void setPortLabel(const QString &label) { m_portLabel = label; }
@@ -43,6 +45,7 @@ private:
     Kind m_kind;
     QString m_port;
     LinkOptions m_options;
+    RadioWriteOptions m_write;
     TransportMaker m_makeTransport;
     RadioDocument m_document;
     RadioImage m_image;
