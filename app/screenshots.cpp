@@ -11,7 +11,7 @@
 #include "app/virtualradioport.h"
 #include "codec/imageencoder.h"
 #include "editor/documentstore.h"
-#include "editor/dualaudiogroupdialog.h"
+#include "editor/dtmfgroupdialog.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/promptdialog.h"
@@ -57,8 +57,8 @@ RadioDocument demoDocument()
     const char *const names[] = {"Shop", "Repeater North", "PMR 1", "港口调度", "Calling"};
     for (int i = 0; i < int(std::size(names)); ++i)
         doc.channels.setText(i + 1, ChannelColumn::Name, QString::fromUtf8(names[i]));
-    doc.dualToneGroups[0] = QStringLiteral("123");
-    doc.dualToneGroups[1] = QStringLiteral("*#0A");
+    doc.dtmfGroups[0] = QStringLiteral("123");
+    doc.dtmfGroups[1] = QStringLiteral("*#0A");
     return doc;
 }
 
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     RadioDocument other = demoDocument();
     other.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.12500"));
     other.channels.setText(3, ChannelColumn::Power, QStringLiteral("High"));
-    other.dualToneGroups[1] = QStringLiteral("*#0B");
+    other.dtmfGroups[1] = QStringLiteral("*#0B");
     window.pages()->setCurrentIndex(0);
     window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
                            QStringLiteral("repeater-plan.json"));
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     }
     ok = save(&fleet, dir, QStringLiteral("form-program-several.png")) && ok;
 
-    DualAudioGroupDialog groups(window.store());
+    DtmfGroupDialog groups(window.store());
     ok = save(&groups, dir, QStringLiteral("form2-dual-audio-group.png")) && ok;
 
     TransferDialog read(TransferDialog::Kind::Read);

@@ -28,8 +28,8 @@ RadioDocument fullDocument(int shift)
                              row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row + shift, 3, 10, QLatin1Char('0'))
                                      : QStringLiteral("海港调度中心%1号中继台北").arg(row + shift, 3, 10, QLatin1Char('0')));
     }
-    for (int g = 0; g < kDualToneGroupCount; ++g)
-        doc.dualToneGroups[size_t(g)] = QString::number(1234567 + g + shift);
+    for (int g = 0; g < kDtmfGroupCount; ++g)
+        doc.dtmfGroups[size_t(g)] = QString::number(1234567 + g + shift);
     return doc;
 }
 

@@ -156,10 +156,10 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
     printFields(Text::tr("Function options"), document.functionOptions, &OptionLists::functionOption, out);
     printFields(Text::tr("Frequency mode"), document.frequencyMode, &OptionLists::frequencyModeField, out);
     out << "\n" << Text::tr("Dual audio groups") << "\n";
-    for (int g = 0; g < kDualToneGroupCount; ++g)
+    for (int g = 0; g < kDtmfGroupCount; ++g)
         out << withoutTrailingBlanks(
                    QStringLiteral("  ") +
-                   Text::tr("group%1: %2").arg(g + 1).arg(document.dualToneGroups[static_cast<size_t>(g)]))
+                   Text::tr("group%1: %2").arg(g + 1).arg(document.dtmfGroups[static_cast<size_t>(g)]))
             << "\n";
     return Success;
 }

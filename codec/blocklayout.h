@@ -61,10 +61,10 @@ enum Flag : int {
 
 // Dual-tone group blocks (0x0300..0x0330): two groups of 8 bytes, each a count, the digit codes
 // and "FF" padding.
-namespace DualTone {
+namespace Dtmf {
 inline constexpr Field FirstGroup = bytes(0, 8);
 inline constexpr Field SecondGroup = bytes(8, 8);
-} // namespace DualTone
+} // namespace Dtmf
 
 // Function options block (0x0340): one byte each; bytes 9..15 stay erased.
 constexpr Field functionOption(FunctionOption option)

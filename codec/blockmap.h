@@ -13,10 +13,10 @@ inline constexpr int kBlockBytes = 16;
 // Block indexes of the settings blocks.
 enum Index : int {
     FirstChannel = 0,
-    DualTone12 = 128, // groups 1 and 2 at 0x0300
-    DualTone34 = 129,
-    DualTone56 = 130,
-    DualTone78 = 131,
+    Dtmf12 = 128, // groups 1 and 2 at 0x0300
+    Dtmf34 = 129,
+    Dtmf56 = 130,
+    Dtmf78 = 131,
     FunctionOptionsBlock = 132, // 0x0340
     FrequencyModeBlock = 133,   // 0x03E0: VFO frequency, tones, one-byte settings
     OffsetStepBlock = 134,      // 0x03F0: offset and step

@@ -97,7 +97,7 @@ void decodeChannel(const QString &record, int row, ChannelTable &table)
     cell(C::Name).clear();
 }
 
-QString decodeDualToneGroup(QStringView group)
+QString decodeDtmfGroup(QStringView group)
 {
     QString code;
     // Byte 0 is the count; the characters follow in bytes 1..7.
@@ -116,16 +116,16 @@ QString decodeDualToneGroup(QStringView group)
     return code;
 }
 
-void decodeDualToneGroups(const QString &record, DualToneGroups &groups)
+void decodeDtmfGroups(const QString &record, DtmfGroups &groups)
 {
     const QStringView head = QStringView(record).left(BlockMap::kHeadDigits);
-    for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
+    for (int index = BlockMap::Dtmf12; index <= BlockMap::Dtmf78; ++index) {
         if (head != BlockMap::writeHead(index))
             continue;
-        const auto first = static_cast<size_t>(2 * (index - BlockMap::DualTone12));
-        groups[first] = decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::FirstGroup));
+        const auto first = static_cast<size_t>(2 * (index - BlockMap::Dtmf12));
+        groups[first] = decodeDtmfGroup(BlockLayout::read(record, BlockLayout::Dtmf::FirstGroup));
         groups[first + 1] =
-            decodeDualToneGroup(BlockLayout::read(record, BlockLayout::DualTone::SecondGroup));
+            decodeDtmfGroup(BlockLayout::read(record, BlockLayout::Dtmf::SecondGroup));
         return;
     }
 }
@@ -181,8 +181,8 @@ void decodeImage(const RadioImage &image, RadioDocument &document)
             continue;
         if (i < BlockMap::kChannelBlockCount)
             decodeChannel(record, i + 1, document.channels);
-        else if (i <= BlockMap::DualTone78)
-            decodeDualToneGroups(record, document.dualToneGroups);
+        else if (i <= BlockMap::Dtmf78)
+            decodeDtmfGroups(record, document.dtmfGroups);
         else if (i == BlockMap::FunctionOptionsBlock)
             decodeFunctionOptions(record, document.functionOptions);
         else if (i == BlockMap::FrequencyModeBlock)

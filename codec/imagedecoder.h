@@ -15,11 +15,11 @@
 void decodeChannel(const QString &record, int row, ChannelTable &table);
 
 // One group's 16 digits to its code text; the count byte is not trusted.
-QString decodeDualToneGroup(QStringView group);
+QString decodeDtmfGroup(QStringView group);
 
 // A group-pair record onto the two groups its head names (0x0300..0x0330); any other head changes
 // nothing.
-void decodeDualToneGroups(const QString &record, DualToneGroups &groups);
+void decodeDtmfGroups(const QString &record, DtmfGroups &groups);
 
 // Record 0x0340 onto the function options.
 void decodeFunctionOptions(const QString &record, FunctionOptions &options);

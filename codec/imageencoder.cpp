@@ -145,7 +145,7 @@ Status writeChannel(QString &record, const ChannelTable &table, int row)
 }
 
 // Count, codes, "FF" padding; a code with no digit is not set.
-void writeDualToneGroup(QString &record, Field field, const QString &code)
+void writeDtmfGroup(QString &record, Field field, const QString &code)
 {
     putNotSet(record, field);
     int count = 0;
@@ -160,9 +160,9 @@ void writeDualToneGroup(QString &record, Field field, const QString &code)
         putHex(record, {field.digit, 2}, static_cast<quint64>(count));
 }
 
-Status checkDualToneGroups(const DualToneGroups &groups)
+Status checkDtmfGroups(const DtmfGroups &groups)
 {
-    for (int n = 0; n < kDualToneGroupCount; ++n) {
+    for (int n = 0; n < kDtmfGroupCount; ++n) {
         if (!DocumentRules::isDtmfCode(groups[static_cast<size_t>(n)])) {
             return Status::refused(
                 QCoreApplication::translate("ImageEncoder",
@@ -176,10 +176,10 @@ Status checkDualToneGroups(const DualToneGroups &groups)
 }
 
 // Group pair (0..3) into its block.
-void writeDualTonePair(QString &record, const DualToneGroups &groups, int pair)
+void writeDtmfPair(QString &record, const DtmfGroups &groups, int pair)
 {
-    writeDualToneGroup(record, BlockLayout::DualTone::FirstGroup, groups[static_cast<size_t>(2 * pair)]);
-    writeDualToneGroup(record, BlockLayout::DualTone::SecondGroup, groups[static_cast<size_t>(2 * pair + 1)]);
+    writeDtmfGroup(record, BlockLayout::Dtmf::FirstGroup, groups[static_cast<size_t>(2 * pair)]);
+    writeDtmfGroup(record, BlockLayout::Dtmf::SecondGroup, groups[static_cast<size_t>(2 * pair + 1)]);
 }
 
 void writeFunctionOptions(QString &record, const FunctionOptions &options)
@@ -267,21 +267,21 @@ Result<QString> encodeChannels(const ChannelTable &table)
     return {joined(blocks), {}};
 }
 
-QString encodeDualToneGroup(const QString &code)
+QString encodeDtmfGroup(const QString &code)
 {
-    const Field field = BlockLayout::DualTone::FirstGroup;
-    return dataWritten([&](QString &record) { writeDualToneGroup(record, field, code); })
+    const Field field = BlockLayout::Dtmf::FirstGroup;
+    return dataWritten([&](QString &record) { writeDtmfGroup(record, field, code); })
         .mid(field.digit, field.digits);
 }
 
-Result<QString> encodeDualToneGroups(const DualToneGroups &groups)
+Result<QString> encodeDtmfGroups(const DtmfGroups &groups)
 {
-    const Status checked = checkDualToneGroups(groups);
+    const Status checked = checkDtmfGroups(groups);
     if (!checked.ok())
         return Result<QString>::refused(checked.error);
     QStringList blocks;
-    for (int pair = 0; pair < kDualToneGroupCount / 2; ++pair)
-        blocks << dataWritten([&](QString &record) { writeDualTonePair(record, groups, pair); });
+    for (int pair = 0; pair < kDtmfGroupCount / 2; ++pair)
+        blocks << dataWritten([&](QString &record) { writeDtmfPair(record, groups, pair); });
     return {joined(blocks), {}};
 }
 
@@ -312,11 +312,11 @@ Result<RadioImage> encodeImage(const RadioDocument &document)
         if (!status.ok())
             return refused(status);
     }
-    const Status groups = checkDualToneGroups(document.dualToneGroups);
+    const Status groups = checkDtmfGroups(document.dtmfGroups);
     if (!groups.ok())
         return refused(groups);
-    for (int pair = 0; pair < kDualToneGroupCount / 2; ++pair)
-        writeDualTonePair(image.recordAt(BlockMap::DualTone12 + pair), document.dualToneGroups, pair);
+    for (int pair = 0; pair < kDtmfGroupCount / 2; ++pair)
+        writeDtmfPair(image.recordAt(BlockMap::Dtmf12 + pair), document.dtmfGroups, pair);
     writeFunctionOptions(image.recordAt(BlockMap::FunctionOptionsBlock), document.functionOptions);
     const Status frequencyMode =
         writeFrequencyMode(image.recordAt(BlockMap::FrequencyModeBlock),

@@ -17,9 +17,9 @@ Result<QString> encodeChannel(const ChannelTable &table, int row);
 Result<QString> encodeChannels(const ChannelTable &table);
 
 // One dual-tone group as 16 digits: count, codes, "FF" padding. Expects a valid code.
-QString encodeDualToneGroup(const QString &code);
+QString encodeDtmfGroup(const QString &code);
 // The four group-pair blocks joined by ",".
-Result<QString> encodeDualToneGroups(const DualToneGroups &groups);
+Result<QString> encodeDtmfGroups(const DtmfGroups &groups);
 
 // The function options block, 32 digits.
 QString encodeFunctionOptions(const FunctionOptions &options);

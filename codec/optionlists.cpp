@@ -73,7 +73,7 @@ const char *const kTones = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT");
 // Two blanks, as the radio software spells it.
 const char *const kTonesOrSignaling = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT or  Receives signaling");
 const char *const kTonesAndSignaling = QT_TRANSLATE_NOOP("OptionEntry", "QT/DQT and Receives signaling");
-const char *const kDualToneGroup = QT_TRANSLATE_NOOP("OptionEntry", "Dual audio group %1");
+const char *const kDtmfGroup = QT_TRANSLATE_NOOP("OptionEntry", "Dual audio group %1");
 
 } // namespace
 
@@ -96,8 +96,8 @@ const QStringList &signalingChoices()
 {
     static const QStringList l = [] {
         QStringList out{s(kOff)};
-        for (int n = 1; n <= kDualToneGroupCount; ++n)
-            out << s(kDualToneGroup).arg(n);
+        for (int n = 1; n <= kDtmfGroupCount; ++n)
+            out << s(kDtmfGroup).arg(n);
         return out;
     }();
     return l;
@@ -206,7 +206,7 @@ QString shownEntry(const QString &entry)
 {
     // The groups' entries are numbered; one text serves all eight.
     if (const qsizetype group = signalingChoices().indexOf(entry); group > 0)
-        return QCoreApplication::translate("OptionEntry", kDualToneGroup).arg(group);
+        return QCoreApplication::translate("OptionEntry", kDtmfGroup).arg(group);
     return QCoreApplication::translate("OptionEntry", entry.toUtf8().constData());
 }
 

@@ -85,7 +85,7 @@ enum class FrequencyModeField {
 };
 inline constexpr int kFrequencyModeFieldCount = 13;
 
-inline constexpr int kDualToneGroupCount = 8;
+inline constexpr int kDtmfGroupCount = 8;
 
 namespace OptionLists {
 

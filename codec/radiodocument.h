@@ -56,14 +56,14 @@ using FunctionOptions = FieldTexts<FunctionOption, kFunctionOptionCount>;
 using FrequencyModeSettings = FieldTexts<FrequencyModeField, kFrequencyModeFieldCount>;
 
 // The eight dual-tone (DTMF) group codes; index 0 is group 1. "" is an empty group.
-using DualToneGroups = std::array<QString, kDualToneGroupCount>;
+using DtmfGroups = std::array<QString, kDtmfGroupCount>;
 
 // One whole editor content: what a radio holds and a data file keeps.
 struct RadioDocument {
     ChannelTable channels;
     FunctionOptions functionOptions;
     FrequencyModeSettings frequencyMode;
-    DualToneGroups dualToneGroups;
+    DtmfGroups dtmfGroups;
 
     // The editor right after the program starts: empty channels, the panels on their defaults.
     static RadioDocument startup();

@@ -14,7 +14,7 @@ ChannelTableModel::ChannelTableModel(DocumentStore *store, QObject *parent)
     // A comparison's marks stand for the document as it was compared: any edit ends them.
     connect(store, &DocumentStore::channelsChanged, this, &ChannelTableModel::clearMarks);
     for (auto changed : {&DocumentStore::functionOptionsChanged, &DocumentStore::frequencyModeChanged,
-                         &DocumentStore::dualToneGroupsChanged})
+                         &DocumentStore::dtmfGroupsChanged})
         connect(store, changed, this, &ChannelTableModel::clearMarks);
 }
 

@@ -54,8 +54,8 @@ void DocumentStore::apply(const RadioDocument &document)
         emit functionOptionsChanged();
     if (before.frequencyMode != document.frequencyMode)
         emit frequencyModeChanged();
-    if (before.dualToneGroups != document.dualToneGroups)
-        emit dualToneGroupsChanged();
+    if (before.dtmfGroups != document.dtmfGroups)
+        emit dtmfGroupsChanged();
 }
 
 void DocumentStore::change(const RadioDocument &after, const QString &stepText)
@@ -105,10 +105,10 @@ void DocumentStore::setFrequencyModeField(FrequencyModeField field, const QStrin
     change(after, tr("Set %1").arg(OptionLists::frequencyModeField(field).caption().trimmed()));
 }
 
-void DocumentStore::setDualToneGroups(const DualToneGroups &groups)
+void DocumentStore::setDtmfGroups(const DtmfGroups &groups)
 {
     RadioDocument after = m_document;
-    after.dualToneGroups = groups;
+    after.dtmfGroups = groups;
     change(after, tr("Edit dual audio groups"));
 }
 

@@ -28,7 +28,7 @@ public:
 
     void setFunctionOption(FunctionOption option, const QString &text);
     void setFrequencyModeField(FrequencyModeField field, const QString &text);
-    void setDualToneGroups(const DualToneGroups &groups);
+    void setDtmfGroups(const DtmfGroups &groups);
 
     // Replaces the whole document (New, Open, a completed Read) as one undo step. Views are told
     // first (aboutToReplace) so that an open cell editor is dropped instead of written back.
@@ -45,7 +45,7 @@ signals:
     void channelsChanged(int firstRow, int lastRow);
     void functionOptionsChanged();
     void frequencyModeChanged();
-    void dualToneGroupsChanged();
+    void dtmfGroupsChanged();
     void modifiedChanged(bool modified);
 
 private:

@@ -5,7 +5,7 @@
 #include "editor/commandaction.h"
 #include "editor/differencespanel.h"
 #include "editor/documentstore.h"
-#include "editor/dualaudiogrouppage.h"
+#include "editor/dtmfgrouppage.h"
 #include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
 #include "editor/usermessage.h"
@@ -120,7 +120,7 @@ void MainWindow::createPages()
     lazyPage(tr("Function &option"),
              [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
     lazyPage(tr(" &Dual audio group"),
-             [this](QWidget *parent) { return new DualAudioGroupPage(m_store, parent); });
+             [this](QWidget *parent) { return new DtmfGroupPage(m_store, parent); });
     // Keys that switch pages (Ctrl+Tab, Alt+O) leave the focus on the page that went, or on a page
     // built empty a moment ago: it goes to the first control of the page shown, so that typing goes on.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] {
@@ -182,7 +182,7 @@ void MainWindow::createActions()
          page(0)},
         {Command::FunctionPage, QT_TR_NOOP("Function option"), "functionPageAction",
          QT_TR_NOOP("Show the function options"), page(1)},
-        {Command::DualAudioPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
+        {Command::DtmfPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
          QT_TR_NOOP("Show the dual audio groups"), page(2)},
         {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help"), [this] { emit helpRequested(); }},
         {Command::About, QT_TR_NOOP("About"), "aboutAction", QT_TR_NOOP("About this program"),
@@ -274,7 +274,7 @@ void MainWindow::createMenus()
                       action(Command::ProgramSeveral)});
     edit->addSeparator();
     edit->addActions(
-        {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DualAudioPage)});
+        {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DtmfPage)});
     // The keys of tabbed windows everywhere; the grid's own Ctrl+PgUp/PgDn were only PgUp/PgDn.
     const auto pageStep = [this, edit](const QString &text, const char *name, const QString &toolTip,
                                        const QList<QKeySequence> &keys, int step) {

@@ -49,7 +49,7 @@ public:
         Write,
         ChannelPage,
         FunctionPage,
-        DualAudioPage,
+        DtmfPage,
         Help,
         About,
         Remarks,

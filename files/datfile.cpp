@@ -60,9 +60,9 @@ bool isWholeRecord(const QString &piece)
 // The group pair (0..3) a dual-tone record sets, or -1.
 int groupPairOf(const QString &record)
 {
-    for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index) {
+    for (int index = BlockMap::Dtmf12; index <= BlockMap::Dtmf78; ++index) {
         if (record.startsWith(BlockMap::writeHead(index)))
-            return index - BlockMap::DualTone12;
+            return index - BlockMap::Dtmf12;
     }
     return -1;
 }
@@ -105,12 +105,12 @@ QString accountOf(const QStringList &records, int held, int damaged)
     QList<int> groups;
     for (int pair = 0; pair < 4; ++pair) {
         bool set = false;
-        for (int index = BlockMap::DualTone12; index <= BlockMap::DualTone78; ++index)
+        for (int index = BlockMap::Dtmf12; index <= BlockMap::Dtmf78; ++index)
             set = set || groupPairOf(records.value(index)) == pair;
         if (!set)
             groups << 2 * pair + 1 << 2 * pair + 2;
     }
-    if (groups.size() == kDualToneGroupCount)
+    if (groups.size() == kDtmfGroupCount)
         parts.append({QCoreApplication::translate("Files", "the DTMF groups"), true});
     else if (!groups.isEmpty())
         parts.append(
@@ -146,7 +146,7 @@ Result<QString> apply(const QByteArray &bytes, RadioDocument &document)
     int damaged = 0;
     for (int i = 0; i < held; ++i) {
         const QString &record = image.records().at(i);
-        const bool groupRecord = i >= BlockMap::DualTone12 && i <= BlockMap::DualTone78;
+        const bool groupRecord = i >= BlockMap::Dtmf12 && i <= BlockMap::Dtmf78;
         if (!isWholeRecord(record) || (groupRecord && groupPairOf(record) < 0)) {
             image.setRecord(i, {}); // the decoders leave its section as it is
             ++damaged;

@@ -114,10 +114,10 @@ QList<Difference> compare(const RadioDocument &before, const RadioDocument &afte
         return out;
     compareFields(Section::FunctionOptions, before.functionOptions, after.functionOptions, out);
     compareFields(Section::FrequencyMode, before.frequencyMode, after.frequencyMode, out);
-    for (int g = 0; g < kDualToneGroupCount; ++g) {
+    for (int g = 0; g < kDtmfGroupCount; ++g) {
         const auto i = static_cast<size_t>(g);
-        if (before.dualToneGroups[i] != after.dualToneGroups[i])
-            out.append({Section::DtmfGroups, 0, g, before.dualToneGroups[i], after.dualToneGroups[i]});
+        if (before.dtmfGroups[i] != after.dtmfGroups[i])
+            out.append({Section::DtmfGroups, 0, g, before.dtmfGroups[i], after.dtmfGroups[i]});
     }
     return out;
 }

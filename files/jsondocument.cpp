@@ -216,11 +216,11 @@ Status readChannels(const QJsonValue &value, ChannelTable &table)
     return {};
 }
 
-Status readGroups(const QJsonValue &value, DualToneGroups &groups)
+Status readGroups(const QJsonValue &value, DtmfGroups &groups)
 {
-    if (!value.isArray() || value.toArray().size() > kDualToneGroupCount)
+    if (!value.isArray() || value.toArray().size() > kDtmfGroupCount)
         return Status::refused(QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
-            .arg(kDualToneGroupCount));
+            .arg(kDtmfGroupCount));
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString where = QCoreApplication::translate("Files", "Dual audio group %1").arg(i + 1);
@@ -404,7 +404,7 @@ QByteArray write(const RadioDocument &document)
     out += QStringLiteral("  \"frequency_mode\": ") +
            fieldsObject(document.frequencyMode, &OptionLists::frequencyModeField) + QStringLiteral(",\n");
     QStringList groups;
-    for (const QString &code : document.dualToneGroups)
+    for (const QString &code : document.dtmfGroups)
         groups << quoted(code);
     out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) + QStringLiteral(" ]\n}\n");
     return out.toUtf8();
@@ -458,7 +458,7 @@ Status read(const QByteArray &json, RadioDocument &document)
         !e.ok())
         return e;
     if (root.contains(kDtmfGroupsKey)) {
-        if (const Status e = readGroups(root.value(kDtmfGroupsKey), result.dualToneGroups); !e.ok())
+        if (const Status e = readGroups(root.value(kDtmfGroupsKey), result.dtmfGroups); !e.ok())
             return e;
     }
     document = result;

@@ -59,7 +59,7 @@ bool wellFormed(const QByteArray &file)
 bool changedOnlyCodelessTones(const RadioDocument &first, const RadioDocument &second)
 {
     if (first.functionOptions != second.functionOptions || first.frequencyMode != second.frequencyMode ||
-        first.dualToneGroups != second.dualToneGroups)
+        first.dtmfGroups != second.dtmfGroups)
         return false;
     if (first.channels == second.channels) // the common case, checked at once
         return true;

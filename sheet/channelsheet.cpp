@@ -166,10 +166,10 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
 {
     const int inUse = channelsInUse(document.channels);
     QString dtmf;
-    for (int g = 0; g < kDualToneGroupCount; ++g) {
+    for (int g = 0; g < kDtmfGroupCount; ++g) {
         dtmf +=
             cells(QStringLiteral("td"), {QCoreApplication::translate("ChannelSheet", "Group %1").arg(g + 1),
-                                         document.dualToneGroups[static_cast<size_t>(g)]});
+                                         document.dtmfGroups[static_cast<size_t>(g)]});
     }
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")

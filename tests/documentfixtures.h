@@ -141,7 +141,7 @@ inline RadioDocument richDocument()
               signaling(8), signaling(1), signaling(2), QStringLiteral("Reduction"),
               QStringLiteral("0.6000000"), QStringLiteral("12.5K")});
 
-    doc.dualToneGroups = {QStringLiteral("123"),     QString(),
+    doc.dtmfGroups = {QStringLiteral("123"),     QString(),
                           QStringLiteral("*#0"),     QStringLiteral("D"),
                           QStringLiteral("1234567"), QStringLiteral("ABCD"),
                           QStringLiteral("0"),       QStringLiteral("#")};
@@ -194,7 +194,7 @@ inline QString difference(const RadioDocument &actual, const RadioDocument &expe
     for (const QString &d :
          {firstDifference("function option", actual.functionOptions.texts, expected.functionOptions.texts),
           firstDifference("frequency mode field", actual.frequencyMode.texts, expected.frequencyMode.texts),
-          firstDifference("dual-tone group index", actual.dualToneGroups, expected.dualToneGroups)}) {
+          firstDifference("dual-tone group index", actual.dtmfGroups, expected.dtmfGroups)}) {
         if (!d.isEmpty())
             return d;
     }
@@ -218,7 +218,7 @@ inline RadioDocument planAsRead(const QList<int> &rows)
         document.channels.setText(row, ChannelColumn::Transmit, QStringLiteral("438.50000"));
         DocumentRules::fillChannelDefaults(document.channels, row);
     }
-    document.dualToneGroups[3] = QStringLiteral("123");
+    document.dtmfGroups[3] = QStringLiteral("123");
     RadioDocument decoded = RadioDocument::startup();
     DatFile::apply(DatFile::encode(document).value, decoded);
     return decoded;

@@ -44,8 +44,8 @@ RadioDocument fullPlan()
                                   row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row, 3, 10, QLatin1Char('0'))
                                           : QStringLiteral("海港调度中心%1号中继台北").arg(row, 3, 10, QLatin1Char('0')));
     }
-    for (int g = 0; g < kDualToneGroupCount; ++g)
-        document.dualToneGroups[static_cast<size_t>(g)] = QStringLiteral("%1%1%1*#").arg(g + 1);
+    for (int g = 0; g < kDtmfGroupCount; ++g)
+        document.dtmfGroups[static_cast<size_t>(g)] = QStringLiteral("%1%1%1*#").arg(g + 1);
     return document;
 }
 
@@ -58,7 +58,7 @@ RadioDocument smallPlan()
     document.channels.setText(7, ChannelColumn::Receive, QStringLiteral("145.52500"));
     document.channels.setText(7, ChannelColumn::SilentMode, QStringLiteral("QT/DQT or  Receives signaling"));
     document.channels.setText(9, ChannelColumn::Power, QStringLiteral("Low")); // not in use: no frequency
-    document.dualToneGroups[4] = QStringLiteral("5A#");
+    document.dtmfGroups[4] = QStringLiteral("5A#");
     return document;
 }
 

@@ -35,7 +35,7 @@ RadioDocument baseDocument()
                 QStringLiteral("ON"), QStringLiteral("QT/DQT"), QStringLiteral("OFF"), QStringLiteral("OFF"),
                 QStringLiteral("OFF")});
     }
-    doc.dualToneGroups.fill(QStringLiteral("99"));
+    doc.dtmfGroups.fill(QStringLiteral("99"));
     return doc;
 }
 
@@ -258,14 +258,14 @@ void TestDatFile::openTakesWhatIsThere_data()
         << fileOf(oneShortInTheMiddle) << oneRowKept << holds(135, 1, "channel 64 was left as it was.");
 
     RadioDocument channelsAndGroups = withRichRows(base, range(1, 128));
-    channelsAndGroups.dualToneGroups = rich.dualToneGroups;
+    channelsAndGroups.dtmfGroups = rich.dtmfGroups;
     QTest::newRow("channels and groups")
         << richRecords(0, 131) << channelsAndGroups
         << holds(132, 0, "the function options and the frequency mode were left as they were.");
     RadioDocument channelsAndTwoGroupPairs = withRichRows(base, range(1, 128));
     for (int g = 0; g < 4; ++g)
-        channelsAndTwoGroupPairs.dualToneGroups[static_cast<size_t>(g)] =
-            rich.dualToneGroups[static_cast<size_t>(g)];
+        channelsAndTwoGroupPairs.dtmfGroups[static_cast<size_t>(g)] =
+            rich.dtmfGroups[static_cast<size_t>(g)];
     QTest::newRow("half of the groups")
         << richRecords(0, 129) << channelsAndTwoGroupPairs
         << holds(130, 0,
@@ -310,8 +310,8 @@ void TestDatFile::openTakesWhatIsThere_data()
     QStringList foreignHead = records;
     foreignHead[129].replace(0, 8, QStringLiteral("57034010"));
     RadioDocument groupsKept = rich;
-    groupsKept.dualToneGroups[2] = base.dualToneGroups[2];
-    groupsKept.dualToneGroups[3] = base.dualToneGroups[3];
+    groupsKept.dtmfGroups[2] = base.dtmfGroups[2];
+    groupsKept.dtmfGroups[3] = base.dtmfGroups[3];
     QTest::newRow("group record with a foreign head")
         << fileOf(foreignHead) << groupsKept << holds(135, 1, "DTMF groups 3-4 were left as they were.");
 
@@ -470,7 +470,7 @@ void TestDatFile::saveRefusesUnstorableDocument_data()
     };
     auto withGroup = [](int group, const char *text) {
         RadioDocument doc = richDocument();
-        doc.dualToneGroups[static_cast<size_t>(group - 1)] = QString::fromLatin1(text);
+        doc.dtmfGroups[static_cast<size_t>(group - 1)] = QString::fromLatin1(text);
         return doc;
     };
     QTest::newRow("two points") << withCell(7, ChannelColumn::Receive, "1.2.30000")

@@ -80,14 +80,14 @@ private slots:
         }) << QStringList{QStringLiteral("frequency_mode.step: 25K -> 5K")};
         QTest::newRow("dual-tone groups, counted from 0")
             << Change([](RadioDocument &d) {
-                   d.dualToneGroups[3] = QStringLiteral("124");
-                   d.dualToneGroups[0] = QStringLiteral("*#");
+                   d.dtmfGroups[3] = QStringLiteral("124");
+                   d.dtmfGroups[0] = QStringLiteral("*#");
                })
             << QStringList{QStringLiteral("dtmf_groups[0]: (empty) -> *#"),
                            QStringLiteral("dtmf_groups[3]: 123 -> 124")};
         QTest::newRow("every section, in document order")
             << Change([](RadioDocument &d) {
-                   d.dualToneGroups[7] = QStringLiteral("9");
+                   d.dtmfGroups[7] = QStringLiteral("9");
                    d.frequencyMode[FrequencyModeField::Frequency] = QStringLiteral("145.00000");
                    d.functionOptions[FunctionOption::NoiseLevel] = QStringLiteral("9");
                    d.channels.setText(5, ChannelColumn::Power, QStringLiteral("Low"));
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, out);
         RadioDocument inRadio = basePlan();
         if (!same)
-            inRadio.dualToneGroups[3] = QStringLiteral("124");
+            inRadio.dtmfGroups[3] = QStringLiteral("124");
         SimulatedRadio radio(SimulatedRadio::Timing::fast());
         QCOMPARE(radio.loadDatBytes(DatFile::encode(inRadio).value).error, QString());
         PtyRadioServer server(radio);

@@ -63,7 +63,7 @@ RadioDocument smallDocument()
                           "QT/DQT and Receives signaling|Dual audio group 8|"
                           "Dual audio group 7|Dual audio group 6"));
     setRow(doc.channels, 128, QStringLiteral("45|||||||||||"));
-    doc.dualToneGroups = {QStringLiteral("123"),     QString(),
+    doc.dtmfGroups = {QStringLiteral("123"),     QString(),
                           QStringLiteral("*#0"),     QStringLiteral("D"),
                           QStringLiteral("1234567"), QStringLiteral("ABCD"),
                           QStringLiteral("0"),       QStringLiteral("#")};
@@ -92,7 +92,7 @@ RadioDocument fullDocument()
             doc.channels.setText(row, static_cast<C>(c), entries.at(row * (c + 1) % entries.size()));
         }
     }
-    doc.dualToneGroups = {
+    doc.dtmfGroups = {
         QStringLiteral("1"),     QStringLiteral("22"),     QStringLiteral("*#*"),     QStringLiteral("ABCD"),
         QStringLiteral("00000"), QStringLiteral("D12345"), QStringLiteral("9876543"), QString()};
     setSection(doc.functionOptions, QStringLiteral("Frequency mode|77|OFF|Automatic|Bright|210|ON|OFF|7"));
@@ -122,8 +122,8 @@ QStringList fieldsOf(const RadioDocument &doc)
                           .arg(c)
                           .arg(doc.channels.text(row, static_cast<C>(c)));
     }
-    for (size_t g = 0; g < doc.dualToneGroups.size(); ++g)
-        fields << QStringLiteral("group %1=%2").arg(g + 1).arg(doc.dualToneGroups[g]);
+    for (size_t g = 0; g < doc.dtmfGroups.size(); ++g)
+        fields << QStringLiteral("group %1=%2").arg(g + 1).arg(doc.dtmfGroups[g]);
     for (size_t i = 0; i < doc.functionOptions.texts.size(); ++i)
         fields << QStringLiteral("function option %1=%2").arg(i).arg(doc.functionOptions.texts[i]);
     for (size_t i = 0; i < doc.frequencyMode.texts.size(); ++i)
@@ -293,7 +293,7 @@ void TestImage::imageRefused()
     else if (where == QStringLiteral("tx"))
         doc.channels.setText(128, C::Transmit, QStringLiteral("99999"));
     else if (where == QStringLiteral("group"))
-        doc.dualToneGroups[1] = QStringLiteral("12345678");
+        doc.dtmfGroups[1] = QStringLiteral("12345678");
     else if (where == QStringLiteral("frequency"))
         doc.frequencyMode[F::Frequency] = QStringLiteral("1.2.30000");
     else
@@ -314,7 +314,7 @@ void TestImage::distributeErasedImage()
 
     RadioDocument expected = before;
     expected.channels = ChannelTable{};
-    expected.dualToneGroups = DualToneGroups{};
+    expected.dtmfGroups = DtmfGroups{};
     expected.frequencyMode[F::Frequency] = QString();
     expected.frequencyMode[F::Offset] = QString();
     expected.frequencyMode[F::RxTone] = QStringLiteral("0FF");
@@ -374,7 +374,7 @@ void TestImage::distributeFewerRecords()
             expected.channels.setText(row, static_cast<C>(c), source.channels.text(row, static_cast<C>(c)));
     }
     for (size_t g = 0; 128 + int(g) / 2 < count && g < 8; ++g)
-        expected.dualToneGroups[g] = source.dualToneGroups[g];
+        expected.dtmfGroups[g] = source.dtmfGroups[g];
     if (count > 132)
         expected.functionOptions = source.functionOptions;
     if (count > 133) {
@@ -408,13 +408,13 @@ void TestImage::groupPairsFollowTheirHeads()
     records[131] = QStringLiteral("57034010010AFFFFFFFFFFFF010AFFFFFFFFFFFF"); // no group head: ignored
 
     RadioDocument doc = fullDocument();
-    const DualToneGroups before = doc.dualToneGroups;
+    const DtmfGroups before = doc.dtmfGroups;
     decodeImage(RadioImage::fromRecords(records), doc);
 
-    const DualToneGroups expected = {QStringLiteral("*"), QStringLiteral("#"), before[2],
+    const DtmfGroups expected = {QStringLiteral("*"), QStringLiteral("#"), before[2],
                                      before[3],           before[4],           before[5],
                                      QStringLiteral("1"), QStringLiteral("2")};
-    QCOMPARE(doc.dualToneGroups, expected);
+    QCOMPARE(doc.dtmfGroups, expected);
 }
 
 // Records as a file gives them: the last keeps the line end, and a damaged channel record is

@@ -250,8 +250,8 @@ void TestJsonDocument::readSubset_data()
         << frequencyMode;
 
     RadioDocument groups = rich;
-    groups.dualToneGroups[0] = QStringLiteral("*");
-    groups.dualToneGroups[1] = QString();
+    groups.dtmfGroups[0] = QStringLiteral("*");
+    groups.dtmfGroups[1] = QString();
     QTest::newRow("first two groups") << QByteArray(R"({"dtmf_groups": ["*", ""]})") << groups;
 }
 

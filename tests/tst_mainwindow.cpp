@@ -382,7 +382,7 @@ private slots:
         MainWindow w;
         RadioDocument doc = w.store()->document();
         doc.channels.setText(12, C::Receive, QStringLiteral("438.50000"));
-        doc.dualToneGroups[3] = QStringLiteral("123");
+        doc.dtmfGroups[3] = QStringLiteral("123");
         w.store()->replaceDocument(doc, QStringLiteral("fixture"));
         w.pages()->setCurrentIndex(2);
         w.action(MainWindow::Command::New)->trigger();
@@ -430,7 +430,7 @@ private slots:
         doc.channels.setText(1, C::Decode, QStringLiteral("0FF"));
         doc.channels.setText(1, C::Encode, QStringLiteral("D023N"));
         doc.functionOptions[FunctionOption::ChannelNumber] = QStringLiteral("100");
-        doc.dualToneGroups[7] = QStringLiteral("*#0");
+        doc.dtmfGroups[7] = QStringLiteral("*#0");
         w.store()->replaceDocument(doc, QStringLiteral("fixture"));
         QVERIFY(w.isWindowModified() || w.store()->isModified());
         QVERIFY(w.saveFile(path));

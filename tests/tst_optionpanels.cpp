@@ -556,7 +556,7 @@ void TestOptionPanels::replacingDropsHalfTypedText()
     f.focus(box);
     QTest::keyClicks(box, QStringLiteral("145"));
     RadioDocument opened = RadioDocument::startup();
-    opened.dualToneGroups[0] = QStringLiteral("123");
+    opened.dtmfGroups[0] = QStringLiteral("123");
     f.store.replaceDocument(opened, QStringLiteral("Open"));
     QCOMPARE(box->text(), QString());
     f.leave(box, Commit::ClickElsewhere);

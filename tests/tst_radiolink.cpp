@@ -45,7 +45,7 @@ RadioImage richImage()
     RadioDocument doc = RadioDocument::startup();
     for (int row = 1; row <= kChannelCount; ++row)
         doc.channels.setText(row, ChannelColumn::Receive, QStringLiteral("%1.12500").arg(400 + row));
-    doc.dualToneGroups[0] = QStringLiteral("123");
+    doc.dtmfGroups[0] = QStringLiteral("123");
     return encodeImage(doc).value;
 }
 

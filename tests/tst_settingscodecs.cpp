@@ -119,12 +119,12 @@ private slots:
     void syDecode_data();
     void syDecode();
     void dtmfCodesRoundTrip();
-    void dualToneBlocks_data();
-    void dualToneBlocks();
-    void dualToneRefused_data();
-    void dualToneRefused();
-    void dualToneDecode_data();
-    void dualToneDecode();
+    void dtmfBlocks_data();
+    void dtmfBlocks();
+    void dtmfRefused_data();
+    void dtmfRefused();
+    void dtmfDecode_data();
+    void dtmfDecode();
 };
 
 // What the panels show right after start and after New; both are written to radios as they are.
@@ -133,13 +133,13 @@ void TestSettingsCodecs::documentDefaults()
     const RadioDocument startup = RadioDocument::startup();
     QCOMPARE(textsOf(startup.functionOptions), textsOf(options(kStartupOptions)));
     QCOMPARE(textsOf(startup.frequencyMode), textsOf(frequencyMode(kStartupMode)));
-    QCOMPARE(startup.dualToneGroups, DualToneGroups{});
+    QCOMPARE(startup.dtmfGroups, DtmfGroups{});
     QVERIFY(startup.channels == ChannelTable{});
 
     const RadioDocument cleared = RadioDocument::cleared();
     QCOMPARE(textsOf(cleared.functionOptions), textsOf(options(kClearedOptions)));
     QCOMPARE(textsOf(cleared.frequencyMode), textsOf(frequencyMode(kClearedMode)));
-    QCOMPARE(cleared.dualToneGroups, DualToneGroups{});
+    QCOMPARE(cleared.dtmfGroups, DtmfGroups{});
     QVERIFY(cleared.channels == ChannelTable{});
 }
 
@@ -620,7 +620,7 @@ void TestSettingsCodecs::syEncode()
     QFETCH(QString, code);
     QFETCH(QString, group);
 
-    QCOMPARE(encodeDualToneGroup(code), group);
+    QCOMPARE(encodeDtmfGroup(code), group);
 }
 
 void TestSettingsCodecs::syDecode_data()
@@ -647,7 +647,7 @@ void TestSettingsCodecs::syDecode()
     QFETCH(QString, group);
     QFETCH(QString, code);
 
-    QCOMPARE(decodeDualToneGroup(group), code);
+    QCOMPARE(decodeDtmfGroup(group), code);
 }
 
 // Every code of up to two characters, and a fixed sample of the longer ones, survive a round trip.
@@ -670,14 +670,14 @@ void TestSettingsCodecs::dtmfCodesRoundTrip()
         }
     }
     for (const QString &code : codes) {
-        const QString group = encodeDualToneGroup(code);
-        if (group.size() != 16 || decodeDualToneGroup(group) != code)
+        const QString group = encodeDtmfGroup(code);
+        if (group.size() != 16 || decodeDtmfGroup(group) != code)
             QFAIL(qPrintable(
-                QStringLiteral("\"%1\" -> %2 -> \"%3\"").arg(code, group, decodeDualToneGroup(group))));
+                QStringLiteral("\"%1\" -> %2 -> \"%3\"").arg(code, group, decodeDtmfGroup(group))));
     }
 }
 
-void TestSettingsCodecs::dualToneBlocks_data()
+void TestSettingsCodecs::dtmfBlocks_data()
 {
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QString>("blocks");
@@ -697,20 +697,20 @@ void TestSettingsCodecs::dualToneBlocks_data()
                                          QStringLiteral(",FFFFFFFFFFFFFFFF020C0BFFFFFFFFFF");
 }
 
-void TestSettingsCodecs::dualToneBlocks()
+void TestSettingsCodecs::dtmfBlocks()
 {
     QFETCH(QStringList, groups);
     QFETCH(QString, blocks);
 
-    DualToneGroups g;
+    DtmfGroups g;
     std::copy(groups.begin(), groups.end(), g.begin());
-    const Result<QString> result = encodeDualToneGroups(g);
+    const Result<QString> result = encodeDtmfGroups(g);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.value, blocks);
 }
 
 // A code the radio cannot hold is refused whole, never cut or skipped into another code.
-void TestSettingsCodecs::dualToneRefused_data()
+void TestSettingsCodecs::dtmfRefused_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("code");
@@ -722,27 +722,27 @@ void TestSettingsCodecs::dualToneRefused_data()
     QTest::newRow("plus") << 8 << QStringLiteral("+");
 }
 
-void TestSettingsCodecs::dualToneRefused()
+void TestSettingsCodecs::dtmfRefused()
 {
     QFETCH(int, group);
     QFETCH(QString, code);
 
-    DualToneGroups g;
+    DtmfGroups g;
     g[size_t(group - 1)] = code;
-    const Result<QString> result = encodeDualToneGroups(g);
+    const Result<QString> result = encodeDtmfGroups(g);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("group %1").arg(group), Qt::CaseInsensitive),
              qPrintable(result.error));
 
     RadioDocument document = RadioDocument::startup();
-    document.dualToneGroups = g;
+    document.dtmfGroups = g;
     QVERIFY(!encodeImage(document).ok());
 
     // Whatever the group encoder is handed, a group stays eight bytes.
-    QCOMPARE(encodeDualToneGroup(code).size(), 16);
+    QCOMPARE(encodeDtmfGroup(code).size(), 16);
 }
 
-void TestSettingsCodecs::dualToneDecode_data()
+void TestSettingsCodecs::dtmfDecode_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QStringList>("groups");
@@ -774,15 +774,15 @@ void TestSettingsCodecs::dualToneDecode_data()
     QTest::newRow("empty record changes nothing") << QString() << base;
 }
 
-void TestSettingsCodecs::dualToneDecode()
+void TestSettingsCodecs::dtmfDecode()
 {
     QFETCH(QString, record);
     QFETCH(QStringList, groups);
 
-    DualToneGroups g = {QStringLiteral("1"),       QStringLiteral("22"),    QStringLiteral("333"),
+    DtmfGroups g = {QStringLiteral("1"),       QStringLiteral("22"),    QStringLiteral("333"),
                         QStringLiteral("4444"),    QStringLiteral("55555"), QStringLiteral("666666"),
                         QStringLiteral("7777777"), QStringLiteral("ABCD")};
-    decodeDualToneGroups(record, g);
+    decodeDtmfGroups(record, g);
     QCOMPARE(QStringList(g.begin(), g.end()), groups);
 }
 

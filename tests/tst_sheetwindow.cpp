@@ -39,7 +39,7 @@ RadioDocument otherPlan()
     document.channels.setText(5, C::Receive, QStringLiteral("439.00000"));
     document.functionOptions[FunctionOption::Voice] = QStringLiteral("OFF");
     document.frequencyMode[FrequencyModeField::Step] = QStringLiteral("5K");
-    document.dualToneGroups[3] = QStringLiteral("124");
+    document.dtmfGroups[3] = QStringLiteral("124");
     return document;
 }
 

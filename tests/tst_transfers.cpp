@@ -97,7 +97,7 @@ SimulatedRadio radioWithChannels()
     RadioDocument doc = RadioDocument::startup();
     doc.channels.setText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
     doc.channels.setText(1, ChannelColumn::Transmit, QStringLiteral("430.10000"));
-    doc.dualToneGroups[4] = QStringLiteral("999");
+    doc.dtmfGroups[4] = QStringLiteral("999");
     SimulatedRadio radio(SimulatedRadio::Timing::fast());
     const QStringList records = encodeImage(doc).value.records();
     for (int i = 0; i < records.size(); ++i)
@@ -164,7 +164,7 @@ private slots:
         const RadioDocument &doc = w.store()->document();
         QCOMPARE(doc.channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
         QCOMPARE(doc.channels.text(1, ChannelColumn::Decode), QStringLiteral("0FF"));
-        QCOMPARE(doc.dualToneGroups[4], QStringLiteral("999"));
+        QCOMPARE(doc.dtmfGroups[4], QStringLiteral("999"));
         QVERIFY(!w.store()->isModified());
         QCOMPARE(w.store()->undoStack()->undoText(), QStringLiteral("Read from radio"));
         w.store()->undoStack()->undo(); // undoing a read gives back exactly what was there
@@ -284,7 +284,7 @@ private slots:
             QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
         }
         QCOMPARE(w.store()->document().channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
-        QCOMPARE(w.store()->document().dualToneGroups[4], QStringLiteral("999"));
+        QCOMPARE(w.store()->document().dtmfGroups[4], QStringLiteral("999"));
 
         RadioDocument doc = w.store()->document();
         doc.channels.setText(2, ChannelColumn::Receive, QStringLiteral("145.50000"));

@@ -18,7 +18,7 @@ RadioDocument plan()
     RadioDocument doc = RadioDocument::startup();
     doc.channels.setText(1, ChannelColumn::Receive, QStringLiteral("438.50000"));
     doc.channels.setText(1, ChannelColumn::Transmit, QStringLiteral("430.10000"));
-    doc.dualToneGroups[4] = QStringLiteral("999");
+    doc.dtmfGroups[4] = QStringLiteral("999");
     return doc;
 }
 
@@ -95,7 +95,7 @@ private slots:
             return;
         }
         QCOMPARE(document.channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
-        QCOMPARE(document.dualToneGroups[4], QStringLiteral("999"));
+        QCOMPARE(document.dtmfGroups[4], QStringLiteral("999"));
         QCOMPARE(bench.backups(QStringLiteral("read")).size(), 1);
         QCOMPARE(bench.backup(QStringLiteral("read")), bench.radio.datBytes());
     }

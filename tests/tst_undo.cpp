@@ -3,7 +3,7 @@
 #include "accessfixtures.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
-#include "editor/dualaudiogroupdialog.h"
+#include "editor/dtmfgroupdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/optionpanels.h"
 #include "files/datfile.h"
@@ -27,7 +27,7 @@ RadioDocument plan()
     RadioDocument doc = RadioDocument::startup();
     doc.channels.setText(1, C::Receive, QStringLiteral("438.50000"));
     doc.channels.setText(1, C::Decode, QStringLiteral("67.0HZ"));
-    doc.dualToneGroups[0] = QStringLiteral("12");
+    doc.dtmfGroups[0] = QStringLiteral("12");
     return doc;
 }
 
@@ -75,7 +75,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         }) << QStringLiteral("Set Receive mode:") << true;
         QTest::newRow("dual audio groups") << Step([](MainWindow &w) {
-            DualAudioGroupDialog dialog(w.store(), &w);
+            DtmfGroupDialog dialog(w.store(), &w);
             QTest::keyClicks(dialog.codeEdit(3), QStringLiteral("*#9"));
             dialog.findChild<QPushButton *>(QStringLiteral("sureButton"))->click();
         }) << QStringLiteral("Edit dual audio groups") << true;

@@ -661,7 +661,7 @@ and every radio succeeded.</translation>
     </message>
 </context>
 <context>
-    <name>DualAudioGroupDialog</name>
+    <name>DtmfGroupDialog</name>
     <message>
         <source>please input 0~9 ,A,B,C,D,*,#</source>
         <translation>please input 0~9 ,A,B,C,D,*,#</translation>
@@ -684,7 +684,7 @@ and every radio succeeded.</translation>
     </message>
 </context>
 <context>
-    <name>DualAudioGroupPage</name>
+    <name>DtmfGroupPage</name>
     <message>
         <source>Dual audio group</source>
         <translation>Dual audio group</translation>

@@ -645,7 +645,7 @@ and every radio succeeded.</source>
     </message>
 </context>
 <context>
-    <name>DualAudioGroupDialog</name>
+    <name>DtmfGroupDialog</name>
     <message>
         <source>please input 0~9 ,A,B,C,D,*,#</source>
         <translation>请输入 0~9、A、B、C、D、*、#</translation>
@@ -668,7 +668,7 @@ and every radio succeeded.</source>
     </message>
 </context>
 <context>
-    <name>DualAudioGroupPage</name>
+    <name>DtmfGroupPage</name>
     <message>
         <source>Dual audio group</source>
         <translation>双音组</translation>

@@ -1,4 +1,4 @@
-#include "editor/dualaudiogroupdialog.h"
+#include "editor/dtmfgroupdialog.h"
 
 #include "codec/documentrules.h"
 #include "editor/documentstore.h"
@@ -17,9 +17,9 @@ namespace {
 
 // A DTMF code as typed: with seven characters only Backspace works (even over a selection, as it
 // always has); otherwise only 0-9, A-D, "*" and "#". Lower case is refused, not converted.
-class DualToneCodeEdit : public QLineEdit {
+class DtmfCodeEdit : public QLineEdit {
 public:
-    explicit DualToneCodeEdit(QWidget *parent) : QLineEdit(parent) {}
+    explicit DtmfCodeEdit(QWidget *parent) : QLineEdit(parent) {}
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -40,7 +40,7 @@ protected:
 };
 
 // Pastes and drops bypass keyPressEvent; they are taken only when the result is still a DTMF code.
-class DualToneCodeValidator : public QValidator {
+class DtmfCodeValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
@@ -51,17 +51,17 @@ public:
 
 } // namespace
 
-QString dualAudioGroupCaption(int group)
+QString dtmfGroupCaption(int group)
 {
-    return DualAudioGroupDialog::tr("group%1:").arg(group);
+    return DtmfGroupDialog::tr("group%1:").arg(group);
 }
 
-QString DualAudioGroupDialog::toolTipText()
+QString DtmfGroupDialog::toolTipText()
 {
     return tr("please input 0~9 ,A,B,C,D,*,#");
 }
 
-DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent)
+DtmfGroupDialog::DtmfGroupDialog(DocumentStore *store, QWidget *parent)
     : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("dualAudioGroupDialog"));
@@ -69,16 +69,16 @@ DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent
 
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);
-    auto *validator = new DualToneCodeValidator(this);
-    const DualToneGroups &groups = store->document().dualToneGroups;
-    for (int n = 1; n <= kDualToneGroupCount; ++n) {
-        auto *edit = new DualToneCodeEdit(frame);
+    auto *validator = new DtmfCodeValidator(this);
+    const DtmfGroups &groups = store->document().dtmfGroups;
+    for (int n = 1; n <= kDtmfGroupCount; ++n) {
+        auto *edit = new DtmfCodeEdit(frame);
         edit->setObjectName(QStringLiteral("groupEdit%1").arg(n));
         edit->setToolTip(toolTipText());
         edit->setValidator(validator);
         edit->setText(groups[static_cast<size_t>(n - 1)]);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("#######")) * 2);
-        auto *label = new QLabel(dualAudioGroupCaption(n), frame);
+        auto *label = new QLabel(dtmfGroupCaption(n), frame);
         label->setBuddy(edit);
         grid->addWidget(label, n - 1, 0);
         grid->addWidget(edit, n - 1, 1);
@@ -105,18 +105,18 @@ DualAudioGroupDialog::DualAudioGroupDialog(DocumentStore *store, QWidget *parent
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (int n = 1; n < kDualToneGroupCount; ++n)
+    for (int n = 1; n < kDtmfGroupCount; ++n)
         setTabOrder(codeEdit(n), codeEdit(n + 1));
-    setTabOrder(codeEdit(kDualToneGroupCount), sure);
+    setTabOrder(codeEdit(kDtmfGroupCount), sure);
     setTabOrder(sure, cancel);
     codeEdit(1)->setFocus();
 }
 
-void DualAudioGroupDialog::storeCodes()
+void DtmfGroupDialog::storeCodes()
 {
     // The texts go in as they are; the key filter and the validator have kept them to DTMF codes.
-    DualToneGroups groups;
+    DtmfGroups groups;
     for (size_t i = 0; i < groups.size(); ++i)
         groups[i] = m_edits[i]->text();
-    m_store->setDualToneGroups(groups);
+    m_store->setDtmfGroups(groups);
 }

@@ -1,7 +1,7 @@
 // The " Dual audio group" page and its dialog (dualAudioGroupDialog) as a user drives them: real keys and clicks.
 #include "editor/documentstore.h"
-#include "editor/dualaudiogroupdialog.h"
-#include "editor/dualaudiogrouppage.h"
+#include "editor/dtmfgroupdialog.h"
+#include "editor/dtmfgrouppage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 
 namespace {
 
-DualToneGroups fixtureGroups()
+DtmfGroups fixtureGroups()
 {
     return {QStringLiteral("123"),     QStringLiteral("A*#"), QString(),
             QStringLiteral("1234567"), QStringLiteral("D"),   QString(),
@@ -25,11 +25,11 @@ DualToneGroups fixtureGroups()
 // The page in its own window, its store holding a few codes (set up, then the undo history cleared).
 struct Fixture {
     DocumentStore store;
-    DualAudioGroupPage page{&store};
+    DtmfGroupPage page{&store};
 
     Fixture()
     {
-        store.setDualToneGroups(fixtureGroups());
+        store.setDtmfGroups(fixtureGroups());
         store.undoStack()->clear();
         page.show();
         page.activateWindow();
@@ -39,22 +39,22 @@ struct Fixture {
     QLabel *code(int group) { return page.findChild<QLabel *>(QStringLiteral("groupCode%1").arg(group)); }
     int steps() { return store.undoStack()->count(); }
 
-    DualToneGroups shownOnPage()
+    DtmfGroups shownOnPage()
     {
-        DualToneGroups shown;
-        for (int n = 1; n <= kDualToneGroupCount; ++n)
+        DtmfGroups shown;
+        for (int n = 1; n <= kDtmfGroupCount; ++n)
             shown[static_cast<size_t>(n - 1)] = code(n)->text();
         return shown;
     }
 
     // Clicks the page's button and waits for the dialog to take the focus.
-    DualAudioGroupDialog *openDialog()
+    DtmfGroupDialog *openDialog()
     {
         // A dialog closed before is deleted on the next turn of the event loop.
-        if (!QTest::qWaitFor([this] { return page.findChildren<DualAudioGroupDialog *>().isEmpty(); }))
+        if (!QTest::qWaitFor([this] { return page.findChildren<DtmfGroupDialog *>().isEmpty(); }))
             return nullptr;
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("editGroupsButton")), Qt::LeftButton);
-        auto *dialog = page.findChild<DualAudioGroupDialog *>();
+        auto *dialog = page.findChild<DtmfGroupDialog *>();
         if (dialog)
             (void)QTest::qWaitForWindowActive(dialog);
         return dialog;
@@ -80,7 +80,7 @@ QLabel *leftNeighbour(QWidget *w)
 
 } // namespace
 
-class TestDualAudioGroupDialog : public QObject {
+class TestDtmfGroupDialog : public QObject {
     Q_OBJECT
 private slots:
     void pageShowsTheStoredCodes();
@@ -95,14 +95,14 @@ private slots:
     void tabOrder();
 };
 
-void TestDualAudioGroupDialog::pageShowsTheStoredCodes()
+void TestDtmfGroupDialog::pageShowsTheStoredCodes()
 {
     Fixture f;
     QVERIFY(f.page.findChild<QWidget *>(QStringLiteral("dualAudioGroupPanel")));
     QCOMPARE(f.page.findChild<QPushButton *>(QStringLiteral("editGroupsButton"))->text(),
              QStringLiteral("Dual audio group"));
     QCOMPARE(f.shownOnPage(), fixtureGroups());
-    for (int n = 1; n <= kDualToneGroupCount; ++n) {
+    for (int n = 1; n <= kDtmfGroupCount; ++n) {
         QLabel *caption = leftNeighbour(f.code(n));
         QVERIFY(caption);
         QCOMPARE(caption->text(), QStringLiteral("group%1:").arg(n));
@@ -110,22 +110,22 @@ void TestDualAudioGroupDialog::pageShowsTheStoredCodes()
 
     // New empties every group; undo brings them back.
     f.store.replaceDocument(RadioDocument::cleared(), QStringLiteral("New"));
-    QCOMPARE(f.shownOnPage(), DualToneGroups{});
+    QCOMPARE(f.shownOnPage(), DtmfGroups{});
     f.store.undoStack()->undo();
     QCOMPARE(f.shownOnPage(), fixtureGroups());
 }
 
-void TestDualAudioGroupDialog::dialogLoadsTheCodes()
+void TestDtmfGroupDialog::dialogLoadsTheCodes()
 {
     Fixture f;
-    DualAudioGroupDialog *dialog = f.openDialog();
+    DtmfGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->objectName(), QStringLiteral("dualAudioGroupDialog"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Dual audio group"));
     QVERIFY(dialog->windowModality() != Qt::NonModal); // the main window waits for it
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("sureButton"))->text(), QStringLiteral("Sure"));
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Cancel"));
-    for (int n = 1; n <= kDualToneGroupCount; ++n) {
+    for (int n = 1; n <= kDtmfGroupCount; ++n) {
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("groupEdit%1").arg(n));
         QVERIFY(box);
         QCOMPARE(box->text(), fixtureGroups()[static_cast<size_t>(n - 1)]);
@@ -138,7 +138,7 @@ void TestDualAudioGroupDialog::dialogLoadsTheCodes()
     dialog->reject();
 }
 
-void TestDualAudioGroupDialog::keyFilter_data()
+void TestDtmfGroupDialog::keyFilter_data()
 {
     QTest::addColumn<int>("group"); // the box typed into; the fixture's code is its start text
     QTest::addColumn<QTestEventList>("events");
@@ -179,14 +179,14 @@ void TestDualAudioGroupDialog::keyFilter_data()
     QTest::newRow("Enter neither types nor stores") << 1 << key(Qt::Key_Return) << QStringLiteral("123");
 }
 
-void TestDualAudioGroupDialog::keyFilter()
+void TestDtmfGroupDialog::keyFilter()
 {
     QFETCH(int, group);
     QFETCH(QTestEventList, events);
     QFETCH(QString, expected);
 
     Fixture f;
-    QPointer<DualAudioGroupDialog> dialog = f.openDialog();
+    QPointer<DtmfGroupDialog> dialog = f.openDialog();
     QVERIFY(dialog);
     QLineEdit *box = dialog->codeEdit(group);
     box->setFocus();
@@ -195,12 +195,12 @@ void TestDualAudioGroupDialog::keyFilter()
     QCOMPARE(box->text(), expected);
     // Typing alone never reaches the store nor closes the dialog.
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(f.store.document().dualToneGroups, fixtureGroups());
+    QCOMPARE(f.store.document().dtmfGroups, fixtureGroups());
     QCOMPARE(f.steps(), 0);
     dialog->reject();
 }
 
-void TestDualAudioGroupDialog::pastedCode_data()
+void TestDtmfGroupDialog::pastedCode_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected"); // group 3, empty before
@@ -209,13 +209,13 @@ void TestDualAudioGroupDialog::pastedCode_data()
     QTest::newRow("eight characters refused") << QStringLiteral("12345678") << QString();
 }
 
-void TestDualAudioGroupDialog::pastedCode()
+void TestDtmfGroupDialog::pastedCode()
 {
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
 
     Fixture f;
-    DualAudioGroupDialog *dialog = f.openDialog();
+    DtmfGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
     QApplication::clipboard()->setText(clipboard);
     QTest::keyClick(dialog->codeEdit(3), Qt::Key_V, Qt::ControlModifier);
@@ -223,10 +223,10 @@ void TestDualAudioGroupDialog::pastedCode()
     dialog->reject();
 }
 
-void TestDualAudioGroupDialog::sureStoresAllEightInOneStep()
+void TestDtmfGroupDialog::sureStoresAllEightInOneStep()
 {
     Fixture f;
-    QPointer<DualAudioGroupDialog> dialog = f.openDialog();
+    QPointer<DtmfGroupDialog> dialog = f.openDialog();
     QVERIFY(dialog);
     // Empty group 1, fill group 3, shorten group 8.
     QTest::keyClick(dialog->codeEdit(1), Qt::Key_A, Qt::ControlModifier);
@@ -236,11 +236,11 @@ void TestDualAudioGroupDialog::sureStoresAllEightInOneStep()
     QTest::keyClick(dialog->codeEdit(8), Qt::Key_Backspace);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("sureButton")), Qt::LeftButton);
 
-    DualToneGroups expected = fixtureGroups();
+    DtmfGroups expected = fixtureGroups();
     expected[0] = QString();
     expected[2] = QStringLiteral("*#0");
     expected[7] = QString();
-    QCOMPARE(f.store.document().dualToneGroups, expected);
+    QCOMPARE(f.store.document().dtmfGroups, expected);
     QCOMPARE(f.shownOnPage(), expected);
     QCOMPARE(f.steps(), 1);
     QTRY_VERIFY(!dialog); // thrown away once closed
@@ -257,7 +257,7 @@ void TestDualAudioGroupDialog::sureStoresAllEightInOneStep()
     QCOMPARE(f.shownOnPage(), fixtureGroups());
 }
 
-void TestDualAudioGroupDialog::closingWithoutSureStoresNothing_data()
+void TestDtmfGroupDialog::closingWithoutSureStoresNothing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << QStringLiteral("cancel");
@@ -265,12 +265,12 @@ void TestDualAudioGroupDialog::closingWithoutSureStoresNothing_data()
     QTest::newRow("Escape") << QStringLiteral("escape");
 }
 
-void TestDualAudioGroupDialog::closingWithoutSureStoresNothing()
+void TestDtmfGroupDialog::closingWithoutSureStoresNothing()
 {
     QFETCH(QString, how);
 
     Fixture f;
-    QPointer<DualAudioGroupDialog> dialog = f.openDialog();
+    QPointer<DtmfGroupDialog> dialog = f.openDialog();
     QVERIFY(dialog);
     QTest::keyClicks(dialog->codeEdit(3), QStringLiteral("555"));
     QTest::keyClick(dialog->codeEdit(1), Qt::Key_Backspace);
@@ -282,7 +282,7 @@ void TestDualAudioGroupDialog::closingWithoutSureStoresNothing()
         QTest::keyClick(dialog->codeEdit(1), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
 
-    QCOMPARE(f.store.document().dualToneGroups, fixtureGroups());
+    QCOMPARE(f.store.document().dtmfGroups, fixtureGroups());
     QCOMPARE(f.shownOnPage(), fixtureGroups());
     QCOMPARE(f.steps(), 0);
 
@@ -294,10 +294,10 @@ void TestDualAudioGroupDialog::closingWithoutSureStoresNothing()
     dialog->reject();
 }
 
-void TestDualAudioGroupDialog::tabOrder()
+void TestDtmfGroupDialog::tabOrder()
 {
     Fixture f;
-    DualAudioGroupDialog *dialog = f.openDialog();
+    DtmfGroupDialog *dialog = f.openDialog();
     QVERIFY(dialog);
     QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("groupEdit1"));
     QStringList order;
@@ -314,5 +314,5 @@ void TestDualAudioGroupDialog::tabOrder()
     dialog->reject();
 }
 
-QTEST_MAIN(TestDualAudioGroupDialog)
-#include "tst_dualaudiogroupdialog.moc"
+QTEST_MAIN(TestDtmfGroupDialog)
+#include "tst_dtmfgroupdialog.moc"

@@ -9,15 +9,15 @@ class DocumentStore;
 class QLineEdit;
 
 // The caption beside group N (1..8), on the page and in the dialog alike: "group1:".."group8:".
-QString dualAudioGroupCaption(int group);
+QString dtmfGroupCaption(int group);
 
 // The dual audio group dialog (dualAudioGroupDialog): the eight DTMF group codes in groupEdit1..groupEdit8, loaded from the
 // store when the dialog is made. "Sure" stores all eight as one step; "Cancel", Escape and the close
 // box store nothing. Made for one opening and thrown away afterwards.
-class DualAudioGroupDialog : public QDialog {
+class DtmfGroupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit DualAudioGroupDialog(DocumentStore *store, QWidget *parent = nullptr);
+    explicit DtmfGroupDialog(DocumentStore *store, QWidget *parent = nullptr);
 
     // The text box of group N, 1..8.
     QLineEdit *codeEdit(int group) const { return m_edits.at(static_cast<size_t>(group - 1)); }
@@ -28,5 +28,5 @@ private:
     void storeCodes();
 
     DocumentStore *m_store;
-    std::array<QLineEdit *, kDualToneGroupCount> m_edits{};
+    std::array<QLineEdit *, kDtmfGroupCount> m_edits{};
 };

@@ -6,15 +6,15 @@
 #include <array>
 
 class DocumentStore;
-class DualAudioGroupDialog;
+class DtmfGroupDialog;
 class QLabel;
 
 // The " Dual audio group" page: dualAudioGroupPanel shows the eight DTMF group codes in groupCode1..groupCode8 (read only)
 // and its button editGroupsButton opens the dual audio group dialog (dualAudioGroupDialog), which is where they are edited.
-class DualAudioGroupPage : public QWidget {
+class DtmfGroupPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DualAudioGroupPage(DocumentStore *store, QWidget *parent = nullptr);
+    explicit DtmfGroupPage(DocumentStore *store, QWidget *parent = nullptr);
 
     // The caption showing group N, 1..8 (groupCodeN).
     QLabel *codeLabel(int group) const { return m_codes.at(static_cast<size_t>(group - 1)); }
@@ -22,11 +22,11 @@ public:
 public slots:
     // Opens a new dualAudioGroupDialog modally over the window and returns at once; the dialog deletes itself when
     // it closes. Returns the dialog so that a caller can follow it.
-    DualAudioGroupDialog *openDialog();
+    DtmfGroupDialog *openDialog();
 
 private:
     void showStore();
 
     DocumentStore *m_store;
-    std::array<QLabel *, kDualToneGroupCount> m_codes{};
+    std::array<QLabel *, kDtmfGroupCount> m_codes{};
 };
