@@ -82,7 +82,8 @@ void AccessController::openMainWindow()
     connect(main, &MainWindow::aboutRequested, this, [main] { AboutWindow(main).exec(); });
     connect(main, &MainWindow::userGuideRequested, this, [main] { UserGuideWindow(main).exec(); });
     connect(main, &MainWindow::remarksRequested, this, [this, main] { RemarksForm(m_folder, main).exec(); });
-    connect(main, &MainWindow::passwordRequested, this, [this, main] { PasswordForm(m_folder, main).exec(); });
+    connect(main, &MainWindow::passwordRequested, this,
+            [this, main] { PasswordForm(m_folder, main).exec(); });
     main->setExitConfirmation([this] { return confirmExit(); });
     main->setCloseGuard([this] { return mayClose(); });
     main->setReplaceGuard([this] { return settleUnsavedChanges(unsavedChangesReplaceQuestion()); });

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 
@@ -30,7 +29,7 @@ public:
     // cannot be written is told in a message box over it.
     void start();
 
-    LoginWindow *loginWindow() const; // null once closed
+    LoginWindow *loginWindow() const;                       // null once closed
     MainWindow *mainWindow() const { return m_main.get(); } // null before the login
 
 private:

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -59,7 +58,9 @@ StoredFile readStored(const QString &path, qint64 limit, Reading reading = Readi
     if (reading == Reading::StateOnly) {
         // A picture of many megabytes is not read at every start only to learn that it is there.
         const Result<qint64> size = readableFileSize(path, limit);
-        stored.state = !size.ok() ? StoredFile::Unreadable : size.value == 0 ? StoredFile::Empty : StoredFile::Held;
+        stored.state = !size.ok()        ? StoredFile::Unreadable
+                       : size.value == 0 ? StoredFile::Empty
+                                         : StoredFile::Held;
         stored.error = size.error;
         return stored;
     }
@@ -173,7 +174,8 @@ QString ImageFolder::uncreatableFolder() const
     QString remedy;
     switch (failure.cause) {
     case FolderFailure::DanglingLink:
-        remedy = QCoreApplication::translate("ImageFolder", "Remove the link, or make the folder it points to");
+        remedy =
+            QCoreApplication::translate("ImageFolder", "Remove the link, or make the folder it points to");
         break;
     case FolderFailure::FileInTheWay:
         remedy = QCoreApplication::translate("ImageFolder", "Move that file away");
@@ -185,10 +187,10 @@ QString ImageFolder::uncreatableFolder() const
     }
     const bool presetPassword =
         readStored(presetFilePath(kPasswordFile), kTextLimit).state == StoredFile::Held;
-    const QString password = presetPassword
-                                 ? QCoreApplication::translate("ImageFolder", "the preset password")
-                                 : QCoreApplication::translate("ImageFolder", "the default password, %1")
-                                       .arg(defaultPassword());
+    const QString password =
+        presetPassword
+            ? QCoreApplication::translate("ImageFolder", "the preset password")
+            : QCoreApplication::translate("ImageFolder", "the default password, %1").arg(defaultPassword());
     return QCoreApplication::translate(
                "ImageFolder", "Cannot create the folder %1: %2.\n%3, then start the program again. Until "
                               "then, log in with %4; a password, company name or login picture set now is "

@@ -84,7 +84,7 @@ private:
     // Gives a missing or empty file the preset's copy when that one is usable, else fallback (when
     // not empty), or says what went wrong.
     Status seedFromPreset(const char *name, qint64 limit, bool (*usable)(const QByteArray &),
-                           const QByteArray &fallback);
+                          const QByteArray &fallback);
 
     QString m_path;
     QString m_presetPath;

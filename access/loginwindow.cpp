@@ -34,7 +34,7 @@ LoginWindow::LoginWindow(const ImageFolder &folder, QWidget *parent)
     label->setBuddy(m_password);
     m_password->setObjectName(QStringLiteral("passwordEdit")); // the password box
     makePasswordBox(m_password);
-    m_login->setObjectName(QStringLiteral("loginButton")); // "Login"
+    m_login->setObjectName(QStringLiteral("loginButton"));   // "Login"
     m_image->setObjectName(QStringLiteral("pictureButton")); // "Image": choose the login picture
     // Keeps Enter from clicking "Image": the box's own Enter runs Login.
     m_login->setAutoDefault(false);
@@ -96,7 +96,8 @@ void LoginWindow::chooseImage()
     dialog.setNameFilter(tr("Batch Files (*.jpg)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const Result<ImageFolder::PictureChange> changed = m_folder.setPicture(dialog.selectedFiles().constFirst());
+    const Result<ImageFolder::PictureChange> changed =
+        m_folder.setPicture(dialog.selectedFiles().constFirst());
     if (!changed.ok()) {
         showAccessMessage(this, changed.error);
     } else if (changed.value == ImageFolder::PictureChange::Stored) {

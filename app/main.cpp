@@ -3,7 +3,6 @@
 #include "translations/language.h"
 
 #include <QApplication>
-
 #include <csignal>
 #include <cstdio>
 #include <cstring>

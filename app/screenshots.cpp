@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <iterator>
 
@@ -42,14 +41,14 @@ RadioDocument demoDocument()
         {"438.50000", "438.50000", "0FF", "0FF", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
         {"439.12500", "431.52500", "67.0HZ", "67.0HZ", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
         {"446.00625", "446.00625", "D023N", "D023N", "Narrow", "Low", "ON", "ON", "QT/DQT", "OFF"},
-        {"446.01875", "446.01875", "0FF", "100.0HZ", "Narrow", "Low", "OFF", "OFF", "QT/DQT and Receives signaling",
-         "Dual audio group 1"},
+        {"446.01875", "446.01875", "0FF", "100.0HZ", "Narrow", "Low", "OFF", "OFF",
+         "QT/DQT and Receives signaling", "Dual audio group 1"},
         {"145.50000", "145.50000", "0FF", "0FF", "Wide", "High", "ON", "OFF", "QT/DQT", "OFF"},
     };
     int row = 1;
     for (const Row &r : rows) {
-        const char *texts[] = {r.rx, r.tx, r.decode, r.encode, r.bandwidth, r.power, r.scan, r.lockout, r.silent, r.rxSig,
-                               "OFF", "OFF"};
+        const char *texts[] = {r.rx,   r.tx,      r.decode, r.encode, r.bandwidth, r.power,
+                               r.scan, r.lockout, r.silent, r.rxSig,  "OFF",       "OFF"};
         for (int c = 1; c < kRadioChannelColumnCount; ++c)
             doc.channels.setText(row, static_cast<ChannelColumn>(c), QLatin1String(texts[c - 1]));
         ++row;
@@ -95,7 +94,8 @@ int main(int argc, char *argv[])
     window.portSelector()->setEditText(port);
     window.store()->replaceDocument(demoDocument(), QStringLiteral("Demo"));
     window.store()->markSaved();
-    const char *pageFiles[] = {"main-channels.png", "main-function-options.png", "main-dual-audio-groups.png"};
+    const char *pageFiles[] = {"main-channels.png", "main-function-options.png",
+                               "main-dual-audio-groups.png"};
     for (int page = 0; page < window.pages()->count(); ++page) {
         window.pages()->setCurrentIndex(page);
         ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;

@@ -39,7 +39,8 @@ private slots:
     void decodeImage()
     {
         const QStringList records = ::encodeImage(fullDocument()).value.records();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             RadioDocument doc = RadioDocument::startup();
             ::decodeImage(RadioImage::fromRecords(records), doc);
         }
@@ -47,7 +48,8 @@ private slots:
     void jsonRoundTrip()
     {
         const RadioDocument doc = fullDocument();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).ok());
         }

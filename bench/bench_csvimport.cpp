@@ -62,8 +62,7 @@ void runCli(const char *label, const QStringList &arguments, const QString &erro
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    std::printf("radioprog-cli %-34s %6.2f s  peak %6.1f MB  printed %7lld bytes  exit %d\n",
-                label,
+    std::printf("radioprog-cli %-34s %6.2f s  peak %6.1f MB  printed %7lld bytes  exit %d\n", label,
                 static_cast<double>(timer.elapsed()) / 1000.0, static_cast<double>(usage.ru_maxrss) / 1024.0,
                 static_cast<long long>(QFile(errorPath).size()), WEXITSTATUS(status));
 }
@@ -97,7 +96,8 @@ int main()
     const QString errors = dir.filePath(QStringLiteral("stderr.txt"));
     runCli("show", {QStringLiteral("show"), path}, errors);
     runCli("convert --skip-invalid",
-           {QStringLiteral("convert"), QStringLiteral("--skip-invalid"), path, dir.filePath(QStringLiteral("out.json"))},
+           {QStringLiteral("convert"), QStringLiteral("--skip-invalid"), path,
+            dir.filePath(QStringLiteral("out.json"))},
            errors);
     return 0;
 }

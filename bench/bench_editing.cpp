@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QUndoStack>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -18,7 +17,8 @@ int main(int argc, char *argv[])
     // The text a spreadsheet would hand over: every channel in use, every column filled.
     QStringList lines;
     for (int row = 1; row <= kChannelCount; ++row) {
-        QStringList cells{QStringLiteral("%1.12500").arg(400 + row % 100), QStringLiteral("%1.62500").arg(400 + row % 100)};
+        QStringList cells{QStringLiteral("%1.12500").arg(400 + row % 100),
+                          QStringLiteral("%1.62500").arg(400 + row % 100)};
         for (int c = 3; c < kRadioChannelColumnCount; ++c) {
             const QStringList &entries = OptionLists::channelColumn(static_cast<ChannelColumn>(c)).entries;
             cells << entries.at(row % entries.size());
@@ -49,7 +49,9 @@ int main(int argc, char *argv[])
     }
     std::sort(pasteMs.begin(), pasteMs.end());
     std::sort(undoMs.begin(), undoMs.end());
-    std::printf("paste 128 x 12 cells: median %.1f ms, max %.1f ms\n", pasteMs[pasteMs.size() / 2], pasteMs.last());
-    std::printf("undo it:              median %.1f ms, max %.1f ms\n", undoMs[undoMs.size() / 2], undoMs.last());
+    std::printf("paste 128 x 12 cells: median %.1f ms, max %.1f ms\n", pasteMs[pasteMs.size() / 2],
+                pasteMs.last());
+    std::printf("undo it:              median %.1f ms, max %.1f ms\n", undoMs[undoMs.size() / 2],
+                undoMs.last());
     return 0;
 }

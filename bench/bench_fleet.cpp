@@ -87,8 +87,8 @@ int main(int argc, char *argv[])
     noBackupRead.write.backupRead = false;
     FleetRun without(fast.paths, image, noBackupRead);
     const double withoutMs = wallMs(without);
-    std::printf("%d radios at once without the backup read (--no-backup-read): %.0f ms, %.0f%% less\n", kRadios,
-                withoutMs, 100.0 * (togetherMs - withoutMs) / togetherMs);
+    std::printf("%d radios at once without the backup read (--no-backup-read): %.0f ms, %.0f%% less\n",
+                kRadios, withoutMs, 100.0 * (togetherMs - withoutMs) / togetherMs);
 
     // The radio holds the plan but for three blocks.
     Servers changed(1);

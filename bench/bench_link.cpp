@@ -49,8 +49,7 @@ RadioImage image()
     return encodeImage(doc).value;
 }
 
-template<typename F>
-double timeMs(F &&f)
+template<typename F> double timeMs(F &&f)
 {
     QElapsedTimer t;
     t.start();
@@ -67,8 +66,8 @@ double transfer(PtyRadioServer &server, bool write, Pacing pacing, RadioWriteOpt
     const RadioImage written = image();
     LinkResult result;
     const double ms = timeMs([&] {
-        result = write ? writer.write(server.devicePath(), written)
-                       : link.readImage(server.devicePath(), &read);
+        result =
+            write ? writer.write(server.devicePath(), written) : link.readImage(server.devicePath(), &read);
     });
     if (!result.ok())
         std::printf("  (failed: %s)\n", qPrintable(result.message));
@@ -77,8 +76,8 @@ double transfer(PtyRadioServer &server, bool write, Pacing pacing, RadioWriteOpt
 
 void row(const char *what, double adaptive, double fixed, double floor)
 {
-    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive, fixed,
-                floor, adaptive / floor);
+    std::printf("%-22s %8.0f ms   fixed pacing %8.0f ms   floor %6.0f ms   x floor %.2f\n", what, adaptive,
+                fixed, floor, adaptive / floor);
 }
 
 struct Stalls {
@@ -87,8 +86,7 @@ struct Stalls {
 };
 
 // Ticks a 5 ms timer on this thread while `running` says so and measures how late each tick is.
-template<typename Running>
-Stalls probe(Running &&running)
+template<typename Running> Stalls probe(Running &&running)
 {
     QElapsedTimer clock;
     double last = 0;
@@ -159,16 +157,19 @@ int main(int argc, char *argv[])
     std::printf("9600 baud, radio think time %.0f ms\n", kThinkMs);
     const double readMs = transfer(server, false, adaptive, alone);
     row("read", readMs, transfer(server, false, fixed, alone), readFloorMs());
-    row("write", transfer(server, true, adaptive, alone), transfer(server, true, fixed, alone), writeFloorMs());
+    row("write", transfer(server, true, adaptive, alone), transfer(server, true, fixed, alone),
+        writeFloorMs());
     const double verifiedMs = transfer(server, true, adaptive, verified);
-    row("write + verify", verifiedMs, transfer(server, true, fixed, verified), writeFloorMs() + readFloorMs());
+    row("write + verify", verifiedMs, transfer(server, true, fixed, verified),
+        writeFloorMs() + readFloorMs());
     const double backedUpMs = transfer(server, true, adaptive, backedUp);
     row("read + write + verify", backedUpMs, transfer(server, true, fixed, backedUp),
         writeFloorMs() + 2 * readFloorMs() - byteMs(8 + 1) - kThinkMs);
-    std::printf("the read of what the radio held adds %.0f ms to a write with its check (x %.2f of it, x %.2f of "
-                "a read); --no-backup-read saves %.0f%% of the default write\n",
-                backedUpMs - verifiedMs, (backedUpMs - verifiedMs) / verifiedMs, (backedUpMs - verifiedMs) / readMs,
-                100.0 * (backedUpMs - verifiedMs) / backedUpMs);
+    std::printf(
+        "the read of what the radio held adds %.0f ms to a write with its check (x %.2f of it, x %.2f of "
+        "a read); --no-backup-read saves %.0f%% of the default write\n",
+        backedUpMs - verifiedMs, (backedUpMs - verifiedMs) / verifiedMs, (backedUpMs - verifiedMs) / readMs,
+        100.0 * (backedUpMs - verifiedMs) / backedUpMs);
     stalls(server);
     server.stop();
     return 0;

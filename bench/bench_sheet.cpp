@@ -24,9 +24,10 @@ RadioDocument fullDocument(int shift)
             doc.channels.setText(row, column, entries.at((row + shift) % entries.size()));
         }
         // Names as long as they may be, half of them Chinese.
-        doc.channels.setText(row, ChannelColumn::Name,
-                             row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row + shift, 3, 10, QLatin1Char('0'))
-                                     : QStringLiteral("海港调度中心%1号中继台北").arg(row + shift, 3, 10, QLatin1Char('0')));
+        doc.channels.setText(
+            row, ChannelColumn::Name,
+            row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row + shift, 3, 10, QLatin1Char('0'))
+                    : QStringLiteral("海港调度中心%1号中继台北").arg(row + shift, 3, 10, QLatin1Char('0')));
     }
     for (int g = 0; g < kDtmfGroupCount; ++g)
         doc.dtmfGroups[size_t(g)] = QString::number(1234567 + g + shift);

@@ -3,10 +3,9 @@
 #include "translations/language.h"
 
 #include <QGuiApplication>
-
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -36,8 +35,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         g_qtMessages = qInstallMessageHandler(withoutRuntimeDirNote);
     }
-    const std::unique_ptr<QCoreApplication> app =
-        needsFonts ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = needsFonts ? std::make_unique<QGuiApplication>(argc, argv)
+                                                             : std::make_unique<QCoreApplication>(argc, argv);
     // The same data folder as the desktop program: backups land in one place.
     QCoreApplication::setOrganizationName(QStringLiteral("radioprog"));
     QCoreApplication::setApplicationName(QStringLiteral("radioprog"));

@@ -34,8 +34,8 @@ inline constexpr quint8 kWriteCommand = 0x57; // "W"
 inline constexpr quint8 kBlockLength = 0x10;
 
 quint16 address(int index);
-QString writeHead(int index);   // "57040010" for index 0, "5703F010" for index 134
-QString readRequest(int index); // the write head with "52"
+QString writeHead(int index);    // "57040010" for index 0, "5703F010" for index 134
+QString readRequest(int index);  // the write head with "52"
 QString erasedRecord(int index); // write head + 32 "F": a block that holds nothing
 QString erasedData();            // 32 "F"
 

@@ -59,7 +59,8 @@ bool isUpperHex(QStringView text)
 
 bool isHex(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return digitValue(c) >= 0; });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return digitValue(c) >= 0; });
 }
 
 QString field(const QString &record, int position, int length)

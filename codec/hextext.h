@@ -25,7 +25,7 @@ bool isHex(QStringView text);
 // the characters present, possibly none.
 QString field(const QString &record, int position, int length);
 
-QByteArray toBytes(QStringView hex);     // "0A1B" -> {0x0A, 0x1B}; text must be upper-case hex of even length
+QByteArray toBytes(QStringView hex); // "0A1B" -> {0x0A, 0x1B}; text must be upper-case hex of even length
 QString fromBytes(const QByteArray &bytes); // {0x0A, 0x1B} -> "0A1B"
 
 } // namespace HexText

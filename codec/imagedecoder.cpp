@@ -124,8 +124,7 @@ void decodeDtmfGroups(const QString &record, DtmfGroups &groups)
             continue;
         const auto first = static_cast<size_t>(2 * (index - BlockMap::Dtmf12));
         groups[first] = decodeDtmfGroup(BlockLayout::read(record, BlockLayout::Dtmf::FirstGroup));
-        groups[first + 1] =
-            decodeDtmfGroup(BlockLayout::read(record, BlockLayout::Dtmf::SecondGroup));
+        groups[first + 1] = decodeDtmfGroup(BlockLayout::read(record, BlockLayout::Dtmf::SecondGroup));
         return;
     }
 }

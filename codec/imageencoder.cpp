@@ -8,7 +8,6 @@
 #include "codec/tonetable.h"
 
 #include <QCoreApplication>
-
 #include <array>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // Every list the editor offers, in list order, with the texts of its labels and headers. The codecs,
@@ -37,13 +36,13 @@ inline constexpr int kChannelCount = 128;
 // One field of the document: a typed frequency text when entries is empty, otherwise a drop-down
 // list whose text must be one of entries.
 struct FieldInfo {
-    QString control;     // the control's name in the main window ("vfoBandwidthList", "vfoFrequencyEdit",
-                         // "decodeToneEditor")
-    QString label;       // label or column header exactly as the radio software showed it
-    QString jsonKey;     // key in the JSON document
-    QStringList entries; // list order; the codecs select by position
-    QStringList codes;   // radio byte(s) for each entry, as hex text; empty where a codec computes them
-    QString startupText; // what the control shows when the program starts
+    QString control;       // the control's name in the main window ("vfoBandwidthList", "vfoFrequencyEdit",
+                           // "decodeToneEditor")
+    QString label;         // label or column header exactly as the radio software showed it
+    QString jsonKey;       // key in the JSON document
+    QStringList entries;   // list order; the codecs select by position
+    QStringList codes;     // radio byte(s) for each entry, as hex text; empty where a codec computes them
+    QString startupText;   // what the control shows when the program starts
     bool freeText = false; // any text (the channel name) rather than a frequency, when not a list
     QString channelDefault{}; // a channel cell's text once its row has a frequency; "" leaves it empty
 
@@ -89,7 +88,7 @@ inline constexpr int kDtmfGroupCount = 8;
 
 namespace OptionLists {
 
-const QStringList &silentModes();     // "QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and ..."
+const QStringList &silentModes();      // "QT/DQT", "QT/DQT or  Receives signaling", "QT/DQT and ..."
 const QStringList &signalingChoices(); // "OFF", "Dual audio group 1" .. "Dual audio group 8"
 
 const FieldInfo &channelColumn(ChannelColumn column);

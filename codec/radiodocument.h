@@ -3,12 +3,10 @@
 #include "codec/optionlists.h"
 
 #include <QString>
-
 #include <array>
 
 // Display texts of a fixed set of fields, indexed by their enum.
-template<typename Field, int N>
-struct FieldTexts {
+template<typename Field, int N> struct FieldTexts {
     std::array<QString, N> texts;
 
     QString &operator[](Field f) { return texts[static_cast<size_t>(f)]; }

@@ -151,7 +151,8 @@ bool ChannelDelegate::eventFilter(QObject *object, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // With several cells selected, the clipboard keys are meant for all of them.
         const bool several = m_view->selectionModel()->selectedIndexes().size() > 1;
-        for (QKeySequence::StandardKey grids : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Delete}) {
+        for (QKeySequence::StandardKey grids :
+             {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Delete}) {
             if (several && key->matches(grids))
                 return true;
         }

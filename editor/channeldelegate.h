@@ -3,7 +3,6 @@
 #include "codec/optionlists.h"
 
 #include <QStyledItemDelegate>
-
 #include <array>
 
 class QAbstractItemView;

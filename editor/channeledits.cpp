@@ -5,10 +5,9 @@
 #include "codec/listentries.h"
 #include "codec/tonetable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <tuple>
-
-#include <QCoreApplication>
 
 namespace ChannelEdits {
 
@@ -72,7 +71,9 @@ bool areWholeChannels(const QList<QStringList> &lines)
 void copyRow(ChannelTable &table, int to, const ChannelTable &from, int fromRow)
 {
     for (int c = 1; c < kChannelColumnCount; ++c)
-        table.setText(to, static_cast<C>(c), fromRow >= 1 && fromRow <= kChannelCount ? from.text(fromRow, static_cast<C>(c)) : QString());
+        table.setText(to, static_cast<C>(c),
+                      fromRow >= 1 && fromRow <= kChannelCount ? from.text(fromRow, static_cast<C>(c))
+                                                               : QString());
 }
 
 } // namespace
@@ -118,8 +119,9 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             if (!pointed.ok())
                 reason = pointed.error;
             else if (pointed.value.size() > Frequency::kTextLength)
-                reason = QCoreApplication::translate("ChannelEdits", "a typed frequency has at most %1 characters")
-                             .arg(Frequency::kTextLength);
+                reason =
+                    QCoreApplication::translate("ChannelEdits", "a typed frequency has at most %1 characters")
+                        .arg(Frequency::kTextLength);
             else
                 stored = DocumentRules::completeFrequency(pointed.value);
             if (reason.isEmpty() && !stored.isEmpty())
@@ -159,7 +161,8 @@ PasteResult putCells(const ChannelTable &table, const QList<CellText> &texts)
             if (c > static_cast<int>(C::Transmit) && !value.isEmpty() &&
                 !result.table.isInUse(put.cell.row)) {
                 result.refusals << QCoreApplication::translate(
-                                       "ChannelEdits", "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
+                                       "ChannelEdits",
+                                       "Channel %1, %2: \"%3\" needs a receive or transmit frequency")
                                        .arg(put.cell.row)
                                        .arg(header(c), value);
             }
@@ -207,13 +210,14 @@ PasteResult paste(const ChannelTable &table, int row, int column, const QString 
                 texts << CellText{{target, c}, cells.at(j)};
             } else if (const QString value = cells.at(j).trimmed(); !value.isEmpty()) {
                 outside << (target > kChannelCount
-                                ? QCoreApplication::translate("ChannelEdits",
-                                                              "Line %1 of the pasted text: \"%2\" would go below channel %3")
+                                ? QCoreApplication::translate(
+                                      "ChannelEdits",
+                                      "Line %1 of the pasted text: \"%2\" would go below channel %3")
                                       .arg(i + (headed ? 2 : 1))
                                       .arg(value)
                                       .arg(kChannelCount)
-                                : QCoreApplication::translate("ChannelEdits",
-                                                              "Channel %1: \"%2\" would go past the last column, %3")
+                                : QCoreApplication::translate(
+                                      "ChannelEdits", "Channel %1: \"%2\" would go past the last column, %3")
                                       .arg(target)
                                       .arg(value, header(kChannelColumnCount - 1)));
             }

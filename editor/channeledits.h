@@ -26,9 +26,9 @@ struct CellRange {
 QString copyText(const ChannelTable &table, const CellRange &range, bool header);
 
 struct PasteResult {
-    ChannelTable table;       // the table after the paste, when nothing was refused
-    QStringList refusals;     // "Channel 5, CT/DCS Decode: "OFF"" for each refused cell
-    int rows = 0;             // how many rows the pasted text covers
+    ChannelTable table;   // the table after the paste, when nothing was refused
+    QStringList refusals; // "Channel 5, CT/DCS Decode: "OFF"" for each refused cell
+    int rows = 0;         // how many rows the pasted text covers
     int columns = 0;
     bool ok() const { return refusals.isEmpty(); }
 };
@@ -79,7 +79,8 @@ QList<CellText> fillDownTexts(const ChannelTable &table, const QList<Cell> &cell
 bool sortRows(ChannelTable &table, int first, int last, ChannelColumn by);
 
 // The columns Find looks in, in the order it visits them within a channel.
-inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit, ChannelColumn::Name};
+inline constexpr std::array kSearchedColumns = {ChannelColumn::Receive, ChannelColumn::Transmit,
+                                                ChannelColumn::Name};
 
 // Whether a cell holds what the user looks for: the same frequency (438.5 finds 438.50000) in a
 // frequency column (written with a point or a comma), otherwise the text in any case.

@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 
 namespace {
@@ -173,13 +172,17 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     placeNumberColumn();
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
 
-    addEditAction(tr("Cu&t"), "cutAction", tr("Cut the selected cells"), QKeySequence::Cut, &ChannelGrid::cut);
-    addEditAction(tr("&Copy"), "copyAction", tr("Copy the selected cells"), QKeySequence::Copy, &ChannelGrid::copy);
-    addEditAction(tr("&Paste"), "pasteAction", tr("Paste the copied cells, starting at the top left cell of the selection"),
+    addEditAction(tr("Cu&t"), "cutAction", tr("Cut the selected cells"), QKeySequence::Cut,
+                  &ChannelGrid::cut);
+    addEditAction(tr("&Copy"), "copyAction", tr("Copy the selected cells"), QKeySequence::Copy,
+                  &ChannelGrid::copy);
+    addEditAction(tr("&Paste"), "pasteAction",
+                  tr("Paste the copied cells, starting at the top left cell of the selection"),
                   QKeySequence::Paste, &ChannelGrid::paste);
     addEditAction(tr("Clear cells"), "clearCellsAction", tr("Empty the selected cells"), QKeySequence::Delete,
                   &ChannelGrid::clearSelectedCells);
-    addEditAction(tr("Fill down"), "fillDownAction", tr("Copy the top cell of the selection into the cells below it"),
+    addEditAction(tr("Fill down"), "fillDownAction",
+                  tr("Copy the top cell of the selection into the cells below it"),
                   QKeySequence(Qt::CTRL | Qt::Key_D), &ChannelGrid::fillDown);
     m_actions << nullptr; // a separator
     addEditAction(tr("Insert channel"), "insertChannelAction",
@@ -190,10 +193,12 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
                   QKeySequence(Qt::CTRL | Qt::Key_Delete), &ChannelGrid::deleteChannels);
     addEditAction(tr("Move channels up"), "moveChannelsUpAction", tr("Move the selected channels up by one"),
                   QKeySequence(Qt::CTRL | Qt::Key_Up), &ChannelGrid::moveChannelsUp);
-    addEditAction(tr("Move channels down"), "moveChannelsDownAction", tr("Move the selected channels down by one"),
-                  QKeySequence(Qt::CTRL | Qt::Key_Down), &ChannelGrid::moveChannelsDown);
-    addEditAction(tr("Clear channels"), "clearChannelsAction", tr("Empty the selected channels, leaving them in place"),
-                  QKeySequence(), &ChannelGrid::clearChannels);
+    addEditAction(tr("Move channels down"), "moveChannelsDownAction",
+                  tr("Move the selected channels down by one"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+                  &ChannelGrid::moveChannelsDown);
+    addEditAction(tr("Clear channels"), "clearChannelsAction",
+                  tr("Empty the selected channels, leaving them in place"), QKeySequence(),
+                  &ChannelGrid::clearChannels);
     // The list keeps a null for the separator; hand it out as a real separator action.
     for (QAction *&a : m_actions) {
         if (!a) {
@@ -254,7 +259,8 @@ void ChannelGrid::sizeColumnsToContents()
             m_delegate->setEntryWidth(column, widest);
             content = std::max(content, widest);
         }
-        const int width = std::max(content + cellMargins, twoLineWidth(info.caption(), headers) + headerMargins);
+        const int width =
+            std::max(content + cellMargins, twoLineWidth(info.caption(), headers) + headerMargins);
         setColumnWidth(c, width);
     }
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);
@@ -338,8 +344,9 @@ void ChannelGrid::mousePressEvent(QMouseEvent *event)
     const QModelIndex before = currentIndex();
     QTableView::mousePressEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
-        at.isValid() && at == before && at == currentIndex() && state() != QAbstractItemView::EditingState)
+    if (event->button() == Qt::LeftButton &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && at.isValid() && at == before &&
+        at == currentIndex() && state() != QAbstractItemView::EditingState)
         edit(at);
 }
 
@@ -350,11 +357,12 @@ void ChannelGrid::keyboardSearch(const QString &search)
     const QModelIndex at = currentIndex();
     if (!at.isValid() || search.trimmed().isEmpty())
         return;
-    showStatusNote(this, at.column() == 0
-                             ? tr("The channel numbers are fixed: move to a cell of channel %1 to type into it.")
-                                   .arg(at.row() + 1)
-                             : tr("Channel %1 is not in use: type its receiving or transmitting frequency first.")
-                                   .arg(at.row() + 1));
+    showStatusNote(this,
+                   at.column() == 0
+                       ? tr("The channel numbers are fixed: move to a cell of channel %1 to type into it.")
+                             .arg(at.row() + 1)
+                       : tr("Channel %1 is not in use: type its receiving or transmitting frequency first.")
+                             .arg(at.row() + 1));
 }
 
 void ChannelGrid::contextMenuEvent(QContextMenuEvent *event)
@@ -398,7 +406,8 @@ void ChannelGrid::copy()
     if (indexes.isEmpty()) {
         if (!currentIndex().isValid())
             return;
-        range = {currentIndex().row() + 1, currentIndex().row() + 1, currentIndex().column(), currentIndex().column()};
+        range = {currentIndex().row() + 1, currentIndex().row() + 1, currentIndex().column(),
+                 currentIndex().column()};
     } else {
         range = {kChannelCount, 1, kChannelColumnCount - 1, 0};
         for (const QModelIndex &index : indexes) {
@@ -410,7 +419,8 @@ void ChannelGrid::copy()
     }
     // Whole channels go out with the column headers, as a spreadsheet expects.
     const bool wholeRows = range.firstColumn == 0 && range.lastColumn == kChannelColumnCount - 1;
-    QApplication::clipboard()->setText(ChannelEdits::copyText(m_store->document().channels, range, wholeRows));
+    QApplication::clipboard()->setText(
+        ChannelEdits::copyText(m_store->document().channels, range, wholeRows));
 }
 
 void ChannelGrid::cut()
@@ -427,12 +437,13 @@ QStringList ChannelGrid::pasteText(const QString &text)
         // One cell over several: each of them takes it, as in a spreadsheet. Whole channels would
         // take it in every column, which no value fits; one channel picked by its number takes it
         // as a paste at its number does, below.
-        const bool wholeChannels = std::any_of(cells.begin(), cells.end(),
-                                               [](const ChannelEdits::Cell &cell) { return cell.column == 0; });
+        const bool wholeChannels = std::any_of(
+            cells.begin(), cells.end(), [](const ChannelEdits::Cell &cell) { return cell.column == 0; });
         const Rows rows = selectedChannels();
         if (wholeChannels && rows.first != rows.last)
-            return {tr("One value goes into cells of one column, not into whole channels: select those cells, "
-                       "or click the first cell to paste from.")};
+            return {
+                tr("One value goes into cells of one column, not into whole channels: select those cells, "
+                   "or click the first cell to paste from.")};
         if (!wholeChannels)
             return putCells(ChannelEdits::sameText(cells, *single),
                             tr("Paste into %1").arg(cellCount(cells.size())));
@@ -442,12 +453,10 @@ QStringList ChannelGrid::pasteText(const QString &text)
     // at the first column that takes text.
     QModelIndex at = currentIndex();
     if (!cells.isEmpty()) {
-        const auto top = std::min_element(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
-            return a.row < b.row;
-        });
-        const auto left = std::min_element(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
-            return a.column < b.column;
-        });
+        const auto top = std::min_element(cells.begin(), cells.end(),
+                                          [](const auto &a, const auto &b) { return a.row < b.row; });
+        const auto left = std::min_element(cells.begin(), cells.end(),
+                                           [](const auto &a, const auto &b) { return a.column < b.column; });
         at = m_model->index(top->row - 1, left->column);
     }
     if (!at.isValid())
@@ -607,7 +616,8 @@ void ChannelGrid::clearCells(const QString &stepText)
             table.setText(index.row() + 1, static_cast<ChannelColumn>(index.column()), QString());
     }
     if (indexes.isEmpty() && currentIndex().isValid() && currentIndex().column() > 0)
-        table.setText(currentIndex().row() + 1, static_cast<ChannelColumn>(currentIndex().column()), QString());
+        table.setText(currentIndex().row() + 1, static_cast<ChannelColumn>(currentIndex().column()),
+                      QString());
     m_store->changeChannels(table, stepText);
 }
 
@@ -639,8 +649,9 @@ void ChannelGrid::deleteChannels()
     ChannelTable table = m_store->document().channels;
     ChannelEdits::deleteRows(table, rows.first, rows.last);
     discardOpenEditor();
-    m_store->changeChannels(table, rows.first == rows.last ? tr("Delete channel %1").arg(rows.first)
-                                                           : tr("Delete channels %1-%2").arg(rows.first).arg(rows.last));
+    m_store->changeChannels(table, rows.first == rows.last
+                                       ? tr("Delete channel %1").arg(rows.first)
+                                       : tr("Delete channels %1-%2").arg(rows.first).arg(rows.last));
     selectChannels(rows.first, rows.first);
 }
 
@@ -655,7 +666,8 @@ void ChannelGrid::moveChannels(int delta)
     discardOpenEditor();
     const QString range = rows.first == rows.last ? QString::number(rows.first)
                                                   : QStringLiteral("%1-%2").arg(rows.first).arg(rows.last);
-    m_store->changeChannels(table, delta < 0 ? tr("Move channels %1 up").arg(range) : tr("Move channels %1 down").arg(range));
+    m_store->changeChannels(table, delta < 0 ? tr("Move channels %1 up").arg(range)
+                                             : tr("Move channels %1 down").arg(range));
     selectChannels(rows.first + delta, rows.last + delta);
 }
 

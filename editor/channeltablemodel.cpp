@@ -61,7 +61,8 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         // A long name may be cut off in its cell.
-        if (column == ChannelColumn::Name && !m_store->document().channels.text(channelOf(index), column).isEmpty())
+        if (column == ChannelColumn::Name &&
+            !m_store->document().channels.text(channelOf(index), column).isEmpty())
             return m_store->document().channels.text(channelOf(index), column);
         return {};
     case ChoicesRole:
@@ -75,7 +76,8 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kChannelColumnCount)
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kChannelColumnCount)
         return OptionLists::channelColumn(static_cast<ChannelColumn>(section)).caption();
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return section + 1;

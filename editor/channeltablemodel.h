@@ -21,8 +21,14 @@ public:
 
     explicit ChannelTableModel(DocumentStore *store, QObject *parent = nullptr);
 
-    static ChannelColumn columnOf(const QModelIndex &index) { return static_cast<ChannelColumn>(index.column()); }
-    static bool isFrequencyColumn(ChannelColumn c) { return c == ChannelColumn::Receive || c == ChannelColumn::Transmit; }
+    static ChannelColumn columnOf(const QModelIndex &index)
+    {
+        return static_cast<ChannelColumn>(index.column());
+    }
+    static bool isFrequencyColumn(ChannelColumn c)
+    {
+        return c == ChannelColumn::Receive || c == ChannelColumn::Transmit;
+    }
     // Channel row (1..128) of a model row.
     static int channelOf(const QModelIndex &index) { return index.row() + 1; }
 

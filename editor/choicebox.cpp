@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QtMath>
 #include <QWheelEvent>
+#include <QtMath>
 
 ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(parent), m_entries(entries)
 {
@@ -76,7 +76,8 @@ void ChoiceBox::chooseTypedEntry()
 
 bool ChoiceBox::namesNothing() const
 {
-    return m_typing && !lineEdit()->text().trimmed().isEmpty() && entryNamedBy(m_entries, lineEdit()->text()) < 0;
+    return m_typing && !lineEdit()->text().trimmed().isEmpty() &&
+           entryNamedBy(m_entries, lineEdit()->text()) < 0;
 }
 
 QString ChoiceBox::listHint(const QString &typed) const
@@ -101,7 +102,8 @@ QString ChoiceBox::listRange() const
     }
     if (!tones.isEmpty() && !codes.isEmpty())
         return QStringLiteral("%1, %2 .. %3, %4 .. %5")
-            .arg(shown.constFirst(), tones.constFirst(), tones.constLast(), codes.constFirst(), codes.constLast());
+            .arg(shown.constFirst(), tones.constFirst(), tones.constLast(), codes.constFirst(),
+                 codes.constLast());
     constexpr qsizetype kListedWhole = 4;
     if (shown.size() <= kListedWhole)
         return shown.join(QStringLiteral(", "));
@@ -113,10 +115,13 @@ void ChoiceBox::noteTypedTextLeft()
     const QString typed = lineEdit()->text().trimmed();
     if (!m_typing || typed.isEmpty())
         return;
-    const QString kept = m_stored.isEmpty() ? tr("the cell stays empty") : tr("the cell keeps %1").arg(OptionLists::shownEntry(m_stored));
-    showStatusNote(this, namesNothing()
-                             ? tr("\"%1\" is not in the list of %2 (%3), so %4.").arg(typed, m_caption, listHint(typed), kept)
-                             : tr("\"%1\" was typed but not chosen (Enter chooses it), so %2.").arg(typed, kept));
+    const QString kept = m_stored.isEmpty() ? tr("the cell stays empty")
+                                            : tr("the cell keeps %1").arg(OptionLists::shownEntry(m_stored));
+    showStatusNote(
+        this,
+        namesNothing()
+            ? tr("\"%1\" is not in the list of %2 (%3), so %4.").arg(typed, m_caption, listHint(typed), kept)
+            : tr("\"%1\" was typed but not chosen (Enter chooses it), so %2.").arg(typed, kept));
 }
 
 void ChoiceBox::choose(int index)

@@ -59,7 +59,7 @@ private:
     QStringList m_entries;
     QString m_stored; // the cell's text, which stays when nothing is chosen
     QString m_caption;
-    QString m_note;   // the note shown about the red text, taken back once it names an entry
+    QString m_note;       // the note shown about the red text, taken back once it names an entry
     int m_textWidth = -1; // -1: measured from the entries
     int m_chosen = -1;
     bool m_typing = false;

@@ -38,7 +38,8 @@ void DifferencesPanel::choose(int row)
         m_goTo(m_differences.at(row));
 }
 
-void DifferencesPanel::showDifferences(const QList<DocumentDiff::Difference> &differences, const QString &against)
+void DifferencesPanel::showDifferences(const QList<DocumentDiff::Difference> &differences,
+                                       const QString &against)
 {
     m_differences = differences;
     {
@@ -47,8 +48,8 @@ void DifferencesPanel::showDifferences(const QList<DocumentDiff::Difference> &di
         for (const DocumentDiff::Difference &d : differences)
             m_list->addItem(d.shownLine());
     }
-    const QString howMany = differences.size() == 1 ? tr("1 value differs")
-                                                    : tr("%1 values differ").arg(differences.size());
+    const QString howMany =
+        differences.size() == 1 ? tr("1 value differs") : tr("%1 values differ").arg(differences.size());
     m_summary->setText(
         differences.isEmpty()
             ? tr("This channel plan and %1 are the same.").arg(against)

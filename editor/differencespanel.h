@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
-
 #include <functional>
 
 class ChannelGrid;

@@ -61,8 +61,7 @@ QString DtmfGroupDialog::toolTipText()
     return tr("please input 0~9 ,A,B,C,D,*,#");
 }
 
-DtmfGroupDialog::DtmfGroupDialog(DocumentStore *store, QWidget *parent)
-    : QDialog(parent), m_store(store)
+DtmfGroupDialog::DtmfGroupDialog(DocumentStore *store, QWidget *parent) : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("dualAudioGroupDialog"));
     setWindowTitle(tr("Dual audio group"));

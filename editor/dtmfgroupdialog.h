@@ -11,9 +11,9 @@ class QLineEdit;
 // The caption beside group N (1..8), on the page and in the dialog alike: "group1:".."group8:".
 QString dtmfGroupCaption(int group);
 
-// The dual audio group dialog (dualAudioGroupDialog): the eight DTMF group codes in groupEdit1..groupEdit8, loaded from the
-// store when the dialog is made. "Sure" stores all eight as one step; "Cancel", Escape and the close
-// box store nothing. Made for one opening and thrown away afterwards.
+// The dual audio group dialog (dualAudioGroupDialog): the eight DTMF group codes in groupEdit1..groupEdit8,
+// loaded from the store when the dialog is made. "Sure" stores all eight as one step; "Cancel", Escape and
+// the close box store nothing. Made for one opening and thrown away afterwards.
 class DtmfGroupDialog : public QDialog {
     Q_OBJECT
 public:

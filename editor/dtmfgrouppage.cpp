@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DtmfGroupPage::DtmfGroupPage(DocumentStore *store, QWidget *parent)
-    : QWidget(parent), m_store(store)
+DtmfGroupPage::DtmfGroupPage(DocumentStore *store, QWidget *parent) : QWidget(parent), m_store(store)
 {
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("dualAudioGroupPanel"));

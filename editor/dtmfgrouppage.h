@@ -9,8 +9,9 @@ class DocumentStore;
 class DtmfGroupDialog;
 class QLabel;
 
-// The " Dual audio group" page: dualAudioGroupPanel shows the eight DTMF group codes in groupCode1..groupCode8 (read only)
-// and its button editGroupsButton opens the dual audio group dialog (dualAudioGroupDialog), which is where they are edited.
+// The " Dual audio group" page: dualAudioGroupPanel shows the eight DTMF group codes in
+// groupCode1..groupCode8 (read only) and its button editGroupsButton opens the dual audio group dialog
+// (dualAudioGroupDialog), which is where they are edited.
 class DtmfGroupPage : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +21,8 @@ public:
     QLabel *codeLabel(int group) const { return m_codes.at(static_cast<size_t>(group - 1)); }
 
 public slots:
-    // Opens a new dualAudioGroupDialog modally over the window and returns at once; the dialog deletes itself when
-    // it closes. Returns the dialog so that a caller can follow it.
+    // Opens a new dualAudioGroupDialog modally over the window and returns at once; the dialog deletes itself
+    // when it closes. Returns the dialog so that a caller can follow it.
     DtmfGroupDialog *openDialog();
 
 private:

@@ -75,8 +75,8 @@ QString FileCommands::askOpenPath(const QString &title, const QString &filter)
     return path;
 }
 
-QString FileCommands::askSavePath(const QString &title, const QString &start, const QList<SaveName::Type> &types,
-                                  qsizetype chosen)
+QString FileCommands::askSavePath(const QString &title, const QString &start,
+                                  const QList<SaveName::Type> &types, qsizetype chosen)
 {
     const QString path = SaveName::ask(m_window.window, title, start, types, chosen);
     if (!path.isEmpty())
@@ -97,7 +97,7 @@ bool FileCommands::newDocument()
     if (!mayReplaceDocument())
         return false;
     m_window.store->replaceDocument(RadioDocument::cleared(), tr("New"));
-    m_window.store->markSaved(); // a fresh plan holds nothing that could be lost
+    m_window.store->markSaved();                  // a fresh plan holds nothing that could be lost
     m_window.window->statusBar()->clearMessage(); // what it said was about the plan that has gone
     setDocumentFile(QString());
     return true;
@@ -116,7 +116,8 @@ void FileCommands::openRecentFile(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
         RecentFiles().remove(path);
-        showMessage(tr("%1 is no longer there; it has been taken off the list of recent files.").arg(displayPath(path)));
+        showMessage(tr("%1 is no longer there; it has been taken off the list of recent files.")
+                        .arg(displayPath(path)));
         fillRecentFilesMenu();
         return;
     }
@@ -132,8 +133,9 @@ bool FileCommands::loadFile(const QString &path)
     // A .dat file decodes onto the plan as it stands; a JSON document, which may list only some
     // fields, fills the start-up plan, as the command line reads it, so that nothing of the plan
     // it replaces lingers.
-    RadioDocument document = DocumentFile::formatOf(path) == DocumentFile::Format::Json ? RadioDocument::startup()
-                                                                                          : store->document();
+    RadioDocument document = DocumentFile::formatOf(path) == DocumentFile::Format::Json
+                                 ? RadioDocument::startup()
+                                 : store->document();
     const DocumentFile::Loaded loaded = DocumentFile::load(path, document);
     if (!loaded.ok()) {
         showMessage(loaded.error);
@@ -206,7 +208,8 @@ bool FileCommands::saveFile(const QString &path)
         return false;
     if (names == NamesChoice::AlsoJson) {
         const QFileInfo saved(path);
-        const QString json = askPlanPath(saved.dir().filePath(saved.completeBaseName() + QStringLiteral(".json")));
+        const QString json =
+            askPlanPath(saved.dir().filePath(saved.completeBaseName() + QStringLiteral(".json")));
         // The JSON document is the plan's own file from now on, so that Save keeps the names. Without
         // it the names are kept nowhere: the plan stays marked as changed, so closing still asks.
         if (json.isEmpty() || !writeFile(json))
@@ -240,7 +243,8 @@ void FileCommands::fillRecentFilesMenu()
     const QStringList paths = RecentFiles().paths();
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
-        QAction *a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        QAction *a =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
     }
     if (paths.isEmpty())
@@ -274,7 +278,8 @@ bool FileCommands::importFile(const QString &path)
     ask.setObjectName(QStringLiteral("importChoiceBox"));
     QPushButton *keep = ask.addButton(tr("Keep the file's channel numbers"), QMessageBox::AcceptRole);
     keep->setObjectName(QStringLiteral("keepNumbersButton"));
-    QPushButton *renumber = ask.addButton(tr("In file order from channel %1").arg(current), QMessageBox::AcceptRole);
+    QPushButton *renumber =
+        ask.addButton(tr("In file order from channel %1").arg(current), QMessageBox::AcceptRole);
     renumber->setObjectName(QStringLiteral("renumberButton"));
     ask.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     ask.setDefaultButton(keep);
@@ -299,7 +304,8 @@ bool FileCommands::importFile(const QString &path)
         return false;
     if (report.imported > 0)
         m_window.store->changeChannels(document.channels, tr("Import %1").arg(name));
-    const QString done = tr("%1 imported from %2.").arg(counted(report.imported, tr("channel"), tr("channels")), name);
+    const QString done =
+        tr("%1 imported from %2.").arg(counted(report.imported, tr("channel"), tr("channels")), name);
     if (report.refusedCount == 0 && !report.notes.isEmpty())
         showMessage(done + QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n')));
     showStatus(done);
@@ -311,8 +317,9 @@ bool FileCommands::takeRowsThatFit(const QString &name, const CsvDocument::Repor
     QStringList shown = report.refused.mid(0, kListedRows);
     if (report.refusedCount > kListedRows)
         shown << tr("... and %1 more (see the details).").arg(report.refusedCount - kListedRows);
-    QString text = tr("The radio cannot hold %1 of %2:").arg(counted(report.refusedCount, tr("row"), tr("rows")), name) +
-                   QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    QString text =
+        tr("The radio cannot hold %1 of %2:").arg(counted(report.refusedCount, tr("row"), tr("rows")), name) +
+        QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
     if (!report.notes.isEmpty())
         text += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Warning, UserMessage::title(), text, QMessageBox::NoButton, m_window.window);
@@ -381,7 +388,8 @@ void FileCommands::printSheet()
 void FileCommands::exportPdfAs()
 {
     m_window.commitEditors();
-    const QString path = askSavePath(tr("Export PDF"), startPath(), {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}});
+    const QString path =
+        askSavePath(tr("Export PDF"), startPath(), {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}});
     if (!path.isEmpty())
         exportPdf(path);
 }
@@ -419,8 +427,8 @@ bool FileCommands::compareWithFile(const QString &path)
     // left out, which then shows among the differences as start-up values.
     if (!loaded.value.isEmpty())
         showMessage(loaded.value);
-    m_window.showDifferences(
-        DocumentDiff::compare(m_window.store->document(), other, DocumentDiff::holdsOf(DocumentFile::formatOf(path))),
-        shownName(path));
+    m_window.showDifferences(DocumentDiff::compare(m_window.store->document(), other,
+                                                   DocumentDiff::holdsOf(DocumentFile::formatOf(path))),
+                             shownName(path));
     return true;
 }

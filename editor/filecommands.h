@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-
 #include <functional>
 
 class DocumentStore;

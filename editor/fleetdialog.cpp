@@ -126,9 +126,9 @@ FleetDialog::~FleetDialog()
 
 void FleetDialog::setBusy(bool busy)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
-                                                       m_backupRead, m_compatible, m_repeat, m_log, m_browse,
-                                                       m_start})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
+                                          m_backupRead, m_compatible, m_repeat, m_log, m_browse, m_start})
         w->setEnabled(!busy);
     m_stop->setEnabled(busy);
 }
@@ -186,8 +186,8 @@ void FleetDialog::start()
     }
     qsizetype earlier = -1;
     if (const qsizetype repeated = SerialPorts::repeatedDevice(devices, &earlier); repeated >= 0) {
-        m_status->setText(tr("%1 and %2 are the same port: tick it once.")
-                              .arg(labels.at(earlier), labels.at(repeated)));
+        m_status->setText(
+            tr("%1 and %2 are the same port: tick it once.").arg(labels.at(earlier), labels.at(repeated)));
         return;
     }
     FleetOptions options;

@@ -38,7 +38,8 @@ QString refusalOf(const QString &added, const QString &kept)
     if (separatorCount(added) > 0 && separatorCount(added) + separatorCount(kept) > 1)
         return FrequencyEdit::tr("A frequency has one decimal point.");
     if (kept.size() + added.size() > Frequency::kTextLength)
-        return FrequencyEdit::tr("A frequency has at most %1 characters, as in 438.50000.").arg(Frequency::kTextLength);
+        return FrequencyEdit::tr("A frequency has at most %1 characters, as in 438.50000.")
+            .arg(Frequency::kTextLength);
     return {};
 }
 
@@ -79,8 +80,9 @@ void FrequencyEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    const bool isCharacter = typed.size() == 1 && typed[0].isPrint() &&
-                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool isCharacter =
+        typed.size() == 1 && typed[0].isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!isCharacter) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -41,7 +41,8 @@ QString forCaption(const QString &text)
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent)
-    : QMainWindow(parent), m_store(new DocumentStore(this)), m_ports(new PortChooser(std::move(extraPorts), this))
+    : QMainWindow(parent), m_store(new DocumentStore(this)),
+      m_ports(new PortChooser(std::move(extraPorts), this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     m_caption = QApplication::applicationName();
@@ -56,16 +57,20 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     // the window. The list is still filled before the window shows.
     auto ports = std::async(std::launch::async, &SerialPorts::available);
     createPages();
-    const auto showDifferences = [this](const QList<DocumentDiff::Difference> &differences, const QString &against) {
+    const auto showDifferences = [this](const QList<DocumentDiff::Difference> &differences,
+                                        const QString &against) {
         this->showDifferences(differences, against);
     };
-    m_files = new FileCommands({this, m_store, [this] { commitEditors(); },
-                                [this] { return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() + 1 : 1; },
-                                [this] { return m_caption; }, [this] { updateCaption(); }, showDifferences});
+    m_files = new FileCommands(
+        {this, m_store, [this] { commitEditors(); },
+         [this] { return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() + 1 : 1; },
+         [this] { return m_caption; }, [this] { updateCaption(); }, showDifferences});
     updateCaption();
     m_radio = new RadioCommands({this, m_store, m_ports, [this] { commitEditors(); },
                                  [this] { return m_files->mayReplaceDocument(); },
-                                 [this] { m_files->setDocumentFile(QString()); }});
+                                 [this] {
+                                     m_files->setDocumentFile(QString());
+                                 }});
     m_radio->setWhenIdle([this] {
         if (!m_closeWhenIdle)
             return;
@@ -112,10 +117,11 @@ void MainWindow::createPages()
         auto *holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
         const int index = m_pages->addTab(holder, title);
-        connect(m_pages, &QTabWidget::currentChanged, holder, [holder, holderLayout, index, build](int current) {
-            if (current == index && holderLayout->isEmpty())
-                holderLayout->addWidget(build(holder));
-        });
+        connect(m_pages, &QTabWidget::currentChanged, holder,
+                [holder, holderLayout, index, build](int current) {
+                    if (current == index && holderLayout->isEmpty())
+                        holderLayout->addWidget(build(holder));
+                });
     };
     lazyPage(tr("Function &option"),
              [this](QWidget *parent) { return new FunctionOptionPage(m_store, parent); });
@@ -132,18 +138,21 @@ void MainWindow::createPages()
         if (stays)
             return;
         // Once a page built a moment ago shows its controls, on the next turn of the event loop.
-        QMetaObject::invokeMethod(this, [this, page] {
-            if (m_pages->currentWidget() != page)
-                return;
-            for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-                if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-                    !w->focusProxy()) {
-                    w->setFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                if (m_pages->currentWidget() != page)
                     return;
+                for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+                    if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+                        (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                        w->setFocus(Qt::TabFocusReason);
+                        return;
+                    }
                 }
-            }
-            page->setFocus(Qt::TabFocusReason); // the grid
-        }, Qt::QueuedConnection);
+                page->setFocus(Qt::TabFocusReason); // the grid
+            },
+            Qt::QueuedConnection);
     });
     layout->addWidget(m_pages);
     setCentralWidget(central);
@@ -160,65 +169,141 @@ void MainWindow::createActions()
         std::function<void()> run;
         QList<QKeySequence> keys = {};
     };
-    const auto page = [this](int index) { return [this, index] { m_pages->setCurrentIndex(index); }; };
+    const auto page = [this](int index) {
+        return [this, index] {
+            m_pages->setCurrentIndex(index);
+        };
+    };
     const auto flag = [this](bool on) {
-        return [this, on] { m_radio->writeFlag(on, {action(Command::FlagOn), action(Command::FlagOff)}); };
+        return [this, on] {
+            m_radio->writeFlag(on, {action(Command::FlagOn), action(Command::FlagOff)});
+        };
     };
     const CommandInfo commands[] = {
-        {Command::New, QT_TR_NOOP("New"), "newAction", QT_TR_NOOP("Start a new channel plan"),
-         [this] { m_files->newDocument(); }, {QKeySequence::New}},
-        {Command::Open, QT_TR_NOOP("Open"), "openAction", QT_TR_NOOP("Open a channel plan file"),
-         [this] { m_files->open(); }, {QKeySequence::Open}},
-        {Command::Save, QT_TR_NOOP("Save"), "saveAction", QT_TR_NOOP("Save the channel plan"),
-         [this] { m_files->save(); }, {QKeySequence::Save}},
-        {Command::SaveAs, QT_TR_NOOP("Save As..."), "saveAsAction", QT_TR_NOOP("Save the channel plan under a new name"),
-         [this] { m_files->saveAs(); }, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {Command::Exit, QT_TR_NOOP("Exit"), "exitAction", QT_TR_NOOP("Close the program"), [this] { exitProgram(); }},
-        {Command::Read, QT_TR_NOOP("Read"), "readAction", QT_TR_NOOP("Read the channel plan from the radio"),
-         [this] { m_radio->read(); }, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
-        {Command::Write, QT_TR_NOOP("Write"), "writeAction", QT_TR_NOOP("Write the channel plan to the radio"),
-         [this] { m_radio->write(); }, {QKeySequence(Qt::CTRL | Qt::Key_W)}},
-        {Command::ChannelPage, QT_TR_NOOP("Channel editor"), "channelPageAction", QT_TR_NOOP("Show the channel editor"),
-         page(0)},
+        {Command::New,
+         QT_TR_NOOP("New"),
+         "newAction",
+         QT_TR_NOOP("Start a new channel plan"),
+         [this] { m_files->newDocument(); },
+         {QKeySequence::New}},
+        {Command::Open,
+         QT_TR_NOOP("Open"),
+         "openAction",
+         QT_TR_NOOP("Open a channel plan file"),
+         [this] { m_files->open(); },
+         {QKeySequence::Open}},
+        {Command::Save,
+         QT_TR_NOOP("Save"),
+         "saveAction",
+         QT_TR_NOOP("Save the channel plan"),
+         [this] { m_files->save(); },
+         {QKeySequence::Save}},
+        {Command::SaveAs,
+         QT_TR_NOOP("Save As..."),
+         "saveAsAction",
+         QT_TR_NOOP("Save the channel plan under a new name"),
+         [this] { m_files->saveAs(); },
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {Command::Exit, QT_TR_NOOP("Exit"), "exitAction", QT_TR_NOOP("Close the program"),
+         [this] {
+             exitProgram();
+         }},
+        {Command::Read,
+         QT_TR_NOOP("Read"),
+         "readAction",
+         QT_TR_NOOP("Read the channel plan from the radio"),
+         [this] { m_radio->read(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {Command::Write,
+         QT_TR_NOOP("Write"),
+         "writeAction",
+         QT_TR_NOOP("Write the channel plan to the radio"),
+         [this] { m_radio->write(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_W)}},
+        {Command::ChannelPage, QT_TR_NOOP("Channel editor"), "channelPageAction",
+         QT_TR_NOOP("Show the channel editor"), page(0)},
         {Command::FunctionPage, QT_TR_NOOP("Function option"), "functionPageAction",
          QT_TR_NOOP("Show the function options"), page(1)},
         {Command::DtmfPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
          QT_TR_NOOP("Show the dual audio groups"), page(2)},
-        {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help"), [this] { emit helpRequested(); }},
+        {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help"),
+         [this] {
+             emit helpRequested();
+         }},
         {Command::About, QT_TR_NOOP("About"), "aboutAction", QT_TR_NOOP("About this program"),
-         [this] { emit aboutRequested(); }},
-        {Command::Remarks, QT_TR_NOOP("Remarks"), "remarksAction", QT_TR_NOOP("Set the company name shown in the captions"),
-         [this] { emit remarksRequested(); }},
-        {Command::FlagOn, QT_TR_NOOP("On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On"), flag(true)},
-        {Command::FlagOff, QT_TR_NOOP("OFF"), "flagOffAction", QT_TR_NOOP("Set the radio's on/off flag to OFF"),
-         flag(false)},
+         [this] {
+             emit aboutRequested();
+         }},
+        {Command::Remarks, QT_TR_NOOP("Remarks"), "remarksAction",
+         QT_TR_NOOP("Set the company name shown in the captions"),
+         [this] {
+             emit remarksRequested();
+         }},
+        {Command::FlagOn, QT_TR_NOOP("On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On"),
+         flag(true)},
+        {Command::FlagOff, QT_TR_NOOP("OFF"), "flagOffAction",
+         QT_TR_NOOP("Set the radio's on/off flag to OFF"), flag(false)},
         {Command::Password, QT_TR_NOOP("Password"), "passwordAction", QT_TR_NOOP("Change the login password"),
-         [this] { emit passwordRequested(); }},
+         [this] {
+             emit passwordRequested();
+         }},
         {Command::MenuBarExit, QT_TR_NOOP("Exit(&X)"), "menuBarExitAction", QT_TR_NOOP("Close the program"),
-         [this] { exitProgram(); }},
+         [this] {
+             exitProgram();
+         }},
         {Command::SortByReceive, QT_TR_NOOP("Sort by receive frequency"), "sortByReceiveAction",
          QT_TR_NOOP("Sort the selected channels, or all of them, by receiving frequency"),
-         [this] { m_grid->sortChannels(ChannelColumn::Receive); }},
-        {Command::Find, QT_TR_NOOP("Find..."), "findAction", QT_TR_NOOP("Find a channel by frequency or name"),
-         [this] { find(); }, {QKeySequence::Find}},
-        {Command::FindNext, QT_TR_NOOP("Find next"), "findNextAction",
-         QT_TR_NOOP("Find the next channel with the same frequency or name"), [this] { findNext(); },
+         [this] {
+             m_grid->sortChannels(ChannelColumn::Receive);
+         }},
+        {Command::Find,
+         QT_TR_NOOP("Find..."),
+         "findAction",
+         QT_TR_NOOP("Find a channel by frequency or name"),
+         [this] { find(); },
+         {QKeySequence::Find}},
+        {Command::FindNext,
+         QT_TR_NOOP("Find next"),
+         "findNextAction",
+         QT_TR_NOOP("Find the next channel with the same frequency or name"),
+         [this] { findNext(); },
          {QKeySequence::FindNext}},
-        {Command::Import, QT_TR_NOOP("Import..."), "importAction", QT_TR_NOOP("Take channels from a CSV channel table"),
-         [this] { m_files->importChannels(); }},
-        {Command::Export, QT_TR_NOOP("Export..."), "exportAction", QT_TR_NOOP("Save the channels as a CSV channel table"),
-         [this] { m_files->exportChannels(); }},
-        {Command::Print, QT_TR_NOOP("Print..."), "printAction", QT_TR_NOOP("Print the channel sheet, with a preview"),
-         [this] { m_files->printSheet(); }, {QKeySequence::Print}},
-        {Command::ExportPdf, QT_TR_NOOP("Export PDF..."), "exportPdfAction", QT_TR_NOOP("Save the channel sheet as a PDF file"),
-         [this] { m_files->exportPdfAs(); }},
+        {Command::Import, QT_TR_NOOP("Import..."), "importAction",
+         QT_TR_NOOP("Take channels from a CSV channel table"),
+         [this] {
+             m_files->importChannels();
+         }},
+        {Command::Export, QT_TR_NOOP("Export..."), "exportAction",
+         QT_TR_NOOP("Save the channels as a CSV channel table"),
+         [this] {
+             m_files->exportChannels();
+         }},
+        {Command::Print,
+         QT_TR_NOOP("Print..."),
+         "printAction",
+         QT_TR_NOOP("Print the channel sheet, with a preview"),
+         [this] { m_files->printSheet(); },
+         {QKeySequence::Print}},
+        {Command::ExportPdf, QT_TR_NOOP("Export PDF..."), "exportPdfAction",
+         QT_TR_NOOP("Save the channel sheet as a PDF file"),
+         [this] {
+             m_files->exportPdfAs();
+         }},
         {Command::CompareWithFile, QT_TR_NOOP("Compare with file..."), "compareWithFileAction",
-         QT_TR_NOOP("List what differs between the channel plan and a file"), [this] { m_files->compareWithChosenFile(); }},
+         QT_TR_NOOP("List what differs between the channel plan and a file"),
+         [this] {
+             m_files->compareWithChosenFile();
+         }},
         {Command::CompareWithRadio, QT_TR_NOOP("Compare with radio..."), "compareWithRadioAction",
-         QT_TR_NOOP("Read the radio and list what differs from the channel plan"), [this] { compareWithRadio(); }},
+         QT_TR_NOOP("Read the radio and list what differs from the channel plan"),
+         [this] {
+             compareWithRadio();
+         }},
         {Command::ProgramSeveral, QT_TR_NOOP("Program several radios..."), "programSeveralAction",
          QT_TR_NOOP("Write the channel plan to the radios on several ports, or to one radio after another"),
-         [this] { m_radio->programSeveral(); }},
+         [this] {
+             m_radio->programSeveral();
+         }},
     };
     for (const CommandInfo &info : commands) {
         QAction *a = makeCommandAction(this, tr(info.text), info.name, tr(info.toolTip), info.keys);
@@ -263,7 +348,8 @@ void MainWindow::createMenus()
     for (int c = 1; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
         const QString caption = OptionLists::channelColumn(column).caption().trimmed();
-        QAction *a = makeCommandAction(sortMenu, caption, QStringLiteral("sortByColumn%1Action").arg(c).toLatin1().constData(),
+        QAction *a = makeCommandAction(sortMenu, caption,
+                                       QStringLiteral("sortByColumn%1Action").arg(c).toLatin1().constData(),
                                        tr("Sort the selected channels, or all of them, by %1").arg(caption));
         connect(a, &QAction::triggered, this, [this, column] { m_grid->sortChannels(column); });
         sortMenu->addAction(a);
@@ -288,8 +374,8 @@ void MainWindow::createMenus()
     pageStep(tr("Next page"), "nextPageAction", tr("Show the page to the right"),
              {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
     pageStep(tr("Previous page"), "previousPageAction", tr("Show the page to the left"),
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
              -1);
 
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
@@ -427,15 +513,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::compareWithRadio()
 {
-    m_radio->compareWithRadio([this](const QList<DocumentDiff::Difference> &differences, const QString &against) {
-        showDifferences(differences, against);
-    });
+    m_radio->compareWithRadio([this](const QList<DocumentDiff::Difference> &differences,
+                                     const QString &against) { showDifferences(differences, against); });
 }
 
 void MainWindow::showDifferences(const QList<DocumentDiff::Difference> &differences, const QString &against)
 {
     if (!m_differences)
-        m_differences = new DifferencesPanel(this, m_grid, [this](const DocumentDiff::Difference &d) { goToDifference(d); });
+        m_differences = new DifferencesPanel(
+            this, m_grid, [this](const DocumentDiff::Difference &d) { goToDifference(d); });
     m_differences->showDifferences(differences, against);
 }
 
@@ -468,7 +554,8 @@ void MainWindow::goToDifference(const DocumentDiff::Difference &difference)
         focusControl(1, OptionLists::functionOption(static_cast<FunctionOption>(difference.field)).control);
         break;
     case DocumentDiff::Section::FrequencyMode:
-        focusControl(1, OptionLists::frequencyModeField(static_cast<FrequencyModeField>(difference.field)).control);
+        focusControl(
+            1, OptionLists::frequencyModeField(static_cast<FrequencyModeField>(difference.field)).control);
         break;
     case DocumentDiff::Section::DtmfGroups:
         focusControl(2, QStringLiteral("groupCode%1").arg(difference.field + 1));

@@ -6,7 +6,6 @@
 #include "editor/radiocommands.h"
 
 #include <QMainWindow>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -60,8 +59,8 @@ public:
         SortByReceive,
         Find,
         FindNext,
-        Import,      // channels from a CSV channel table
-        Export,      // the channels as a CSV channel table
+        Import, // channels from a CSV channel table
+        Export, // the channels as a CSV channel table
         Print,
         ExportPdf,
         CompareWithFile,
@@ -110,7 +109,10 @@ public:
     void setCloseGuard(std::function<bool()> closeGuard) { m_closeGuard = std::move(closeGuard); }
     // New, Open and Read replace a document that has unsaved changes only when replaceGuard returns true
     // (the changes were saved or may go). Unset, they replace it.
-    void setReplaceGuard(std::function<bool()> replaceGuard) { m_files->setReplaceGuard(std::move(replaceGuard)); }
+    void setReplaceGuard(std::function<bool()> replaceGuard)
+    {
+        m_files->setReplaceGuard(std::move(replaceGuard));
+    }
 
 public slots:
     // The commands of the menus (see FileCommands and RadioCommands).
@@ -135,10 +137,10 @@ public slots:
 
 signals:
     // The commands whose windows live in the access layer.
-    void helpRequested();     // "Help"
-    void aboutRequested();    // Help menu "About"
-    void remarksRequested();  // Help menu "Remarks"
-    void passwordRequested(); // "Password"
+    void helpRequested();      // "Help"
+    void aboutRequested();     // Help menu "About"
+    void remarksRequested();   // Help menu "Remarks"
+    void passwordRequested();  // "Password"
     void userGuideRequested(); // Help menu "User guide"
 
 protected:

@@ -67,8 +67,8 @@ void showText(QComboBox *box, const QString &text)
 FunctionOptionsPanel::FunctionOptionsPanel(DocumentStore *store, QWidget *parent)
     : QGroupBox(parent), m_store(store)
 {
-    // functionOptionPanel. Its caption began with a line break to keep the text clear of the frame line; a group
-    // box title needs no such help.
+    // functionOptionPanel. Its caption began with a line break to keep the text clear of the frame line; a
+    // group box title needs no such help.
     setObjectName(QStringLiteral("functionOptionPanel"));
     setTitle(tr("Optional mode"));
 

@@ -59,7 +59,8 @@ private:
     FrequencyEdit *m_offset = nullptr;  // offsetEdit
 };
 
-// The "Function option" page: functionOptionPanel beside frequencyModePanel, as one widget for the main window's tab.
+// The "Function option" page: functionOptionPanel beside frequencyModePanel, as one widget for the main
+// window's tab.
 class FunctionOptionPage : public QWidget {
     Q_OBJECT
 public:

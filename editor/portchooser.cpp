@@ -1,7 +1,7 @@
 #include "editor/portchooser.h"
 
-#include "editor/usermessage.h"
 #include "editor/promptdialog.h"
+#include "editor/usermessage.h"
 #include "link/radiolink.h"
 #include "link/serialports.h"
 
@@ -33,7 +33,9 @@ PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *pare
     : QObject(parent), m_parent(parent), m_extraPorts(std::move(extraPorts))
 {
     auto *selector = new PortSelector(parent);
-    selector->beforePopup = [this] { refreshPorts(); };
+    selector->beforePopup = [this] {
+        refreshPorts();
+    };
     m_selector = selector;
     m_selector->setObjectName(QStringLiteral("portSelector"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.

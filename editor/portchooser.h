@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-
 #include <functional>
 #include <memory>
 

@@ -9,7 +9,8 @@ QString PromptDialog::portInUseText()
     return tr("The port is already in use, please select again!");
 }
 
-PromptDialog::PromptDialog(const QString &text, QWidget *parent) : QDialog(parent), m_label(new QLabel(text, this))
+PromptDialog::PromptDialog(const QString &text, QWidget *parent)
+    : QDialog(parent), m_label(new QLabel(text, this))
 {
     setObjectName(QStringLiteral("promptDialog"));
     setWindowTitle(tr("Prompt"));

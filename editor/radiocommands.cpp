@@ -73,8 +73,9 @@ void RadioCommands::run(TransferWorker *worker, TransferDialog *dialog, const Do
         dialog->setBusy(true);
         connect(worker, &TransferWorker::progress, dialog, &TransferDialog::setProgress);
         // Cancelling only raises a flag the worker looks at between blocks.
-        connect(dialog, &TransferDialog::cancelRequested, worker, [worker] { worker->cancel(); },
-                Qt::DirectConnection);
+        connect(
+            dialog, &TransferDialog::cancelRequested, worker, [worker] { worker->cancel(); },
+            Qt::DirectConnection);
     }
     connect(worker, &TransferWorker::finished, this,
             [this, thread, dialog, done, port](const LinkResult &result, const RadioDocument &document) {
@@ -204,12 +205,13 @@ void RadioCommands::compareWithRadio(const ShowDifferences &show)
     m_window.commitEditors();
     if (!m_window.ports->portChosen())
         return;
-    readRadio(tr("Do you want to Read the radio and compare it with this channel plan?\nNothing is written to the "
-                 "radio."),
-              [this, show](const RadioDocument &radio) {
-                  show(DocumentDiff::compare(m_window.store->document(), radio, DocumentDiff::kRadioHolds),
-                       tr("the radio on %1").arg(m_window.ports->portLabel()));
-              });
+    readRadio(
+        tr("Do you want to Read the radio and compare it with this channel plan?\nNothing is written to the "
+           "radio."),
+        [this, show](const RadioDocument &radio) {
+            show(DocumentDiff::compare(m_window.store->document(), radio, DocumentDiff::kRadioHolds),
+                 tr("the radio on %1").arg(m_window.ports->portLabel()));
+        });
 }
 
 void RadioCommands::programSeveral()

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
-
 #include <functional>
 
 class DocumentStore;
@@ -35,7 +34,8 @@ public:
         // After a Read replaced the plan: it is the radio's now, and no file's.
         std::function<void()> documentRead;
     };
-    using ShowDifferences = std::function<void(const QList<DocumentDiff::Difference> &, const QString &against)>;
+    using ShowDifferences =
+        std::function<void(const QList<DocumentDiff::Difference> &, const QString &against)>;
 
     explicit RadioCommands(Window window);
     // Lets a command still running finish: its thread must not be destroyed under it.
@@ -67,7 +67,8 @@ private:
     void readRadio(const QString &question, const std::function<void(const RadioDocument &)> &done);
     // After a transfer: a warning in a message box, the account in the status bar.
     void reportOutcome(const LinkResult &result);
-    TransferWorker *makeWorker(TransferWorker::Kind kind, const QString &device, const LinkOptions &options) const;
+    TransferWorker *makeWorker(TransferWorker::Kind kind, const QString &device,
+                               const LinkOptions &options) const;
 
     struct Running {
         QThread *thread;

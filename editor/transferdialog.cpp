@@ -18,8 +18,7 @@ const QString kCompatibleKey = QStringLiteral("link/compatibleTiming");
 TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     : QDialog(parent), m_kind(kind), m_question(new QLabel(this)), m_port(new QLabel(this)),
       m_progress(new QProgressBar(this)), m_compatible(compatibleTimingBox(this)),
-      m_sure(new QPushButton(tr("Sure"), this)),
-      m_cancel(new QPushButton(tr("Cancel"), this))
+      m_sure(new QPushButton(tr("Sure"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
 {
     const bool read = kind == Kind::Read;
     setObjectName(read ? QStringLiteral("readDialog") : QStringLiteral("writeDialog"));

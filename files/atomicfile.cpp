@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -260,7 +259,8 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
     // /dev/null); such a target is refused before anything is made beside it.
     if (const Status replaceable = mayReplace(native); !replaceable.ok())
         return Status::refused(cannotWrite(path, replaceable.error));
-    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data, options);
+    return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
+                       options);
 #else
     if (const Status replaceable = mayReplace(path); !replaceable.ok())
         return Status::refused(cannotWrite(path, replaceable.error));
@@ -332,8 +332,9 @@ Status checkAppendable(const QString &path)
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return Status::refused(info.isDir() ? QCoreApplication::translate("Files", "it is a folder")
-                                            : QCoreApplication::translate("Files", "it is not a regular file"));
+        return Status::refused(info.isDir()
+                                   ? QCoreApplication::translate("Files", "it is a folder")
+                                   : QCoreApplication::translate("Files", "it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return Status::refused(file.errorString());
@@ -407,9 +408,10 @@ FolderFailure whyNoFolder(const QString &path)
         failure.cause = FolderFailure::DanglingLink;
         const QString target = displayPath(found.symLinkTarget());
         failure.reason =
-            itself ? QCoreApplication::translate("Files", "it is a link to %1, which does not exist").arg(target)
-                   : QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
-                         .arg(displayPath(failure.where), target);
+            itself
+                ? QCoreApplication::translate("Files", "it is a link to %1, which does not exist").arg(target)
+                : QCoreApplication::translate("Files", "%1 is a link to %2, which does not exist")
+                      .arg(displayPath(failure.where), target);
     } else if (!fs::is_directory(foundPath, ignored)) {
         failure.cause = FolderFailure::FileInTheWay;
         failure.reason = itself ? QCoreApplication::translate("Files", "a file of that name is in the way")
@@ -430,7 +432,9 @@ namespace {
 // Opens a regular file of at most maxBytes for reading, or says why it cannot be read.
 Status openForReading(QFile &file, const QString &path, qint64 maxBytes)
 {
-    const auto unreadable = [&path](const QString &reason) { return Status::refused(cannotRead(path, reason)); };
+    const auto unreadable = [&path](const QString &reason) {
+        return Status::refused(cannotRead(path, reason));
+    };
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor: a FIFO or a device planted at
     // the path (or behind a link) is neither waited on nor read.

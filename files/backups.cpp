@@ -52,7 +52,8 @@ QStringList list(const QString &folder)
 {
     const QDir dir(folder);
     // The names start with the time, so that the name order is the time order.
-    const QStringList names = dir.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::Reversed);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::Reversed);
     QStringList paths;
     for (const QString &name : names) {
         if (backupName().match(name).hasMatch())
@@ -64,10 +65,11 @@ QStringList list(const QString &folder)
 Result<QString> keep(const RadioImage &image, const QString &what, const QString &folder, QString *notice)
 {
     if (!QDir().mkpath(folder)) {
-        return {{},
-                QCoreApplication::translate(
-                    "Files", "The backup of this image could not be kept: the folder %1 could not be made (%2).")
-                    .arg(displayPath(folder), whyNoFolder(folder).reason)};
+        return {
+            {},
+            QCoreApplication::translate(
+                "Files", "The backup of this image could not be kept: the folder %1 could not be made (%2).")
+                .arg(displayPath(folder), whyNoFolder(folder).reason)};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     // The name is taken by creating the file, which only one writer can do: radios written on

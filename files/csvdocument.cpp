@@ -25,8 +25,8 @@ bool needsGuard(QStringView text)
         text = text.mid(1);
     if (text.startsWith(u'\t') || text.startsWith(u'\r'))
         return true;
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r' ||
-                               text.front() == u'\n'))
+    while (!text.isEmpty() &&
+           (text.front() == u' ' || text.front() == u'\t' || text.front() == u'\r' || text.front() == u'\n'))
         text = text.mid(1);
     return !text.isEmpty() && QStringView(u"=+-@").contains(text.front());
 }
@@ -158,17 +158,20 @@ QStringList toneColumns(const QString &encode, const QString &decode)
 {
     QList<std::pair<const char *, QString>> columns = unusedToneColumns();
     auto column = [&](const char *name) -> QString & {
-        return std::find_if(columns.begin(), columns.end(), [&](const auto &c) { return qstrcmp(c.first, name) == 0; })
+        return std::find_if(columns.begin(), columns.end(),
+                            [&](const auto &c) { return qstrcmp(c.first, name) == 0; })
             ->second;
     };
     const QString tones[2] = {encode, decode};
     const Side sides[2] = {sideOf(encode), sideOf(decode)};
     if (sides[Transmit] != Side::None || sides[Receive] != Side::None) {
-        const ToneMode *mode = std::find_if(std::begin(kToneModes), std::end(kToneModes), [&](const ToneMode &m) {
-            return m.sides[Transmit] == sides[Transmit] && m.sides[Receive] == sides[Receive] &&
-                   (!m.oneValue || (sides[Transmit] == Side::Dcs ? columnValueOf(encode) == columnValueOf(decode)
-                                                                 : encode == decode));
-        });
+        const ToneMode *mode =
+            std::find_if(std::begin(kToneModes), std::end(kToneModes), [&](const ToneMode &m) {
+                return m.sides[Transmit] == sides[Transmit] && m.sides[Receive] == sides[Receive] &&
+                       (!m.oneValue ||
+                        (sides[Transmit] == Side::Dcs ? columnValueOf(encode) == columnValueOf(decode)
+                                                      : encode == decode));
+            });
         column(kModeColumn) = QLatin1String(mode == std::end(kToneModes) ? kCrossMode : mode->name);
         QString cross, polarity;
         for (Direction way : {Transmit, Receive}) {
@@ -213,18 +216,21 @@ QString channelsLeftOut(const RadioDocument &document)
     const QString largest = Frequency::shortestMHz(Frequency::kMaxCount);
     QStringList notes;
     if (!without.isEmpty()) {
-        notes << QCoreApplication::translate("Files", "Left out of the CSV file, since a row needs a receive frequency: "
-                                                      "channels without one (%1).")
+        notes << QCoreApplication::translate(
+                     "Files", "Left out of the CSV file, since a row needs a receive frequency: "
+                              "channels without one (%1).")
                      .arg(without.join(QStringLiteral(", ")));
     }
     if (!unstorable.isEmpty()) {
-        notes << QCoreApplication::translate("Files", "Left out of the CSV file, since their receive frequency is not "
-                                                      "a number of MHz up to %1: channels %2.")
+        notes << QCoreApplication::translate("Files",
+                                             "Left out of the CSV file, since their receive frequency is not "
+                                             "a number of MHz up to %1: channels %2.")
                      .arg(largest, unstorable.join(QStringLiteral(", ")));
     }
     if (!receiveOnly.isEmpty()) {
-        notes << QCoreApplication::translate("Files", "Written as receive only (Duplex off), since their transmit "
-                                                      "frequency is not a number of MHz up to %1: channels %2.")
+        notes << QCoreApplication::translate("Files",
+                                             "Written as receive only (Duplex off), since their transmit "
+                                             "frequency is not a number of MHz up to %1: channels %2.")
                      .arg(largest, receiveOnly.join(QStringLiteral(", ")));
     }
     return notes.join(QLatin1Char('\n'));
@@ -254,8 +260,8 @@ QByteArray write(const RadioDocument &document)
             duplex = QStringLiteral("split");
             offset = sixDecimals(tx.value);
         }
-        QStringList fields{QString::number(row), textCell(table.cell(row, ChannelColumn::Name)), sixDecimals(rx.value),
-                           duplex, offset};
+        QStringList fields{QString::number(row), textCell(table.cell(row, ChannelColumn::Name)),
+                           sixDecimals(rx.value), duplex, offset};
         fields << toneColumns(table.cell(row, ChannelColumn::Encode), table.cell(row, ChannelColumn::Decode));
         fields << QStringList{
             table.cell(row, ChannelColumn::Bandwidth) == QStringLiteral("Narrow") ? QStringLiteral("NFM")
@@ -321,8 +327,8 @@ std::optional<quint64> scaled(const QString &text, int decimals, bool *tooFine)
 // Columns whose cells are dropped: a text in them that is not UTF-8 harms nothing.
 bool isDroppedColumn(const QString &name)
 {
-    static const QStringList dropped = {QStringLiteral("TStep"),   QStringLiteral("Comment"),
-                                        QStringLiteral("URCALL"),  QStringLiteral("RPT1CALL"),
+    static const QStringList dropped = {QStringLiteral("TStep"),    QStringLiteral("Comment"),
+                                        QStringLiteral("URCALL"),   QStringLiteral("RPT1CALL"),
                                         QStringLiteral("RPT2CALL"), QStringLiteral("DVCODE")};
     return dropped.contains(name) || !header().contains(name);
 }
@@ -355,16 +361,17 @@ Result<quint64> frequencyCount(const QString &text, const QString &what)
 {
     const Result<QString> pointed = Frequency::decimalText(text.trimmed());
     if (!pointed.ok()) {
-        return Result<quint64>::refused(
-            QCoreApplication::translate("Files", "%1 \"%2\": %3.").arg(what, displayText(text), pointed.error));
+        return Result<quint64>::refused(QCoreApplication::translate("Files", "%1 \"%2\": %3.")
+                                            .arg(what, displayText(text), pointed.error));
     }
     bool tooFine = false;
     const std::optional<quint64> c = scaled(pointed.value, 5, &tooFine);
     if (!c) {
-        return Result<quint64>::refused(tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
-                                                      .arg(what, displayText(text))
-                                                : QCoreApplication::translate("Files", "%1 \"%2\" is not a frequency in MHz.")
-                                                      .arg(what, displayText(text)));
+        return Result<quint64>::refused(
+            tooFine ? QCoreApplication::translate("Files", "%1 %2 is not a whole number of 10 Hz.")
+                          .arg(what, displayText(text))
+                    : QCoreApplication::translate("Files", "%1 \"%2\" is not a frequency in MHz.")
+                          .arg(what, displayText(text)));
     }
     if (*c > Frequency::kMaxCount || *c == 0)
         return Result<quint64>::refused(
@@ -379,7 +386,8 @@ Result<QString> toneText(const QString &hz)
     const int named = entryNamedBy(entries, hz);
     if (named < 1 || named > ToneTable::kCtcssCount) {
         return Result<QString>::refused(
-            QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.").arg(displayText(hz)));
+            QCoreApplication::translate("Files", "tone %1 is not in the radio's tone list.")
+                .arg(displayText(hz)));
     }
     return {entries.at(named)};
 }
@@ -395,7 +403,8 @@ Result<QString> dcsText(const QString &code, QChar polarity)
         digits, polarity == QLatin1Char('R') ? QStringLiteral("I") : QStringLiteral("N"));
     if (!ToneTable::entries().contains(text)) {
         return Result<QString>::refused(
-            QCoreApplication::translate("Files", "DCS code %1 is not in the radio's code list.").arg(displayText(code)));
+            QCoreApplication::translate("Files", "DCS code %1 is not in the radio's code list.")
+                .arg(displayText(code)));
     }
     return {text};
 }
@@ -409,9 +418,9 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
     if (mode.isEmpty())
         return {std::pair{off, off}};
     if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
-        return Tones::refused(
-            QCoreApplication::translate("Files", "Tone %1 (reverse squelch) is not something the radio can do.")
-                .arg(mode));
+        return Tones::refused(QCoreApplication::translate(
+                                  "Files", "Tone %1 (reverse squelch) is not something the radio can do.")
+                                  .arg(mode));
     }
     const auto modeNamed = [](const QString &name, bool oneValueOnly) -> const ToneMode * {
         for (const ToneMode &m : kToneModes) {
@@ -422,9 +431,9 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
     };
     const ToneMode *named = modeNamed(mode, false);
     if (!named && mode != QLatin1String(kCrossMode)) {
-        return Tones::refused(
-            QCoreApplication::translate("Files", "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
-                .arg(displayText(mode)));
+        return Tones::refused(QCoreApplication::translate(
+                                  "Files", "Tone \"%1\" is not one of Tone, TSQL, DTCS, Cross or empty.")
+                                  .arg(displayText(mode)));
     }
 
     QString cross; // a Cross row's sides, transmit side first, as CrossMode writes them
@@ -443,7 +452,7 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
         named = modeNamed(cross, true);
     }
     const QString need = mode == QLatin1String(kCrossMode) ? QStringLiteral("Tone=Cross (%1)").arg(cross)
-                                                            : QStringLiteral("Tone=%1").arg(mode);
+                                                           : QStringLiteral("Tone=%1").arg(mode);
 
     QString polarity;
     auto polarityOf = [&](Direction way) -> Result<QChar> {
@@ -502,8 +511,9 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
     } else {
         const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
         if (arrow < 0 || (arrow == 0 && cross.size() == 2)) {
-            return Tones::refused(QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
-                                      .arg(displayText(cross)));
+            return Tones::refused(
+                QCoreApplication::translate("Files", "CrossMode \"%1\" is not one the radio can use.")
+                    .arg(displayText(cross)));
         }
         auto crossSide = [&](const QString &name, Direction way) -> Result<QString> {
             if (name.isEmpty())
@@ -513,7 +523,8 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
                     return sideCell(columns.side, way);
             }
             return Result<QString>::refused(
-                QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.").arg(displayText(name)));
+                QCoreApplication::translate("Files", "CrossMode side \"%1\" is not Tone or DTCS.")
+                    .arg(displayText(name)));
         };
         encode = crossSide(cross.left(arrow), Transmit);
         decode = encode.ok() ? crossSide(cross.mid(arrow + 2), Receive) : encode;
@@ -521,9 +532,9 @@ Result<std::pair<QString, QString>> tonesOf(const Row &r, QStringList &notes)
     if (!decode.ok())
         return Tones::refused(decode.error);
     if (mode == QLatin1String(kCrossMode) && !r.hasColumn(kCrossColumn)) {
-        notes << QCoreApplication::translate("Files",
-                                             "Line %1: Tone Cross without a CrossMode column is read as Tone->Tone "
-                                             "(transmit %2, receive %3); check that channel.")
+        notes << QCoreApplication::translate(
+                     "Files", "Line %1: Tone Cross without a CrossMode column is read as Tone->Tone "
+                              "(transmit %2, receive %3); check that channel.")
                      .arg(r.line)
                      .arg(encode.value, decode.value);
     }
@@ -548,15 +559,16 @@ Result<QString> transmitText(const Row &r, const QString &duplex, quint64 rx, co
     if (duplex == QStringLiteral("split")) {
         const Result<quint64> tx =
             frequencyCount(offsetText.value, QCoreApplication::translate("Files", "transmit frequency"));
-        return tx.ok() ? Result<QString>{Frequency::textOf(quint32(tx.value))} : Result<QString>::refused(tx.error);
+        return tx.ok() ? Result<QString>{Frequency::textOf(quint32(tx.value))}
+                       : Result<QString>::refused(tx.error);
     }
     const Result<QString> pointed = Frequency::decimalText(offsetText.value);
     bool tooFine = false;
     const std::optional<quint64> offset = pointed.ok() ? scaled(pointed.value, 5, &tooFine) : std::nullopt;
     if (!pointed.ok()) {
-        return Result<QString>::refused(
-            QCoreApplication::translate("Files", "%1 \"%2\": %3.")
-                .arg(QCoreApplication::translate("Files", "offset"), displayText(offsetText.value), pointed.error));
+        return Result<QString>::refused(QCoreApplication::translate("Files", "%1 \"%2\": %3.")
+                                            .arg(QCoreApplication::translate("Files", "offset"),
+                                                 displayText(offsetText.value), pointed.error));
     }
     if (!offset) {
         return Result<QString>::refused(
@@ -566,12 +578,14 @@ Result<QString> transmitText(const Row &r, const QString &duplex, quint64 rx, co
                           .arg(displayText(offsetText.value)));
     }
     if (duplex == QStringLiteral("-") && *offset >= rx) {
-        return Result<QString>::refused(QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
-                                            .arg(displayText(offsetText.value)));
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "offset %1 is larger than the frequency.")
+                .arg(displayText(offsetText.value)));
     }
     const quint64 tx = duplex == QStringLiteral("+") ? rx + *offset : rx - *offset;
     if (tx > Frequency::kMaxCount)
-        return Result<QString>::refused(QCoreApplication::translate("Files", "the transmit frequency is out of range."));
+        return Result<QString>::refused(
+            QCoreApplication::translate("Files", "the transmit frequency is out of range."));
     return {Frequency::textOf(quint32(tx))};
 }
 
@@ -585,13 +599,15 @@ Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString
     };
     for (auto it = r.cells.begin(); it != r.cells.end(); ++it) {
         if (!isDroppedColumn(it.key()) && holdsEscapedBytes(it.value())) {
-            return Cells::refused(QCoreApplication::translate(
-                                      "Files", "%1 \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: "
-                                               "CSV UTF-8) and import it again.")
-                                      .arg(it.key(), displayText(it.value())));
+            return Cells::refused(
+                QCoreApplication::translate(
+                    "Files", "%1 \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: "
+                             "CSV UTF-8) and import it again.")
+                    .arg(it.key(), displayText(it.value())));
         }
     }
-    const Result<quint64> rx = frequencyCount(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"));
+    const Result<quint64> rx =
+        frequencyCount(r.value("Frequency"), QCoreApplication::translate("Files", "frequency"));
     if (!rx.ok())
         return Cells::refused(rx.error);
     cell(ChannelColumn::Receive) = Frequency::textOf(quint32(rx.value));
@@ -614,7 +630,8 @@ Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString
     } else if (fm == QStringLiteral("NFM")) {
         cell(ChannelColumn::Bandwidth) = QStringLiteral("Narrow");
     } else {
-        return Cells::refused(QCoreApplication::translate("Files", "mode %1 is not FM or NFM.").arg(displayText(fm)));
+        return Cells::refused(
+            QCoreApplication::translate("Files", "mode %1 is not FM or NFM.").arg(displayText(fm)));
     }
 
     // Watts, as other tools write them, or this radio's own levels.
@@ -631,9 +648,9 @@ Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString
             bool tooFine = false;
             const std::optional<quint64> milliwatts = scaled(power, 3, &tooFine);
             if (!milliwatts) {
-                return Cells::refused(
-                    QCoreApplication::translate("Files", "Power \"%1\" is not High, Low or a number of watts.")
-                        .arg(displayText(r.value("Power"))));
+                return Cells::refused(QCoreApplication::translate(
+                                          "Files", "Power \"%1\" is not High, Low or a number of watts.")
+                                          .arg(displayText(r.value("Power"))));
             }
             // Nearer to 5 W than to 1 W.
             cell(ChannelColumn::Power) = *milliwatts >= 3000 ? QStringLiteral("High") : QStringLiteral("Low");
@@ -663,8 +680,9 @@ Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString
         const QStringList &entries = OptionLists::channelColumn(own.column).entries;
         const int named = entryNamedBy(entries, text);
         if (named < 0) {
-            QString refusal = QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
-                                  .arg(QLatin1String(own.name), displayText(text));
+            QString refusal =
+                QCoreApplication::translate("Files", "%1 \"%2\" is not a value the editor can hold.")
+                    .arg(QLatin1String(own.name), displayText(text));
             if (const QString meant = entriesMeant(entries, text); !meant.isEmpty())
                 refusal += QCoreApplication::translate("Files", " Did you mean %1?").arg(meant);
             return Cells::refused(refusal);
@@ -682,7 +700,8 @@ Result<std::array<QString, kChannelColumnCount>> channelOf(const Row &r, QString
     }
     if (DocumentRules::channelNameLength(name) > kChannelNameLength) {
         const QList<uint> codePoints = name.toUcs4().first(kChannelNameLength);
-        name = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
+        name =
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size());
     }
     if (name != given) {
         notes << QCoreApplication::translate(
@@ -709,13 +728,15 @@ Result<int> channelFor(const Row &r, int renumbered, const QMap<int, int> &taken
     bool ok = false;
     const int channel = r.value("Location").trimmed().toInt(&ok);
     if (!ok || channel < 1 || channel > kChannelCount)
-        return Result<int>::refused(QCoreApplication::translate("Files", "Location \"%1\" is not a channel from 1 to %2.")
-                                        .arg(displayText(r.value("Location")))
-                                        .arg(kChannelCount));
+        return Result<int>::refused(
+            QCoreApplication::translate("Files", "Location \"%1\" is not a channel from 1 to %2.")
+                .arg(displayText(r.value("Location")))
+                .arg(kChannelCount));
     if (taken.contains(channel))
-        return Result<int>::refused(QCoreApplication::translate("Files", "channel %1 is already given on line %2.")
-                                        .arg(channel)
-                                        .arg(taken.value(channel)));
+        return Result<int>::refused(
+            QCoreApplication::translate("Files", "channel %1 is already given on line %2.")
+                .arg(channel)
+                .arg(taken.value(channel)));
     return {channel};
 }
 
@@ -749,9 +770,10 @@ QStringList refusals(const Report &report)
     QStringList lines = report.refused;
     if (report.refusedCount > report.refused.size()) {
         const int more = report.refusedCount - static_cast<int>(report.refused.size());
-        lines << (more == 1 ? QCoreApplication::translate("Files", "... and 1 more row the radio cannot hold.")
-                            : QCoreApplication::translate("Files", "... and %1 more rows the radio cannot hold.")
-                                  .arg(more));
+        lines << (more == 1
+                      ? QCoreApplication::translate("Files", "... and 1 more row the radio cannot hold.")
+                      : QCoreApplication::translate("Files", "... and %1 more rows the radio cannot hold.")
+                            .arg(more));
     }
     return lines;
 }
@@ -760,7 +782,8 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
 {
     // A text that is not UTF-8 keeps its bytes, so that the rows holding one are refused by line.
     static const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
-    const QString text = textWithEscapedBytes(csv.startsWith(kByteOrderMark) ? csv.mid(kByteOrderMark.size()) : csv);
+    const QString text =
+        textWithEscapedBytes(csv.startsWith(kByteOrderMark) ? csv.mid(kByteOrderMark.size()) : csv);
     CsvTokenizer::Reader reader(text);
     QList<int> emptyRows;
     Result<std::optional<Record>> head = reader.next();
@@ -782,8 +805,9 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     for (qsizetype c = 0; c < names.size(); ++c) {
         if (header().contains(names[c]) && names.indexOf(names[c], c + 1) > 0) {
             return Result<Report>::refused(
-                QCoreApplication::translate("Files", "Line %1: the header names the column %2 twice; name each "
-                                                     "column once.")
+                QCoreApplication::translate("Files",
+                                            "Line %1: the header names the column %2 twice; name each "
+                                            "column once.")
                     .arg(headLine)
                     .arg(displayText(names[c])));
         }
@@ -818,12 +842,14 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
         const Result<int> channel = channelFor(r, options.renumber ? next : 0, taken);
         QStringList rowNotes; // kept only for a row that is taken
         const Result<std::array<QString, kChannelColumnCount>> cells =
-            channel.ok() ? channelOf(r, rowNotes) : Result<std::array<QString, kChannelColumnCount>>::refused(channel.error);
+            channel.ok() ? channelOf(r, rowNotes)
+                         : Result<std::array<QString, kChannelColumnCount>>::refused(channel.error);
         if (!cells.ok()) {
             // The count is enough past the first ones: half a million refused rows must not take
             // half a million lines of memory or of a message.
             if (report.refused.size() < kListedRefusals)
-                report.refused << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(cells.error);
+                report.refused
+                    << QCoreApplication::translate("Files", "Line %1: %2").arg(r.line).arg(cells.error);
             ++report.refusedCount;
             continue;
         }
@@ -844,7 +870,8 @@ Result<Report> read(const QByteArray &csv, RadioDocument &document, const Option
     if (!got.ok())
         return Result<Report>::refused(got.error);
     if (!reader.comments().isEmpty())
-        report.notes << QCoreApplication::translate("Files", "Skipped as comments (starting with #): line %1.")
+        report.notes << QCoreApplication::translate("Files",
+                                                    "Skipped as comments (starting with #): line %1.")
                             .arg(lineList(reader.comments()));
     if (!emptyRows.isEmpty())
         report.notes << QCoreApplication::translate("Files", "Skipped as rows of empty cells: line %1.")

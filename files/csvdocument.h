@@ -46,7 +46,6 @@ struct Report {
 // The listed refusals, then a line counting the rest when there are more.
 QStringList refusals(const Report &report);
 
-
 // Reads the rows onto document, replacing only the channels they name. When a row is refused and
 // skipInvalid is not set, the document is untouched and the error lists the refused rows.
 Result<Report> read(const QByteArray &csv, RadioDocument &document, const Options &options = {});

@@ -97,7 +97,7 @@ Status unknownKeys(const QJsonObject &object, const QStringList &known, const QS
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
             return Status::refused(QCoreApplication::translate("Files", "%1: unknown key \"%2\".")
-                .arg(where, displayText(it.key())));
+                                       .arg(where, displayText(it.key())));
     }
     return {};
 }
@@ -113,8 +113,9 @@ Result<QString> readText(const QJsonValue &value, const QString &place, const Fi
     if (fi.isFrequency()) {
         const Result<QString> pointed = Frequency::decimalText(text);
         if (!pointed.ok()) {
-            return Result<QString>::refused(QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency: %3.")
-                                                .arg(place, displayText(text), pointed.error));
+            return Result<QString>::refused(
+                QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency: %3.")
+                    .arg(place, displayText(text), pointed.error));
         }
         text = normalizeFrequencyText(pointed.value);
     }
@@ -133,7 +134,7 @@ Result<QString> readText(const QJsonValue &value, const QString &place, const Fi
 // Reads the subset of fields present in object into texts. Frequencies are completed first.
 template<typename Field, int N>
 Status readFields(const QJsonObject &object, const QString &where, const FieldInfo &(*info)(Field),
-                   bool (*accepts)(Field, const QString &), FieldTexts<Field, N> &texts)
+                  bool (*accepts)(Field, const QString &), FieldTexts<Field, N> &texts)
 {
     QStringList known;
     for (int i = 0; i < N; ++i)
@@ -145,8 +146,9 @@ Status readFields(const QJsonObject &object, const QString &where, const FieldIn
         const FieldInfo &fi = info(f);
         if (!object.contains(fi.jsonKey))
             continue;
-        const Result<QString> text = readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey),
-                                              fi, [&](const QString &t) { return accepts(f, t); });
+        const Result<QString> text =
+            readText(object.value(fi.jsonKey), QStringLiteral("%1, \"%2\"").arg(where, fi.jsonKey), fi,
+                     [&](const QString &t) { return accepts(f, t); });
         if (!text.ok())
             return Status::refused(text.error);
         texts[f] = text.value;
@@ -157,8 +159,8 @@ Status readFields(const QJsonObject &object, const QString &where, const FieldIn
 // A settings object under key, when the document has one.
 template<typename Field, int N>
 Status readSection(const QJsonObject &root, const QString &key, const QString &where,
-                    const FieldInfo &(*info)(Field), bool (*accepts)(Field, const QString &),
-                    FieldTexts<Field, N> &texts)
+                   const FieldInfo &(*info)(Field), bool (*accepts)(Field, const QString &),
+                   FieldTexts<Field, N> &texts)
 {
     if (!root.contains(key))
         return {};
@@ -170,7 +172,8 @@ Status readSection(const QJsonObject &root, const QString &key, const QString &w
 Status readChannels(const QJsonValue &value, ChannelTable &table)
 {
     if (!value.isArray())
-        return Status::refused(QCoreApplication::translate("Files", "\"channels\" must be a list of channels."));
+        return Status::refused(
+            QCoreApplication::translate("Files", "\"channels\" must be a list of channels."));
     QStringList known;
     for (int c = 0; c < kChannelColumnCount; ++c)
         known << OptionLists::channelColumn(static_cast<ChannelColumn>(c)).jsonKey;
@@ -184,14 +187,15 @@ Status readChannels(const QJsonValue &value, ChannelTable &table)
         const QJsonValue number = object.value(QStringLiteral("channel"));
         const double n = number.toDouble(-1);
         if (!number.isDouble() || n < 1 || n > kChannelCount || n != static_cast<int>(n)) {
-            return Status::refused(QCoreApplication::translate("Files",
-                                               "%1: \"channel\" must be a channel number from 1 to %2.")
-                .arg(entry)
-                .arg(kChannelCount));
+            return Status::refused(
+                QCoreApplication::translate("Files", "%1: \"channel\" must be a channel number from 1 to %2.")
+                    .arg(entry)
+                    .arg(kChannelCount));
         }
         const int row = static_cast<int>(n);
         if (seen.contains(row))
-            return Status::refused(QCoreApplication::translate("Files", "Channel %1 is listed twice.").arg(row));
+            return Status::refused(
+                QCoreApplication::translate("Files", "Channel %1 is listed twice.").arg(row));
         seen.insert(row);
         const QString where = QCoreApplication::translate("Files", "Channel %1").arg(row);
         if (const Status e = unknownKeys(object, known, where); !e.ok())
@@ -219,8 +223,9 @@ Status readChannels(const QJsonValue &value, ChannelTable &table)
 Status readGroups(const QJsonValue &value, DtmfGroups &groups)
 {
     if (!value.isArray() || value.toArray().size() > kDtmfGroupCount)
-        return Status::refused(QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
-            .arg(kDtmfGroupCount));
+        return Status::refused(
+            QCoreApplication::translate("Files", "\"dtmf_groups\" must be a list of at most %1 codes.")
+                .arg(kDtmfGroupCount));
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString where = QCoreApplication::translate("Files", "Dual audio group %1").arg(i + 1);
@@ -228,9 +233,10 @@ Status readGroups(const QJsonValue &value, DtmfGroups &groups)
             return Status::refused(refusal(where, array.at(i)));
         const QString code = array.at(i).toString();
         if (!DocumentRules::isDtmfCode(code)) {
-            return Status::refused(QCoreApplication::translate(
-                       "Files", "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
-                .arg(where, displayText(code)));
+            return Status::refused(
+                QCoreApplication::translate(
+                    "Files", "%1: \"%2\" is not a dual-tone code (at most 7 of 0-9, A, B, C, D, * and #).")
+                    .arg(where, displayText(code)));
         }
         groups[static_cast<size_t>(i)] = code;
     }
@@ -280,9 +286,9 @@ private:
     struct Frame {
         bool object;
         bool expectKey;
-        QString key;          // of the member this object or list is the value of; "" for the top
+        QString key;           // of the member this object or list is the value of; "" for the top
         QSet<QByteArray> keys; // an object's keys so far, as UTF-8
-        int entry;            // a list's place, from 0
+        int entry;             // a list's place, from 0
     };
 
     // Where the member being read is, as the other refusals name it.
@@ -340,21 +346,23 @@ private:
         const bool isKey = !m_frames.isEmpty() && m_frames.last().expectKey;
         const QString shownKey = displayText(QString::fromUtf8(isKey ? text : m_key.toUtf8()));
         if (!lone.isEmpty()) {
-            const QString place = isKey || m_key.isEmpty() ? where()
-                                                           : QStringLiteral("%1, \"%2\"").arg(where(), shownKey);
-            return Status::refused(QCoreApplication::translate("Files", "%1: %2 (line %3) is half of a character, not text: a "
-                                                        "surrogate escape needs its partner.")
-                .arg(place, lone)
-                .arg(line));
+            const QString place =
+                isKey || m_key.isEmpty() ? where() : QStringLiteral("%1, \"%2\"").arg(where(), shownKey);
+            return Status::refused(
+                QCoreApplication::translate("Files", "%1: %2 (line %3) is half of a character, not text: a "
+                                                     "surrogate escape needs its partner.")
+                    .arg(place, lone)
+                    .arg(line));
         }
         if (!isKey)
             return {};
         Frame &frame = m_frames.last();
         if (frame.keys.contains(text)) {
-            return Status::refused(QCoreApplication::translate("Files", "%1: the key \"%2\" is given twice (line %3); give each key "
-                                                        "once.")
-                .arg(where(), shownKey)
-                .arg(line));
+            return Status::refused(QCoreApplication::translate(
+                                       "Files", "%1: the key \"%2\" is given twice (line %3); give each key "
+                                                "once.")
+                                       .arg(where(), shownKey)
+                                       .arg(line));
         }
         frame.keys.insert(text);
         frame.expectKey = false;
@@ -366,7 +374,8 @@ private:
     {
         char16_t unit = 0;
         for (qsizetype i = at; i < at + 4 && i < m_json.size(); ++i)
-            unit = static_cast<char16_t>(unit * 16 + std::max(0, HexText::digitValue(QLatin1Char(m_json.at(i)))));
+            unit = static_cast<char16_t>(unit * 16 +
+                                         std::max(0, HexText::digitValue(QLatin1Char(m_json.at(i)))));
         return unit;
     }
 
@@ -406,7 +415,8 @@ QByteArray write(const RadioDocument &document)
     QStringList groups;
     for (const QString &code : document.dtmfGroups)
         groups << quoted(code);
-    out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) + QStringLiteral(" ]\n}\n");
+    out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) +
+           QStringLiteral(" ]\n}\n");
     return out.toUtf8();
 }
 
@@ -415,30 +425,32 @@ Status read(const QByteArray &json, RadioDocument &document)
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return Status::refused(QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
-            .arg(parseError.errorString())
-            .arg(parseError.offset));
+        return Status::refused(
+            QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
+                .arg(parseError.errorString())
+                .arg(parseError.offset));
     }
     if (!parsed.isObject())
-        return Status::refused(QCoreApplication::translate("Files",
-                                           "Not a radioprog document: the top level must be an object."));
+        return Status::refused(QCoreApplication::translate(
+            "Files", "Not a radioprog document: the top level must be an object."));
     if (const Status e = RawScan(json).run(); !e.ok())
         return e;
     const QJsonObject root = parsed.object();
-    if (const Status e = unknownKeys(root,
-                                      {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey,
-                                       kFrequencyModeKey, kDtmfGroupsKey},
-                                      QStringLiteral("Document"));
+    if (const Status e = unknownKeys(
+            root,
+            {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey, kFrequencyModeKey, kDtmfGroupsKey},
+            QStringLiteral("Document"));
         !e.ok())
         return e;
     if (root.contains(kFormatKey) && root.value(kFormatKey).toString() != QLatin1String(kFormat))
-        return Status::refused(QCoreApplication::translate("Files", "Not a radioprog document: \"format\" must be \"%1\".")
-            .arg(QLatin1String(kFormat)));
+        return Status::refused(
+            QCoreApplication::translate("Files", "Not a radioprog document: \"format\" must be \"%1\".")
+                .arg(QLatin1String(kFormat)));
     if (root.contains(kVersionKey) && root.value(kVersionKey).toDouble(-1) != kVersion) {
-        return Status::refused(QCoreApplication::translate("Files",
-                                           "This document has version %1; this radioprog reads version %2.")
-            .arg(asWritten(root.value(kVersionKey)))
-            .arg(kVersion));
+        return Status::refused(QCoreApplication::translate(
+                                   "Files", "This document has version %1; this radioprog reads version %2.")
+                                   .arg(asWritten(root.value(kVersionKey)))
+                                   .arg(kVersion));
     }
 
     // Everything is read into a copy, so that a refusal half-way changes nothing.

@@ -5,11 +5,9 @@
 #include "link/linktiming.h"
 
 #include <QCoreApplication>
-
 #include <array>
-#include <deque>
-
 #include <chrono>
+#include <deque>
 
 namespace {
 
@@ -159,7 +157,9 @@ QString seconds(qint64 ms)
 }
 } // namespace LinkMessages
 
-RadioLink::RadioLink(Transport &transport, LinkOptions options) : m_transport(transport), m_options(options) {}
+RadioLink::RadioLink(Transport &transport, LinkOptions options) : m_transport(transport), m_options(options)
+{
+}
 
 QByteArray RadioLink::wakeBytes()
 {
@@ -255,15 +255,16 @@ LinkResult RadioLink::lineLost(const QString &message, const QString &what)
         break;
     case Transport::LineFault::None:
     case Transport::LineFault::Other:
-        detail = m_transport.errorString().isEmpty()
-                     ? QCoreApplication::translate(
-                           "RadioLink",
-                           "The connection to %1 was lost.%2 Check the cable and that the radio is switched on.")
-                           .arg(portLabel(), done)
-                     : QCoreApplication::translate("RadioLink",
-                                                   "The connection to %1 was lost (the system said: %2).%3 "
-                                                   "Check the cable and that the radio is switched on.")
-                           .arg(portLabel(), m_transport.errorString(), done);
+        detail =
+            m_transport.errorString().isEmpty()
+                ? QCoreApplication::translate(
+                      "RadioLink",
+                      "The connection to %1 was lost.%2 Check the cable and that the radio is switched on.")
+                      .arg(portLabel(), done)
+                : QCoreApplication::translate("RadioLink",
+                                              "The connection to %1 was lost (the system said: %2).%3 "
+                                              "Check the cable and that the radio is switched on.")
+                      .arg(portLabel(), m_transport.errorString(), done);
         break;
     }
     return fail(message, LinkResult::Cause::LineLost, detail);
@@ -347,7 +348,8 @@ RadioLink::WakeAnswer RadioLink::wakeWithin(int withinMs)
     WakeAnswer answer = WakeAnswer::Silent;
     do {
         answer = wake();
-    } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost && m_clock->nowMs() < endMs);
+    } while (answer != WakeAnswer::Acknowledged && answer != WakeAnswer::LineLost &&
+             m_clock->nowMs() < endMs);
     return answer;
 }
 
@@ -512,7 +514,8 @@ LinkResult RadioLink::readFailure(const QString &message, const QString &cancell
                                   const QString &nothingDone, const QString &blockFailed)
 {
     if (cancelled())
-        return finish(LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
+        return finish(
+            LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, cancelledText));
     if (m_blocksFailure == BlocksFailure::LineLost)
         return lineLost(message, nothingDone);
     return fail(message, LinkResult::Cause::BlockFailed,
@@ -581,8 +584,8 @@ LinkResult RadioLink::writeBlocks(const RadioImage &image, const QList<int> &ind
     };
     for (int done = 0; done < count; ++done) {
         if (cancelled()) {
-            LinkResult result =
-                LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled, LinkMessages::writeCancelled());
+            LinkResult result = LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+                                                    LinkMessages::writeCancelled());
             result.blocks = done;
             return withAcknowledgements(finish(result));
         }
@@ -591,14 +594,16 @@ LinkResult RadioLink::writeBlocks(const RadioImage &image, const QList<int> &ind
             // gone out, the radio may have taken it without its acknowledgement coming back.
             QString written;
             if (done > 0)
-                written = QCoreApplication::translate("RadioLink", "%1 of %2 blocks were written: the radio is partly "
-                                                                   "written. Write it again.")
+                written = QCoreApplication::translate("RadioLink",
+                                                      "%1 of %2 blocks were written: the radio is partly "
+                                                      "written. Write it again.")
                               .arg(done)
                               .arg(count);
             else if (m_frameSent)
-                written = QCoreApplication::translate("RadioLink", "The first block was sent, but not known to be "
-                                                                   "written: the radio may be partly written. Write it "
-                                                                   "again.");
+                written = QCoreApplication::translate("RadioLink",
+                                                      "The first block was sent, but not known to be "
+                                                      "written: the radio may be partly written. Write it "
+                                                      "again.");
             else
                 written = QCoreApplication::translate("RadioLink", "Nothing was written.");
             LinkResult result = lineLost(LinkMessages::writeFailed(), written);
@@ -606,16 +611,17 @@ LinkResult RadioLink::writeBlocks(const RadioImage &image, const QList<int> &ind
             return withAcknowledgements(result);
         }
         if (m_writesStopped) {
-            LinkResult result = fail(
-                LinkMessages::writeFailed(), LinkResult::Cause::StoppedAnswering,
-                QCoreApplication::translate(
-                    "RadioLink", "The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 "
-                                 "blocks were sent and the last %4 not acknowledged, so the radio is partly "
-                                 "written. Check the cable and that the radio is switched on, then write it again.")
-                    .arg(portLabel())
-                    .arg(done + 1)
-                    .arg(count)
-                    .arg(m_unansweredWrites));
+            LinkResult result =
+                fail(LinkMessages::writeFailed(), LinkResult::Cause::StoppedAnswering,
+                     QCoreApplication::translate(
+                         "RadioLink",
+                         "The radio on %1 acknowledged the first frames, then stopped answering: %2 of %3 "
+                         "blocks were sent and the last %4 not acknowledged, so the radio is partly "
+                         "written. Check the cable and that the radio is switched on, then write it again.")
+                         .arg(portLabel())
+                         .arg(done + 1)
+                         .arg(count)
+                         .arg(m_unansweredWrites));
             result.blocks = done + 1;
             return withAcknowledgements(result);
         }
@@ -636,14 +642,17 @@ LinkResult RadioLink::writeFlag(const QString &port, quint8 value)
         const QByteArray answer = m_transport.receive(1, QDeadlineTimer(LinkTiming::kFlagWaitMs));
         return !required || !answer.isEmpty();
     };
-    const auto lost = [this] { return lineLost(LinkMessages::flagFailed(), QString()); };
+    const auto lost = [this] {
+        return lineLost(LinkMessages::flagFailed(), QString());
+    };
     m_transport.clear();
     if (!m_transport.send(kFlagWakeBytes))
         return lost();
     if (!waitForAnswer(true)) {
         if (m_transport.hasFailed())
             return lost();
-        return fail(LinkMessages::flagFailed(), LinkResult::Cause::NoAnswer, LinkMessages::noAnswer(portLabel()));
+        return fail(LinkMessages::flagFailed(), LinkResult::Cause::NoAnswer,
+                    LinkMessages::noAnswer(portLabel()));
     }
     QByteArray frame;
     frame.append(static_cast<char>(BlockMap::kWriteCommand));

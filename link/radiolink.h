@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <functional>
 
@@ -48,16 +47,16 @@ struct LinkResult {
     };
     Status status = Ok;
     Cause cause = Cause::None;
-    QString message; // the radio's own words ("Read frequency abnormal!", ...)
-    QString detail;  // the cause and what to do about it; "" when there is nothing to add
+    QString message;         // the radio's own words ("Read frequency abnormal!", ...)
+    QString detail;          // the cause and what to do about it; "" when there is nothing to add
     int differingBlocks = 0; // after a write that was read back; -1 when none could be compared
     int blocks = 0;          // blocks read or written
     int changedBlocks = -1;  // a write of only what changed: the blocks that differed; -1 otherwise
     int unacknowledged = 0;  // a write: frames the radio did not acknowledge
     bool checked = false;    // a write read back and found the same
     qint64 elapsedMs = 0;
-    QString summary; // what a command that succeeded did: port, blocks, seconds
-    QString warning; // from the caller's step before the first block was written
+    QString summary;    // what a command that succeeded did: port, blocks, seconds
+    QString warning;    // from the caller's step before the first block was written
     QString heldBackup; // where what the radio held before a write is kept; "" when none was kept
 
     bool ok() const { return status == Ok; }
@@ -71,10 +70,10 @@ struct LinkResult {
 
 // The radio's messages, and what the program adds to them.
 namespace LinkMessages {
-QString portInUse();     // "The port is already in use, please select again!"
-QString readFailed();    // "Read frequency abnormal!"
-QString writeFailed();   // "Write frequency abnormal!"
-QString flagFailed();    // "Abnormal!"
+QString portInUse();   // "The port is already in use, please select again!"
+QString readFailed();  // "Read frequency abnormal!"
+QString writeFailed(); // "Write frequency abnormal!"
+QString flagFailed();  // "Abnormal!"
 QString noPort();
 QString readCancelled();
 QString writeCancelled();
@@ -149,7 +148,8 @@ public:
     // progressTotal. Ok, the port still open, once every frame has gone out; otherwise the
     // failure, the port closed: cancelled, the line lost, or a radio that stopped acknowledging.
     // Either way blocks and unacknowledged say how far it came.
-    LinkResult writeBlocks(const RadioImage &image, const QList<int> &indexes, int progressBase, int progressTotal);
+    LinkResult writeBlocks(const RadioImage &image, const QList<int> &indexes, int progressBase,
+                           int progressTotal);
     // Closes the port and gives result the time since the command began.
     LinkResult finish(LinkResult result);
     // Ends the command with a failure (the port closed).

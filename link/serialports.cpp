@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSerialPortInfo>
-
 #include <algorithm>
 
 #ifdef Q_OS_UNIX

@@ -113,7 +113,8 @@ Transport::OpenStatus SerialTransport::open(const QString &portName)
         // QSerialPort says "permission" for a name the system would not even look up: the
         // system's own reason is the true one there ("File name too long").
         if (status == OpenStatus::PermissionDenied && otherError != 0) {
-            status = otherError == ENOENT || otherError == ENOTDIR ? OpenStatus::NotFound : OpenStatus::Failed;
+            status =
+                otherError == ENOENT || otherError == ENOTDIR ? OpenStatus::NotFound : OpenStatus::Failed;
             m_error = QString::fromLocal8Bit(std::strerror(otherError));
         }
 #endif
@@ -146,7 +147,8 @@ void SerialTransport::onError(QSerialPort::SerialPortError error)
     // A pulled USB cable. The port is closed as soon as the blocking call that saw it returns
     // (closing inside the port's own signal would pull the notifier from under it), so that no
     // storm of further errors follows.
-    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError) {
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+        error == QSerialPort::WriteError) {
         if (!m_failed) {
             m_error = m_port.errorString();
             m_fault = classifyLineFault(error, deviceThere(m_port.portName()));

@@ -5,8 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -174,12 +174,13 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
                .arg(escaped(heading.title));
-    out += QStringLiteral("<style>\nbody { font-family: %1; font-size: %2pt; }\n"
-                          "table { border-collapse: collapse; }\n"
-                          "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\ntd.wraps { white-space: pre-wrap; }\n"
-                          "th { background-color: #e0e0e0; text-align: left; }\n"
-                          "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
-                          "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
+    out += QStringLiteral(
+               "<style>\nbody { font-family: %1; font-size: %2pt; }\n"
+               "table { border-collapse: collapse; }\n"
+               "th, td { padding: 1px 2px; }\ntd { white-space: pre; }\ntd.wraps { white-space: pre-wrap; }\n"
+               "th { background-color: #e0e0e0; text-align: left; }\n"
+               "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
+               "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
                .arg(cssFamilies())
                .arg(points);
     out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
@@ -235,7 +236,8 @@ RadioDocument widestChannels(const RadioDocument &document, const QFont &font)
         for (int r = 1; r <= kChannelCount; ++r) {
             if (!document.channels.isInUse(r))
                 continue;
-            if (const qreal w = metrics.horizontalAdvance(shownCell(document.channels, r, column)); w > width) {
+            if (const qreal w = metrics.horizontalAdvance(shownCell(document.channels, r, column));
+                w > width) {
                 width = w;
                 row = r;
             }

@@ -221,7 +221,8 @@ Status runCommand(const QString &line, std::vector<std::unique_ptr<PtyRadioServe
         bool ok = false;
         first = last = words.at(1).toInt(&ok);
         if (!ok || first < 1 || first > static_cast<int>(servers.size()))
-            return Status::refused(QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size()));
+            return Status::refused(
+                QStringLiteral("no radio '%1' (1 to %2)").arg(words.at(1)).arg(servers.size()));
     }
     if (faults) {
         // The fault options of the command line, read the same way; a bad one has been said.
@@ -325,7 +326,8 @@ int main(int argc, char *argv[])
             } else {
                 input.append(buffer, got);
                 for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
-                    if (const Status done = runCommand(QString::fromUtf8(input.left(end)), servers); !done.ok())
+                    if (const Status done = runCommand(QString::fromUtf8(input.left(end)), servers);
+                        !done.ok())
                         printError(done.error);
                     input.remove(0, end + 1);
                 }

@@ -96,8 +96,8 @@ private:
     };
 
     void run();
-    Status openLine();             // under m_mutex
-    void closeLine();              // under m_mutex
+    Status openLine(); // under m_mutex
+    void closeLine();  // under m_mutex
     double nowMs() const;
     void readFromProgram(std::vector<WireEntry> &fresh);
     void writeDueBytes(std::vector<WireEntry> &fresh);

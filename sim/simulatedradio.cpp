@@ -343,9 +343,10 @@ Status SimulatedRadio::loadDatBytes(const QByteArray &bytes)
         const QString &record = records[i];
         if (record.size() != BlockMap::kRecordLength || !HexText::isHex(record) ||
             record.left(BlockMap::kHeadDigits).toUpper() != BlockMap::writeHead(i)) {
-            return Status::refused(QStringLiteral("record %1 is not \"%2\" and 32 hexadecimal digits: \"%3\"")
-                                       .arg(i + 1)
-                                       .arg(BlockMap::writeHead(i), record.left(BlockMap::kRecordLength + 1)));
+            return Status::refused(
+                QStringLiteral("record %1 is not \"%2\" and 32 hexadecimal digits: \"%3\"")
+                    .arg(i + 1)
+                    .arg(BlockMap::writeHead(i), record.left(BlockMap::kRecordLength + 1)));
         }
         const QByteArray data = HexText::toBytes(record.mid(BlockMap::kHeadDigits).toUpper());
         std::copy(data.begin(), data.end(), memory.begin() + BlockMap::address(i));

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
-#include <QStandardPaths>
-#include <QCoreApplication>
-
 #include <functional>
 #include <memory>
 
@@ -199,13 +198,12 @@ inline QList<Met> answerModals(const QList<Answer> &answers, const std::function
         met << seen;
         // The answer runs from a timer of its own: it may open the next modal window and wait in its
         // event loop, while this timer goes on looking.
-        const std::function<void(QWidget *)> act =
-            expected ? answers[next++].act : [](QWidget *w) {
-                if (auto *dialog = qobject_cast<QDialog *>(w))
-                    dialog->reject();
-                else
-                    w->close();
-            };
+        const std::function<void(QWidget *)> act = expected ? answers[next++].act : [](QWidget *w) {
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            else
+                w->close();
+        };
         QPointer<QWidget> target = modal;
         QTimer::singleShot(0, modal, [act, target, answering] {
             if (!target)
@@ -238,11 +236,15 @@ inline Answer okBox()
 }
 inline Answer clickIn(const QString &window, const QString &button)
 {
-    return {window, [button](QWidget *w) { clickNamed(w, button); }};
+    return {window, [button](QWidget *w) {
+                clickNamed(w, button);
+            }};
 }
 inline Answer closeBoxOf(const QString &window)
 {
-    return {window, [](QWidget *w) { pressCloseBox(w); }};
+    return {window, [](QWidget *w) {
+                pressCloseBox(w);
+            }};
 }
 
 // Enters path in a file dialog's file name box and takes it, as a user who types the whole path.
@@ -262,7 +264,9 @@ inline QList<Met> openThroughMenu(MainWindow *window, const QString &path, const
                                   const QList<Answer> &after = {})
 {
     QList<Answer> script = before;
-    script << Answer{QStringLiteral("QFileDialog"), [path](QWidget *dialog) { chooseFile(dialog, path); }};
+    script << Answer{QStringLiteral("QFileDialog"), [path](QWidget *dialog) {
+                         chooseFile(dialog, path);
+                     }};
     script << after;
     return answerModals(script, [window] { window->action(MainWindow::Command::Open)->trigger(); });
 }

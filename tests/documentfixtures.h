@@ -142,9 +142,9 @@ inline RadioDocument richDocument()
               QStringLiteral("0.6000000"), QStringLiteral("12.5K")});
 
     doc.dtmfGroups = {QStringLiteral("123"),     QString(),
-                          QStringLiteral("*#0"),     QStringLiteral("D"),
-                          QStringLiteral("1234567"), QStringLiteral("ABCD"),
-                          QStringLiteral("0"),       QStringLiteral("#")};
+                      QStringLiteral("*#0"),     QStringLiteral("D"),
+                      QStringLiteral("1234567"), QStringLiteral("ABCD"),
+                      QStringLiteral("0"),       QStringLiteral("#")};
     return doc;
 }
 

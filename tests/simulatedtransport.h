@@ -85,12 +85,13 @@ public:
     QByteArray receive(qsizetype count, QDeadlineTimer deadline) override
     {
         QByteArray out;
-        const double untilMs = m_clock.exactMs() + double(std::max<qint64>(deadline.remainingTimeNSecs(), 0)) / 1e6;
+        const double untilMs =
+            m_clock.exactMs() + double(std::max<qint64>(deadline.remainingTimeNSecs(), 0)) / 1e6;
         take(m_clock.exactMs(), &out);
         const qsizetype missing = count - out.size();
         if (missing > 0) {
-            const bool comesInTime = qsizetype(m_incoming.size()) >= missing &&
-                                     m_incoming.at(size_t(missing - 1)).atMs <= untilMs;
+            const bool comesInTime =
+                qsizetype(m_incoming.size()) >= missing && m_incoming.at(size_t(missing - 1)).atMs <= untilMs;
             m_clock.advanceTo(comesInTime ? m_incoming.at(size_t(missing - 1)).atMs : untilMs);
             take(m_clock.exactMs(), &out);
         }

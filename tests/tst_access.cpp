@@ -1,22 +1,19 @@
 // The image folder and the windows around the login: where the folder lives, what a first start and
 // a damaged folder give, the password compare, changing the password, the company name and the login
 // picture, and writes that fail without losing the old file.
-#include "accessfixtures.h"
-#include "filesizelimit.h"
-
 #include "access/imagefolder.h"
 #include "access/passwordform.h"
 #include "access/remarksform.h"
-#include "files/atomicfile.h"
+#include "accessfixtures.h"
 #include "editor/windowfit.h"
+#include "files/atomicfile.h"
+#include "filesizelimit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScreen>
-
 #include <memory>
-
 #include <sys/stat.h>
 
 using namespace AccessFixtures;
@@ -120,7 +117,8 @@ private slots:
         QTest::newRow("a file of that name") << QStringLiteral("file") << nothing << false << none;
         QTest::newRow("a folder that cannot be written: a preset")
             << QStringLiteral("read-only folder") << folder << false << QStringLiteral("beside");
-        QTest::newRow("packaged: the system preset") << nothing << folder << false << QStringLiteral("system");
+        QTest::newRow("packaged: the system preset")
+            << nothing << folder << false << QStringLiteral("system");
         QTest::newRow("a file at the system preset") << nothing << QStringLiteral("file") << false << none;
     }
     void folderLocation()
@@ -168,8 +166,8 @@ private slots:
         writeBytes(systemImage + QStringLiteral("/2.txt"), "Acme Radio");
         const QString program = root.filePath(QStringLiteral("usr/bin"));
         QDir().mkpath(program);
-        ImageFolder folder =
-            ImageFolder::locate(program, root.filePath(QStringLiteral("home/.local/share/radioprog")), systemImage);
+        ImageFolder folder = ImageFolder::locate(
+            program, root.filePath(QStringLiteral("home/.local/share/radioprog")), systemImage);
         const ImageFolder::Preparation first = folder.prepare();
         QVERIFY(first.seeded);
         QCOMPARE(first.status.error, QString());
@@ -226,20 +224,23 @@ private slots:
         const QString acme = QStringLiteral("Acme Radio");
         const QString byDefault = QStringLiteral("123456");
         QTest::newRow("intact") << kSecret << acme.toLatin1() << jpeg << false << acme << true << kSecretText;
-        QTest::newRow("password missing") << missing << acme.toLatin1() << jpeg << true << acme << true << byDefault;
-        QTest::newRow("password empty") << QByteArray("") << acme.toLatin1() << jpeg << true << acme << true
-                                        << byDefault;
-        QTest::newRow("company name missing") << kSecret << missing << jpeg << false << appTitle() << true
-                                              << kSecretText;
-        QTest::newRow("company name empty") << kSecret << QByteArray("") << jpeg << false << appTitle() << true
-                                            << kSecretText;
-        QTest::newRow("picture missing") << kSecret << acme.toLatin1() << missing << false << acme << false
-                                         << kSecretText;
-        QTest::newRow("picture is text") << kSecret << acme.toLatin1() << QByteArray("not a picture") << false << acme
-                                         << false << kSecretText;
+        QTest::newRow("password missing")
+            << missing << acme.toLatin1() << jpeg << true << acme << true << byDefault;
+        QTest::newRow("password empty")
+            << QByteArray("") << acme.toLatin1() << jpeg << true << acme << true << byDefault;
+        QTest::newRow("company name missing")
+            << kSecret << missing << jpeg << false << appTitle() << true << kSecretText;
+        QTest::newRow("company name empty")
+            << kSecret << QByteArray("") << jpeg << false << appTitle() << true << kSecretText;
+        QTest::newRow("picture missing")
+            << kSecret << acme.toLatin1() << missing << false << acme << false << kSecretText;
+        QTest::newRow("picture is text") << kSecret << acme.toLatin1() << QByteArray("not a picture") << false
+                                         << acme << false << kSecretText;
         QTest::newRow("picture is a PNG called 1.jpg")
-            << kSecret << acme.toLatin1() << pictureBytes(QSize(90, 60), "PNG") << false << acme << true << kSecretText;
-        QTest::newRow("empty folder") << missing << missing << missing << true << appTitle() << false << byDefault;
+            << kSecret << acme.toLatin1() << pictureBytes(QSize(90, 60), "PNG") << false << acme << true
+            << kSecretText;
+        QTest::newRow("empty folder")
+            << missing << missing << missing << true << appTitle() << false << byDefault;
         QTest::newRow("company name far too long for one")
             << kSecret << QByteArray(200 * 1024, 'A') << jpeg << false << appTitle() << true << kSecretText;
     }
@@ -254,11 +255,13 @@ private slots:
         QFETCH(QString, loginWith);
         Folder f(password, companyName, picture);
         AccessController access(f.folder);
-        const QList<Met> met = answerModals(restored ? QList<Answer>{okBox()} : QList<Answer>{}, [&] { access.start(); });
+        const QList<Met> met =
+            answerModals(restored ? QList<Answer>{okBox()} : QList<Answer>{}, [&] { access.start(); });
         if (restored) {
             QCOMPARE(namesOf(met), QStringList{QStringLiteral("QMessageBox")});
             QCOMPARE(met[0].title, kHint);
-            QVERIFY2(met[0].text.contains(QDir::toNativeSeparators(f.folder.passwordFile())), qPrintable(met[0].text));
+            QVERIFY2(met[0].text.contains(QDir::toNativeSeparators(f.folder.passwordFile())),
+                     qPrintable(met[0].text));
             QVERIFY2(met[0].text.contains(QStringLiteral("123456")), qPrintable(met[0].text));
             QCOMPARE(fileBytes(f.folder.passwordFile()), QByteArrayLiteral("123456"));
         } else {
@@ -517,8 +520,10 @@ private slots:
         const ImageFolder::Preparation prepared = folder.prepare();
         const QStringList paragraphs = prepared.status.error.split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 2);
-        QVERIFY2(paragraphs[0].endsWith(QStringLiteral("start over with the preset password.")), qPrintable(paragraphs[0]));
-        QCOMPARE(paragraphs[1], QStringLiteral("Cannot read %1: it is a folder").arg(displayPath(presetName)));
+        QVERIFY2(paragraphs[0].endsWith(QStringLiteral("start over with the preset password.")),
+                 qPrintable(paragraphs[0]));
+        QCOMPARE(paragraphs[1],
+                 QStringLiteral("Cannot read %1: it is a folder").arg(displayPath(presetName)));
         QVERIFY(!QFileInfo::exists(folder.companyNameFile()));
 
         const Result<QString> password = folder.readPassword();
@@ -622,20 +627,26 @@ private slots:
         const QString enter = QStringLiteral("Return");
         const QString click = QStringLiteral("click");
         QTest::newRow("exact, Return") << kSecret << kSecretText << enter << true << QString();
-        QTest::newRow("exact, keypad Enter") << kSecret << kSecretText << QStringLiteral("Enter") << true << QString();
+        QTest::newRow("exact, keypad Enter")
+            << kSecret << kSecretText << QStringLiteral("Enter") << true << QString();
         QTest::newRow("exact, Login button") << kSecret << kSecretText << click << true << QString();
         QTest::newRow("lower case") << kSecret << QStringLiteral("secret9") << enter << false << kSecretText;
         QTest::newRow("upper case") << kSecret << QStringLiteral("SECRET9") << click << false << kSecretText;
-        QTest::newRow("trailing blank") << kSecret << QStringLiteral("Secret9 ") << enter << false << kSecretText;
-        QTest::newRow("leading blank") << kSecret << QStringLiteral(" Secret9") << enter << false << kSecretText;
+        QTest::newRow("trailing blank")
+            << kSecret << QStringLiteral("Secret9 ") << enter << false << kSecretText;
+        QTest::newRow("leading blank")
+            << kSecret << QStringLiteral(" Secret9") << enter << false << kSecretText;
         QTest::newRow("shorter") << kSecret << QStringLiteral("Secret") << enter << false << kSecretText;
         QTest::newRow("longer") << kSecret << QStringLiteral("Secret99") << click << false << kSecretText;
         QTest::newRow("empty box") << kSecret << QString() << enter << false << kSecretText;
         // The file's line end is part of the password; the one-line box cannot take it.
-        QTest::newRow("file ends in CR LF") << QByteArray("Secret9\r\n") << kSecretText << enter << false << QString();
-        QTest::newRow("blanks only") << QByteArray("   ") << QStringLiteral("   ") << enter << true << QString();
+        QTest::newRow("file ends in CR LF")
+            << QByteArray("Secret9\r\n") << kSecretText << enter << false << QString();
+        QTest::newRow("blanks only") << QByteArray("   ") << QStringLiteral("   ") << enter << true
+                                     << QString();
         // The file holds UTF-8, the code page of this system.
-        const QByteArray chinese("\xE5\x8F\xA3\xE4\xBB\xA4\xC3\x84" "9");
+        const QByteArray chinese("\xE5\x8F\xA3\xE4\xBB\xA4\xC3\x84"
+                                 "9");
         QTest::newRow("non-ASCII") << chinese << QStringLiteral("口令Ä9") << enter << true << QString();
         QTest::newRow("non-ASCII, accent missing")
             << chinese << QStringLiteral("口令A9") << enter << false << QStringLiteral("口令Ä9");
@@ -661,7 +672,8 @@ private slots:
             if (submit == QStringLiteral("click"))
                 click(login->loginButton());
             else
-                QTest::keyClick(login->passwordBox(), submit == QStringLiteral("Enter") ? Qt::Key_Enter : Qt::Key_Return);
+                QTest::keyClick(login->passwordBox(),
+                                submit == QStringLiteral("Enter") ? Qt::Key_Enter : Qt::Key_Return);
         });
         if (accepted) {
             QCOMPARE(namesOf(met), QStringList());
@@ -704,22 +716,25 @@ private slots:
         const QStringList empty{kHint + QLatin1Char('|') + kMustNotBeEmpty};
         const QString oldBox = QStringLiteral("oldPasswordEdit");
         const QString newBox = QStringLiteral("newPasswordEdit");
-        QTest::newRow("stored") << kSecretText << QStringLiteral("n3w Pass") << sure << none << QString() << false
-                                << QByteArray("n3w Pass");
-        QTest::newRow("Return presses Sure") << kSecretText << QStringLiteral("abc") << QStringLiteral("Return") << none
-                                             << QString() << false << QByteArray("abc");
-        QTest::newRow("blanks kept") << kSecretText << QStringLiteral("  a b  ") << sure << none << QString() << false
-                                     << QByteArray("  a b  ");
-        QTest::newRow("non-ASCII as UTF-8") << kSecretText << QStringLiteral("密码Ä") << sure << none << QString()
-                                            << false << QByteArray("\xE5\xAF\x86\xE7\xA0\x81\xC3\x84");
-        QTest::newRow("old in lower case") << QStringLiteral("secret9") << QStringLiteral("abc") << sure << wrong
-                                           << oldBox << true << kSecret;
-        QTest::newRow("old empty") << QString() << QStringLiteral("abc") << sure << wrong << oldBox << true << kSecret;
-        QTest::newRow("old wrong and new empty") << QStringLiteral("x") << QString() << sure << wrong << oldBox << true
-                                                 << kSecret;
+        QTest::newRow("stored") << kSecretText << QStringLiteral("n3w Pass") << sure << none << QString()
+                                << false << QByteArray("n3w Pass");
+        QTest::newRow("Return presses Sure")
+            << kSecretText << QStringLiteral("abc") << QStringLiteral("Return") << none << QString() << false
+            << QByteArray("abc");
+        QTest::newRow("blanks kept") << kSecretText << QStringLiteral("  a b  ") << sure << none << QString()
+                                     << false << QByteArray("  a b  ");
+        QTest::newRow("non-ASCII as UTF-8")
+            << kSecretText << QStringLiteral("密码Ä") << sure << none << QString() << false
+            << QByteArray("\xE5\xAF\x86\xE7\xA0\x81\xC3\x84");
+        QTest::newRow("old in lower case") << QStringLiteral("secret9") << QStringLiteral("abc") << sure
+                                           << wrong << oldBox << true << kSecret;
+        QTest::newRow("old empty") << QString() << QStringLiteral("abc") << sure << wrong << oldBox << true
+                                   << kSecret;
+        QTest::newRow("old wrong and new empty")
+            << QStringLiteral("x") << QString() << sure << wrong << oldBox << true << kSecret;
         QTest::newRow("new empty") << kSecretText << QString() << sure << empty << newBox << false << kSecret;
-        QTest::newRow("Cancel") << kSecretText << QStringLiteral("abc") << QStringLiteral("Cancel") << none << QString()
-                                << false << kSecret;
+        QTest::newRow("Cancel") << kSecretText << QStringLiteral("abc") << QStringLiteral("Cancel") << none
+                                << QString() << false << kSecret;
     }
     void passwordChange()
     {
@@ -746,7 +761,8 @@ private slots:
                                   auto *form = qobject_cast<PasswordForm *>(w);
                                   typeText(form->oldPasswordBox(), oldTyped);
                                   typeText(form->newPasswordBox(), newTyped);
-                                  stars = form->oldPasswordBox()->displayText() + form->newPasswordBox()->displayText();
+                                  stars = form->oldPasswordBox()->displayText() +
+                                          form->newPasswordBox()->displayText();
                                   if (submit == QStringLiteral("Cancel"))
                                       click(form->cancelButton());
                                   else if (submit == QStringLiteral("Return"))
@@ -780,7 +796,8 @@ private slots:
             QCOMPARE(oldAfter.isEmpty() && newAfter.isEmpty(), emptied);
         }
         QCOMPARE(fileBytes(s.files.folder.passwordFile()), stored);
-        QCOMPARE(filesIn(s.files.folder.path()), (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt")}));
+        QCOMPARE(filesIn(s.files.folder.path()),
+                 (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt")}));
         // A password written is private, also in place of a file that was readable by all.
         QCOMPARE(modeOf(s.files.folder.passwordFile()),
                  stored == kSecret ? QStringLiteral("0644") : QStringLiteral("0600"));
@@ -804,10 +821,11 @@ private slots:
         QTest::addColumn<QByteArray>("stored"); // the company name file afterwards
         QTest::addColumn<bool>("refused");
         QTest::newRow("plain") << QStringLiteral("Acme Radio") << QByteArray("Acme Radio") << false;
-        QTest::newRow("Chinese, as UTF-8") << QStringLiteral("无线电") << QByteArray("\xE6\x97\xA0\xE7\xBA\xBF\xE7\x94\xB5")
-                                           << false;
+        QTest::newRow("Chinese, as UTF-8")
+            << QStringLiteral("无线电") << QByteArray("\xE6\x97\xA0\xE7\xBA\xBF\xE7\x94\xB5") << false;
         QTest::newRow("blanks only") << QStringLiteral("   ") << QByteArray("   ") << false;
-        QTest::newRow("holds the caption placeholder") << QStringLiteral("A[*]B") << QByteArray("A[*]B") << false;
+        QTest::newRow("holds the caption placeholder")
+            << QStringLiteral("A[*]B") << QByteArray("A[*]B") << false;
         QTest::newRow("empty") << QString() << QByteArray("Old Co") << true;
     }
     void remarks()
@@ -833,7 +851,8 @@ private slots:
         const QList<Met> met = answerModals(script, [&] { remarksItem->trigger(); });
         QCOMPARE(met[0].title, appTitle());
         QCOMPARE(boxAtOpening, QString()); // never the current name
-        QCOMPARE(messagesOf(met), (refused ? QStringList{kHint + QLatin1Char('|') + kMustNotBeEmpty} : QStringList()));
+        QCOMPARE(messagesOf(met),
+                 (refused ? QStringList{kHint + QLatin1Char('|') + kMustNotBeEmpty} : QStringList()));
         QCOMPARE(fileBytes(s.files.folder.companyNameFile()), stored);
         QCOMPARE(shownTitle(main), QStringLiteral("Old Co")); // open windows keep their caption
 
@@ -983,7 +1002,9 @@ private slots:
             auto *login = new LoginWindow(f.folder);
             window.reset(login);
             file = f.folder.pictureFile();
-            action = [login] { click(login->imageButton()); };
+            action = [login] {
+                click(login->imageButton());
+            };
         }
         window->show();
         const QByteArray before = fileBytes(file);

@@ -9,9 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -57,12 +55,18 @@ void TestAtomicFile::readRefusesSpecialFiles_data()
 {
     QTest::addColumn<QString>("kind"); // what is made at the path
     QTest::addColumn<QString>("reason");
-    QTest::newRow("fifo") << "fifo" << "pipe (FIFO)";
-    QTest::newRow("link to a fifo") << "link-fifo" << "pipe (FIFO)";
-    QTest::newRow("device") << "/dev/zero" << "device";
-    QTest::newRow("link to a device") << "link-/dev/zero" << "device";
-    QTest::newRow("folder") << "folder" << "folder";
-    QTest::newRow("missing") << "missing" << "No such file";
+    QTest::newRow("fifo") << "fifo"
+                          << "pipe (FIFO)";
+    QTest::newRow("link to a fifo") << "link-fifo"
+                                    << "pipe (FIFO)";
+    QTest::newRow("device") << "/dev/zero"
+                            << "device";
+    QTest::newRow("link to a device") << "link-/dev/zero"
+                                      << "device";
+    QTest::newRow("folder") << "folder"
+                            << "folder";
+    QTest::newRow("missing") << "missing"
+                             << "No such file";
 }
 
 void TestAtomicFile::readRefusesSpecialFiles()
@@ -164,7 +168,9 @@ void TestAtomicFile::writeRefusesSpecialTargets()
         QCOMPARE(after.st_ino, before.st_ino);
     }
     // No temporary file is left beside what was there.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                 .size(),
              throughLink ? 2 : 1);
 }
 
@@ -264,10 +270,13 @@ void TestAtomicFile::displayPathEscapesAndShortens_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "/tmp/a.dat" << "/tmp/a.dat";
-    QTest::newRow("control characters") << QStringLiteral("/tmp/a\nb\x1b[2J.dat") << "/tmp/a\\x0ab\\x1b[2J.dat";
+    QTest::newRow("plain") << "/tmp/a.dat"
+                           << "/tmp/a.dat";
+    QTest::newRow("control characters")
+        << QStringLiteral("/tmp/a\nb\x1b[2J.dat") << "/tmp/a\\x0ab\\x1b[2J.dat";
     QTest::newRow("long") << QString(300, QLatin1Char('x'))
-                          << QString(58, QLatin1Char('x')) + QStringLiteral("...") + QString(58, QLatin1Char('x'));
+                          << QString(58, QLatin1Char('x')) + QStringLiteral("...") +
+                                 QString(58, QLatin1Char('x'));
     QTest::newRow("C1 control and bidi override") << QStringLiteral("a\u0085b\u202ec") << "a\\x85b\\u202ec";
     // Cut where a character beyond U+FFFF straddles the cut: it goes whole, never half.
     QTest::newRow("no half character at the cut")

@@ -1,12 +1,12 @@
 // Editing many channels at once: one cell pasted over a selection, fill down, one entry chosen for
 // a whole selected column, sorting and Find. Each edit is one undo step and is all or nothing.
 #include "accessfixtures.h"
-#include "gridfixture.h"
 #include "codec/documentrules.h"
 #include "editor/channeledits.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
+#include "gridfixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -103,7 +103,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("DCS code without its D")
             << QStringLiteral("754I") << int(C::Decode)
-            << QStringLiteral("Channel 2, CT/DCS Decode: \"754I\" (not in the radio's tone list; did you mean \"D754I\"?)");
+            << QStringLiteral("Channel 2, CT/DCS Decode: \"754I\" (not in the radio's tone list; did you "
+                              "mean \"D754I\"?)");
         QTest::newRow("option in an unused channel")
             << QStringLiteral("Narrow") << int(C::Bandwidth)
             << QStringLiteral("Channel 4, Wide Narrow: \"Narrow\" needs a receive or transmit frequency");
@@ -204,7 +205,8 @@ private slots:
         QTest::newRow("whole megahertz") << QStringLiteral("145") << 128 << 12 << 9 << 1 << true;
         QTest::newRow("the only match is where it starts")
             << QStringLiteral("145") << 9 << 1 << 9 << 1 << true;
-        QTest::newRow("round onto channel 1's first cell") << QStringLiteral("401") << 5 << 1 << 1 << 1 << true;
+        QTest::newRow("round onto channel 1's first cell")
+            << QStringLiteral("401") << 5 << 1 << 1 << 1 << true;
         QTest::newRow("the beginning is no match") << QStringLiteral("438") << 1 << 1 << 0 << 0 << false;
         QTest::newRow("a list's text is not looked for")
             << QStringLiteral("Wide") << 1 << 1 << 0 << 0 << false;
@@ -317,11 +319,14 @@ private slots:
     {
         QTest::addColumn<Bulk>("edit");
         QTest::addColumn<QString>("message");
-        QTest::newRow("paste a DCS code without its D") << Bulk([](GridFixture &f) {
-            QApplication::clipboard()->setText(QStringLiteral("754I"));
-            f.select(2, C::Encode, 3, C::Encode);
-            f.grid.paste();
-        }) << QStringLiteral("Channel 2, CT/DCS Code: \"754I\" (not in the radio's tone list; did you mean \"D754I\"?)");
+        QTest::newRow("paste a DCS code without its D")
+            << Bulk([](GridFixture &f) {
+                   QApplication::clipboard()->setText(QStringLiteral("754I"));
+                   f.select(2, C::Encode, 3, C::Encode);
+                   f.grid.paste();
+               })
+            << QStringLiteral("Channel 2, CT/DCS Code: \"754I\" (not in the radio's tone list; did you mean "
+                              "\"D754I\"?)");
         QTest::newRow("fill down into an unused channel") << Bulk([](GridFixture &f) {
             f.select(3, C::Scan, 5, C::Scan);
             f.press(Qt::CTRL | Qt::Key_D);
@@ -354,11 +359,13 @@ private slots:
     void pastesAndFillsLandWhereTheUserPoints_data()
     {
         QTest::addColumn<Bulk>("edit");
-        QTest::addColumn<QString>("stepText"); // "" when refused
-        QTest::addColumn<QString>("message");  // a piece of the refusal's message box
-        QTest::addColumn<QString>("note");     // a piece of the status bar's note
+        QTest::addColumn<QString>("stepText");  // "" when refused
+        QTest::addColumn<QString>("message");   // a piece of the refusal's message box
+        QTest::addColumn<QString>("note");      // a piece of the status bar's note
         QTest::addColumn<QStringList>("cells"); // "channel,column=text" afterwards
-        const auto clip = [](const char *text) { QApplication::clipboard()->setText(QString::fromUtf8(text)); };
+        const auto clip = [](const char *text) {
+            QApplication::clipboard()->setText(QString::fromUtf8(text));
+        };
         QTest::newRow("Ctrl+V at a clicked channel number")
             << Bulk([clip](GridFixture &f) {
                    clip("440.1\t445.1");
@@ -388,7 +395,8 @@ private slots:
                    f.click(4, 0);
                    f.press(Qt::CTRL | Qt::Key_D);
                })
-            << QStringLiteral("Fill down 13 cells") << QString() << QString() << strings({"4,1=403.00000", "3,1=403.00000"});
+            << QStringLiteral("Fill down 13 cells") << QString() << QString()
+            << strings({"4,1=403.00000", "3,1=403.00000"});
         QTest::newRow("a right click inside the selection keeps it for the menu")
             << Bulk([](GridFixture &f) {
                    f.selectChannels(2, 3);
@@ -406,27 +414,25 @@ private slots:
                })
             << QStringLiteral("Paste 1 x 1 cells") << QString() << QString()
             << strings({"3,1=440.10000", "3,2=", "2,1=402.00000"});
-        QTest::newRow("one value over whole channels")
-            << Bulk([clip](GridFixture &f) {
-                   clip("440.1");
-                   f.selectChannels(2, 3);
-                   f.grid.paste();
-               })
-            << QString() << QStringLiteral("One value goes into cells of one column, not into whole channels")
-            << QString() << QStringList();
+        QTest::newRow("one value over whole channels") << Bulk([clip](GridFixture &f) {
+            clip("440.1");
+            f.selectChannels(2, 3);
+            f.grid.paste();
+        }) << QString() << QStringLiteral("One value goes into cells of one column, not into whole channels")
+                                                       << QString() << QStringList();
         QTest::newRow("three values at a channel number: the third is no tone")
             << Bulk([clip](GridFixture &f) {
                    clip("440.1\t445.1\t446.1");
                    f.click(2, 0);
                    f.grid.paste();
                })
-            << QString() << QStringLiteral("Channel 2, CT/DCS Decode: \"446.1\"") << QString() << QStringList();
-        QTest::newRow("fill down with nothing above")
-            << Bulk([](GridFixture &f) {
-                   f.click(1, 0);
-                   f.press(Qt::CTRL | Qt::Key_D);
-               })
-            << QString() << QString() << QStringLiteral("Nothing to fill down") << QStringList();
+            << QString() << QStringLiteral("Channel 2, CT/DCS Decode: \"446.1\"") << QString()
+            << QStringList();
+        QTest::newRow("fill down with nothing above") << Bulk([](GridFixture &f) {
+            f.click(1, 0);
+            f.press(Qt::CTRL | Qt::Key_D);
+        }) << QString() << QString() << QStringLiteral("Nothing to fill down")
+                                                      << QStringList();
     }
     void pastesAndFillsLandWhereTheUserPoints()
     {

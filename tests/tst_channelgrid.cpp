@@ -134,8 +134,8 @@ struct Fixture {
     }
 };
 
-const QStringList kDefaults = {QStringLiteral("0FF"), QStringLiteral("0FF"), QStringLiteral("Wide"),
-                               QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")};
+const QStringList kDefaults = {QStringLiteral("0FF"),  QStringLiteral("0FF"), QStringLiteral("Wide"),
+                               QStringLiteral("High"), QStringLiteral("ON"),  QStringLiteral("OFF")};
 
 QStringList strings(std::initializer_list<const char *> texts)
 {
@@ -229,7 +229,8 @@ private slots:
         QCOMPARE(model.headerData(6, Qt::Horizontal).toString(), QStringLiteral("Powe"));
         QCOMPARE(model.headerData(9, Qt::Horizontal).toString(),
                  QStringLiteral("Silent mode") + QString(15, QLatin1Char(' ')));
-        QCOMPARE(model.headerData(12, Qt::Horizontal).toString(), QStringLiteral("Transmitter end signaling"));
+        QCOMPARE(model.headerData(12, Qt::Horizontal).toString(),
+                 QStringLiteral("Transmitter end signaling"));
         QCOMPARE(model.headerData(13, Qt::Horizontal).toString(), QStringLiteral("Name"));
         QCOMPARE(model.columnCount(), 14);
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("1"));
@@ -252,7 +253,8 @@ private slots:
         QTest::newRow("whole MHz") << QStringLiteral("435") << QStringLiteral("435.00000");
         QTest::newRow("one digit") << QStringLiteral("4") << QStringLiteral("4.0000000");
         QTest::newRow("three decimals") << QStringLiteral("435.125") << QStringLiteral("435.12500");
-        QTest::newRow("eight digits get a point") << QStringLiteral("12345678") << QStringLiteral("12345678.");
+        QTest::newRow("eight digits get a point")
+            << QStringLiteral("12345678") << QStringLiteral("12345678.");
         QTest::newRow("a second point is refused") << QStringLiteral("1.2.3") << QStringLiteral("1.2300000");
         QTest::newRow("a comma is the point") << QStringLiteral("438,5") << QStringLiteral("438.50000");
         QTest::newRow("lone point") << QStringLiteral(".") << QStringLiteral(".");
@@ -278,7 +280,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("note"); // a piece of the status bar's text; "" for none
-        QTest::newRow("a comma is the point") << QStringLiteral("438,5") << QStringLiteral("438.50000") << QString();
+        QTest::newRow("a comma is the point")
+            << QStringLiteral("438,5") << QStringLiteral("438.50000") << QString();
         QTest::newRow("a first comma") << QStringLiteral(",5") << QStringLiteral(".50000000") << QString();
         QTest::newRow("a blank") << QStringLiteral("145 500") << QStringLiteral("145500.00")
                                  << QStringLiteral("A frequency has no blanks");
@@ -326,7 +329,8 @@ private slots:
             << int(C::Receive) << QStringLiteral("<Ctrl+End>") << false << 128 << name << QString()
             << QStringLiteral("Channel 128 is not in use");
         QTest::newRow("Ctrl+End to a channel in use types its name")
-            << 0 << QStringLiteral("<Ctrl+End>") << true << 128 << name << QStringLiteral("Last") << QString();
+            << 0 << QStringLiteral("<Ctrl+End>") << true << 128 << name << QStringLiteral("Last")
+            << QString();
         QTest::newRow("Ctrl+Home from an open name box")
             << name << QStringLiteral("<Ctrl+Home>") << false << 1 << 0 << QString()
             << QStringLiteral("The channel numbers are fixed");
@@ -374,27 +378,30 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<int>("row"); // the current channel afterwards
+        QTest::addColumn<int>("row");   // the current channel afterwards
         QTest::addColumn<bool>("open"); // whether the list is still open on the typed text
         QTest::addColumn<QString>("note");
         const int decode = int(C::Decode);
         const int encode = int(C::Encode);
-        auto row = [](const char *name, int column, std::initializer_list<const char *> keys, int at, bool open,
-                      const char *note) {
+        auto row = [](const char *name, int column, std::initializer_list<const char *> keys, int at,
+                      bool open, const char *note) {
             QTest::newRow(name) << column << strings(keys) << at << open << QString::fromUtf8(note);
         };
         row("254.1, Enter", encode, {"254.1", "<Enter>"}, 6, false,
-            "\"254.1\" is not in the list of CT/DCS Code (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I), so the cell "
+            "\"254.1\" is not in the list of CT/DCS Code (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I), so the "
+            "cell "
             "keeps 0FF.");
         row("754I, Down", decode, {"754I", "<Down>"}, 7, false,
-            "\"754I\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I; did you mean "
+            "\"754I\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I; did you "
+            "mean "
             "\"D754I\"?), so the cell keeps 0FF.");
         row("754I, Up", decode, {"754I", "<Up>"}, 5, false, "so the cell keeps 0FF");
         row("254.1, Tab", encode, {"254.1", "<Tab>"}, 6, false, "so the cell keeps 0FF");
         row("Medium, Escape, Enter", int(C::Power), {"Medium", "<Esc>", "<Enter>"}, 6, false,
             "\"Medium\" is not in the list of Powe (High, Low), so the cell keeps High.");
         row("while typing, what Enter will do", decode, {"D75"}, 6, true,
-            "\"D75\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I): Enter leaves "
+            "\"D75\" is not in the list of CT/DCS Decode (0FF, 67.0HZ .. 250.3HZ, D023N .. D754I): Enter "
+            "leaves "
             "the cell as it was.");
         row("mended, the note goes", decode, {"D75", "4N"}, 6, true, "");
         row("an entry typed but not chosen", int(C::Bandwidth), {"Narrow", "<Esc>", "<Down>"}, 7, false,
@@ -443,8 +450,10 @@ private slots:
             "Paste 1 x 2 cells");
         row("a frequency cell takes one value", C::Receive, "", "440.1", {"440.10000", "146.00000"},
             "Paste 1 x 1 cells");
-        row("a list cell takes one value", C::Bandwidth, "", "Narrow\n", {"Narrow", "High"}, "Paste 1 x 1 cells");
-        row("a list cell takes a block", C::Bandwidth, "", "Narrow\tLow", {"Narrow", "Low"}, "Paste 1 x 2 cells");
+        row("a list cell takes one value", C::Bandwidth, "", "Narrow\n", {"Narrow", "High"},
+            "Paste 1 x 1 cells");
+        row("a list cell takes a block", C::Bandwidth, "", "Narrow\tLow", {"Narrow", "Low"},
+            "Paste 1 x 2 cells");
         row("a name cell takes one value", C::TxEndSignaling, "", "OFF\tHill", {"OFF", "Hill"},
             "Paste 1 x 2 cells");
         row("typed digits take a value into the box", C::Receive, "44", "5.5", {"445.50000", "146.00000"},
@@ -474,7 +483,8 @@ private slots:
         Fixture::press({QStringLiteral("<Ctrl+V>")});
         if (!typed.isEmpty() && f.grid.isEditing())
             Fixture::press({QStringLiteral("<Enter>")});
-        QCOMPARE((QStringList{cell(f.store, 6, static_cast<C>(column)), cell(f.store, 6, static_cast<C>(column + 1))}),
+        QCOMPARE((QStringList{cell(f.store, 6, static_cast<C>(column)),
+                              cell(f.store, 6, static_cast<C>(column + 1))}),
                  cells);
         QCOMPARE(f.store.undoStack()->undoText(), step);
         QCOMPARE(cell(f.store, 5, static_cast<C>(column)), channels.text(5, static_cast<C>(column)));
@@ -598,7 +608,8 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("entry");
         QTest::newRow("start signalling") << int(C::TxStartSignaling) << QStringLiteral("Dual audio group 3");
-        QTest::newRow("silent mode, two blanks") << int(C::SilentMode) << QStringLiteral("QT/DQT or  Receives signaling");
+        QTest::newRow("silent mode, two blanks")
+            << int(C::SilentMode) << QStringLiteral("QT/DQT or  Receives signaling");
         QTest::newRow("inverted DCS") << int(C::Encode) << QStringLiteral("D754I");
         QTest::newRow("busy lockout") << int(C::BusyLockout) << QStringLiteral("ON");
     }
@@ -874,9 +885,11 @@ private slots:
     {
         Fixture f;
         f.setRow(2, {QStringLiteral("430.00000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
-                     QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")});
+                     QStringLiteral("Wide"), QStringLiteral("High"), QStringLiteral("ON"),
+                     QStringLiteral("OFF")});
         f.setRow(3, {QStringLiteral("431.00000"), QString(), QStringLiteral("0FF"), QStringLiteral("0FF"),
-                     QStringLiteral("Narrow"), QStringLiteral("High"), QStringLiteral("ON"), QStringLiteral("OFF")});
+                     QStringLiteral("Narrow"), QStringLiteral("High"), QStringLiteral("ON"),
+                     QStringLiteral("OFF")});
         f.click(2, C::Bandwidth);
         QWidget *combo = f.editor(2, C::Bandwidth);
         QVERIFY(combo);

@@ -40,9 +40,10 @@ RadioDocument fullPlan()
         document.channels.setText(row, ChannelColumn::TxStartSignaling, QStringLiteral("Dual audio group 8"));
         document.channels.setText(row, ChannelColumn::TxEndSignaling, QStringLiteral("Dual audio group 8"));
         // Names as long as they may be, Chinese ones among them.
-        document.channels.setText(row, ChannelColumn::Name,
-                                  row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row, 3, 10, QLatin1Char('0'))
-                                          : QStringLiteral("海港调度中心%1号中继台北").arg(row, 3, 10, QLatin1Char('0')));
+        document.channels.setText(
+            row, ChannelColumn::Name,
+            row % 2 ? QStringLiteral("Repeater %1 Nth").arg(row, 3, 10, QLatin1Char('0'))
+                    : QStringLiteral("海港调度中心%1号中继台北").arg(row, 3, 10, QLatin1Char('0')));
     }
     for (int g = 0; g < kDtmfGroupCount; ++g)
         document.dtmfGroups[static_cast<size_t>(g)] = QStringLiteral("%1%1%1*#").arg(g + 1);
@@ -134,16 +135,27 @@ private slots:
     {
         const auto sheet = ChannelSheet::textDocument(smallPlan(), heading());
         const QString text = sheet->toPlainText();
-        for (const QString &expected :
-             {kTitle, QStringLiteral("File: plan.json"), QStringLiteral("Date: 2026-12-13"),
-              QStringLiteral("Channels (2 in use)"), QStringLiteral("Receiving frequency"),
-              QStringLiteral("Powe"), QStringLiteral("Transmitter end signaling"),
-              QStringLiteral("438.50000"), QStringLiteral("439.00000"), QStringLiteral("145.52500"),
-              QStringLiteral("QT/DQT or  Receives signaling"), QStringLiteral("Function options"),
-              QStringLiteral("Voice switch"), QStringLiteral("Frequency mode"),
-              QStringLiteral("Step frequency"), QStringLiteral("25K"), QStringLiteral("Dual audio groups"),
-              QStringLiteral("Group 5"), QStringLiteral("5A#"), QStringLiteral("Name"),
-              QStringLiteral("港口 Harbour")}) {
+        for (const QString &expected : {kTitle,
+                                        QStringLiteral("File: plan.json"),
+                                        QStringLiteral("Date: 2026-12-13"),
+                                        QStringLiteral("Channels (2 in use)"),
+                                        QStringLiteral("Receiving frequency"),
+                                        QStringLiteral("Powe"),
+                                        QStringLiteral("Transmitter end signaling"),
+                                        QStringLiteral("438.50000"),
+                                        QStringLiteral("439.00000"),
+                                        QStringLiteral("145.52500"),
+                                        QStringLiteral("QT/DQT or  Receives signaling"),
+                                        QStringLiteral("Function options"),
+                                        QStringLiteral("Voice switch"),
+                                        QStringLiteral("Frequency mode"),
+                                        QStringLiteral("Step frequency"),
+                                        QStringLiteral("25K"),
+                                        QStringLiteral("Dual audio groups"),
+                                        QStringLiteral("Group 5"),
+                                        QStringLiteral("5A#"),
+                                        QStringLiteral("Name"),
+                                        QStringLiteral("港口 Harbour")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
         // Rows are channels 2 and 7 only: channel 9 holds a setting but no frequency.

@@ -210,16 +210,17 @@ void TestCli::arguments_data()
     QTest::newRow("print with a title and an extra argument")
         << list({"print", "--title", "Shop", "%d/good.dat", "%d/sheet.html", "extra"}) << 2 << none
         << list({"Usage: radioprog-cli print IN OUT.pdf|OUT.html"});
-    QTest::newRow("ports with an argument") << list({"ports", "/dev/ttyS0"}) << 2 << none
-                                            << list({"Usage: radioprog-cli ports"});
+    QTest::newRow("ports with an argument")
+        << list({"ports", "/dev/ttyS0"}) << 2 << none << list({"Usage: radioprog-cli ports"});
     QTest::newRow("read with an extra argument")
         << list({"read", "--port", "/dev/ttyNOSUCH7", "%d/out.json", "%d/more.json"}) << 2 << none
         << list({"Usage: radioprog-cli read --port PORT OUT"});
     QTest::newRow("write with an extra argument")
         << list({"write", "--port", "/dev/ttyNOSUCH7", "%d/good.dat", "%d/good.json"}) << 2 << none
         << list({"Usage: radioprog-cli write --port PORT IN"});
-    QTest::newRow("flag with an extra argument") << list({"flag", "on", "off", "--port", "/dev/ttyNOSUCH7"}) << 2
-                                                 << none << list({"Usage: radioprog-cli flag on|off --port PORT"});
+    QTest::newRow("flag with an extra argument")
+        << list({"flag", "on", "off", "--port", "/dev/ttyNOSUCH7"}) << 2 << none
+        << list({"Usage: radioprog-cli flag on|off --port PORT"});
     QTest::newRow("unknown input type") << list({"convert", "%d/good.txt", "%d/out.dat"}) << 2 << none
                                         << list({"%d/good.txt: unknown file type"});
     QTest::newRow("unknown output type") << list({"convert", "%d/good.dat", "%d/out.txt"}) << 2 << none
@@ -346,10 +347,9 @@ void TestCli::convertCsv_data()
                        QStringLiteral("Line 2: mode AM is not FM or NFM."),
                        QStringLiteral("Line 3: frequency \"145 500\": a frequency has no blanks inside.")}
         << QByteArray("Location,Frequency,Mode\r\n6,118.1,AM\r\n7,145 500,FM\r\n");
-    QTest::newRow("no rows at all")
-        << QStringList{QStringLiteral("--skip-invalid")} << 3 << QStringList{}
-        << QStringList{csv + QStringLiteral("The file has no channel rows.")}
-        << QByteArray("Location,Frequency,Mode\r\n,,\r\n");
+    QTest::newRow("no rows at all") << QStringList{QStringLiteral("--skip-invalid")} << 3 << QStringList{}
+                                    << QStringList{csv + QStringLiteral("The file has no channel rows.")}
+                                    << QByteArray("Location,Frequency,Mode\r\n,,\r\n");
     QTest::newRow("refused")
         << QStringList{} << 3 << QStringList{}
         << QStringList{csv + QStringLiteral("Nothing was imported: the radio cannot hold these rows."),
@@ -414,15 +414,18 @@ void TestCli::convertToCsvSaysWhyAChannelIsLeftOut_data()
 
     QTest::newRow("no receive frequency")
         << QByteArray(R"({"channel": 2, "tx": "145.5"})")
-        << QStringLiteral("Left out of the CSV file, since a row needs a receive frequency: channels without one (2).");
+        << QStringLiteral(
+               "Left out of the CSV file, since a row needs a receive frequency: channels without one (2).");
     QTest::newRow("a receive frequency too large to store")
         << QByteArray(R"({"channel": 3, "rx": "42949.67295"})")
-        << QStringLiteral("Left out of the CSV file, since their receive frequency is not a number of MHz up to "
-                          "42949.67294: channels 3 (42949.67295).");
+        << QStringLiteral(
+               "Left out of the CSV file, since their receive frequency is not a number of MHz up to "
+               "42949.67294: channels 3 (42949.67295).");
     QTest::newRow("a transmit frequency too large to store")
         << QByteArray(R"({"channel": 4, "rx": "145.5", "tx": "42949.67295"})")
-        << QStringLiteral("Written as receive only (Duplex off), since their transmit frequency is not a number of "
-                          "MHz up to 42949.67294: channels 4 (42949.67295).");
+        << QStringLiteral(
+               "Written as receive only (Duplex off), since their transmit frequency is not a number of "
+               "MHz up to 42949.67294: channels 4 (42949.67295).");
 }
 
 void TestCli::convertToCsvSaysWhyAChannelIsLeftOut()
@@ -432,12 +435,12 @@ void TestCli::convertToCsvSaysWhyAChannelIsLeftOut()
     QTemporaryDir dir;
     QVERIFY(writeAll(dir.filePath(QStringLiteral("in.json")),
                      R"({"channels": [{"channel": 1, "rx": "438.5"}, )" + channels + "]}"));
-    const RunResult result = runInProcess(
-        inFolder({QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/out.csv")}, dir.path()));
+    const RunResult result = runInProcess(inFolder(
+        {QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/out.csv")}, dir.path()));
     QCOMPARE(result.code, 0);
-    QCOMPARE(result.err, inFolder({QStringLiteral("radioprog-cli: %d/out.csv: ") + note + QLatin1Char('\n')},
-                                  dir.path())
-                             .constFirst());
+    QCOMPARE(result.err,
+             inFolder({QStringLiteral("radioprog-cli: %d/out.csv: ") + note + QLatin1Char('\n')}, dir.path())
+                 .constFirst());
 }
 
 void TestCli::convertNames_data()
@@ -448,8 +451,9 @@ void TestCli::convertNames_data()
 
     const QByteArray named = R"({"channel": 4, "rx": "145.5", "name": "Bergwacht \"Süd\""})";
     const QByteArray nameless = R"({"channel": 4, "rx": "145.5"})";
-    const QString leftOut = QStringLiteral("%d/out.dat: The channel names are not saved in a .dat file: names are "
-                                           "kept only in JSON documents (.json).\n");
+    const QString leftOut =
+        QStringLiteral("%d/out.dat: The channel names are not saved in a .dat file: names are "
+                       "kept only in JSON documents (.json).\n");
     QTest::newRow("names to .dat") << named << QStringLiteral("out.dat") << leftOut;
     QTest::newRow("no names to .dat") << nameless << QStringLiteral("out.dat") << QString();
     QTest::newRow("names to .csv") << named << QStringLiteral("out.csv") << QString();
@@ -464,8 +468,8 @@ void TestCli::convertNames()
 
     QTemporaryDir dir;
     QVERIFY(writeAll(dir.filePath(QStringLiteral("in.json")), R"({"channels": [)" + channel + "]}"));
-    const RunResult result = runInProcess(
-        inFolder({QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/") + out}, dir.path()));
+    const RunResult result = runInProcess(inFolder(
+        {QStringLiteral("convert"), QStringLiteral("%d/in.json"), QStringLiteral("%d/") + out}, dir.path()));
     QCOMPARE(result.code, 0);
     if (note.isEmpty())
         QCOMPARE(result.err, QString());

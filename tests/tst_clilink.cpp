@@ -1,10 +1,10 @@
 // radioprog-cli's link verbs against the simulated radio on a pseudo-terminal.
 #include "cli/cli.h"
-#include "clirunner.h"
-#include "documentfixtures.h"
 #include "cli/linkverbs.h"
+#include "clirunner.h"
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
+#include "documentfixtures.h"
 #include "files/datfile.h"
 #include "sim/ptyradioserver.h"
 
@@ -57,13 +57,15 @@ private slots:
         json.write(R"({"channels":[{"channel":3,"rx":"145.5","tx":"145.5","decode":"0FF","encode":"0FF"}],
                        "dtmf_groups":["123"]})");
         json.close();
-        QCOMPARE(runInProcess({QStringLiteral("convert"), json.fileName(), path(QStringLiteral("plan.dat"))}).code, 0);
+        QCOMPARE(
+            runInProcess({QStringLiteral("convert"), json.fileName(), path(QStringLiteral("plan.dat"))}).code,
+            0);
 
-        const RunResult written = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
-                                 path(QStringLiteral("plan.dat"))});
+        const RunResult written = runInProcess({QStringLiteral("write"), QStringLiteral("--port"),
+                                                server.devicePath(), path(QStringLiteral("plan.dat"))});
         QVERIFY2(written.code == 0, qPrintable(written.err));
-        const RunResult read = runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(),
-                              path(QStringLiteral("back.dat"))});
+        const RunResult read = runInProcess({QStringLiteral("read"), QStringLiteral("--port"),
+                                             server.devicePath(), path(QStringLiteral("back.dat"))});
         QVERIFY2(read.code == 0, qPrintable(read.err));
         QCOMPARE(readAll(path(QStringLiteral("back.dat"))), readAll(path(QStringLiteral("plan.dat"))));
         // The image written, what the radio held before it (the erased memory), and the image read.
@@ -71,7 +73,8 @@ private slots:
         QCOMPARE(backups.entryList({QStringLiteral("*.dat")}).size(), 3);
         const QStringList held = backups.entryList({QStringLiteral("*-held.dat")});
         QCOMPARE(held.size(), 1);
-        QCOMPARE(readAll(backups.filePath(held.first())), SimulatedRadio(SimulatedRadio::Timing::fast()).datBytes());
+        QCOMPARE(readAll(backups.filePath(held.first())),
+                 SimulatedRadio(SimulatedRadio::Timing::fast()).datBytes());
         QVERIFY2(written.err.endsWith(QStringLiteral(" What the radio held before is kept in %1.\n")
                                           .arg(backups.filePath(held.first()))),
                  qPrintable(written.err));
@@ -90,7 +93,8 @@ private slots:
         QFETCH(int, flag);
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
-        const RunResult r = runInProcess({QStringLiteral("flag"), value, QStringLiteral("--port"), server.devicePath()});
+        const RunResult r =
+            runInProcess({QStringLiteral("flag"), value, QStringLiteral("--port"), server.devicePath()});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(server.waitForBytesToRadio(8 + 5 + 1 + 8, 2000));
         QCOMPARE(int(server.flag()), flag);
@@ -103,7 +107,8 @@ private slots:
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), faults));
         QVERIFY(server.start());
         const QString out = path(QStringLiteral("never.json"));
-        const RunResult r = runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(), out});
+        const RunResult r =
+            runInProcess({QStringLiteral("read"), QStringLiteral("--port"), server.devicePath(), out});
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains(QStringLiteral("Read frequency abnormal!")));
         QVERIFY(!QFile::exists(out));
@@ -165,7 +170,8 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("52040010");
         bad.close();
-        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), bad.fileName()});
+        const RunResult r = runInProcess(
+            {QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), bad.fileName()});
         QCOMPARE(r.code, 3);
         QVERIFY(r.err.contains(QStringLiteral("文件内容出错!")));
         QCOMPARE(server.bytesToRadio(), QByteArray());
@@ -180,17 +186,20 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("read, no such port")
             << QStringLiteral("read") << false
-            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port %1. Check the "
-                              "name, or plug in the programming cable and choose its port again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port %1. Check the "
+                   "name, or plug in the programming cable and choose its port again.\n");
         QTest::newRow("write, silent radio")
             << QStringLiteral("write") << true
-            << QStringLiteral("radioprog-cli: Write frequency abnormal!\nradioprog-cli: No answer from the radio on %1. "
-                              "Check that the cable is plugged in at both ends and that the radio is switched on, then "
-                              "try again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Write frequency abnormal!\nradioprog-cli: No answer from the radio on %1. "
+                   "Check that the cable is plugged in at both ends and that the radio is switched on, then "
+                   "try again.\n");
         QTest::newRow("flag, silent radio")
             << QStringLiteral("flag") << true
-            << QStringLiteral("radioprog-cli: Abnormal!\nradioprog-cli: No answer from the radio on %1. Check that the "
-                              "cable is plugged in at both ends and that the radio is switched on, then try again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Abnormal!\nradioprog-cli: No answer from the radio on %1. Check that the "
+                   "cable is plugged in at both ends and that the radio is switched on, then try again.\n");
     }
     void linkFailuresSayWhy()
     {
@@ -202,7 +211,8 @@ private slots:
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast(), deaf));
         QVERIFY(server.start());
         const QString port = portExists ? server.devicePath() : QStringLiteral("/dev/ttyNOSUCH4");
-        const QStringList backupsBefore = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")});
+        const QStringList backupsBefore =
+            QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*.dat")});
         QStringList args{verb, QStringLiteral("--port"), port};
         if (verb == QStringLiteral("flag"))
             args << QStringLiteral("off");
@@ -220,20 +230,25 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("line"); // a pattern; %1 the port, %2 the backups folder
-        const QString held = QStringLiteral(" What the radio held before is kept in %2/\\d{8}-\\d{6}-\\d{3}-held\\.dat\\.");
+        const QString held =
+            QStringLiteral(" What the radio held before is kept in %2/\\d{8}-\\d{6}-\\d{3}-held\\.dat\\.");
         QTest::newRow("read") << QStringList{QStringLiteral("read"), path(QStringLiteral("read.json"))}
                               << QStringLiteral("Read 135 blocks from %1 in \\d+\\.\\d s\\.");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), writtenPlan()}
-                               << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what "
-                                                 "was written\\.") + held;
+                               << QStringLiteral(
+                                      "Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what "
+                                      "was written\\.") +
+                                      held;
         QTest::newRow("write --no-verify")
             << QStringList{QStringLiteral("write"), QStringLiteral("--no-verify"), writtenPlan()}
             << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s \\(not checked\\)\\.") + held;
         QTest::newRow("write --no-backup-read")
             << QStringList{QStringLiteral("write"), QStringLiteral("--no-backup-read"), writtenPlan()}
-            << QStringLiteral("Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what was written\\.");
+            << QStringLiteral(
+                   "Wrote 135 blocks to %1 in \\d+\\.\\d s, checked: the radio holds what was written\\.");
         QTest::newRow("flag on") << QStringList{QStringLiteral("flag"), QStringLiteral("on")}
-                                 << QStringLiteral("Wrote the on/off flag On \\(0x00\\) to %1 in \\d+\\.\\d s\\.");
+                                 << QStringLiteral(
+                                        "Wrote the on/off flag On \\(0x00\\) to %1 in \\d+\\.\\d s\\.");
     }
     void successPrintsOneLine()
     {
@@ -241,17 +256,19 @@ private slots:
         QFETCH(QString, line);
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
-        const QStringList heldBefore = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
+        const QStringList heldBefore =
+            QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
         const RunResult r = runInProcess(args << QStringLiteral("--port") << server.devicePath());
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        const QRegularExpression pattern(
-            QRegularExpression::anchoredPattern(QStringLiteral("radioprog-cli: ") +
-                                                line.arg(QRegularExpression::escape(server.devicePath()),
-                                                         QRegularExpression::escape(path(QStringLiteral("backups")))) +
-                                                QStringLiteral("\n")));
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+            QStringLiteral("radioprog-cli: ") +
+            line.arg(QRegularExpression::escape(server.devicePath()),
+                     QRegularExpression::escape(path(QStringLiteral("backups")))) +
+            QStringLiteral("\n")));
         QVERIFY2(pattern.match(r.err).hasMatch(), qPrintable(r.err));
         // The file named is there; none is kept when the radio was not read first.
-        const QStringList held = QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
+        const QStringList held =
+            QDir(path(QStringLiteral("backups"))).entryList({QStringLiteral("*-held.dat")});
         QCOMPARE(held.size() - heldBefore.size(), line.contains(QStringLiteral("-held")) ? 1 : 0);
     }
 
@@ -266,32 +283,37 @@ private slots:
                                QStringLiteral("never.dat")};
         QTest::newRow("an escape")
             << read << QStringLiteral("/dev/tty\x1b[2J")
-            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
-                              "\"/dev/tty\\x1b[2J\". Check the name, or plug in the programming cable and choose "
-                              "its port again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                   "\"/dev/tty\\x1b[2J\". Check the name, or plug in the programming cable and choose "
+                   "its port again.\n");
         QTest::newRow("a line break")
             << read << QStringLiteral("/dev/tty\nX")
-            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
-                              "\"/dev/tty\\x0aX\". Check the name, or plug in the programming cable and choose "
-                              "its port again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                   "\"/dev/tty\\x0aX\". Check the name, or plug in the programming cable and choose "
+                   "its port again.\n");
         QTest::newRow("an ordinary name, as it is")
             << read << QStringLiteral("/dev/ttyNOSUCH9")
-            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
-                              "/dev/ttyNOSUCH9. Check the name, or plug in the programming cable and choose its port "
-                              "again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: Read frequency abnormal!\nradioprog-cli: There is no port "
+                   "/dev/ttyNOSUCH9. Check the name, or plug in the programming cable and choose its port "
+                   "again.\n");
         const QString longName = QStringLiteral("/dev/") + QString(4995, QLatin1Char('x'));
         QTest::newRow("5,000 characters")
             << read << longName
-            << QStringLiteral("radioprog-cli: Read frequency abnormal!\nradioprog-cli: \"/dev/%1...%2\" could not "
-                              "be opened (File name too long).\n")
+            << QStringLiteral(
+                   "radioprog-cli: Read frequency abnormal!\nradioprog-cli: \"/dev/%1...%2\" could not "
+                   "be opened (File name too long).\n")
                    .arg(QString(23, QLatin1Char('x')), QString(28, QLatin1Char('x')));
         QTest::newRow("a fleet")
-            << QStringList{QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("%1"),
+            << QStringList{QStringLiteral("write"),  QStringLiteral("--port"),          QStringLiteral("%1"),
                            QStringLiteral("--port"), QStringLiteral("/dev/ttyNOSUCH9"), writtenPlan()}
             << QStringLiteral("/dev/tty\x1b[2J")
-            << QStringLiteral("radioprog-cli: \"/dev/tty\\x1b[2J\": Write frequency abnormal!\nradioprog-cli: "
-                              "\"/dev/tty\\x1b[2J\": There is no port \"/dev/tty\\x1b[2J\". Check the name, or "
-                              "plug in the programming cable and choose its port again.\n");
+            << QStringLiteral(
+                   "radioprog-cli: \"/dev/tty\\x1b[2J\": Write frequency abnormal!\nradioprog-cli: "
+                   "\"/dev/tty\\x1b[2J\": There is no port \"/dev/tty\\x1b[2J\". Check the name, or "
+                   "plug in the programming cable and choose its port again.\n");
     }
     void portNamesAreShownSafely()
     {
@@ -344,18 +366,21 @@ private slots:
         });
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
-        const QString log = path(QStringLiteral("cancelled-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString log =
+            path(QStringLiteral("cancelled-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
         QStringList args{QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
                          QStringLiteral("--no-backup-read"), writtenPlan()};
         if (fleet)
             args << QStringLiteral("--log") << log;
         const RunResult r = runInProcess(args);
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Writing was cancelled: the radio is partly written.")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Writing was cancelled: the radio is partly written.")),
+                 qPrintable(r.err));
         // Stopped at the block boundary after the signal: a frame or two at most went out after it.
         QVERIFY(server.waitUntilQuiet(2000));
         const qsizetype frames = (server.bytesToRadio().size() - kBeforeWriting) / 20;
-        QVERIFY2(frames >= kFramesBeforeSignal && frames <= kFramesBeforeSignal + 2, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= kFramesBeforeSignal && frames <= kFramesBeforeSignal + 2,
+                 qPrintable(QString::number(frames)));
         if (fleet) {
             QVERIFY2(r.out.contains(QStringLiteral("cancelled")), qPrintable(r.out));
             QFile file(log);
@@ -379,13 +404,15 @@ private slots:
         Cli::LinkVerbs::setBackupFolder(blocker);
         PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
         QVERIFY(server.start());
-        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()});
+        const RunResult r = runInProcess(
+            {QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), writtenPlan()});
         Cli::LinkVerbs::setBackupFolder(path(QStringLiteral("backups")));
         QCOMPARE(r.code, 0);
-        QVERIFY2(r.err.startsWith(QStringLiteral("radioprog-cli: The backup of this image could not be kept: the folder "
-                                                 "%1 could not be made (a file of that name is in the way).\n"
-                                                 "radioprog-cli: Wrote 135 blocks")
-                                      .arg(blocker)),
+        QVERIFY2(r.err.startsWith(
+                     QStringLiteral("radioprog-cli: The backup of this image could not be kept: the folder "
+                                    "%1 could not be made (a file of that name is in the way).\n"
+                                    "radioprog-cli: Wrote 135 blocks")
+                         .arg(blocker)),
                  qPrintable(r.err));
     }
 };

@@ -1,18 +1,16 @@
 // Closing the program on every path, with and without unsaved changes, and the Help and About
 // windows the main window opens.
 #include "accessfixtures.h"
-#include "filesizelimit.h"
-
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/recentfiles.h"
 #include "files/datfile.h"
+#include "filesizelimit.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QUndoStack>
-
 #include <memory>
 
 using namespace AccessFixtures;
@@ -50,7 +48,9 @@ Answer answerFor(const QString &step, const QString &savePath)
 QList<QStringList> labelLines(QWidget *window)
 {
     QList<QLabel *> labels = window->findChildren<QLabel *>();
-    const auto at = [window](QLabel *label) { return label->mapTo(window, QPoint(0, 0)); };
+    const auto at = [window](QLabel *label) {
+        return label->mapTo(window, QPoint(0, 0));
+    };
     std::sort(labels.begin(), labels.end(), [&](QLabel *a, QLabel *b) {
         return at(a).y() != at(b).y() ? at(a).y() < at(b).y() : at(a).x() < at(b).x();
     });
@@ -99,8 +99,8 @@ private slots:
 
     void closingPaths_data()
     {
-        QTest::addColumn<QStringList>("before"); // what the user did in the editor first
-        QTest::addColumn<QString>("path");       // "Exit", "Exit(X)" or "close box"
+        QTest::addColumn<QStringList>("before");  // what the user did in the editor first
+        QTest::addColumn<QString>("path");        // "Exit", "Exit(X)" or "close box"
         QTest::addColumn<QStringList>("answers"); // to the windows that come up, in order
         QTest::addColumn<bool>("diskFull");
         QTest::addColumn<bool>("closes");
@@ -112,10 +112,12 @@ private slots:
         const QString closeBox = QStringLiteral("close box");
 
         // No unsaved changes: the Exit commands ask through the close dialog, the close box does not ask.
-        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
-        QTest::newRow("Exit(X), Sure") << nothing << exitX << steps({"closeDialog:sureButton"}) << false << true << false;
-        QTest::newRow("Exit, Cancel") << nothing << exitItem << steps({"closeDialog:cancelButton"}) << false << false
-                                      << false;
+        QTest::newRow("Exit, Sure") << nothing << exitItem << steps({"closeDialog:sureButton"}) << false
+                                    << true << false;
+        QTest::newRow("Exit(X), Sure")
+            << nothing << exitX << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("Exit, Cancel")
+            << nothing << exitItem << steps({"closeDialog:cancelButton"}) << false << false << false;
         QTest::newRow("Exit(X), the close dialog's close box")
             << nothing << exitX << steps({"closeDialog:close box"}) << false << false << false;
         QTest::newRow("close box") << nothing << closeBox << nothing << false << true << false;
@@ -128,18 +130,21 @@ private slots:
         QTest::newRow("Exit(X), unsaved, Save")
             << edit << exitX << steps({"unsavedChanges:save", "QFileDialog:save"}) << false << true << true;
         QTest::newRow("close box, unsaved, Save")
-            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:save"}) << false << true << true;
+            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:save"}) << false << true
+            << true;
         QTest::newRow("close box, unsaved, Cancel")
             << edit << closeBox << steps({"unsavedChanges:cancel"}) << false << false << false;
         QTest::newRow("Exit, unsaved, the question's close box")
             << edit << exitItem << steps({"unsavedChanges:close box"}) << false << false << false;
         QTest::newRow("close box, unsaved, Save, file dialog cancelled")
-            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << false << false;
+            << edit << closeBox << steps({"unsavedChanges:save", "QFileDialog:cancel"}) << false << false
+            << false;
         // Names do not fit a .dat file: closing goes on only once they are kept or let go.
         const QStringList named{QStringLiteral("edit with a name")};
         QTest::newRow("close box, unsaved names, Save, JSON copy cancelled")
             << named << closeBox
-            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:alsoJsonButton", "QFileDialog:cancel"})
+            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:alsoJsonButton",
+                      "QFileDialog:cancel"})
             << false << false << true;
         QTest::newRow("close box, unsaved names, Save, JSON copy saved")
             << named << closeBox
@@ -148,19 +153,19 @@ private slots:
             << false << true << true;
         QTest::newRow("Exit, unsaved names, Save without them")
             << named << exitItem
-            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:withoutNamesButton"}) << false
-            << true << true;
+            << steps({"unsavedChanges:save", "QFileDialog:save", "namesLeftOutBox:withoutNamesButton"})
+            << false << true << true;
         QTest::newRow("Exit, unsaved, Save fails on a full disk")
-            << edit << exitItem << steps({"unsavedChanges:save", "QFileDialog:save", "QMessageBox:ok"}) << true
-            << false << false;
+            << edit << exitItem << steps({"unsavedChanges:save", "QFileDialog:save", "QMessageBox:ok"})
+            << true << false << false;
 
         // The flag follows the document: undone, New, saved and opened plans have nothing unsaved.
-        QTest::newRow("close box, edit undone") << steps({"edit", "undo"}) << closeBox << nothing << false << true
-                                                << false;
-        QTest::newRow("Exit, edit then New")
-            << steps({"edit", "new"}) << exitItem << steps({"closeDialog:sureButton"}) << false << true << false;
-        QTest::newRow("close box, edit then saved") << steps({"edit", "save"}) << closeBox << nothing << false << true
-                                                    << false;
+        QTest::newRow("close box, edit undone")
+            << steps({"edit", "undo"}) << closeBox << nothing << false << true << false;
+        QTest::newRow("Exit, edit then New") << steps({"edit", "new"}) << exitItem
+                                             << steps({"closeDialog:sureButton"}) << false << true << false;
+        QTest::newRow("close box, edit then saved")
+            << steps({"edit", "save"}) << closeBox << nothing << false << true << false;
         QTest::newRow("close box, edit then Open")
             << steps({"edit", "save", "edit", "open"}) << closeBox << nothing << false << true << false;
     }
@@ -367,15 +372,16 @@ private slots:
                                               << steps({"unsavedChanges:discard"}) << true << none;
         // Read asks before its dialog; the plan goes only once a read has come in.
         const QString r = QStringLiteral("readAction");
-        QTest::newRow("Read, Cancel") << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
+        QTest::newRow("Read, Cancel")
+            << r << stored << false << steps({"unsavedChanges:cancel"}) << false << none;
         QTest::newRow("Read, Save in place, read dialog cancelled")
             << r << stored << true << steps({"unsavedChanges:save", "readDialog:cancelButton"}) << false
             << QStringLiteral("plan.dat");
         QTest::newRow("Read, typed cell, Discard, read dialog cancelled")
-            << r << QStringLiteral("typed") << false << steps({"unsavedChanges:discard", "readDialog:cancelButton"}) << false
-            << none;
-        QTest::newRow("Read, nothing unsaved") << r << QStringLiteral("none") << false << steps({"readDialog:cancelButton"})
-                                               << false << none;
+            << r << QStringLiteral("typed") << false
+            << steps({"unsavedChanges:discard", "readDialog:cancelButton"}) << false << none;
+        QTest::newRow("Read, nothing unsaved")
+            << r << QStringLiteral("none") << false << steps({"readDialog:cancelButton"}) << false << none;
     }
     void replacingAsksFirst()
     {
@@ -407,7 +413,8 @@ private slots:
             script << answerFor(step, folder.filePath(QStringLiteral("unused.dat")));
             expected << step.section(QLatin1Char(':'), 0, 0);
         }
-        main->portSelector()->setEditText(QStringLiteral("/dev/no-radio-here")); // never opened: Read is cancelled
+        main->portSelector()->setEditText(
+            QStringLiteral("/dev/no-radio-here")); // never opened: Read is cancelled
         const QList<Met> met = answerModals(script, [&] {
             if (command == QStringLiteral("recent"))
                 main->openRecentFile(folder.filePath(QStringLiteral("other.dat")));
@@ -463,17 +470,18 @@ private slots:
         MainWindow *main = s.main;
         QVERIFY(main);
         QList<QStringList> lines;
-        const QList<Met> met = answerModals({{QStringLiteral("helpWindow"), [&](QWidget *w) {
-                                                  lines = labelLines(w);
-                                                  pressCloseBox(w);
-                                              }}},
-                                            [&] {
-                                                if (from == QStringLiteral("toolbar"))
-                                                    clickToolbar(main, MainWindow::Command::Help);
-                                                else
-                                                    main->findChild<QAction *>(QStringLiteral("helpAction"))
-                                                        ->trigger();
-                                            });
+        const QList<Met> met =
+            answerModals({{QStringLiteral("helpWindow"),
+                           [&](QWidget *w) {
+                               lines = labelLines(w);
+                               pressCloseBox(w);
+                           }}},
+                         [&] {
+                             if (from == QStringLiteral("toolbar"))
+                                 clickToolbar(main, MainWindow::Command::Help);
+                             else
+                                 main->findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
+                         });
         QCOMPARE(namesOf(met), QStringList{QStringLiteral("helpWindow")});
         QCOMPARE(met[0].title, appTitle());
         const QList<QStringList> expected{

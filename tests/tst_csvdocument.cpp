@@ -249,14 +249,18 @@ void TestCsvDocument::writeSkipsUnusedAndQuotes()
     Channel transmitOnly; // no receive frequency: not a channel in use for the file
     transmitOnly.tx = QStringLiteral("446.00625");
     put(document, 2, transmitOnly);
-    QCOMPARE(CsvDocument::write(document),
-             kHeader + "1,\"Hut \"\"A\"\", \xE5\xAF\xB9\xE8\xAE\xB2\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,"
-                       "1.0W,,,,,,ON,"
-                       "QT/DQT or  Receives signaling,Dual audio group 2,Dual audio group 3,OFF\r\n");
+    QCOMPARE(
+        CsvDocument::write(document),
+        kHeader +
+            "1,\"Hut \"\"A\"\", "
+            "\xE5\xAF\xB9\xE8\xAE\xB2\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,S,"
+            "1.0W,,,,,,ON,"
+            "QT/DQT or  Receives signaling,Dual audio group 2,Dual audio group 3,OFF\r\n");
     // Left out, but never in silence.
-    QCOMPARE(CsvDocument::channelsLeftOut(document),
-             QStringLiteral("Left out of the CSV file, since a row needs a receive frequency: channels without "
-                            "one (2)."));
+    QCOMPARE(
+        CsvDocument::channelsLeftOut(document),
+        QStringLiteral("Left out of the CSV file, since a row needs a receive frequency: channels without "
+                       "one (2)."));
     put(document, 2, narrow);
     QCOMPARE(CsvDocument::channelsLeftOut(document), QString());
 }
@@ -272,8 +276,8 @@ void TestCsvDocument::writeGuardsFormulas_data()
     QTest::newRow("+1") << QStringLiteral("+1") << QByteArray("'+1");
     QTest::newRow("-1+1") << QStringLiteral("-1+1") << QByteArray("'-1+1");
     QTest::newRow("@SUM") << QStringLiteral("@SUM(1;1)") << QByteArray("'@SUM(1;1)");
-    QTest::newRow("HYPERLINK, quoted") << QStringLiteral("=HYPERLINK(\"x\")")
-                                       << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
+    QTest::newRow("HYPERLINK, quoted")
+        << QStringLiteral("=HYPERLINK(\"x\")") << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
     QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QByteArray("'=cmd|'/C x'!A0");
     QTest::newRow("after blanks") << QStringLiteral("  =1") << QByteArray("'  =1");
     QTest::newRow("a name's own apostrophe before =") << QStringLiteral("'=1") << QByteArray("''=1");
@@ -435,10 +439,12 @@ void TestCsvDocument::readLayouts_data()
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     // One code both ways is DtcsCode's, one tone both ways cToneFreq's, whatever the partner says.
     QTest::newRow("DTCS with two codes")
-        << QByteArray("Location,Frequency,Tone,DtcsCode,RxDtcsCode,DtcsPolarity\r\n1,145.5,DTCS,023,754,NR\r\n")
+        << QByteArray(
+               "Location,Frequency,Tone,DtcsCode,RxDtcsCode,DtcsPolarity\r\n1,145.5,DTCS,023,754,NR\r\n")
         << QStringLiteral("145.50000|145.50000|D023I|D023N|Wide|High|ON|OFF|||||");
     QTest::newRow("Cross whose CrossMode is TSQL")
-        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,67.0,TSQL\r\n")
+        << QByteArray(
+               "Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,67.0,TSQL\r\n")
         << QStringLiteral("145.50000|145.50000|67.0HZ|67.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("DCS code without leading zeros")
         << QByteArray("Location,Frequency,Tone,DtcsCode,DtcsPolarity\r\n1,145.5,DTCS,23,NN\r\n")
@@ -451,12 +457,15 @@ void TestCsvDocument::readLayouts_data()
         << QByteArray("Location,Frequency,Duplex,Offset\r\n1,\"145,5\",+,\"0,6\"\r\n")
         << QStringLiteral("145.50000|146.10000|0FF|0FF|Wide|High|ON|OFF|||||");
     QTest::newRow("tones as typing takes them")
-        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,88.5 Hz,Tone->Tone\r\n")
+        << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,100,88.5 "
+                      "Hz,Tone->Tone\r\n")
         << QStringLiteral("145.50000|145.50000|88.5HZ|100.0HZ|Wide|High|ON|OFF|||||");
     QTest::newRow("padded cells, own columns as typing takes them")
-        << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,RxSignaling,"
-                      "TxEndSignaling\r\n"
-                      " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt,  , dual audio group 3 \r\n")
+        << QByteArray(
+               "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power,BusyLockout,SilentMode,"
+               "RxSignaling,"
+               "TxEndSignaling\r\n"
+               " 1 , 145.5 , - , 0.6 , Tone , 67.0 , NFM , Low , OFF ,qt/dqt,  , dual audio group 3 \r\n")
         << QStringLiteral("145.50000|144.90000|0FF|67.0HZ|Narrow|Low|ON|OFF|QT/DQT|||Dual audio group 3|");
     QTest::newRow("the radio's own power levels")
         << QByteArray("Location,Frequency,Power\r\n1,145.5,high\r\n") << plain;
@@ -511,17 +520,18 @@ void TestCsvDocument::readRefuses_data()
         << head + "0,145.5,,0,,88.5,88.5,023,NN,FM\r\n" + good + "2,145.5,,0,,88.5,88.5,023,NN,DV\r\n"
         << "Line 2: Location \"0\" is not a channel from 1 to 128.\nLine 4: mode DV is not FM or NFM.";
     // A blank cell where the row's Tone needs a value is never filled in.
-    QTest::newRow("DTCS without a code")
-        << head + good + "2,145.5,,0,DTCS,88.5,88.5,,NN,FM\r\n" << "Line 3: Tone=DTCS needs a value in DtcsCode.";
-    QTest::newRow("DTCS without a polarity")
-        << head + "2,145.5,,0,DTCS,88.5,88.5,023,,FM\r\n" << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
+    QTest::newRow("DTCS without a code") << head + good + "2,145.5,,0,DTCS,88.5,88.5,,NN,FM\r\n"
+                                         << "Line 3: Tone=DTCS needs a value in DtcsCode.";
+    QTest::newRow("DTCS without a polarity") << head + "2,145.5,,0,DTCS,88.5,88.5,023,,FM\r\n"
+                                             << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
     QTest::newRow("DTCS without a polarity column")
         << QByteArray("Location,Frequency,Tone,DtcsCode\r\n1,145.5,DTCS,23\r\n")
         << "Line 2: Tone=DTCS needs a value in DtcsPolarity.";
-    QTest::newRow("Tone without rToneFreq")
-        << head + "2,145.5,,0,Tone,,88.5,023,NN,FM\r\n" << "Line 2: Tone=Tone needs a value in rToneFreq.";
+    QTest::newRow("Tone without rToneFreq") << head + "2,145.5,,0,Tone,,88.5,023,NN,FM\r\n"
+                                            << "Line 2: Tone=Tone needs a value in rToneFreq.";
     QTest::newRow("TSQL without either tone column")
-        << QByteArray("Location,Frequency,Tone\r\n1,145.5,TSQL\r\n") << "Line 2: Tone=TSQL needs a value in cToneFreq.";
+        << QByteArray("Location,Frequency,Tone\r\n1,145.5,TSQL\r\n")
+        << "Line 2: Tone=TSQL needs a value in cToneFreq.";
     QTest::newRow("Cross with a blank CrossMode")
         << QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,CrossMode\r\n1,145.5,Cross,88.5,88.5,\r\n")
         << "Line 2: Tone=Cross needs a value in CrossMode.";
@@ -531,34 +541,40 @@ void TestCsvDocument::readRefuses_data()
         << "Line 2: Tone=Cross (->DTCS) needs a value in RxDtcsCode.";
     QTest::newRow("plus without an offset") << head + "2,145.5,+,,,88.5,88.5,023,NN,FM\r\n"
                                             << "Line 2: Duplex=+ needs a value in Offset.";
-    QTest::newRow("blank inside a frequency") << head + "2,145 500,,0,,88.5,88.5,023,NN,FM\r\n"
-                                              << "Line 2: frequency \"145 500\": a frequency has no blanks inside.";
-    QTest::newRow("comma and point") << head + "2,\"1,445.5\",,0,,88.5,88.5,023,NN,FM\r\n"
-                                     << "Line 2: frequency \"1,445.5\": a frequency has one decimal point (or comma) "
-                                        "and no other separator.";
+    QTest::newRow("blank inside a frequency")
+        << head + "2,145 500,,0,,88.5,88.5,023,NN,FM\r\n"
+        << "Line 2: frequency \"145 500\": a frequency has no blanks inside.";
+    QTest::newRow("comma and point")
+        << head + "2,\"1,445.5\",,0,,88.5,88.5,023,NN,FM\r\n"
+        << "Line 2: frequency \"1,445.5\": a frequency has one decimal point (or comma) "
+           "and no other separator.";
     QTest::newRow("blank inside an offset") << head + "2,145.5,-,0 6,,88.5,88.5,023,NN,FM\r\n"
                                             << "Line 2: offset \"0 6\": a frequency has no blanks inside.";
-    QTest::newRow("a name that is not UTF-8")
-        << QByteArray("Location,Name,Frequency\r\n1,Caf\xE9,145.5\r\n")
-        << "Line 2: Name \"Caf\\xe9\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and "
-           "import it again.";
+    QTest::newRow("a name that is not UTF-8") << QByteArray("Location,Name,Frequency\r\n1,Caf\xE9,145.5\r\n")
+                                              << "Line 2: Name \"Caf\\xe9\" is not UTF-8 text; save the file "
+                                                 "as UTF-8 (in a spreadsheet: CSV UTF-8) and "
+                                                 "import it again.";
     QTest::newRow("own column outside its list")
         << QByteArray("Location,Frequency,RxSignaling\r\n1,145.5,Dual audio group 9\r\n")
         << "Line 2: RxSignaling \"Dual audio group 9\" is not a value the editor can hold.";
-    QTest::newRow("power neither level nor watts") << QByteArray("Location,Frequency,Power\r\n1,145.5,Mid\r\n")
-                                                   << "Line 2: Power \"Mid\" is not High, Low or a number of watts.";
+    QTest::newRow("power neither level nor watts")
+        << QByteArray("Location,Frequency,Power\r\n1,145.5,Mid\r\n")
+        << "Line 2: Power \"Mid\" is not High, Low or a number of watts.";
     QTest::newRow("header alone") << QByteArray("Location,Frequency\r\n") << "The file has no channel rows.";
-    QTest::newRow("empty rows alone") << QByteArray("Location,Frequency\r\n,\r\n,\r\n") << "The file has no channel rows.";
+    QTest::newRow("empty rows alone")
+        << QByteArray("Location,Frequency\r\n,\r\n,\r\n") << "The file has no channel rows.";
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\r\n1,x\r\n")
         << "Line 1: the header must name the columns Location and Frequency.";
-    QTest::newRow("Frequency twice") << QByteArray("Location,Frequency,Frequency,Name,Name\r\n1,145.5,146.5,a,b\r\n")
-                                     << "Line 1: the header names the column Frequency twice; name each column once.";
+    QTest::newRow("Frequency twice")
+        << QByteArray("Location,Frequency,Frequency,Name,Name\r\n1,145.5,146.5,a,b\r\n")
+        << "Line 1: the header names the column Frequency twice; name each column once.";
     QTest::newRow("Name twice, padded, after a comment")
         << QByteArray("# plan\r\nLocation,Name,Frequency, Name \r\n1,a,145.5,b\r\n")
         << "Line 2: the header names the column Name twice; name each column once.";
-    QTest::newRow("dropped column twice") << QByteArray("Location,Frequency,Comment,Comment\r\n1,145.5,a,b\r\n")
-                                          << "Line 1: the header names the column Comment twice; name each column once.";
+    QTest::newRow("dropped column twice")
+        << QByteArray("Location,Frequency,Comment,Comment\r\n1,145.5,a,b\r\n")
+        << "Line 1: the header names the column Comment twice; name each column once.";
     QTest::newRow("open quote") << QByteArray("Location,Frequency\r\n1,\"145.5\r\n")
                                 << "Line 2: a quoted field is not closed.";
 }
@@ -595,7 +611,8 @@ void TestCsvDocument::readSkipInvalidAndRenumber()
     document = RadioDocument::startup();
     read = CsvDocument::read("Location,Frequency,Mode\r\n41,118.1,AM\r\n", document, {.skipInvalid = true});
     QVERIFY(!read.ok());
-    QVERIFY2(read.error.endsWith(QStringLiteral("Line 2: mode AM is not FM or NFM.")), qPrintable(read.error));
+    QVERIFY2(read.error.endsWith(QStringLiteral("Line 2: mode AM is not FM or NFM.")),
+             qPrintable(read.error));
     QVERIFY(document == RadioDocument::startup());
 
     // Renumbered: file order from 1, the refused row takes no channel.
@@ -630,11 +647,14 @@ void TestCsvDocument::readListsTheFirstRefusals_data()
     QTest::addColumn<bool>("skipInvalid");
     QTest::addColumn<QString>("last"); // the last line of the error, or of the refusals when taken
 
-    QTest::newRow("100, all listed") << 100 << false << QStringLiteral("Line 102: Location \"x\" is not a channel from 1 to 128.");
-    QTest::newRow("101, one counted") << 101 << false << QStringLiteral("... and 1 more row the radio cannot hold.");
+    QTest::newRow("100, all listed") << 100 << false
+                                     << QStringLiteral(
+                                            "Line 102: Location \"x\" is not a channel from 1 to 128.");
+    QTest::newRow("101, one counted")
+        << 101 << false << QStringLiteral("... and 1 more row the radio cannot hold.");
     QTest::newRow("5000") << 5000 << false << QStringLiteral("... and 4900 more rows the radio cannot hold.");
-    QTest::newRow("5000, rows that fit taken") << 5000 << true
-                                               << QStringLiteral("... and 4900 more rows the radio cannot hold.");
+    QTest::newRow("5000, rows that fit taken")
+        << 5000 << true << QStringLiteral("... and 4900 more rows the radio cannot hold.");
 }
 
 void TestCsvDocument::readListsTheFirstRefusals()
@@ -705,20 +725,26 @@ void TestCsvDocument::readFitsNames_data()
     const QString sixteen = QStringLiteral("ABCDEFGHIJKLMNOP");
     QTest::newRow("sixteen") << sixteen.toUtf8() << sixteen << QString();
     QTest::newRow("seventeen") << (sixteen + QStringLiteral("Q")).toUtf8() << sixteen
-                               << QStringLiteral("Line 2: the name \"ABCDEFGHIJKLMNOPQ\" is kept as "
-                                                 "\"ABCDEFGHIJKLMNOP\" (at most 16 characters, no tabs or line "
-                                                 "breaks).");
+                               << QStringLiteral(
+                                      "Line 2: the name \"ABCDEFGHIJKLMNOPQ\" is kept as "
+                                      "\"ABCDEFGHIJKLMNOP\" (at most 16 characters, no tabs or line "
+                                      "breaks).");
     const QString radios = QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(kChannelNameLength);
     QTest::newRow("sixteen outside the BMP") << radios.toUtf8() << radios << QString();
     QTest::newRow("line break in quotes")
         << QByteArray("\"Base\r\nCamp\"") << QStringLiteral("Base  Camp")
-        << QStringLiteral("Line 2: the name \"Base\\x0d\\x0aCamp\" is kept as \"Base  Camp\" (at most 16 characters, "
-                          "no tabs or line breaks).");
+        << QStringLiteral(
+               "Line 2: the name \"Base\\x0d\\x0aCamp\" is kept as \"Base  Camp\" (at most 16 characters, "
+               "no tabs or line breaks).");
     // Editors and terminals show these as line breaks, so they are fitted like one.
     QTest::newRow("line and paragraph separators")
-        << QByteArray("A\xE2\x80\xA8" "B\xE2\x80\xA9" "C") << QStringLiteral("A B C")
-        << QStringLiteral("Line 2: the name \"A\\u2028B\\u2029C\" is kept as \"A B C\" (at most 16 characters, "
-                          "no tabs or line breaks).");
+        << QByteArray("A\xE2\x80\xA8"
+                      "B\xE2\x80\xA9"
+                      "C")
+        << QStringLiteral("A B C")
+        << QStringLiteral(
+               "Line 2: the name \"A\\u2028B\\u2029C\" is kept as \"A B C\" (at most 16 characters, "
+               "no tabs or line breaks).");
 }
 
 void TestCsvDocument::readFitsNames()
@@ -754,11 +780,9 @@ void TestCsvDocument::roundTripEveryToneAndCode()
     };
     // Names at the length limit (in code points: a character outside the BMP is two UTF-16 units),
     // with the characters CSV quotes, and blanks at the edges.
-    const QStringList names = {QString(),
-                               QStringLiteral("Rptr \"Hill\", 2"),
-                               QStringLiteral("中继台一号中继台一号中继台一号中"),
-                               QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(kChannelNameLength),
-                               QStringLiteral(" PMR 1 ")};
+    const QStringList names = {
+        QString(), QStringLiteral("Rptr \"Hill\", 2"), QStringLiteral("中继台一号中继台一号中继台一号中"),
+        QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(kChannelNameLength), QStringLiteral(" PMR 1 ")};
     const QStringList others = {QStringLiteral("0FF"), QStringLiteral("67.0HZ"), QStringLiteral("D023N"),
                                 QStringLiteral("D754I"), QStringLiteral("250.3HZ")};
     for (const QString &tone : tones) {
@@ -798,9 +822,9 @@ void TestCsvDocument::exchangeWithTheCommonLayouts_data()
     QTest::addColumn<QStringList>("refused");
     QTest::addColumn<QStringList>("notes");
 
-    const QString notUtf8 = QStringLiteral(
-        "Line %1: Name \"%2\" is not UTF-8 text; save the file as UTF-8 (in a spreadsheet: CSV UTF-8) and import it "
-        "again.");
+    const QString notUtf8 = QStringLiteral("Line %1: Name \"%2\" is not UTF-8 text; save the file as UTF-8 "
+                                           "(in a spreadsheet: CSV UTF-8) and import it "
+                                           "again.");
     const QString step = QStringLiteral("TStep is not kept: the radio's channels have no tuning step.");
     QTest::newRow("today's layout, CR LF")
         << QStringLiteral("csv-layout-today.csv")

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <array>
 #include <thread>
 #include <vector>
@@ -242,8 +241,11 @@ void TestDatFile::openTakesWhatIsThere_data()
     // A record of the right length with a character that is no hexadecimal digit is damaged as
     // well: read as it stands, "FFFF ZZZ" would give channel 1 a frequency of 0.65535 MHz.
     const QList<std::pair<const char *, QByteArray>> strays = {
-        {"blank and Z", "FFFF ZZZ"}, {"NUL byte", QByteArray("FFFFFFF\0", 8)}, {"G", "FFFFFFFG"},
-        {"two-byte UTF-8", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}, {"sign", "+0000001"}};
+        {"blank and Z", "FFFF ZZZ"},
+        {"NUL byte", QByteArray("FFFFFFF\0", 8)},
+        {"G", "FFFFFFFG"},
+        {"two-byte UTF-8", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"sign", "+0000001"}};
     for (const auto &[what, digits] : strays) {
         QByteArray stray = richRecords(0, 2);
         stray.replace(8, 8, digits);
@@ -264,8 +266,7 @@ void TestDatFile::openTakesWhatIsThere_data()
         << holds(132, 0, "the function options and the frequency mode were left as they were.");
     RadioDocument channelsAndTwoGroupPairs = withRichRows(base, range(1, 128));
     for (int g = 0; g < 4; ++g)
-        channelsAndTwoGroupPairs.dtmfGroups[static_cast<size_t>(g)] =
-            rich.dtmfGroups[static_cast<size_t>(g)];
+        channelsAndTwoGroupPairs.dtmfGroups[static_cast<size_t>(g)] = rich.dtmfGroups[static_cast<size_t>(g)];
     QTest::newRow("half of the groups")
         << richRecords(0, 129) << channelsAndTwoGroupPairs
         << holds(130, 0,
@@ -599,8 +600,10 @@ void TestDatFile::backupsFromManyPortsAtOnce()
         for (int p = 0; p < kPorts; ++p) {
             ports.emplace_back([&dir, &kept, p] {
                 for (int i = 0; i < kEach; ++i) {
-                    const Result<QString> backup = Backups::keep(RadioImage(), QStringLiteral("write"), dir.path());
-                    kept[size_t(p)] << (backup.ok() ? backup.value : QStringLiteral("failed: ") + backup.error);
+                    const Result<QString> backup =
+                        Backups::keep(RadioImage(), QStringLiteral("write"), dir.path());
+                    kept[size_t(p)] << (backup.ok() ? backup.value
+                                                    : QStringLiteral("failed: ") + backup.error);
                 }
             });
         }

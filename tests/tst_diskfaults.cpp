@@ -5,8 +5,8 @@
 #include "access/imagefolder.h"
 #include "cli/cli.h"
 #include "clirunner.h"
-#include "documentfixtures.h"
 #include "codec/imageencoder.h"
+#include "documentfixtures.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "filesizelimit.h"
@@ -323,7 +323,8 @@ void TestDiskFaults::logLineWholeOrNothing()
     {
         const FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
         QVERIFY(limit.ok());
-        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).error, QStringLiteral("File too large"));
+        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).error,
+                 QStringLiteral("File too large"));
     }
     QCOMPARE(readAll(log), before);
     QVERIFY(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).ok());

@@ -3,8 +3,8 @@
 #include "cli/linkverbs.h"
 #include "clirunner.h"
 #include "documentfixtures.h"
-#include "files/datfile.h"
 #include "files/csvdocument.h"
+#include "files/datfile.h"
 #include "files/documentdiff.h"
 #include "files/jsondocument.h"
 #include "sim/ptyradioserver.h"
@@ -173,17 +173,21 @@ private slots:
         QTest::newRow(".dat and .json of one plan") << QStringList{d, aDat, a} << 0 << QString() << QString();
         QTest::newRow("different") << QStringList{d, a, b} << 1 << lines << QString();
         // A .dat file keeps no names: a plan with names is the same as its .dat file.
-        QTest::newRow("a plan with names and its .dat") << QStringList{d, namedJson, aDat} << 0 << QString() << QString();
-        QTest::newRow("a .dat and a plan with names") << QStringList{d, aDat, namedJson} << 0 << QString() << QString();
+        QTest::newRow("a plan with names and its .dat")
+            << QStringList{d, namedJson, aDat} << 0 << QString() << QString();
+        QTest::newRow("a .dat and a plan with names")
+            << QStringList{d, aDat, namedJson} << 0 << QString() << QString();
         QTest::newRow("names between two .json")
             << QStringList{d, namedJson, a} << 1
-            << QStringLiteral("channel 1 name: Gate -> (empty)\nchannel 5 name: Hütte -> (empty)\n") << QString();
+            << QStringLiteral("channel 1 name: Gate -> (empty)\nchannel 5 name: Hütte -> (empty)\n")
+            << QString();
         QTest::newRow(".dat against .json") << QStringList{d, aDat, b} << 1 << lines << QString();
         // A channel table holds no settings: they are not taken for differences. This program's own
         // export loses nothing when read, so nothing is noted.
         QTest::newRow(".csv and .json of one plan") << QStringList{d, aCsv, a} << 0 << QString() << QString();
         QTest::newRow(".csv against .json")
-            << QStringList{d, aCsv, b} << 1 << QStringLiteral("channel 5 rx: 438.50000 -> 439.00000\n") << QString();
+            << QStringList{d, aCsv, b} << 1 << QStringLiteral("channel 5 rx: 438.50000 -> 439.00000\n")
+            << QString();
         QTest::newRow("the other way round")
             << QStringList{d, b, a} << 1
             << QStringLiteral("channel 5 rx: 439.00000 -> 438.50000\nfunction_options.voice: OFF -> ON\n")

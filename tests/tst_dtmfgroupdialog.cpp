@@ -1,4 +1,5 @@
-// The " Dual audio group" page and its dialog (dualAudioGroupDialog) as a user drives them: real keys and clicks.
+// The " Dual audio group" page and its dialog (dualAudioGroupDialog) as a user drives them: real keys and
+// clicks.
 #include "editor/documentstore.h"
 #include "editor/dtmfgroupdialog.h"
 #include "editor/dtmfgrouppage.h"
@@ -124,7 +125,8 @@ void TestDtmfGroupDialog::dialogLoadsTheCodes()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Dual audio group"));
     QVERIFY(dialog->windowModality() != Qt::NonModal); // the main window waits for it
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("sureButton"))->text(), QStringLiteral("Sure"));
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(),
+             QStringLiteral("Cancel"));
     for (int n = 1; n <= kDtmfGroupCount; ++n) {
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("groupEdit%1").arg(n));
         QVERIFY(box);
@@ -305,10 +307,10 @@ void TestDtmfGroupDialog::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << nameOf(QApplication::focusWidget());
     }
-    const QStringList expected = {QStringLiteral("groupEdit2"),    QStringLiteral("groupEdit3"),
-                                  QStringLiteral("groupEdit4"),    QStringLiteral("groupEdit5"),
-                                  QStringLiteral("groupEdit6"),    QStringLiteral("groupEdit7"),
-                                  QStringLiteral("groupEdit8"),    QStringLiteral("sureButton"),
+    const QStringList expected = {QStringLiteral("groupEdit2"),   QStringLiteral("groupEdit3"),
+                                  QStringLiteral("groupEdit4"),   QStringLiteral("groupEdit5"),
+                                  QStringLiteral("groupEdit6"),   QStringLiteral("groupEdit7"),
+                                  QStringLiteral("groupEdit8"),   QStringLiteral("sureButton"),
                                   QStringLiteral("cancelButton"), QStringLiteral("groupEdit1")};
     QCOMPARE(order, expected);
     dialog->reject();

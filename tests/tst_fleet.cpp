@@ -171,7 +171,8 @@ struct PtyRadios {
     }
     bool start()
     {
-        return std::all_of(servers.begin(), servers.end(), [](const auto &server) { return server->start(); });
+        return std::all_of(servers.begin(), servers.end(),
+                           [](const auto &server) { return server->start(); });
     }
     QString path(qsizetype radio) const { return servers.at(size_t(radio))->devicePath(); }
     // write with a --port for every radio, in order.
@@ -478,7 +479,8 @@ private slots:
             QCOMPARE(r.heldBackup.isEmpty(), held == 0);
             if (held > 0) {
                 QVERIFY(kept.contains(r.heldBackup));
-                QVERIFY2(r.summary.endsWith(QStringLiteral(" What the radio held before is kept in %1.").arg(r.heldBackup)),
+                QVERIFY2(r.summary.endsWith(
+                             QStringLiteral(" What the radio held before is kept in %1.").arg(r.heldBackup)),
                          qPrintable(r.summary));
                 named << r.heldBackup;
             }
@@ -571,10 +573,12 @@ private slots:
         for (qsizetype radio = 0; radio < radios.size(); ++radio) {
             const bool silent = radios.at(radio) == QStringLiteral("silent");
             const QString &row = table.at(radio + 1);
-            QVERIFY2(row.contains(servers.path(radio) + (silent ? QStringLiteral("  failed") : QStringLiteral("  ok"))),
+            QVERIFY2(row.contains(servers.path(radio) +
+                                  (silent ? QStringLiteral("  failed") : QStringLiteral("  ok"))),
                      qPrintable(row));
             QCOMPARE(row.endsWith(QStringLiteral("yes")), !silent); // read back and found the same
-            QCOMPARE(r.err.contains(QStringLiteral("%1: No answer from the radio on %1.").arg(servers.path(radio))),
+            QCOMPARE(r.err.contains(
+                         QStringLiteral("%1: No answer from the radio on %1.").arg(servers.path(radio))),
                      silent);
         }
     }
@@ -587,7 +591,9 @@ private slots:
         QByteArray wire; // what the last command sent
         Cli::LinkVerbs::setTransportMaker([&](const QString &) {
             auto transport = std::make_unique<SimulatedTransport>(radio, clock);
-            transport->afterSend = [&wire](const QByteArray &sent) { wire = sent; };
+            transport->afterSend = [&wire](const QByteArray &sent) {
+                wire = sent;
+            };
             return transport;
         });
         const auto restore = qScopeGuard([] { Cli::LinkVerbs::setTransportMaker({}); });
@@ -693,11 +699,12 @@ private slots:
             .replace(QStringLiteral("%2"), device.fileName())
             .replace(QStringLiteral("%3"), m_dir.path())
             .replace(QStringLiteral("%4"), QFileInfo(device.path()).fileName());
-        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
-                                          QStringLiteral("--port"), second, planFile()});
+        const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"),
+                                          server.devicePath(), QStringLiteral("--port"), second, planFile()});
         QVERIFY2(r.code == 2, qPrintable(r.err));
-        QCOMPARE(r.err, QStringLiteral("radioprog-cli: --port %1 is given twice: it is the same device as %2\n")
-                            .arg(second, server.devicePath()));
+        QCOMPARE(r.err,
+                 QStringLiteral("radioprog-cli: --port %1 is given twice: it is the same device as %2\n")
+                     .arg(second, server.devicePath()));
         QCOMPARE(server.bytesToRadio(), QByteArray());
         // Two radios are two devices.
         PtyRadioServer other(SimulatedRadio(SimulatedRadio::Timing::fast()));
@@ -713,8 +720,9 @@ private slots:
         QTest::mouseClick(dialog.addPortButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         QVERIFY(!dialog.isBusy());
-        QCOMPARE(dialog.statusLabel()->text(),
-                 QStringLiteral("%1 and %2 are the same port: tick it once.").arg(server.devicePath(), second));
+        QCOMPARE(
+            dialog.statusLabel()->text(),
+            QStringLiteral("%1 and %2 are the same port: tick it once.").arg(server.devicePath(), second));
         QCOMPARE(server.bytesToRadio(), QByteArray());
     }
 
@@ -726,7 +734,8 @@ private slots:
         QTest::newRow("device") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
         QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QStringLiteral("'=cmd|'/C x'!A0");
         QTest::newRow("minus") << QStringLiteral("-1+1") << QStringLiteral("'-1+1");
-        QTest::newRow("tab, quoted for its comma") << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"");
+        QTest::newRow("tab, quoted for its comma")
+            << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"");
     }
     void logLineShowsPortsAsText()
     {
@@ -937,7 +946,8 @@ private slots:
         QCOMPARE(held.size(), untick ? 0 : 2);
         for (int row = 0; row < 2; ++row) {
             const QString result = dialog.resultTable()->item(row, FleetDialog::ResultColumn)->text();
-            QCOMPARE(result.contains(QStringLiteral("What the radio held before is kept in %1/").arg(backups.path())),
+            QCOMPARE(result.contains(
+                         QStringLiteral("What the radio held before is kept in %1/").arg(backups.path())),
                      !untick);
         }
     }

@@ -64,9 +64,9 @@ RadioDocument smallDocument()
                           "Dual audio group 7|Dual audio group 6"));
     setRow(doc.channels, 128, QStringLiteral("45|||||||||||"));
     doc.dtmfGroups = {QStringLiteral("123"),     QString(),
-                          QStringLiteral("*#0"),     QStringLiteral("D"),
-                          QStringLiteral("1234567"), QStringLiteral("ABCD"),
-                          QStringLiteral("0"),       QStringLiteral("#")};
+                      QStringLiteral("*#0"),     QStringLiteral("D"),
+                      QStringLiteral("1234567"), QStringLiteral("ABCD"),
+                      QStringLiteral("0"),       QStringLiteral("#")};
     setSection(doc.functionOptions, QStringLiteral("Frequency mode|128|OFF|Automatic|Dark|300|ON|ON|9"));
     setSection(doc.frequencyMode, QStringLiteral("438.50000|D754I|250.3HZ|Narrow|Low|ON|QT/DQT or  Receives "
                                                  "signaling|Dual audio group 8|Dual audio group 1|"
@@ -412,8 +412,8 @@ void TestImage::groupPairsFollowTheirHeads()
     decodeImage(RadioImage::fromRecords(records), doc);
 
     const DtmfGroups expected = {QStringLiteral("*"), QStringLiteral("#"), before[2],
-                                     before[3],           before[4],           before[5],
-                                     QStringLiteral("1"), QStringLiteral("2")};
+                                 before[3],           before[4],           before[5],
+                                 QStringLiteral("1"), QStringLiteral("2")};
     QCOMPARE(doc.dtmfGroups, expected);
 }
 

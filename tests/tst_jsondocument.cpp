@@ -467,8 +467,10 @@ void TestJsonDocument::readRefuses_data()
     row("trailing comma", R"({"channels": [],})", {"Not a JSON document"});
     row("empty input", "", {"Not a JSON document"});
     row("top level list", R"([{"channel": 1}])", {"top level must be an object"});
-    row("name of 17 characters", R"({"channels": [{"channel": 1, "rx": "145"}, {"channel": 9, "name": "ABCDEFGHIJKLMNOPQ"}]})",
-        {"Channel 9, \"name\": \"ABCDEFGHIJKLMNOPQ\" is not a channel name (at most 16 characters, no tabs or line "
+    row("name of 17 characters",
+        R"({"channels": [{"channel": 1, "rx": "145"}, {"channel": 9, "name": "ABCDEFGHIJKLMNOPQ"}]})",
+        {"Channel 9, \"name\": \"ABCDEFGHIJKLMNOPQ\" is not a channel name (at most 16 characters, no tabs "
+         "or line "
          "breaks)."});
     row("name with a tab", R"({"channels": [{"channel": 9, "name": "A\tB"}]})", {"Channel 9", "\"A\\x09B\""});
     // The parser would keep the last of two members with the same key; the document says two things.
@@ -476,7 +478,8 @@ void TestJsonDocument::readRefuses_data()
         {"Channel entry 1: the key \"rx\" is given twice (line 2); give each key once."});
     row("channels twice", R"({"channels": [{"channel": 1, "rx": "145"}], "dtmf_groups": [], "channels": []})",
         {"Document: the key \"channels\" is given twice"});
-    row("key twice, once escaped", R"({"channels": [{"channel": 2}, {"channel": 1, "name": "a", "nam\u0065": "b"}]})",
+    row("key twice, once escaped",
+        R"({"channels": [{"channel": 2}, {"channel": 1, "name": "a", "nam\u0065": "b"}]})",
         {"Channel entry 2: the key \"name\" is given twice"});
     row("option twice", R"({"function_options": {"voice": "ON", "voice": "OFF"}})",
         {"Function options: the key \"voice\" is given twice"});
@@ -514,13 +517,16 @@ void TestJsonDocument::names_data()
         << QStringList{QString(), QStringLiteral("Old 8")};
     QTest::newRow("renamed, any Unicode")
         << QByteArray(R"({"channels": [{"channel": 8, "name": "\u4e2d\u7ee7 \ud83d\udcfb \"A\""}]})")
-        << QStringList{QStringLiteral("Old 7"), QStringLiteral("中继 ") + QString::fromUtf8("\xF0\x9F\x93\xBB") + QStringLiteral(" \"A\"")};
+        << QStringList{QStringLiteral("Old 7"), QStringLiteral("中继 ") +
+                                                    QString::fromUtf8("\xF0\x9F\x93\xBB") +
+                                                    QStringLiteral(" \"A\"")};
     // Keys inside a text are text: only members count.
     QTest::newRow("what looks like keys twice, inside a name")
         << QByteArray(R"({"channels": [{"channel": 8, "name": "{\"a\":1,\"a\":2}"}]})")
         << QStringList{QStringLiteral("Old 7"), QStringLiteral("{\"a\":1,\"a\":2}")};
     QTest::newRow("sixteen characters beyond the BMP")
-        << "{\"channels\": [{\"channel\": 8, \"name\": \"" + QByteArray("\xF0\x9F\x93\xBB").repeated(16) + "\"}]}"
+        << "{\"channels\": [{\"channel\": 8, \"name\": \"" + QByteArray("\xF0\x9F\x93\xBB").repeated(16) +
+               "\"}]}"
         << QStringList{QStringLiteral("Old 7"), QString::fromUtf8("\xF0\x9F\x93\xBB").repeated(16)};
 }
 
@@ -532,8 +538,9 @@ void TestJsonDocument::names()
     doc.channels.setText(7, ChannelColumn::Name, QStringLiteral("Old 7"));
     doc.channels.setText(8, ChannelColumn::Name, QStringLiteral("Old 8"));
     QCOMPARE(JsonDocument::read(json, doc).error, QString());
-    QCOMPARE((QStringList{doc.channels.text(7, ChannelColumn::Name), doc.channels.text(8, ChannelColumn::Name)}),
-             names);
+    QCOMPARE(
+        (QStringList{doc.channels.text(7, ChannelColumn::Name), doc.channels.text(8, ChannelColumn::Name)}),
+        names);
 
     // Written back: the key only where there is a name, after the radio's fields.
     const QList<QByteArray> lines = linesOf(JsonDocument::write(doc));

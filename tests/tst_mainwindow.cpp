@@ -1,28 +1,25 @@
 // The main window's commands as the user reaches them: toolbar, menus, files and their messages.
 #include "accessfixtures.h"
 #include "clirunner.h"
-#include "documentfixtures.h"
 #include "codec/documentrules.h"
+#include "documentfixtures.h"
 #include "editor/channelgrid.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
 #include "editor/portprovider.h"
 #include "editor/recentfiles.h"
 #include "editor/transferdialog.h"
-#include "files/datfile.h"
 #include "files/csvdocument.h"
+#include "files/datfile.h"
 #include "files/documentfile.h"
 #include "files/jsondocument.h"
 #include "link/serialports.h"
 
 #include <QComboBox>
-#include <QSettings>
-#include <QStatusBar>
-#include <QDir>
-#include <QStandardPaths>
 #include <QDialog>
-#include <QFileDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,13 +27,15 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -94,7 +93,8 @@ AccessFixtures::Answer chooseInFileDialog(const QString &path)
 // no file.
 SeenModal openWithMenu(MainWindow &w, const QString &path)
 {
-    const QList<AccessFixtures::Met> met = AccessFixtures::openThroughMenu(&w, path, {}, {AccessFixtures::okBox()});
+    const QList<AccessFixtures::Met> met =
+        AccessFixtures::openThroughMenu(&w, path, {}, {AccessFixtures::okBox()});
     SeenModal seen;
     if (met.isEmpty() || met.first().name != QStringLiteral("QFileDialog"))
         seen.objectName = QStringLiteral("QFileDialog missing");
@@ -119,7 +119,10 @@ QString caption(const MainWindow &w)
 class BrokenProvider : public PortProvider {
 public:
     QStringList labels() const override { return {QStringLiteral("Sim")}; }
-    QString description(const QString &) const override { return QStringLiteral("Sim (a radio in this program)"); }
+    QString description(const QString &) const override
+    {
+        return QStringLiteral("Sim (a radio in this program)");
+    }
     Result<QString> devicePath(const QString &) override
     {
         return Result<QString>::refused(QStringLiteral("no pseudo-terminal"));
@@ -213,8 +216,8 @@ private slots:
             if (top->menu())
                 walk(top->menu());
         }
-        for (const char *name : {"cutAction", "undoAction", "nextPageAction", "userGuideAction", "sortByColumn1Action",
-                                 "compareWithRadioAction"})
+        for (const char *name : {"cutAction", "undoAction", "nextPageAction", "userGuideAction",
+                                 "sortByColumn1Action", "compareWithRadioAction"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
     }
 
@@ -249,9 +252,10 @@ private slots:
         auto *help = w.findChild<QMenu *>(QStringLiteral("helpMenu"));
         QVERIFY(help);
         QVERIFY(help->actions().contains(w.action(Cmd::Help)));
-        QCOMPARE(captions, QStringList({QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
-                                        QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help"),
-                                        QStringLiteral("On"), QStringLiteral("OFF"), QStringLiteral("Password")}));
+        QCOMPARE(captions,
+                 QStringList({QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
+                              QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Help"),
+                              QStringLiteral("On"), QStringLiteral("OFF"), QStringLiteral("Password")}));
     }
 
     void pagesAndMenus()
@@ -278,7 +282,8 @@ private slots:
     {
         QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("focus"); // the object name of the control with the keys, or of a parent of it
+        QTest::addColumn<QString>(
+            "focus"); // the object name of the control with the keys, or of a parent of it
         using K = QList<QKeyCombination>;
         const QString grid = QStringLiteral("channelGrid");
         const QString port = QStringLiteral("portSelector");
@@ -294,10 +299,12 @@ private slots:
                                            << QStringLiteral("dualAudioGroupPanel");
         QTest::newRow("Ctrl+Shift+Tab goes round to the last page")
             << K{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab} << 2 << QStringLiteral("dualAudioGroupPanel");
-        QTest::newRow("Ctrl+PgUp") << K{Qt::CTRL | Qt::Key_PageUp} << 2 << QStringLiteral("dualAudioGroupPanel");
+        QTest::newRow("Ctrl+PgUp") << K{Qt::CTRL | Qt::Key_PageUp} << 2
+                                   << QStringLiteral("dualAudioGroupPanel");
         QTest::newRow("Alt+O") << K{Qt::ALT | Qt::Key_O} << 1 << QStringLiteral("modeList");
         QTest::newRow("Alt+D") << K{Qt::ALT | Qt::Key_D} << 2 << QStringLiteral("dualAudioGroupPanel");
-        QTest::newRow("Alt+O, then Alt+C back to the grid") << K{Qt::ALT | Qt::Key_O, Qt::ALT | Qt::Key_C} << 0 << grid;
+        QTest::newRow("Alt+O, then Alt+C back to the grid")
+            << K{Qt::ALT | Qt::Key_O, Qt::ALT | Qt::Key_C} << 0 << grid;
     }
     void keysReachEveryPart()
     {
@@ -326,8 +333,10 @@ private slots:
         QWidget *named = focused;
         while (named && named->objectName() != focus)
             named = named->parentWidget();
-        QVERIFY2(named, qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(focused->metaObject()->className()), focused->objectName())));
-        QCOMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("145.50000")); // nothing typed
+        QVERIFY2(named, qPrintable(QStringLiteral("%1 %2").arg(
+                            QString::fromLatin1(focused->metaObject()->className()), focused->objectName())));
+        QCOMPARE(w.store()->document().channels.text(1, C::Receive),
+                 QStringLiteral("145.50000")); // nothing typed
     }
 
     // A command with a dialog (here Open, cancelled) hands the keys back to the grid, not to the
@@ -341,9 +350,12 @@ private slots:
         w.grid()->setFocus();
         w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive)));
         QVERIFY(w.grid()->isEditing());
-        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
-            {{QStringLiteral("QFileDialog"), [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }}},
-            [&] { w.action(MainWindow::Command::Open)->trigger(); });
+        const QList<AccessFixtures::Met> met =
+            AccessFixtures::answerModals({{QStringLiteral("QFileDialog"),
+                                           [](QWidget *dialog) {
+                                               qobject_cast<QDialog *>(dialog)->reject();
+                                           }}},
+                                         [&] { w.action(MainWindow::Command::Open)->trigger(); });
         QCOMPARE(met.size(), 1);
         // The window's own: the test platform makes no window active again once a dialog closes.
         QWidget *focused = w.focusWidget();
@@ -469,8 +481,8 @@ private slots:
     void importChannels_data()
     {
         QTest::addColumn<QByteArray>("csv");
-        QTest::addColumn<QString>("choice");  // button in the import question
-        QTest::addColumn<QString>("report");  // button in the report of refused rows, "" for no report
+        QTest::addColumn<QString>("choice");   // button in the import question
+        QTest::addColumn<QString>("report");   // button in the report of refused rows, "" for no report
         QTest::addColumn<QStringList>("rows"); // channels 1..8 afterwards: "receive name", "-" for empty
         QTest::addColumn<QStringList>("reportLines");
 
@@ -485,14 +497,29 @@ private slots:
                                   QStringLiteral("Comment is not kept: the radio has no place for it.")};
         QTest::newRow("keep numbers, take the rows that fit")
             << plan << QStringLiteral("keepNumbersButton") << QStringLiteral("importFitButton")
-            << QStringList{kept, none, QStringLiteral("446.00625 PMR1"), none, QStringLiteral("145.50000 Stadt ü"), none, none, none}
+            << QStringList{kept,
+                           none,
+                           QStringLiteral("446.00625 PMR1"),
+                           none,
+                           QStringLiteral("145.50000 Stadt ü"),
+                           none,
+                           none,
+                           none}
             << refused;
         QTest::newRow("renumbered from the current channel")
             << plan << QStringLiteral("renumberButton") << QStringLiteral("importFitButton")
-            << QStringList{kept, QStringLiteral("446.00625 PMR1"), QStringLiteral("145.50000 Stadt ü"), none, none, none, none, none}
+            << QStringList{kept,
+                           QStringLiteral("446.00625 PMR1"),
+                           QStringLiteral("145.50000 Stadt ü"),
+                           none,
+                           none,
+                           none,
+                           none,
+                           none}
             << refused;
-        QTest::newRow("import nothing") << plan << QStringLiteral("keepNumbersButton") << QStringLiteral("cancelButton")
-                                        << QStringList{kept, none, none, none, none, none, none, none} << refused;
+        QTest::newRow("import nothing")
+            << plan << QStringLiteral("keepNumbersButton") << QStringLiteral("cancelButton")
+            << QStringList{kept, none, none, none, none, none, none, none} << refused;
         QTest::newRow("cancelled at the question")
             << plan << QStringLiteral("cancelButton") << QString()
             << QStringList{kept, none, none, none, none, none, none, none} << QStringList();
@@ -502,15 +529,24 @@ private slots:
         for (int line = 3; line < 153; ++line) {
             many += "x\n";
             if (line < 23)
-                manyLines << QStringLiteral("Line %1: Location \"x\" is not a channel from 1 to 128.").arg(line);
+                manyLines
+                    << QStringLiteral("Line %1: Location \"x\" is not a channel from 1 to 128.").arg(line);
         }
         manyLines << QStringLiteral("... and 130 more (see the details).");
         QTest::newRow("many refused rows")
             << many << QStringLiteral("keepNumbersButton") << QStringLiteral("importFitButton")
-            << QStringList{kept, none, QStringLiteral("145.50000 "), none, none, none, none, none} << manyLines;
+            << QStringList{kept, none, QStringLiteral("145.50000 "), none, none, none, none, none}
+            << manyLines;
         QTest::newRow("every row fits, over a channel in use")
-            << QByteArray("Location,Frequency\n1,433.0\n2,145.6\n") << QStringLiteral("keepNumbersButton") << QString()
-            << QStringList{QStringLiteral("433.00000 "), QStringLiteral("145.60000 "), none, none, none, none, none, none}
+            << QByteArray("Location,Frequency\n1,433.0\n2,145.6\n") << QStringLiteral("keepNumbersButton")
+            << QString() << QStringList{QStringLiteral("433.00000 "),
+                                        QStringLiteral("145.60000 "),
+                                        none,
+                                        none,
+                                        none,
+                                        none,
+                                        none,
+                                        none}
             << QStringList();
     }
     void importChannels()
@@ -530,21 +566,25 @@ private slots:
         const RadioDocument before = w.store()->document();
         const int steps = w.store()->undoStack()->count();
 
-        QList<AccessFixtures::Answer> answers{AccessFixtures::clickIn(QStringLiteral("importChoiceBox"), choice)};
+        QList<AccessFixtures::Answer> answers{
+            AccessFixtures::clickIn(QStringLiteral("importChoiceBox"), choice)};
         if (!report.isEmpty())
             answers << AccessFixtures::clickIn(QStringLiteral("importReportBox"), report);
         bool imported = false;
-        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(answers, [&] { imported = w.importFile(path); });
+        const QList<AccessFixtures::Met> met =
+            AccessFixtures::answerModals(answers, [&] { imported = w.importFile(path); });
         QStringList names = AccessFixtures::namesOf(met);
         QCOMPARE(names.size(), answers.size());
-        QVERIFY2(!names.join(QLatin1Char(' ')).contains(QStringLiteral("unexpected")), qPrintable(names.join(QLatin1Char(' '))));
+        QVERIFY2(!names.join(QLatin1Char(' ')).contains(QStringLiteral("unexpected")),
+                 qPrintable(names.join(QLatin1Char(' '))));
         if (!report.isEmpty())
             QCOMPARE(met.last().text.split(QLatin1Char('\n'), Qt::SkipEmptyParts), reportLines);
 
         QStringList got;
         for (int row = 1; row <= 8; ++row) {
             const ChannelTable &t = w.store()->document().channels;
-            got << (t.hasContent(row) ? t.text(row, C::Receive) + QLatin1Char(' ') + t.text(row, C::Name) : QStringLiteral("-"));
+            got << (t.hasContent(row) ? t.text(row, C::Receive) + QLatin1Char(' ') + t.text(row, C::Name)
+                                      : QStringLiteral("-"));
         }
         QCOMPARE(got, rows);
         // One undo step, or none when nothing was taken.
@@ -561,14 +601,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<bool>("renumber");
-        const QByteArray frs = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-                               "Mode,TStep,Skip,Power,Comment\r\n"
-                               "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,2.0W,\r\n"
-                               "8,FRS 8,467.562500,off,0.000000,TSQL,88.5,67.0,023,NN,NFM,12.50,P,0.5W,\r\n"
-                               "15,GMRS 15,462.550000,,0.000000,DTCS,88.5,88.5,754,RN,FM,12.50,,50W,\r\n"
-                               "16,GMRS R,462.575000,+,5.000000,TSQL-R,88.5,141.3,023,NN,FM,12.50,,50W,reverse\r\n"
-                               "20,GMRS 20,462.675000,+,5.000000,Cross,88.5,88.5,023,NN,FM,12.50,S,50W,\r\n"
-                               "21,Bad tone,462.700000,,0.000000,Tone,69.3,88.5,023,NN,FM,12.50,,5W,\r\n";
+        const QByteArray frs =
+            "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+            "Mode,TStep,Skip,Power,Comment\r\n"
+            "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,2.0W,\r\n"
+            "8,FRS 8,467.562500,off,0.000000,TSQL,88.5,67.0,023,NN,NFM,12.50,P,0.5W,\r\n"
+            "15,GMRS 15,462.550000,,0.000000,DTCS,88.5,88.5,754,RN,FM,12.50,,50W,\r\n"
+            "16,GMRS R,462.575000,+,5.000000,TSQL-R,88.5,141.3,023,NN,FM,12.50,,50W,reverse\r\n"
+            "20,GMRS 20,462.675000,+,5.000000,Cross,88.5,88.5,023,NN,FM,12.50,S,50W,\r\n"
+            "21,Bad tone,462.700000,,0.000000,Tone,69.3,88.5,023,NN,FM,12.50,,5W,\r\n";
         QTest::newRow("FRS/GMRS") << frs << false;
         QTest::newRow("FRS/GMRS, renumbered") << frs << true;
     }
@@ -588,7 +629,8 @@ private slots:
         MainWindow w; // a fresh window holds the plan the command line starts from
         const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(
             {AccessFixtures::clickIn(QStringLiteral("importChoiceBox"),
-                                     renumber ? QStringLiteral("renumberButton") : QStringLiteral("keepNumbersButton")),
+                                     renumber ? QStringLiteral("renumberButton")
+                                              : QStringLiteral("keepNumbersButton")),
              AccessFixtures::clickIn(QStringLiteral("importReportBox"), QStringLiteral("importFitButton"))},
             [&] { QVERIFY(w.importFile(path)); });
         QCOMPARE(met.size(), 2);
@@ -598,7 +640,8 @@ private slots:
             if (said.startsWith(QStringLiteral("Line ")))
                 QVERIFY2(met.last().text.contains(said), qPrintable(said));
         }
-        QCOMPARE(JsonDocument::write(w.store()->document()), fileBytes(dir.filePath(QStringLiteral("cli.json"))));
+        QCOMPARE(JsonDocument::write(w.store()->document()),
+                 fileBytes(dir.filePath(QStringLiteral("cli.json"))));
     }
 
     // Export writes every channel in use as the command line would; imported again, the channels
@@ -627,9 +670,9 @@ private slots:
         QCOMPARE(w.documentFile(), QString());
 
         MainWindow other;
-        AccessFixtures::answerModals({AccessFixtures::clickIn(QStringLiteral("importChoiceBox"),
-                                                              QStringLiteral("keepNumbersButton"))},
-                                     [&] { QVERIFY(other.importFile(path)); });
+        AccessFixtures::answerModals(
+            {AccessFixtures::clickIn(QStringLiteral("importChoiceBox"), QStringLiteral("keepNumbersButton"))},
+            [&] { QVERIFY(other.importFile(path)); });
         QCOMPARE(JsonDocument::write(other.store()->document()), JsonDocument::write(doc));
     }
 
@@ -652,7 +695,8 @@ private slots:
                                    AccessFixtures::chooseFile(dialog, path);
                                }}}),
                  QStringList{QStringLiteral("QFileDialog")});
-        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files (*.dat)"), QStringLiteral("JSON documents (*.json)")}));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files (*.dat)"),
+                                       QStringLiteral("JSON documents (*.json)")}));
         RadioDocument expected = RadioDocument::startup();
         QVERIFY(JsonDocument::read(fileBytes(path), expected).ok());
         QVERIFY(w.store()->document() == expected);
@@ -669,9 +713,11 @@ private slots:
         // Save As: the filters, and a bare name takes the chosen filter's suffix.
         const auto saveAsWithFilter = [&](int filter, const QString &bareName) {
             return fileCommand(w, QStringLiteral("saveAsAction"),
-                               {{QStringLiteral("QFileDialog"), [&, filter, bareName](QWidget *dialog) {
+                               {{QStringLiteral("QFileDialog"),
+                                 [&, filter, bareName](QWidget *dialog) {
                                      filters = qobject_cast<QFileDialog *>(dialog)->nameFilters();
-                                     auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                                     auto *types =
+                                         dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
                                      QVERIFY(types);
                                      types->setCurrentIndex(filter);
                                      // What a user's choice in the list sends.
@@ -683,7 +729,8 @@ private slots:
                                                         QStringLiteral("withoutNamesButton"))});
         };
         saveAsWithFilter(1, QStringLiteral("copy"));
-        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files(*.dat)"), QStringLiteral("JSON documents (*.json)")}));
+        QCOMPARE(filters, (QStringList{QStringLiteral("Batch Files(*.dat)"),
+                                       QStringLiteral("JSON documents (*.json)")}));
         QVERIFY(fileBytes(dir.filePath(QStringLiteral("copy.json"))).startsWith("{"));
         QCOMPARE(w.documentFile(), dir.filePath(QStringLiteral("copy.json")));
         saveAsWithFilter(0, QStringLiteral("radio"));
@@ -704,7 +751,8 @@ private slots:
         const RadioDocument before = w.store()->document();
         const SeenModal seen = openWithMenu(w, path);
         QVERIFY(!seen.text.isEmpty());
-        QCOMPARE(cli.err, QStringLiteral("radioprog-cli: ") + path + QStringLiteral(": ") + seen.text + QLatin1Char('\n'));
+        QCOMPARE(cli.err, QStringLiteral("radioprog-cli: ") + path + QStringLiteral(": ") + seen.text +
+                              QLatin1Char('\n'));
         QVERIFY(w.store()->document() == before);
     }
 
@@ -720,14 +768,15 @@ private slots:
         QTest::addColumn<bool>("modified");     // afterwards: closing would still ask
         QTest::newRow("no names: no question")
             << QString() << false << true << QStringLiteral("plan.dat") << true << false;
-        QTest::newRow("cancel") << QStringLiteral("cancelButton") << true << false << QString() << true << true;
-        QTest::newRow("without names")
-            << QStringLiteral("withoutNamesButton") << true << true << QStringLiteral("plan.dat") << true << false;
-        QTest::newRow("also JSON")
-            << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.json") << true << false;
+        QTest::newRow("cancel") << QStringLiteral("cancelButton") << true << false << QString() << true
+                                << true;
+        QTest::newRow("without names") << QStringLiteral("withoutNamesButton") << true << true
+                                       << QStringLiteral("plan.dat") << true << false;
+        QTest::newRow("also JSON") << QStringLiteral("alsoJsonButton") << true << true
+                                   << QStringLiteral("plan.json") << true << false;
         // The names were kept nowhere: the plan must not look saved.
-        QTest::newRow("also JSON, its dialog cancelled")
-            << QStringLiteral("alsoJsonButton") << true << true << QStringLiteral("plan.dat") << false << true;
+        QTest::newRow("also JSON, its dialog cancelled") << QStringLiteral("alsoJsonButton") << true << true
+                                                         << QStringLiteral("plan.dat") << false << true;
     }
     void savingNamesToDat()
     {
@@ -750,29 +799,33 @@ private slots:
             answers << AccessFixtures::clickIn(QStringLiteral("namesLeftOutBox"), button);
         if (button == QStringLiteral("alsoJsonButton")) {
             // The dialog offers the same name as a JSON document.
-            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [jsonAccepted](QWidget *dialog) {
-                          auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                          QCOMPARE(nameBox ? nameBox->text() : QString(), QStringLiteral("plan.json"));
-                          if (jsonAccepted)
-                              qobject_cast<QDialog *>(dialog)->accept();
-                          else
-                              qobject_cast<QDialog *>(dialog)->reject();
-                      }};
+            answers << AccessFixtures::Answer{
+                QStringLiteral("QFileDialog"), [jsonAccepted](QWidget *dialog) {
+                    auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QCOMPARE(nameBox ? nameBox->text() : QString(), QStringLiteral("plan.json"));
+                    if (jsonAccepted)
+                        qobject_cast<QDialog *>(dialog)->accept();
+                    else
+                        qobject_cast<QDialog *>(dialog)->reject();
+                }};
         }
         bool saved = false;
-        const QList<AccessFixtures::Met> met = AccessFixtures::answerModals(answers, [&] { saved = w.saveFile(dat); });
+        const QList<AccessFixtures::Met> met =
+            AccessFixtures::answerModals(answers, [&] { saved = w.saveFile(dat); });
         QCOMPARE(AccessFixtures::namesOf(met).size(), answers.size());
         for (const AccessFixtures::Met &m : met)
             QVERIFY2(!m.name.startsWith(QStringLiteral("unexpected")), qPrintable(m.name));
         if (!button.isEmpty())
-            QCOMPARE(met.first().text, QStringLiteral("The channel names are not saved in a .dat file: names are kept "
-                                                      "only in JSON documents (.json).\n\nSave a JSON document with "
-                                                      "the names as well?"));
+            QCOMPARE(met.first().text,
+                     QStringLiteral("The channel names are not saved in a .dat file: names are kept "
+                                    "only in JSON documents (.json).\n\nSave a JSON document with "
+                                    "the names as well?"));
         QCOMPARE(saved, datWritten);
         QCOMPARE(QFile::exists(dat), datWritten);
         QCOMPARE(w.documentFile(), documentFile.isEmpty() ? QString() : dir.filePath(documentFile));
         QCOMPARE(w.store()->isModified(), modified);
-        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("plan.json"))), documentFile == QStringLiteral("plan.json"));
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("plan.json"))),
+                 documentFile == QStringLiteral("plan.json"));
         if (documentFile == QStringLiteral("plan.json")) {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(DocumentFile::load(dir.filePath(documentFile), back).ok());
@@ -841,7 +894,7 @@ private slots:
     void savedNamesEndInTheirType_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("filter");   // the type chosen in the dialog; -1: as offered
+        QTest::addColumn<int>("filter");      // the type chosen in the dialog; -1: as offered
         QTest::addColumn<QString>("offered"); // the name in the dialog's name box
         QTest::addColumn<QString>("typed");   // "": the offer taken with Enter
         QTest::addColumn<QString>("written");
@@ -850,20 +903,31 @@ private slots:
         const QString pdf = QStringLiteral("exportPdfAction");
         const QString saveAs = QStringLiteral("saveAsAction");
         const QByteArray csv("Location,");
-        QTest::newRow("export: Enter") << exportCsv << -1 << "customer.csv" << "" << "customer.csv" << csv;
-        QTest::newRow("export: the plan's own name typed")
-            << exportCsv << -1 << "customer.csv" << "customer.json" << "customer.json.csv" << csv;
-        QTest::newRow("export: a bare name") << exportCsv << -1 << "customer.csv" << "field" << "field.csv" << csv;
-        QTest::newRow("PDF: Enter") << pdf << -1 << "customer.pdf" << "" << "customer.pdf" << QByteArray("%PDF-");
-        QTest::newRow("PDF: the plan's own name typed")
-            << pdf << -1 << "customer.pdf" << "customer.json" << "customer.json.pdf" << QByteArray("%PDF-");
-        QTest::newRow("save as: .txt under JSON") << saveAs << 1 << "customer.json" << "copy.txt" << "copy.txt.json"
-                                                   << QByteArray("{");
-        QTest::newRow("save as: .txt under batch files")
-            << saveAs << 0 << "customer.json" << "copy.txt" << "copy.txt.dat" << QByteArray("57040010");
+        QTest::newRow("export: Enter") << exportCsv << -1 << "customer.csv"
+                                       << ""
+                                       << "customer.csv" << csv;
+        QTest::newRow("export: the plan's own name typed") << exportCsv << -1 << "customer.csv"
+                                                           << "customer.json"
+                                                           << "customer.json.csv" << csv;
+        QTest::newRow("export: a bare name") << exportCsv << -1 << "customer.csv"
+                                             << "field"
+                                             << "field.csv" << csv;
+        QTest::newRow("PDF: Enter") << pdf << -1 << "customer.pdf"
+                                    << ""
+                                    << "customer.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PDF: the plan's own name typed") << pdf << -1 << "customer.pdf"
+                                                        << "customer.json"
+                                                        << "customer.json.pdf" << QByteArray("%PDF-");
+        QTest::newRow("save as: .txt under JSON") << saveAs << 1 << "customer.json"
+                                                  << "copy.txt"
+                                                  << "copy.txt.json" << QByteArray("{");
+        QTest::newRow("save as: .txt under batch files") << saveAs << 0 << "customer.json"
+                                                         << "copy.txt"
+                                                         << "copy.txt.dat" << QByteArray("57040010");
         // The extension of one of the offered types says which the user wants.
-        QTest::newRow("save as: .dat typed under JSON")
-            << saveAs << 1 << "customer.json" << "radio.dat" << "radio.dat" << QByteArray("57040010");
+        QTest::newRow("save as: .dat typed under JSON") << saveAs << 1 << "customer.json"
+                                                        << "radio.dat"
+                                                        << "radio.dat" << QByteArray("57040010");
     }
     void savedNamesEndInTheirType()
     {
@@ -875,7 +939,8 @@ private slots:
         QFETCH(QByteArray, start);
         QTemporaryDir dir;
         const QString plan = dir.filePath(QStringLiteral("customer.json"));
-        writeBytes(plan, R"({"channels": [{"channel": 2, "rx": "438.5"}], "frequency_mode": {"step": "5K"}})");
+        writeBytes(plan,
+                   R"({"channels": [{"channel": 2, "rx": "438.5"}], "frequency_mode": {"step": "5K"}})");
         const QByteArray planBytes = fileBytes(plan);
         MainWindow w;
         QCOMPARE(openWithMenu(w, plan).objectName, QString());
@@ -883,7 +948,8 @@ private slots:
         const QStringList met = fileCommand(
             w, command, {{QStringLiteral("QFileDialog"), [&](QWidget *dialog) {
                               if (filter >= 0) {
-                                  auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                                  auto *types =
+                                      dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
                                   QVERIFY(types);
                                   types->setCurrentIndex(filter);
                                   // What a user's choice in the list sends.
@@ -924,21 +990,24 @@ private slots:
         writeBytes(existing, "kept");
         MainWindow w;
         w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
-        QList<AccessFixtures::Answer> answers{chooseInFileDialog(dir.filePath(typed)),
-                                              {QStringLiteral("replaceBox"), [replace](QWidget *box) {
-                                                   AccessFixtures::click(qobject_cast<QMessageBox *>(box)->button(
-                                                       replace ? QMessageBox::Yes : QMessageBox::No));
-                                               }}};
+        QList<AccessFixtures::Answer> answers{
+            chooseInFileDialog(dir.filePath(typed)),
+            {QStringLiteral("replaceBox"), [replace](QWidget *box) {
+                 AccessFixtures::click(
+                     qobject_cast<QMessageBox *>(box)->button(replace ? QMessageBox::Yes : QMessageBox::No));
+             }}};
         QString offeredAgain;
         if (!replace)
-            answers << AccessFixtures::Answer{QStringLiteral("QFileDialog"), [&offeredAgain](QWidget *dialog) {
-                           offeredAgain = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-                           qobject_cast<QDialog *>(dialog)->reject();
-                       }};
+            answers << AccessFixtures::Answer{
+                QStringLiteral("QFileDialog"), [&offeredAgain](QWidget *dialog) {
+                    offeredAgain = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                    qobject_cast<QDialog *>(dialog)->reject();
+                }};
         const QList<AccessFixtures::Met> met =
             AccessFixtures::answerModals(answers, [&] { w.action(MainWindow::Command::Export)->trigger(); });
         QCOMPARE(met.size(), answers.size());
-        QCOMPARE(met.at(1).text, QStringLiteral("field.json.csv already exists.\nDo you want to replace it?"));
+        QCOMPARE(met.at(1).text,
+                 QStringLiteral("field.json.csv already exists.\nDo you want to replace it?"));
         QCOMPARE(fileBytes(existing).startsWith("Location,"), replace);
         if (!replace)
             QCOMPARE(offeredAgain, QStringLiteral("field.json.csv"));
@@ -987,10 +1056,13 @@ private slots:
         QCOMPARE(w.documentFile(), QString());
         QVERIFY(w.store()->isModified());
         QString offered;
-        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"), {{QStringLiteral("QFileDialog"), [&offered](QWidget *dialog) {
-                                 offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-                                 qobject_cast<QDialog *>(dialog)->reject();
-                             }}}),
+        QCOMPARE(fileCommand(w, QStringLiteral("saveAction"),
+                             {{QStringLiteral("QFileDialog"),
+                               [&offered](QWidget *dialog) {
+                                   offered =
+                                       dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                                   qobject_cast<QDialog *>(dialog)->reject();
+                               }}}),
                  QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(offered, QStringLiteral("field.dat"));
         QCOMPARE(fileBytes(csv), csvBytes);
@@ -1066,7 +1138,8 @@ private slots:
         w.store()->setChannelText(1, C::Receive, QStringLiteral("438.50000"));
         const RadioDocument document = w.store()->document();
         bool done = false;
-        const SeenModal seen = save ? closeNextModal([&] { done = w.saveFile(path); }) : openWithMenu(w, path);
+        const SeenModal seen =
+            save ? closeNextModal([&] { done = w.saveFile(path); }) : openWithMenu(w, path);
         QVERIFY(!done);
         QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
         QVERIFY(w.store()->document() == document);
@@ -1081,11 +1154,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("COM numbers") << QStringList{QStringLiteral("COM10"), QStringLiteral("COM2"), QStringLiteral("COM1")}
-                                     << QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM10")};
+        QTest::newRow("COM numbers") << QStringList{QStringLiteral("COM10"), QStringLiteral("COM2"),
+                                                    QStringLiteral("COM1")}
+                                     << QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"),
+                                                    QStringLiteral("COM10")};
         QTest::newRow("device paths")
-            << QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS10"), QStringLiteral("/dev/ttyS1")}
-            << QStringList{QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS10"), QStringLiteral("/dev/ttyUSB0")};
+            << QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS10"),
+                           QStringLiteral("/dev/ttyS1")}
+            << QStringList{QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS10"),
+                           QStringLiteral("/dev/ttyUSB0")};
         QTest::newRow("leading zeros") << QStringList{QStringLiteral("COM010"), QStringLiteral("COM9")}
                                        << QStringList{QStringLiteral("COM9"), QStringLiteral("COM010")};
     }

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTestEventList>
 #include <QUndoStack>
@@ -273,8 +273,8 @@ void TestOptionPanels::enteredFrequency_data()
     const int rx = int(F::Frequency);
     const int offset = int(F::Offset);
     auto row = [](const char *name, int field, const QTestEventList &events, const char *shown, Commit commit,
-                  const char *completed, int steps, const char *stored = nullptr,
-                  const char *clipboard = "", const char *note = "") {
+                  const char *completed, int steps, const char *stored = nullptr, const char *clipboard = "",
+                  const char *note = "") {
         QTest::newRow(name) << field << events << QString::fromLatin1(shown) << int(commit)
                             << QString::fromLatin1(completed)
                             << QString::fromLatin1(stored ? stored : completed) << steps
@@ -315,12 +315,13 @@ void TestOptionPanels::enteredFrequency_data()
         1);
     row("tenth character refused", rx, typed(QStringLiteral("438.500001")), "438.50000", Commit::Enter,
         "438.50000", 1, nullptr, "", "at most 9 characters");
-    row("letters, minus and blank refused, the comma is the point", rx, typed(QStringLiteral("4a3-5, F")), "435.",
-        Commit::Enter, "435.00000", 1, nullptr, "", "not \"F\"");
+    row("letters, minus and blank refused, the comma is the point", rx, typed(QStringLiteral("4a3-5, F")),
+        "435.", Commit::Enter, "435.00000", 1, nullptr, "", "not \"F\"");
     // A comma is the decimal point where it is the only one; anything more says why it is refused.
-    row("comma typed as the point", rx, typed(QStringLiteral("438,5")), "438.5", Commit::Enter, "438.50000", 1);
-    row("a blank refused", rx, typed(QStringLiteral("145 500")), "145500", Commit::Enter, "145500.00", 1, nullptr,
-        "", "no blanks");
+    row("comma typed as the point", rx, typed(QStringLiteral("438,5")), "438.5", Commit::Enter, "438.50000",
+        1);
+    row("a blank refused", rx, typed(QStringLiteral("145 500")), "145500", Commit::Enter, "145500.00", 1,
+        nullptr, "", "no blanks");
     row("a comma after the point refused", rx, typed(QStringLiteral("438.5,5")), "438.55", Commit::Enter,
         "438.55000", 1, nullptr, "", "one decimal point");
     row("a second point refused", offset, typed(QStringLiteral("1.2.5"), cleared()), "1.25", Commit::Enter,
@@ -345,8 +346,8 @@ void TestOptionPanels::enteredFrequency_data()
     QTestEventList noSelection = typed(QStringLiteral("438.50000"));
     noSelection.addKeyClick(Qt::Key_Home);
     noSelection.addKeyClicks(QStringLiteral("1"));
-    row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000",
-        1, nullptr, "", "at most 9 characters");
+    row("nine characters: no selection, no room", rx, noSelection, "438.50000", Commit::Enter, "438.50000", 1,
+        nullptr, "", "at most 9 characters");
     QTestEventList backspaceAtNine;
     backspaceAtNine.addKeyClick(Qt::Key_End);
     backspaceAtNine.addKeyClick(Qt::Key_Backspace);
@@ -376,7 +377,8 @@ void TestOptionPanels::enteredFrequency_data()
     row("paste a copied cell", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438.5\n");
     row("paste a comma decimal", rx, paste, "438.5", Commit::Enter, "438.50000", 1, nullptr, "438,5");
     row("paste with a blank refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "145 500", "no blanks");
-    row("paste of two values refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5\t440", "no blanks");
+    row("paste of two values refused", rx, paste, "", Commit::Enter, "", 0, nullptr, "438.5\t440",
+        "no blanks");
     row("paste too long for a frequency", rx, paste, "", Commit::Enter, "", 0, nullptr, "1234567890",
         "at most 9 characters");
     // Only typing is held to a leading digit in offsetEdit; a pasted offset is completed like any other.
@@ -607,13 +609,13 @@ void TestOptionPanels::wheelScrollsThePageNotTheList()
         scroll->ensureWidgetVisible(box);
         const int index = box->currentIndex();
         const int scrolled = scroll->verticalScrollBar()->value();
-        QWheelEvent event(box->rect().center(), box->mapToGlobal(box->rect().center()), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(box->rect().center(), box->mapToGlobal(box->rect().center()), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(box, &event); // as a real wheel arrives: sendEvent would make it synthetic
         QCOMPARE(box->currentIndex(), index);
-        QVERIFY2(scroll->verticalScrollBar()->value() > scrolled
-                     || scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(),
+        QVERIFY2(scroll->verticalScrollBar()->value() > scrolled ||
+                     scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(),
                  name);
     }
     QCOMPARE(f.store.document(), before);
@@ -621,4 +623,3 @@ void TestOptionPanels::wheelScrollsThePageNotTheList()
 
 QTEST_MAIN(TestOptionPanels)
 #include "tst_optionpanels.moc"
-

@@ -1,6 +1,7 @@
 // The programming link, and the writes the transfer service builds on it, against the simulated
-// radio: what goes on the wire, byte for byte, and what every fault does. A few transfers run on a real pseudo-terminal through the same QSerialPort code
-// a cable uses; the rest, and every rule about waiting, run at the line's speed on the test's clock.
+// radio: what goes on the wire, byte for byte, and what every fault does. A few transfers run on a real
+// pseudo-terminal through the same QSerialPort code a cable uses; the rest, and every rule about waiting, run
+// at the line's speed on the test's clock.
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
 #include "codec/imageencoder.h"
@@ -8,8 +9,8 @@
 #include "link/radiolink.h"
 #include "link/serialtransport.h"
 #include "sim/ptyradioserver.h"
-#include "transfer/radiowriter.h"
 #include "simulatedtransport.h"
+#include "transfer/radiowriter.h"
 
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -52,7 +53,8 @@ RadioImage richImage()
 enum class Command { Read, Write, WriteUnchecked, WriteReadFirst, Flag };
 
 // One command on a link, as the front ends run it.
-LinkResult run(RadioLink &link, const RadioWriteOptions &write, Command command, const QString &port = QStringLiteral("COM9"))
+LinkResult run(RadioLink &link, const RadioWriteOptions &write, Command command,
+               const QString &port = QStringLiteral("COM9"))
 {
     RadioImage image;
     switch (command) {
@@ -175,9 +177,15 @@ private slots:
         QTest::addColumn<quint8>("value");
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("On") << quint8(0x00)
-                            << QByteArray::fromHex("7036401882896378" "5702400100" "45" "3179280337075470");
+                            << QByteArray::fromHex("7036401882896378"
+                                                   "5702400100"
+                                                   "45"
+                                                   "3179280337075470");
         QTest::newRow("OFF") << quint8(0x01)
-                             << QByteArray::fromHex("7036401882896378" "5702400101" "45" "3179280337075470");
+                             << QByteArray::fromHex("7036401882896378"
+                                                    "5702400101"
+                                                    "45"
+                                                    "3179280337075470");
     }
     void flagWriteBytes()
     {
@@ -295,9 +303,10 @@ private slots:
         f.silentAfter = 50;
         QTest::newRow("radio stops answering while it is read first")
             << f << LinkResult::Cause::BlockFailed
-            << QStringLiteral("Block 51 of 135 could not be read from COM9 to keep what it holds before writing. "
-                              "Check the cable and that the radio is switched on, then write again. Nothing was "
-                              "written.")
+            << QStringLiteral(
+                   "Block 51 of 135 could not be read from COM9 to keep what it holds before writing. "
+                   "Check the cable and that the radio is switched on, then write again. Nothing was "
+                   "written.")
             << 0;
         // The 135 reads of what the radio held come first, then the frames; the 41st frame's answer
         // is the line's last, so 40 blocks are known written.
@@ -305,8 +314,9 @@ private slots:
         f.hangUpAfter = BlockMap::kBlockCount + 41;
         QTest::newRow("line closed after block 40")
             << f << LinkResult::Cause::LineLost
-            << QStringLiteral("the port is gone (its USB cable or adapter was unplugged, or the program serving "
-                              "it ended). 40 of 135 blocks were written: the radio is partly written.")
+            << QStringLiteral(
+                   "the port is gone (its USB cable or adapter was unplugged, or the program serving "
+                   "it ended). 40 of 135 blocks were written: the radio is partly written.")
             << 0;
     }
     void writeFaults()
@@ -352,8 +362,9 @@ private slots:
         QCOMPARE(missing.status, LinkResult::Failed);
         QCOMPARE(missing.message, QStringLiteral("Read frequency abnormal!"));
         QCOMPARE(missing.cause, LinkResult::Cause::NoSuchPort);
-        QCOMPARE(missing.text(), QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
-                                                "the name, or plug in the programming cable and choose its port again."));
+        QCOMPARE(missing.text(),
+                 QStringLiteral("Read frequency abnormal!\nThere is no port /dev/does-not-exist. Check "
+                                "the name, or plug in the programming cable and choose its port again."));
         // A device that is no terminal: the system would only say "Inappropriate ioctl for device".
         const LinkResult notSerial = link.readImage(QStringLiteral("/dev/null"), &image);
         QCOMPARE(notSerial.cause, LinkResult::Cause::NotSerial);
@@ -387,7 +398,8 @@ private slots:
         const QStringList records = image.records();
         QCOMPARE(result.status, LinkResult::Cancelled);
         QVERIFY(records.isEmpty());
-        QVERIFY(result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
+        QVERIFY(
+            result.message.contains(writing ? QStringLiteral("partly written") : QStringLiteral("nothing")));
         QCOMPARE(result.cause, LinkResult::Cause::Cancelled);
         QVERIFY(!line.transport.isOpen());
         // Not one request or frame after the tenth block.
@@ -429,13 +441,16 @@ private slots:
         QTest::addColumn<QSerialPort::SerialPortError>("error");
         QTest::addColumn<bool>("userMayUse");
         QTest::addColumn<Transport::OpenStatus>("status");
-        QTest::newRow("no such device") << QSerialPort::DeviceNotFoundError << true << Transport::OpenStatus::NotFound;
-        QTest::newRow("locked by another program") << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
-        QTest::newRow("not in the dialout group") << QSerialPort::PermissionError << false
-                                                  << Transport::OpenStatus::PermissionDenied;
-        QTest::newRow("not a terminal") << QSerialPort::UnsupportedOperationError << true
-                                        << Transport::OpenStatus::NotSerial;
-        QTest::newRow("gone while opening") << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
+        QTest::newRow("no such device")
+            << QSerialPort::DeviceNotFoundError << true << Transport::OpenStatus::NotFound;
+        QTest::newRow("locked by another program")
+            << QSerialPort::PermissionError << true << Transport::OpenStatus::InUse;
+        QTest::newRow("not in the dialout group")
+            << QSerialPort::PermissionError << false << Transport::OpenStatus::PermissionDenied;
+        QTest::newRow("not a terminal")
+            << QSerialPort::UnsupportedOperationError << true << Transport::OpenStatus::NotSerial;
+        QTest::newRow("gone while opening")
+            << QSerialPort::ResourceError << true << Transport::OpenStatus::Failed;
     }
     void classifiesOpenErrors()
     {
@@ -462,18 +477,21 @@ private slots:
         QTest::newRow("write, permission denied")
             << Command::Write << Transport::OpenStatus::PermissionDenied << LinkResult::Failed
             << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::PermissionDenied
-            << QStringLiteral("this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
-                              "$USER dialout\", then log out and in again.");
+            << QStringLiteral(
+                   "this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
+                   "$USER dialout\", then log out and in again.");
         QTest::newRow("flag, in use")
             << Command::Flag << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
-            << QStringLiteral("COM9 is in use by another program. Close that program, or choose another port.");
+            << QStringLiteral(
+                   "COM9 is in use by another program. Close that program, or choose another port.");
 #ifdef Q_OS_LINUX
         QTest::newRow("write, in use: a modem manager probing")
             << Command::Write << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
-            << QStringLiteral("probed by ModemManager for a few seconds: wait and try again, or keep ModemManager "
-                              "away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1");
+            << QStringLiteral(
+                   "probed by ModemManager for a few seconds: wait and try again, or keep ModemManager "
+                   "away from the cable with a udev rule that sets ID_MM_DEVICE_IGNORE=1");
 #endif
         QTest::newRow("read, port in use")
             << Command::Read << Transport::OpenStatus::InUse << LinkResult::PortInUse
@@ -482,11 +500,13 @@ private slots:
         QTest::newRow("write, not a serial port")
             << Command::Write << Transport::OpenStatus::NotSerial << LinkResult::Failed
             << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::NotSerial
-            << QStringLiteral("COM9 is not a serial port (a console or a plain file, say). Choose the port of the "
-                              "programming cable.");
+            << QStringLiteral(
+                   "COM9 is not a serial port (a console or a plain file, say). Choose the port of the "
+                   "programming cable.");
         QTest::newRow("flag, other failure")
-            << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed << QStringLiteral("Abnormal!")
-            << LinkResult::Cause::PortError << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
+            << Command::Flag << Transport::OpenStatus::Failed << LinkResult::Failed
+            << QStringLiteral("Abnormal!") << LinkResult::Cause::PortError
+            << QStringLiteral("COM9 could not be opened (Inappropriate ioctl for device).");
     }
     void openFailuresSayWhy()
     {
@@ -519,30 +539,35 @@ private slots:
         QTest::addColumn<QString>("advice");
         Faults f;
         f.noWakeAnswer = true;
-        const QString noAnswer = QStringLiteral("No answer from the radio on COM9. Check that the cable is plugged in at "
-                                                "both ends and that the radio is switched on");
-        QTest::newRow("read, silent radio") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
-                                            << LinkResult::Cause::NoAnswer << noAnswer;
-        QTest::newRow("write, silent radio") << Command::Write << f << QStringLiteral("Write frequency abnormal!")
-                                             << LinkResult::Cause::NoAnswer << noAnswer;
-        QTest::newRow("flag, silent radio") << Command::Flag << f << QStringLiteral("Abnormal!")
-                                            << LinkResult::Cause::NoAnswer << noAnswer;
+        const QString noAnswer =
+            QStringLiteral("No answer from the radio on COM9. Check that the cable is plugged in at "
+                           "both ends and that the radio is switched on");
+        QTest::newRow("read, silent radio")
+            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::NoAnswer
+            << noAnswer;
+        QTest::newRow("write, silent radio")
+            << Command::Write << f << QStringLiteral("Write frequency abnormal!")
+            << LinkResult::Cause::NoAnswer << noAnswer;
+        QTest::newRow("flag, silent radio")
+            << Command::Flag << f << QStringLiteral("Abnormal!") << LinkResult::Cause::NoAnswer << noAnswer;
         f = {};
         f.nakFirst = true;
-        QTest::newRow("read, refused") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
-                                       << LinkResult::Cause::Refused << QStringLiteral("Switch the radio off and on");
+        QTest::newRow("read, refused")
+            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::Refused
+            << QStringLiteral("Switch the radio off and on");
         f = {};
         f.silentAfter = 60;
-        QTest::newRow("read, stops answering") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
-                                               << LinkResult::Cause::BlockFailed
-                                               << QStringLiteral("Block 61 of 135 could not be read from COM9");
+        QTest::newRow("read, stops answering")
+            << Command::Read << f << QStringLiteral("Read frequency abnormal!")
+            << LinkResult::Cause::BlockFailed
+            << QStringLiteral("Block 61 of 135 could not be read from COM9");
         f = {};
         f.hangUpAfter = 20;
-        QTest::newRow("read, line lost") << Command::Read << f << QStringLiteral("Read frequency abnormal!")
-                                         << LinkResult::Cause::LineLost
-                                         << QStringLiteral("The connection to COM9 was lost: the port reported an "
-                                                           "input/output error (a loose plug or a failing USB adapter). "
-                                                           "Nothing was changed.");
+        QTest::newRow("read, line lost")
+            << Command::Read << f << QStringLiteral("Read frequency abnormal!") << LinkResult::Cause::LineLost
+            << QStringLiteral("The connection to COM9 was lost: the port reported an "
+                              "input/output error (a loose plug or a failing USB adapter). "
+                              "Nothing was changed.");
     }
     void radioFailuresSayWhy()
     {
@@ -575,9 +600,9 @@ private slots:
         // 24 bytes a block at 9600 baud: 3.4 s for a read, twice that for a checked write.
         QTest::newRow("read") << Command::Read << QStringLiteral("Read 135 blocks from Virtual radio in ")
                               << QStringLiteral(" s.") << 3.0 << 5.0;
-        QTest::newRow("write, checked") << Command::Write << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
-                                        << QStringLiteral(" s, checked: the radio holds what was written.") << 6.0
-                                        << 10.0;
+        QTest::newRow("write, checked")
+            << Command::Write << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
+            << QStringLiteral(" s, checked: the radio holds what was written.") << 6.0 << 10.0;
         QTest::newRow("write, not checked")
             << Command::WriteUnchecked << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
             << QStringLiteral(" s (not checked).") << 2.5 << 5.0;
@@ -585,7 +610,8 @@ private slots:
         QTest::newRow("write, checked, the radio read first")
             << Command::WriteReadFirst << QStringLiteral("Wrote 135 blocks to Virtual radio in ")
             << QStringLiteral(" s, checked: the radio holds what was written.") << 9.0 << 14.0;
-        QTest::newRow("flag") << Command::Flag << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
+        QTest::newRow("flag") << Command::Flag
+                              << QStringLiteral("Wrote the on/off flag OFF (0x01) to Virtual radio in ")
                               << QStringLiteral(" s.") << 0.0 << 0.5;
     }
     void successSaysWhatWasDone()
@@ -599,7 +625,8 @@ private slots:
         line.link.setPortLabel(QStringLiteral("Virtual radio"));
         const LinkResult result = run(line.link, line.writer.options(), command);
         QVERIFY2(result.ok(), qPrintable(result.text()));
-        QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end), qPrintable(result.summary));
+        QVERIFY2(result.summary.startsWith(start) && result.summary.endsWith(end),
+                 qPrintable(result.summary));
         const double seconds = secondsIn(result.summary);
         QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(result.summary));
         QCOMPARE(seconds, std::round(double(line.clock.nowMs()) / 100.0) / 10.0); // the time it took
@@ -640,12 +667,14 @@ private slots:
         // The blocks read back before the radio fell quiet were compared, and are said to be so.
         QCOMPARE(result.differingBlocks, answeredBlocks > 0 ? 0 : -1);
         QCOMPARE(result.blocks, 135);
-        QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")), qPrintable(result.detail));
-        const QString compared = answeredBlocks > 0 ? QStringLiteral("so %1 of them were not compared; the other %2 hold "
-                                                                     "what was written.")
-                                                          .arg(135 - answeredBlocks)
-                                                          .arg(answeredBlocks)
-                                                    : QStringLiteral("none were compared");
+        QVERIFY2(result.detail.startsWith(QStringLiteral("All 135 blocks were written, but ")),
+                 qPrintable(result.detail));
+        const QString compared = answeredBlocks > 0
+                                     ? QStringLiteral("so %1 of them were not compared; the other %2 hold "
+                                                      "what was written.")
+                                           .arg(135 - answeredBlocks)
+                                           .arg(answeredBlocks)
+                                     : QStringLiteral("none were compared");
         QVERIFY2(result.detail.contains(compared), qPrintable(result.detail));
         QVERIFY(!result.detail.contains(QStringLiteral("differ")));
         // Within seconds of the last block: the answered blocks, then a few silent ones.
@@ -666,28 +695,32 @@ private slots:
     // answer is given up on within a few blocks instead of three tries of each.
     void checkTellsGarbledFromNotKept_data()
     {
-        QTest::addColumn<int>("stuckBlock");     // acknowledged and not kept; -1: none
-        QTest::addColumn<int>("garbledAfter");   // blocks of the read-back answered cleanly; -1: all
+        QTest::addColumn<int>("stuckBlock");   // acknowledged and not kept; -1: none
+        QTest::addColumn<int>("garbledAfter"); // blocks of the read-back answered cleanly; -1: all
         QTest::addColumn<LinkResult::Cause>("cause");
         QTest::addColumn<int>("differing");
         QTest::addColumn<QString>("detail");
         QTest::newRow("garbled from the first block")
             << -1 << 0 << LinkResult::Cause::NotReadBack << -1
-            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so none "
-                              "were compared. Check the cable");
+            << QStringLiteral(
+                   "All 135 blocks were written, but the read-back was garbled or missed blocks, so none "
+                   "were compared. Check the cable");
         QTest::newRow("garbled after 60 blocks")
             << -1 << 60 << LinkResult::Cause::NotReadBack << 0
-            << QStringLiteral("All 135 blocks were written, but the read-back was garbled or missed blocks, so 75 of "
-                              "them were not compared; the other 60 hold what was written. Check the cable");
+            << QStringLiteral(
+                   "All 135 blocks were written, but the read-back was garbled or missed blocks, so 75 of "
+                   "them were not compared; the other 60 hold what was written. Check the cable");
         QTest::newRow("a block not kept, then garbled")
             << 10 << 60 << LinkResult::Cause::Differs << 1
-            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
-                              "radio does not keep what it is sent. 75 more could not be compared: the read-back was "
-                              "garbled or missed blocks.");
+            << QStringLiteral(
+                   "1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                   "radio does not keep what it is sent. 75 more could not be compared: the read-back was "
+                   "garbled or missed blocks.");
         QTest::newRow("a block not kept, read back cleanly")
             << 10 << -1 << LinkResult::Cause::Differs << 1
-            << QStringLiteral("1 of 135 blocks differ from what was written. Write again; if they still differ, the "
-                              "radio does not keep what it is sent.");
+            << QStringLiteral(
+                   "1 of 135 blocks differ from what was written. Write again; if they still differ, the "
+                   "radio does not keep what it is sent.");
     }
     void checkTellsGarbledFromNotKept()
     {
@@ -736,12 +769,15 @@ private slots:
         QTest::newRow("while the radio is read first")
             << true << 10 << LinkResult::Cause::Cancelled
             << QStringLiteral("Writing was cancelled while the radio was read; nothing was written.") << 0;
-        QTest::newRow("during the write") << false << 10 << LinkResult::Cause::Cancelled
-                                          << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
-                                          << 10;
-        QTest::newRow("during the check") << false << 150 << LinkResult::Cause::Cancelled
-                                          << QStringLiteral("All 135 blocks were written; the check was cancelled, so they were not compared.")
-                                          << 135;
+        QTest::newRow("during the write")
+            << false << 10 << LinkResult::Cause::Cancelled
+            << QStringLiteral("Writing was cancelled: the radio is partly written. Please write it again.")
+            << 10;
+        QTest::newRow("during the check")
+            << false << 150 << LinkResult::Cause::Cancelled
+            << QStringLiteral(
+                   "All 135 blocks were written; the check was cancelled, so they were not compared.")
+            << 135;
     }
     void cancelSaysWhatWasWritten()
     {
@@ -750,7 +786,8 @@ private slots:
         QFETCH(LinkResult::Cause, cause);
         QFETCH(QString, message);
         QFETCH(int, written);
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}), backupRead ? RadioWriteOptions{} : writeAlone());
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}),
+                         backupRead ? RadioWriteOptions{} : writeAlone());
         std::atomic_bool cancel = false;
         line.link.setCancelFlag(&cancel);
         line.link.setProgress([&](int done, int) {
@@ -810,10 +847,10 @@ private slots:
     // then the frames follow each other at the line's pace, and the read-back checks them.
     void writeAcknowledgementsAreWaitedFor_data()
     {
-        QTest::addColumn<double>("answerMs");      // from a frame's last byte to its acknowledgement
-        QTest::addColumn<int>("firstUnanswered");  // the first frame whose acknowledgement never comes
-        QTest::addColumn<int>("unanswered");       // frames from there on without one
-        QTest::addColumn<bool>("keepsWaiting");    // for the frames after those
+        QTest::addColumn<double>("answerMs");     // from a frame's last byte to its acknowledgement
+        QTest::addColumn<int>("firstUnanswered"); // the first frame whose acknowledgement never comes
+        QTest::addColumn<int>("unanswered");      // frames from there on without one
+        QTest::addColumn<bool>("keepsWaiting");   // for the frames after those
         QTest::newRow("every frame answered") << 40.0 << 10 << 0 << true;
         QTest::newRow("answered late, inside the wait") << 85.0 << 10 << 0 << true;
         QTest::newRow("one frame unanswered") << 40.0 << 10 << 1 << true;
@@ -832,7 +869,8 @@ private slots:
         QList<double> frameEndMs; // the end of every block frame on the line
         const auto ignoreFrom = [&](qsizetype framesSent) {
             Faults f;
-            f.ignoreWrites = framesSent >= firstUnanswered - 1 && framesSent < firstUnanswered - 1 + unanswered;
+            f.ignoreWrites =
+                framesSent >= firstUnanswered - 1 && framesSent < firstUnanswered - 1 + unanswered;
             line.radio.setFaults(f);
         };
         ignoreFrom(0);
@@ -868,25 +906,30 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("unacknowledged");
         QTest::addColumn<QString>("text"); // in the summary, or the failure's detail
-        const QString none = QStringLiteral("135 of 135 frames were not acknowledged by the radio (some radios never "
-                                            "do): write with the check after writing, or read the radio, to be sure "
-                                            "it holds the plan.");
-        const QString stopped = QStringLiteral("The radio on COM9 acknowledged the first frames, then stopped answering: "
-                                               "43 of 135 blocks were sent and the last 3 not acknowledged, so the radio "
-                                               "is partly written.");
+        const QString none =
+            QStringLiteral("135 of 135 frames were not acknowledged by the radio (some radios never "
+                           "do): write with the check after writing, or read the radio, to be sure "
+                           "it holds the plan.");
+        const QString stopped =
+            QStringLiteral("The radio on COM9 acknowledged the first frames, then stopped answering: "
+                           "43 of 135 blocks were sent and the last 3 not acknowledged, so the radio "
+                           "is partly written.");
         Faults f;
-        QTest::newRow("every frame acknowledged") << f << Pacing::Adaptive << false << true << 0
-                                                  << QStringLiteral("s (not checked).");
+        QTest::newRow("every frame acknowledged")
+            << f << Pacing::Adaptive << false << true << 0 << QStringLiteral("s (not checked).");
         f.ignoreWrites = true;
         QTest::newRow("no frame acknowledged") << f << Pacing::Adaptive << false << true << 135 << none;
-        QTest::newRow("no frame acknowledged, fixed pacing") << f << Pacing::Fixed << false << true << 135 << none;
+        QTest::newRow("no frame acknowledged, fixed pacing")
+            << f << Pacing::Fixed << false << true << 135 << none;
         f = {};
         f.silentAfter = 0;
         QTest::newRow("silent from the wake on") << f << Pacing::Adaptive << false << true << 135 << none;
         f.silentAfter = 40;
         QTest::newRow("quiet after 40 frames") << f << Pacing::Adaptive << false << false << 3 << stopped;
-        QTest::newRow("quiet after 40 frames, checked") << f << Pacing::Adaptive << true << false << 3 << stopped;
-        QTest::newRow("quiet after 40 frames, fixed pacing") << f << Pacing::Fixed << false << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, checked")
+            << f << Pacing::Adaptive << true << false << 3 << stopped;
+        QTest::newRow("quiet after 40 frames, fixed pacing")
+            << f << Pacing::Fixed << false << false << 3 << stopped;
     }
     void unacknowledgedWritesAreTold()
     {
@@ -896,7 +939,8 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, unacknowledged);
         QFETCH(QString, text);
-        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults), writeAlone({.verifyWrite = verify}), LinkOptions{pacing});
+        VirtualLine line(SimulatedRadio(SimulatedRadio::Timing{}, faults),
+                         writeAlone({.verifyWrite = verify}), LinkOptions{pacing});
         const LinkResult result = line.writer.write(QStringLiteral("COM9"), richImage());
         QCOMPARE(result.ok(), ok);
         QCOMPARE(result.unacknowledged, unacknowledged);
@@ -1005,7 +1049,8 @@ private slots:
         QFETCH(bool, backupRead);
         QFETCH(bool, changedOnly);
         QFETCH(bool, readFirst);
-        const auto writeMs = [](RadioWriteOptions options, QList<RadioImage> *held, QByteArray *wire, int *total) {
+        const auto writeMs = [](RadioWriteOptions options, QList<RadioImage> *held, QByteArray *wire,
+                                int *total) {
             VirtualLine line(filledRadio(SimulatedRadio::Timing{}), options);
             if (held) {
                 line.writer.setHeldBeforeWriting([&](const RadioImage &image) {
@@ -1066,7 +1111,8 @@ private slots:
             << QSerialPort::ReadError << false << Transport::LineFault::Gone;
         QTest::newRow("USB adapter pulled: I/O error, the node gone")
             << QSerialPort::ResourceError << false << Transport::LineFault::Gone;
-        QTest::newRow("hung up, the device still there") << QSerialPort::ReadError << true << Transport::LineFault::HungUp;
+        QTest::newRow("hung up, the device still there")
+            << QSerialPort::ReadError << true << Transport::LineFault::HungUp;
         QTest::newRow("I/O error, the device still there")
             << QSerialPort::ResourceError << true << Transport::LineFault::IoError;
         QTest::newRow("a write refused") << QSerialPort::WriteError << true << Transport::LineFault::Other;
@@ -1086,26 +1132,31 @@ private slots:
         QTest::addColumn<Transport::LineFault>("fault");
         QTest::addColumn<QString>("systemText");
         QTest::addColumn<QString>("detail");
-        const QString done = QStringLiteral("40 of 135 blocks were written: the radio is partly written. Write it again.");
+        const QString done =
+            QStringLiteral("40 of 135 blocks were written: the radio is partly written. Write it again.");
         QTest::newRow("gone") << Transport::LineFault::Gone << QStringLiteral("File exists")
-                              << QStringLiteral("The connection to COM9 was lost: the port is gone (its USB cable or "
-                                                "adapter was unplugged, or the program serving it ended). %1 Plug the "
-                                                "cable in again, choose its port and try again.")
+                              << QStringLiteral(
+                                     "The connection to COM9 was lost: the port is gone (its USB cable or "
+                                     "adapter was unplugged, or the program serving it ended). %1 Plug the "
+                                     "cable in again, choose its port and try again.")
                                      .arg(done);
-        QTest::newRow("hung up") << Transport::LineFault::HungUp << QStringLiteral("File exists")
-                                 << QStringLiteral("The connection to COM9 was lost: the line was hung up (the USB cable "
-                                                   "or adapter was pulled, or the other end closed the line). %1 Check "
-                                                   "the cable and that the radio is switched on.")
-                                        .arg(done);
+        QTest::newRow("hung up")
+            << Transport::LineFault::HungUp << QStringLiteral("File exists")
+            << QStringLiteral("The connection to COM9 was lost: the line was hung up (the USB cable "
+                              "or adapter was pulled, or the other end closed the line). %1 Check "
+                              "the cable and that the radio is switched on.")
+                   .arg(done);
         QTest::newRow("input/output error")
             << Transport::LineFault::IoError << QStringLiteral("Input/output error")
-            << QStringLiteral("The connection to COM9 was lost: the port reported an input/output error (a loose plug "
-                              "or a failing USB adapter). %1 Check the cable and that the radio is switched on.")
+            << QStringLiteral(
+                   "The connection to COM9 was lost: the port reported an input/output error (a loose plug "
+                   "or a failing USB adapter). %1 Check the cable and that the radio is switched on.")
                    .arg(done);
-        QTest::newRow("something else") << Transport::LineFault::Other << QStringLiteral("Broken pipe")
-                                        << QStringLiteral("The connection to COM9 was lost (the system said: Broken "
-                                                          "pipe). %1 Check the cable and that the radio is switched on.")
-                                               .arg(done);
+        QTest::newRow("something else")
+            << Transport::LineFault::Other << QStringLiteral("Broken pipe")
+            << QStringLiteral("The connection to COM9 was lost (the system said: Broken "
+                              "pipe). %1 Check the cable and that the radio is switched on.")
+                   .arg(done);
     }
     void lineLostSaysWhy()
     {
@@ -1126,15 +1177,19 @@ private slots:
     // written", and a frame that went out without its acknowledgement may have been taken.
     void lineLostSaysHowFarTheWriteGot_data()
     {
-        QTest::addColumn<int>("hangUpAfter"); // the block exchange whose answer is the line's last; 0: the wake
+        QTest::addColumn<int>(
+            "hangUpAfter"); // the block exchange whose answer is the line's last; 0: the wake
         QTest::addColumn<bool>("backupRead");
         QTest::addColumn<QString>("done");
         QTest::newRow("at the wake") << 0 << false << QStringLiteral(" Nothing was written. ");
-        QTest::newRow("at the wake, the radio read first") << 0 << true << QStringLiteral(" Nothing was written. ");
-        QTest::newRow("after the read of what the radio held") << 135 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("at the wake, the radio read first")
+            << 0 << true << QStringLiteral(" Nothing was written. ");
+        QTest::newRow("after the read of what the radio held")
+            << 135 << true << QStringLiteral(" Nothing was written. ");
         QTest::newRow("at the first frame")
             << 1 << false
-            << QStringLiteral(" The first block was sent, but not known to be written: the radio may be partly written. ");
+            << QStringLiteral(" The first block was sent, but not known to be written: the radio may be "
+                              "partly written. ");
         QTest::newRow("at the second frame")
             << 2 << false << QStringLiteral(" 1 of 135 blocks were written: the radio is partly written. ");
     }
@@ -1188,7 +1243,8 @@ private slots:
         if (called) {
             QCOMPARE(sentWhenCalled.first(), RadioLink::wakeBytes()); // after the wake, before any block
             QVERIFY2(result.ok(), qPrintable(result.text()));
-            QCOMPARE(result.warning, QStringLiteral("The backup of this image could not be kept.")); // the write went on
+            QCOMPARE(result.warning,
+                     QStringLiteral("The backup of this image could not be kept.")); // the write went on
         } else {
             QVERIFY(!result.ok());
             QVERIFY(result.warning.isEmpty());

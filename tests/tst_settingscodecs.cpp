@@ -780,8 +780,8 @@ void TestSettingsCodecs::dtmfDecode()
     QFETCH(QStringList, groups);
 
     DtmfGroups g = {QStringLiteral("1"),       QStringLiteral("22"),    QStringLiteral("333"),
-                        QStringLiteral("4444"),    QStringLiteral("55555"), QStringLiteral("666666"),
-                        QStringLiteral("7777777"), QStringLiteral("ABCD")};
+                    QStringLiteral("4444"),    QStringLiteral("55555"), QStringLiteral("666666"),
+                    QStringLiteral("7777777"), QStringLiteral("ABCD")};
     decodeDtmfGroups(record, g);
     QCOMPARE(QStringList(g.begin(), g.end()), groups);
 }

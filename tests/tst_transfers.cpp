@@ -1,5 +1,6 @@
 // Read, write and the flag write from the main window, against the simulated radio on a
 // pseudo-terminal: the dialogs, the prompts, and what reaches the editor and the radio.
+#include "app/virtualradioport.h"
 #include "codec/blockmap.h"
 #include "codec/hextext.h"
 #include "codec/imageencoder.h"
@@ -9,7 +10,6 @@
 #include "editor/transferdialog.h"
 #include "files/backups.h"
 #include "link/radiolink.h"
-#include "app/virtualradioport.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
 #include "simulatedtransport.h"
@@ -43,8 +43,8 @@ public:
         m_timer.start();
     }
     QStringList prompts;
-    QStringList messages;  // message boxes
-    QStringList portTexts; // what each confirmation said of its port
+    QStringList messages;           // message boxes
+    QStringList portTexts;          // what each confirmation said of its port
     bool cancelAfterPrompt = false; // close the confirmation after the first prompt
 
 private:
@@ -104,7 +104,6 @@ SimulatedRadio radioWithChannels()
         radio.setMemory(BlockMap::address(i), HexText::toBytes(records.at(i).mid(BlockMap::kHeadDigits)));
     return radio;
 }
-
 
 // The window over a radio that holds channels and misbehaves as faults say, for how the window
 // takes a command that fails. Its transfers run over the simulated line on the test's own clock, so
@@ -178,14 +177,20 @@ private slots:
         QTest::addColumn<QString>("cause");
         SimulatedRadio::Faults f;
         f.noWakeAnswer = true;
-        QTest::newRow("silent radio") << f << true << QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both ends and that the radio is switched on, then try again.");
+        QTest::newRow("silent radio")
+            << f << true
+            << QStringLiteral("No answer from the radio on %1. Check that the cable is plugged in at both "
+                              "ends and that the radio is switched on, then try again.");
         f = {};
         f.silentAfter = 100;
-        QTest::newRow("stops half-way") << f << true << QStringLiteral("Block 101 of 135 could not be read from %1");
+        QTest::newRow("stops half-way")
+            << f << true << QStringLiteral("Block 101 of 135 could not be read from %1");
         f = {};
         f.hangUpAfter = 50;
         QTest::newRow("cable pulled") << f << true << QStringLiteral("The connection to %1 was lost");
-        QTest::newRow("no such port") << SimulatedRadio::Faults{} << false << QStringLiteral("There is no port %1. Check the name, or plug in the programming cable and choose its port again.");
+        QTest::newRow("no such port") << SimulatedRadio::Faults{} << false
+                                      << QStringLiteral("There is no port %1. Check the name, or plug in the "
+                                                        "programming cable and choose its port again.");
     }
     void failedReadChangesNothing()
     {
@@ -223,7 +228,8 @@ private slots:
         canceller.start(5);
         w.read();
         QVERIFY(cancelled);
-        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("Reading was cancelled; nothing was changed.")});
+        QCOMPARE(answerer.prompts,
+                 QStringList{QStringLiteral("Reading was cancelled; nothing was changed.")});
         QVERIFY(w.store()->document() == RadioDocument::startup());
         QCOMPARE(w.store()->undoStack()->count(), 0);
     }
@@ -241,9 +247,10 @@ private slots:
         answerer.cancelAfterPrompt = true;
         w.read();
         // The radio's own words, then why and the way out (on Linux also the modem manager's part).
-        QCOMPARE(answerer.prompts,
-                 QStringList{QStringLiteral("The port is already in use, please select again!\n")
-                             + LinkMessages::openFailure(LinkResult::Cause::InUse, server.devicePath(), QString())});
+        QCOMPARE(
+            answerer.prompts,
+            QStringList{QStringLiteral("The port is already in use, please select again!\n") +
+                        LinkMessages::openFailure(LinkResult::Cause::InUse, server.devicePath(), QString())});
         QVERIFY(answerer.prompts.constFirst().contains(
             QStringLiteral("%1 is in use by another program. Close that program, or choose another port.")
                 .arg(server.devicePath())));
@@ -283,7 +290,8 @@ private slots:
             w.read();
             QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
         }
-        QCOMPARE(w.store()->document().channels.text(1, ChannelColumn::Transmit), QStringLiteral("430.10000"));
+        QCOMPARE(w.store()->document().channels.text(1, ChannelColumn::Transmit),
+                 QStringLiteral("430.10000"));
         QCOMPARE(w.store()->document().dtmfGroups[4], QStringLiteral("999"));
 
         RadioDocument doc = w.store()->document();
@@ -319,9 +327,11 @@ private slots:
             w.write();
             QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
             // Both the question and the account say that this was no real radio.
-            const QString simulated = QStringLiteral("Virtual radio (simulated in this program, not a real radio)");
+            const QString simulated =
+                QStringLiteral("Virtual radio (simulated in this program, not a real radio)");
             QCOMPARE(answerer.portTexts, QStringList{QStringLiteral("Port: ") + simulated});
-            QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") + simulated),
+            QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Wrote 135 blocks to ") +
+                                                                simulated),
                      qPrintable(w.statusBar()->currentMessage()));
             // Never chosen for the user, so not remembered as the port to choose at the next start.
             QVERIFY(!QSettings().contains(QStringLiteral("link/lastPort")));
@@ -430,9 +440,10 @@ private slots:
         w.action(command)->trigger();
         QVERIFY(answerer.portTexts.isEmpty()); // no confirmation was asked: nothing to confirm
         QCOMPARE(answerer.prompts,
-                 QStringList{QStringLiteral("No serial port was found. Connect the programming cable, then open the "
-                                            "port list to look again; or choose \"Virtual radio\" in the port list to "
-                                            "try the program without a radio.")});
+                 QStringList{QStringLiteral(
+                     "No serial port was found. Connect the programming cable, then open the "
+                     "port list to look again; or choose \"Virtual radio\" in the port list to "
+                     "try the program without a radio.")});
         QVERIFY(!w.isTransferRunning());
         QVERIFY(!QFile::exists(VirtualRadio::defaultMemoryFile())); // the Virtual radio never started
         QCOMPARE(writeBackups(), backupsBefore);
@@ -451,8 +462,9 @@ private slots:
         QCOMPARE(w.portSelector()->count(), 0);
         ModalAnswerer answerer;
         w.read();
-        QCOMPARE(answerer.prompts, QStringList{QStringLiteral("No serial port was found. Connect the programming "
-                                                              "cable, then open the port list to look again.")});
+        QCOMPARE(answerer.prompts,
+                 QStringList{QStringLiteral("No serial port was found. Connect the programming "
+                                            "cable, then open the port list to look again.")});
         QVERIFY(!w.isTransferRunning());
     }
 
@@ -463,11 +475,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         const QStringList two{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")};
         QTest::newRow("the first port") << two << QString() << QStringLiteral("/dev/ttyS0");
-        QTest::newRow("the last port used") << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
-        QTest::newRow("the last port used is gone") << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("the last port used")
+            << two << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("the last port used is gone")
+            << two << QStringLiteral("/dev/ttyUSB1") << QStringLiteral("/dev/ttyS0");
         // Typed by hand (a pseudo-terminal, a by-id link): not listed, yet still there.
-        QTest::newRow("a typed port still there") << two << QStringLiteral("/dev/null") << QStringLiteral("/dev/null");
-        QTest::newRow("a typed port that has gone") << two << QStringLiteral("/dev/pts/NOSUCH") << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("a typed port still there")
+            << two << QStringLiteral("/dev/null") << QStringLiteral("/dev/null");
+        QTest::newRow("a typed port that has gone")
+            << two << QStringLiteral("/dev/pts/NOSUCH") << QStringLiteral("/dev/ttyS0");
         QTest::newRow("no port") << QStringList{} << QStringLiteral("/dev/ttyUSB0") << QString();
     }
     void portChosenAtStart()
@@ -539,12 +555,15 @@ private slots:
         QTest::addColumn<MainWindow::Command>("command");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("Read") << MainWindow::Command::Read << QStringLiteral("Read 135 blocks from %1 in ") << QStringLiteral(" s.");
+        QTest::newRow("Read") << MainWindow::Command::Read << QStringLiteral("Read 135 blocks from %1 in ")
+                              << QStringLiteral(" s.");
         QTest::newRow("Write") << MainWindow::Command::Write << QStringLiteral("Wrote 135 blocks to %1 in ")
                                << QStringLiteral("-held.dat.");
-        QTest::newRow("On") << MainWindow::Command::FlagOn << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
+        QTest::newRow("On") << MainWindow::Command::FlagOn
+                            << QStringLiteral("Wrote the on/off flag On (0x00) to %1 in ")
                             << QStringLiteral(" s.");
-        QTest::newRow("OFF") << MainWindow::Command::FlagOff << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
+        QTest::newRow("OFF") << MainWindow::Command::FlagOff
+                             << QStringLiteral("Wrote the on/off flag OFF (0x01) to %1 in ")
                              << QStringLiteral(" s.");
     }
     void successIsReported()
@@ -608,7 +627,8 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("Wrote 135 blocks")), qPrintable(shown));
         if (untick) {
             QVERIFY(held.isEmpty());
-            QVERIFY2(shown.endsWith(QStringLiteral("checked: the radio holds what was written.")), qPrintable(shown));
+            QVERIFY2(shown.endsWith(QStringLiteral("checked: the radio holds what was written.")),
+                     qPrintable(shown));
             return;
         }
         QCOMPARE(held.size(), 1);
@@ -630,10 +650,12 @@ private slots:
         QTest::addColumn<QString>("start");
         SimulatedRadio::Faults silent;
         silent.noWakeAnswer = true;
-        QTest::newRow("Read, silent radio") << MainWindow::Command::Read << silent
-                                            << QStringLiteral("Read frequency abnormal! No answer from the radio on %1.");
-        QTest::newRow("Write, silent radio") << MainWindow::Command::Write << silent
-                                             << QStringLiteral("Write frequency abnormal! No answer from the radio on %1.");
+        QTest::newRow("Read, silent radio")
+            << MainWindow::Command::Read << silent
+            << QStringLiteral("Read frequency abnormal! No answer from the radio on %1.");
+        QTest::newRow("Write, silent radio")
+            << MainWindow::Command::Write << silent
+            << QStringLiteral("Write frequency abnormal! No answer from the radio on %1.");
         QTest::newRow("OFF, silent radio") << MainWindow::Command::FlagOff << silent
                                            << QStringLiteral("Abnormal! No answer from the radio on %1.");
         SimulatedRadio::Faults pulled;
@@ -642,10 +664,11 @@ private slots:
         pulled.hangUpAfter = BlockMap::kBlockCount + 41;
         QTest::newRow("Write, cable pulled")
             << MainWindow::Command::Write << pulled
-            << QStringLiteral("Write frequency abnormal! The connection to %1 was lost: the port is gone (its USB "
-                              "cable or adapter was unplugged, or the program serving it ended). 40 of 135 blocks "
-                              "were written: the radio is partly written. Write it again. Plug the cable in again, "
-                              "choose its port and try again. What the radio held before is kept in ");
+            << QStringLiteral(
+                   "Write frequency abnormal! The connection to %1 was lost: the port is gone (its USB "
+                   "cable or adapter was unplugged, or the program serving it ended). 40 of 135 blocks "
+                   "were written: the radio is partly written. Write it again. Plug the cable in again, "
+                   "choose its port and try again. What the radio held before is kept in ");
     }
     void failureLeavesAStatusLine()
     {
@@ -708,9 +731,10 @@ private slots:
         w.write();
         QFile::remove(folder);
         QCOMPARE(answerer.messages,
-                 QStringList{QStringLiteral("The backup of this image could not be kept: the folder %1 could not be "
-                                            "made (a file of that name is in the way).")
-                                 .arg(QDir::toNativeSeparators(folder))});
+                 QStringList{
+                     QStringLiteral("The backup of this image could not be kept: the folder %1 could not be "
+                                    "made (a file of that name is in the way).")
+                         .arg(QDir::toNativeSeparators(folder))});
         QVERIFY(answerer.prompts.isEmpty());
         QCOMPARE(HexText::fromBytes(server.memory(BlockMap::address(1)).left(4)), QStringLiteral("00DE03F0"));
         QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("checked")));

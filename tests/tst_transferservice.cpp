@@ -160,8 +160,10 @@ private slots:
             return;
         }
         QCOMPARE(bench.backup(QStringLiteral("held")), before);
-        QCOMPARE(result.heldBackup, QDir(bench.folder()).filePath(bench.backups(QStringLiteral("held")).first()));
-        const QString where = QStringLiteral(" What the radio held before is kept in %1.").arg(result.heldBackup);
+        QCOMPARE(result.heldBackup,
+                 QDir(bench.folder()).filePath(bench.backups(QStringLiteral("held")).first()));
+        const QString where =
+            QStringLiteral(" What the radio held before is kept in %1.").arg(result.heldBackup);
         QVERIFY2((ok ? result.summary : result.detail).endsWith(where), qPrintable(result.text()));
     }
 

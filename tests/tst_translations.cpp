@@ -351,7 +351,8 @@ void TestTranslations::channelSheetSpeaksTheLanguage_data()
                                             QStringLiteral("信道模式"),
                                             QStringLiteral("步进频率 25K")}
                              << QStringList{QStringLiteral("Receiving frequency"), QStringLiteral("Wide"),
-                                            QStringLiteral("Dual audio group"), QStringLiteral("Channel mode")};
+                                            QStringLiteral("Dual audio group"),
+                                            QStringLiteral("Channel mode")};
 }
 
 // The sheet a dealer hands over is in the program's language: its headings, the column captions and
@@ -533,7 +534,8 @@ void TestTranslations::openListShowsAndFindsShownEntries_data()
     using C = ChannelColumn;
     QTest::newRow("shown") << int(C::Bandwidth) << QStringLiteral("宽带") << QStringLiteral("Wide");
     QTest::newRow("stored") << int(C::Bandwidth) << QStringLiteral("wide") << QStringLiteral("Wide");
-    QTest::newRow("group") << int(C::RxSignaling) << QStringLiteral("双音组 5") << QStringLiteral("Dual audio group 5");
+    QTest::newRow("group") << int(C::RxSignaling) << QStringLiteral("双音组 5")
+                           << QStringLiteral("Dual audio group 5");
     QTest::newRow("group without blank")
         << int(C::TxEndSignaling) << QStringLiteral("双音组5") << QStringLiteral("Dual audio group 5");
     QTest::newRow("off") << int(C::BusyLockout) << QStringLiteral("开") << QStringLiteral("ON");
@@ -554,7 +556,8 @@ void TestTranslations::openListShowsAndFindsShownEntries()
     QVERIFY(box);
     const FieldInfo &field = OptionLists::channelColumn(static_cast<ChannelColumn>(column));
     QCOMPARE(itemsOf(box), OptionLists::shownEntries(field.entries));
-    QCOMPARE(box->lineEdit()->text(), OptionLists::shownEntry(f.table().text(1, static_cast<ChannelColumn>(column))));
+    QCOMPARE(box->lineEdit()->text(),
+             OptionLists::shownEntry(f.table().text(1, static_cast<ChannelColumn>(column))));
 
     QInputMethodEvent commit;
     commit.setCommitString(typed);
@@ -567,16 +570,20 @@ void TestTranslations::openListShowsAndFindsShownEntries()
 void TestTranslations::panelsShowEntriesStoreThemAsTheyAre_data()
 {
     QTest::addColumn<int>("choice");
-    QTest::addColumn<QStringList>("backlight");   // the function option's items
-    QTest::addColumn<QStringList>("direction");   // the frequency mode's offset direction
-    QTest::addColumn<QStringList>("signaling");   // the first two of the frequency mode's start signaling
+    QTest::addColumn<QStringList>("backlight"); // the function option's items
+    QTest::addColumn<QStringList>("direction"); // the frequency mode's offset direction
+    QTest::addColumn<QStringList>("signaling"); // the first two of the frequency mode's start signaling
     QTest::newRow("Chinese") << int(Language::Choice::Chinese)
-                             << QStringList{QStringLiteral("关"), QStringLiteral("开"), QStringLiteral("自动")}
-                             << QStringList{QStringLiteral("关"), QStringLiteral("正向"), QStringLiteral("负向")}
+                             << QStringList{QStringLiteral("关"), QStringLiteral("开"),
+                                            QStringLiteral("自动")}
+                             << QStringList{QStringLiteral("关"), QStringLiteral("正向"),
+                                            QStringLiteral("负向")}
                              << QStringList{QStringLiteral("关"), QStringLiteral("双音组 1")};
     QTest::newRow("English") << int(Language::Choice::English)
-                             << QStringList{QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Automatic")}
-                             << QStringList{QStringLiteral("OFF"), QStringLiteral("Plus"), QStringLiteral("Reduction")}
+                             << QStringList{QStringLiteral("OFF"), QStringLiteral("ON"),
+                                            QStringLiteral("Automatic")}
+                             << QStringList{QStringLiteral("OFF"), QStringLiteral("Plus"),
+                                            QStringLiteral("Reduction")}
                              << QStringList{QStringLiteral("OFF"), QStringLiteral("Dual audio group 1")};
 }
 
@@ -606,7 +613,8 @@ void TestTranslations::panelsShowEntriesStoreThemAsTheyAre()
     pick(offset, 2);
     pick(start, 1);
     QCOMPARE(store.document().functionOptions[FunctionOption::Backlight], QStringLiteral("Automatic"));
-    QCOMPARE(store.document().frequencyMode[FrequencyModeField::OffsetDirection], QStringLiteral("Reduction"));
+    QCOMPARE(store.document().frequencyMode[FrequencyModeField::OffsetDirection],
+             QStringLiteral("Reduction"));
     QCOMPARE(store.document().frequencyMode[FrequencyModeField::TxStartSignaling],
              QStringLiteral("Dual audio group 1"));
 
@@ -643,7 +651,8 @@ void TestTranslations::differencesShowEntriesInTheLanguage()
                                  QStringLiteral("function_options.voice: 开 -> 关"),
                                  QStringLiteral("frequency_mode.rx_tone: 0FF -> D023N")}));
     // The command line's list keeps the entries: it is read by scripts as well as by people.
-    QCOMPARE(DocumentDiff::compare(plan, other).first().line(), QStringLiteral("channel 1 bandwidth: Narrow -> Wide"));
+    QCOMPARE(DocumentDiff::compare(plan, other).first().line(),
+             QStringLiteral("channel 1 bandwidth: Narrow -> Wide"));
 }
 
 // Help > Language, picked with the mouse: remembered, and a change of language is announced for the
@@ -749,10 +758,10 @@ void TestTranslations::cliFollowsTheSystem_data()
                              << titleChinese << wideChinese;
     QTest::newRow("LANGUAGE first") << QStringLiteral("en_US.UTF-8") << QStringLiteral("zh_CN:en") << chinese
                                     << contentChinese << titleChinese << wideChinese;
-    QTest::newRow("neither: English")
-        << QStringLiteral("de_DE.UTF-8") << QString() << english << contentEnglish << titleEnglish << wideEnglish;
-    QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish
-                              << titleEnglish << wideEnglish;
+    QTest::newRow("neither: English") << QStringLiteral("de_DE.UTF-8") << QString() << english
+                                      << contentEnglish << titleEnglish << wideEnglish;
+    QTest::newRow("C locale") << QStringLiteral("C") << QString() << english << contentEnglish << titleEnglish
+                              << wideEnglish;
 }
 
 void TestTranslations::cliFollowsTheSystem()

@@ -6,8 +6,8 @@
 #include "editor/dtmfgroupdialog.h"
 #include "editor/mainwindow.h"
 #include "editor/optionpanels.h"
-#include "files/datfile.h"
 #include "files/atomicfile.h"
+#include "files/datfile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,14 +58,16 @@ private slots:
             QTest::keyClicks(box, QStringLiteral("145.5"));
             QTest::keyClick(box, Qt::Key_Return);
             QCoreApplication::processEvents();
-        }) << QStringLiteral("Enter channel 5, Receiving frequency (with defaults)") << true;
+        }) << QStringLiteral("Enter channel 5, Receiving frequency (with defaults)")
+                                                       << true;
         QTest::newRow("panel selection") << Step([](MainWindow &w) {
             w.pages()->setCurrentIndex(1);
             auto *combo = w.findChild<QComboBox *>(QStringLiteral("sendTimeoutList"));
             QVERIFY(combo);
             combo->setCurrentIndex(10);
             emit combo->activated(10);
-        }) << QStringLiteral("Set Send timeout:") << true;
+        }) << QStringLiteral("Set Send timeout:")
+                                         << true;
         QTest::newRow("panel text") << Step([](MainWindow &w) {
             w.pages()->setCurrentIndex(1);
             auto *box = w.findChild<QLineEdit *>(QStringLiteral("vfoFrequencyEdit"));
@@ -73,21 +75,26 @@ private slots:
             box->setFocus();
             QTest::keyClicks(box, QStringLiteral("446"));
             QTest::keyClick(box, Qt::Key_Return);
-        }) << QStringLiteral("Set Receive mode:") << true;
+        }) << QStringLiteral("Set Receive mode:")
+                                    << true;
         QTest::newRow("dual audio groups") << Step([](MainWindow &w) {
             DtmfGroupDialog dialog(w.store(), &w);
             QTest::keyClicks(dialog.codeEdit(3), QStringLiteral("*#9"));
             dialog.findChild<QPushButton *>(QStringLiteral("sureButton"))->click();
-        }) << QStringLiteral("Edit dual audio groups") << true;
+        }) << QStringLiteral("Edit dual audio groups")
+                                           << true;
         QTest::newRow("paste") << Step([](MainWindow &w) {
             w.grid()->setCurrentIndex(w.grid()->model()->index(9, 1));
             QVERIFY(w.grid()->pasteText(QStringLiteral("430\t431\n432\t433")).isEmpty());
-        }) << QStringLiteral("Paste 2 x 2 cells") << true;
+        }) << QStringLiteral("Paste 2 x 2 cells")
+                               << true;
         QTest::newRow("move channel") << Step([](MainWindow &w) {
             w.grid()->setCurrentIndex(w.grid()->model()->index(0, 0));
             w.grid()->moveChannelsDown();
-        }) << QStringLiteral("Move channels 1 down") << true;
-        QTest::newRow("new") << Step([](MainWindow &w) { w.newDocument(); }) << QStringLiteral("New") << false;
+        }) << QStringLiteral("Move channels 1 down")
+                                      << true;
+        QTest::newRow("new") << Step([](MainWindow &w) { w.newDocument(); }) << QStringLiteral("New")
+                             << false;
     }
     void everyStepUndoesExactly()
     {
@@ -109,7 +116,8 @@ private slots:
         QCOMPARE(w.isWindowModified(), leavesModified);
         w.store()->undoStack()->undo();
         QVERIFY(w.store()->document() == before);
-        QCOMPARE(w.store()->isModified(), !leavesModified); // back at the saved state, or away from the new one
+        QCOMPARE(w.store()->isModified(),
+                 !leavesModified); // back at the saved state, or away from the new one
         w.store()->undoStack()->redo();
         QVERIFY(w.store()->document() == after);
     }
@@ -127,7 +135,8 @@ private slots:
         MainWindow w;
         w.store()->replaceDocument(plan(), QStringLiteral("fixture"));
         const RadioDocument mine = w.store()->document();
-        QCOMPARE(AccessFixtures::namesOf(AccessFixtures::openThroughMenu(&w, path)), QStringList{QStringLiteral("QFileDialog")});
+        QCOMPARE(AccessFixtures::namesOf(AccessFixtures::openThroughMenu(&w, path)),
+                 QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(!w.store()->isModified());
         QCOMPARE(w.store()->document().channels.text(77, C::Receive), QStringLiteral("440.00000"));
         // Open decodes onto what was there: channel 1 of the plan is overwritten by the file's

@@ -18,7 +18,8 @@ QString joined(const QString &first, const QString &second)
 LinkResult RadioWriter::write(const QString &port, const RadioImage &image)
 {
     if (image.size() != BlockMap::kBlockCount)
-        return LinkResult::outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
+        return LinkResult::outcome(LinkResult::Failed, LinkResult::Cause::BadImage,
+                                   LinkMessages::writeFailed());
     if (LinkResult opened = m_link.open(port, LinkMessages::writeFailed()); !opened.ok())
         return opened;
     if (const RadioLink::WakeAnswer answer = m_link.wake(); answer != RadioLink::WakeAnswer::Acknowledged)
@@ -31,15 +32,17 @@ LinkResult RadioWriter::writeNextRadio(const QString &port, const RadioImage &im
     using WakeAnswer = RadioLink::WakeAnswer;
     using PortPresence = RadioLink::PortPresence;
     if (image.size() != BlockMap::kBlockCount)
-        return LinkResult::outcome(LinkResult::Failed, LinkResult::Cause::BadImage, LinkMessages::writeFailed());
+        return LinkResult::outcome(LinkResult::Failed, LinkResult::Cause::BadImage,
+                                   LinkMessages::writeFailed());
     m_link.begin(port);
     for (;;) {
         if (m_link.cancelled()) {
             m_link.close();
-            return LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::NoRadio,
-                                       QCoreApplication::translate(
-                                           "RadioLink", "Stopped while waiting for a radio on %1; nothing was written.")
-                                           .arg(m_link.portLabel()));
+            return LinkResult::outcome(
+                LinkResult::Cancelled, LinkResult::Cause::NoRadio,
+                QCoreApplication::translate("RadioLink",
+                                            "Stopped while waiting for a radio on %1; nothing was written.")
+                    .arg(m_link.portLabel()));
         }
         LinkResult opened;
         const PortPresence presence = m_link.openToWait(port, &opened);
@@ -116,18 +119,20 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
             const QString blockFailed =
                 options.changedOnly
                     ? QCoreApplication::translate(
-                          "RadioLink", "Block %1 of %2 could not be read from %3 to see what differs. Check the "
-                                       "cable and that the radio is switched on, then write again. Nothing was "
-                                       "written.")
+                          "RadioLink",
+                          "Block %1 of %2 could not be read from %3 to see what differs. Check the "
+                          "cable and that the radio is switched on, then write again. Nothing was "
+                          "written.")
                     : QCoreApplication::translate(
-                          "RadioLink", "Block %1 of %2 could not be read from %3 to keep what it holds before "
-                                       "writing. Check the cable and that the radio is switched on, then write "
-                                       "again. Nothing was written.");
-            return m_link.readFailure(LinkMessages::writeFailed(),
-                                      QCoreApplication::translate("RadioLink",
-                                                                  "Writing was cancelled while the radio was read; "
-                                                                  "nothing was written."),
-                                      QCoreApplication::translate("RadioLink", "Nothing was written."), blockFailed);
+                          "RadioLink",
+                          "Block %1 of %2 could not be read from %3 to keep what it holds before "
+                          "writing. Check the cable and that the radio is switched on, then write "
+                          "again. Nothing was written.");
+            return m_link.readFailure(
+                LinkMessages::writeFailed(),
+                QCoreApplication::translate("RadioLink", "Writing was cancelled while the radio was read; "
+                                                         "nothing was written."),
+                QCoreApplication::translate("RadioLink", "Nothing was written."), blockFailed);
         }
         // What the radio held is kept before any of it is overwritten.
         if (m_heldBeforeWriting)
@@ -181,13 +186,14 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
         // Nothing but the radio's acknowledgements says the frames arrived: frames without one
         // may not have, and only reading the radio back can tell.
         if (written.unacknowledged > 0)
-            done.summary += QLatin1Char(' ') +
-                            QCoreApplication::translate(
-                                "RadioLink", "%1 of %2 frames were not acknowledged by the radio (some radios never "
-                                             "do): write with the check after writing, or read the radio, to be sure "
-                                             "it holds the plan.")
-                                .arg(written.unacknowledged)
-                                .arg(count);
+            done.summary +=
+                QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "RadioLink", "%1 of %2 frames were not acknowledged by the radio (some radios never "
+                                 "do): write with the check after writing, or read the radio, to be sure "
+                                 "it holds the plan.")
+                    .arg(written.unacknowledged)
+                    .arg(count);
         return withAcknowledgements(done);
     }
 
@@ -195,34 +201,38 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
     // unread: the blocks that could not be compared; why: what kept them from being read back.
     const auto notReadBack = [&](const QString &why, int unread) {
         const QString advice = QCoreApplication::translate(
-            "RadioLink", "Check the cable and that the radio is switched on, then read the radio to see what it holds.");
+            "RadioLink",
+            "Check the cable and that the radio is switched on, then read the radio to see what it holds.");
         const QString what =
             unread >= count
-                ? QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so none were compared.")
+                ? QCoreApplication::translate("RadioLink",
+                                              "All %1 blocks were written, but %2, so none were compared.")
                       .arg(count)
                       .arg(why)
-                : QCoreApplication::translate("RadioLink", "All %1 blocks were written, but %2, so %3 of them were not "
-                                                           "compared; the other %4 hold what was written.")
+                : QCoreApplication::translate("RadioLink",
+                                              "All %1 blocks were written, but %2, so %3 of them were not "
+                                              "compared; the other %4 hold what was written.")
                       .arg(count)
                       .arg(why)
                       .arg(unread)
                       .arg(count - unread);
-        LinkResult result =
-            m_link.fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack, what + QLatin1Char(' ') + advice);
+        LinkResult result = m_link.fail(LinkMessages::writeFailed(), LinkResult::Cause::NotReadBack,
+                                        what + QLatin1Char(' ') + advice);
         result.blocks = count;
         result.differingBlocks = unread >= count ? -1 : 0;
         return withAcknowledgements(result);
     };
     if (m_link.wakeWithin(LinkTiming::kSettleMs) != RadioLink::WakeAnswer::Acknowledged)
         return notReadBack(
-            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"), count);
+            QCoreApplication::translate("RadioLink", "the radio could not be read back to check them"),
+            count);
     QStringList readBack;
     if (!m_link.readBlocks(&readBack, false, progressBase + count, total, blocks) && m_link.cancelled()) {
-        LinkResult result =
-            LinkResult::outcome(LinkResult::Cancelled, LinkResult::Cause::Cancelled,
-                                QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was "
-                                                                         "cancelled, so they were not compared.")
-                                    .arg(count));
+        LinkResult result = LinkResult::outcome(
+            LinkResult::Cancelled, LinkResult::Cause::Cancelled,
+            QCoreApplication::translate("RadioLink", "All %1 blocks were written; the check was "
+                                                     "cancelled, so they were not compared.")
+                .arg(count));
         result.blocks = count;
         return withAcknowledgements(m_link.finish(result));
     }
@@ -240,18 +250,21 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
     const RadioLink::BlocksFailure failure = m_link.blocksFailure();
     const QString unreadWhy =
         failure == RadioLink::BlocksFailure::Silent || failure == RadioLink::BlocksFailure::LineLost
-            ? QCoreApplication::translate("RadioLink", "the radio stopped answering when it was read back to check them")
+            ? QCoreApplication::translate("RadioLink",
+                                          "the radio stopped answering when it was read back to check them")
             : QCoreApplication::translate("RadioLink", "the read-back was garbled or missed blocks");
     if (differing > 0) {
-        QString detail = QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write "
-                                                                  "again; if they still differ, the radio does not "
-                                                                  "keep what it is sent.")
-                             .arg(differing)
-                             .arg(count);
+        QString detail =
+            QCoreApplication::translate("RadioLink", "%1 of %2 blocks differ from what was written. Write "
+                                                     "again; if they still differ, the radio does not "
+                                                     "keep what it is sent.")
+                .arg(differing)
+                .arg(count);
         if (unread > 0)
-            detail += QLatin1Char(' ') + QCoreApplication::translate("RadioLink", "%1 more could not be compared: %2.")
-                                             .arg(unread)
-                                             .arg(unreadWhy);
+            detail += QLatin1Char(' ') +
+                      QCoreApplication::translate("RadioLink", "%1 more could not be compared: %2.")
+                          .arg(unread)
+                          .arg(unreadWhy);
         LinkResult result = m_link.fail(LinkMessages::writeFailed(), LinkResult::Cause::Differs, detail);
         result.blocks = count;
         result.differingBlocks = differing;
@@ -261,7 +274,8 @@ LinkResult RadioWriter::writeAwake(const RadioImage &image)
         return notReadBack(unreadWhy, unread);
     done.checked = true;
     done = m_link.finish(done);
-    done.summary = QCoreApplication::translate("RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
+    done.summary = QCoreApplication::translate(
+                       "RadioLink", "Wrote %1 to %2 in %3 s, checked: the radio holds what was written.")
                        .arg(writtenText, m_link.portLabel(), LinkMessages::seconds(done.elapsedMs));
     return withAcknowledgements(done);
 }

@@ -24,7 +24,9 @@ struct RadioWriteOptions {
 // link paces the blocks; the writer's options say what it does around them.
 class RadioWriter {
 public:
-    explicit RadioWriter(RadioLink &link, RadioWriteOptions options = {}) : m_link(link), m_options(options) {}
+    explicit RadioWriter(RadioLink &link, RadioWriteOptions options = {}) : m_link(link), m_options(options)
+    {
+    }
 
     const RadioWriteOptions &options() const { return m_options; }
 

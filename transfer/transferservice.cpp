@@ -22,9 +22,8 @@ TransferService::TransferService(Transport &transport, LinkOptions options, Radi
         return said;
     });
     // What the radio held before the write is all that is left of it after.
-    m_writer.setHeldBeforeWriting([this](const RadioImage &held) {
-        return keepBackup(held, QStringLiteral("held"), &m_heldBackup);
-    });
+    m_writer.setHeldBeforeWriting(
+        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held"), &m_heldBackup); });
 }
 
 QString TransferService::shownPort(const QString &port)
@@ -55,8 +54,9 @@ LinkResult TransferService::withHeldBackup(LinkResult result) const
     if (m_heldBackup.isEmpty())
         return result;
     result.heldBackup = m_heldBackup;
-    const QString where = QCoreApplication::translate("TransferService", "What the radio held before is kept in %1.")
-                              .arg(displayPath(m_heldBackup));
+    const QString where =
+        QCoreApplication::translate("TransferService", "What the radio held before is kept in %1.")
+            .arg(displayPath(m_heldBackup));
     // The end of the one line that says what was done, or of the advice after a failure: the way
     // back is needed most when the radio is left partly written.
     QString &account = result.ok() ? result.summary : result.detail;

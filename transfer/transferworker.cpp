@@ -3,7 +3,8 @@
 #include "link/transport.h"
 #include "transfer/transferservice.h"
 
-TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options, TransportMaker makeTransport)
+TransferWorker::TransferWorker(Kind kind, const QString &port, const LinkOptions &options,
+                               TransportMaker makeTransport)
     : m_kind(kind), m_port(port), m_options(options), m_makeTransport(std::move(makeTransport))
 {
     qRegisterMetaType<LinkResult>();

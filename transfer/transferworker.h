@@ -3,15 +3,13 @@
 #include "codec/radiodocument.h"
 #include "codec/radioimage.h"
 #include "link/radiolink.h"
+#include "link/transport.h"
 #include "transfer/radiowriter.h"
 
 #include <QObject>
-
 #include <atomic>
 #include <functional>
 #include <memory>
-
-#include "link/transport.h"
 
 // Runs one command of the transfer service in a worker thread and reports through signals, so
 // that the window keeps painting and answering while the radio is busy.
@@ -24,10 +22,10 @@ public:
     TransferWorker(Kind kind, const QString &port, const LinkOptions &options,
                    TransportMaker makeTransport = ::makeTransport);
 
-    void setDocument(const RadioDocument &document) { m_document = document; } // for Read: decoded into
-    void setImage(const RadioImage &image) { m_image = image; }                // for Write
-    void setWriteOptions(const RadioWriteOptions &options) { m_write = options; }   // for Write
-    void setFlagOn(bool on) { m_flagOn = on; }                                 // for Flag
+    void setDocument(const RadioDocument &document) { m_document = document; }    // for Read: decoded into
+    void setImage(const RadioImage &image) { m_image = image; }                   // for Write
+    void setWriteOptions(const RadioWriteOptions &options) { m_write = options; } // for Write
+    void setFlagOn(bool on) { m_flagOn = on; }                                    // for Flag
     // The port as the user knows it, for the messages.
     void setPortLabel(const QString &label) { m_portLabel = label; }
     // Thread-safe: stops the transfer at the next block.
