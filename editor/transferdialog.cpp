@@ -65,7 +65,10 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     layout->addLayout(options);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
-    setMinimumWidth(380);
+    // Never narrower than its check boxes need, however small the screen: an explicit minimum
+    // width on the dialog would let Qt squeeze their texts.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    m_progress->setMinimumWidth(360);
 }
 
 void TransferDialog::setPort(const QString &label)

@@ -345,6 +345,27 @@ private slots:
         QVERIFY(w.store()->document() == doc);
     }
 
+    // On a small screen (the offscreen one is 800 pixels wide) the dialogs grow to what their check
+    // boxes need instead of cutting their texts.
+    void transferDialogsShowWholeTexts_data()
+    {
+        QTest::addColumn<TransferDialog::Kind>("kind");
+        QTest::newRow("Read") << TransferDialog::Kind::Read;
+        QTest::newRow("Write") << TransferDialog::Kind::Write;
+    }
+    void transferDialogsShowWholeTexts()
+    {
+        QFETCH(TransferDialog::Kind, kind);
+        TransferDialog dialog(kind);
+        dialog.setPort(QStringLiteral("/dev/ttyUSB0"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
+        QVERIFY(!boxes.isEmpty());
+        for (const QCheckBox *box : boxes)
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+    }
+
     // The check after writing is ticked at every opening of the Write dialog: neither unticking it
     // for one write nor what an earlier version kept in the settings leaves it off for the next.
     void verifyAfterWritingStartsTicked()
