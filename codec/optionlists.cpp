@@ -51,6 +51,16 @@ FieldInfo textField(const char *control, const char *label, const char *key, con
     return FieldInfo{s(control), s(label), s(key), {}, {}, s(startup)};
 }
 
+// A channel column: cells start empty; once a row has a frequency, an option cell takes
+// channelDefault.
+FieldInfo channelField(const char *control, const char *label, const char *key, QStringList entries = {},
+                       const char *channelDefault = "")
+{
+    FieldInfo field{s(control), s(label), s(key), std::move(entries), {}, {}};
+    field.channelDefault = s(channelDefault);
+    return field;
+}
+
 // The entries that mean something in words, each spelled once. The lists, the document, the files and
 // the radio's codes keep them in English; only what a person reads is shown in the program's language
 // (shownEntry). Numbers, steps and the tone codes ("67.0HZ", "D023N", "0FF") are the radio's own and
@@ -107,95 +117,40 @@ const FieldInfo &channelColumn(ChannelColumn column)
     // The grid's own lists. Their orders differ from the panel's (Wide before Narrow here).
     // Channel cells start empty; startupText holds nothing for them. Once a row has a frequency,
     // its option cells take channelDefault.
-    static const std::array<FieldInfo, kChannelColumnCount> columns = {
-        FieldInfo{s("channelGrid"), s(QT_TRANSLATE_NOOP("OptionLists", "Channel")), s("channel"), {}, {}, {}},
-        FieldInfo{s("receiveFrequencyEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Receiving frequency")),
-                  s("rx"),
-                  {},
-                  {},
-                  {}},
-        FieldInfo{s("transmitFrequencyEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Transmitting frequency")),
-                  s("tx"),
-                  {},
-                  {},
-                  {}},
-        FieldInfo{s("decodeToneEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode")),
-                  s("decode"),
-                  ToneTable::entries(),
-                  {},
-                  {},
-                  false,
-                  s("0FF")},
-        FieldInfo{s("encodeToneEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code")),
-                  s("encode"),
-                  ToneTable::entries(),
-                  {},
-                  {},
-                  false,
-                  s("0FF")},
-        FieldInfo{s("bandwidthEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow")),
-                  s("bandwidth"),
-                  list({kWide, kNarrow}),
-                  {},
-                  {},
-                  false,
-                  s(kWide)},
-        FieldInfo{s("powerEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Powe")),
-                  s("power"),
-                  list({kHigh, kLow}),
-                  {},
-                  {},
-                  false,
-                  s(kHigh)},
-        FieldInfo{s("scanEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Scanning")),
-                  s("scan"),
-                  list({kOn, kOff}),
-                  {},
-                  {},
-                  false,
-                  s(kOn)},
-        FieldInfo{s("busyLockoutEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Busy lockout")),
-                  s("busy_lockout"),
-                  list({kOff, kOn}),
-                  {},
-                  {},
-                  false,
-                  s(kOff)},
-        // The blanks after "Silent mode" widen the column in the grid.
-        FieldInfo{s("silentModeEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Silent mode               ")),
-                  s("silent_mode"),
-                  silentModes(),
-                  {},
-                  {}},
-        FieldInfo{s("receiveSignalingEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Receives signaling")),
-                  s("rx_signaling"),
-                  signalingChoices(),
-                  {},
-                  {}},
-        FieldInfo{s("startSignalingEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Transmitter start signaling")),
-                  s("tx_start_signaling"),
-                  signalingChoices(),
-                  {},
-                  {}},
-        FieldInfo{s("endSignalingEditor"),
-                  s(QT_TRANSLATE_NOOP("OptionLists", "Transmitter end signaling")),
-                  s("tx_end_signaling"),
-                  signalingChoices(),
-                  {},
-                  {}},
-        FieldInfo{s("nameEditor"), s(QT_TRANSLATE_NOOP("OptionLists", "Name")), s("name"), {}, {}, {}, true},
-    };
+    static const std::array<FieldInfo, kChannelColumnCount> columns = [] {
+        std::array<FieldInfo, kChannelColumnCount> c = {
+            channelField("channelGrid", QT_TRANSLATE_NOOP("OptionLists", "Channel"), "channel"),
+            channelField("receiveFrequencyEditor", QT_TRANSLATE_NOOP("OptionLists", "Receiving frequency"),
+                         "rx"),
+            channelField("transmitFrequencyEditor",
+                         QT_TRANSLATE_NOOP("OptionLists", "Transmitting frequency"), "tx"),
+            channelField("decodeToneEditor", QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Decode"), "decode",
+                         ToneTable::entries(), "0FF"),
+            channelField("encodeToneEditor", QT_TRANSLATE_NOOP("OptionLists", "CT/DCS Code"), "encode",
+                         ToneTable::entries(), "0FF"),
+            channelField("bandwidthEditor", QT_TRANSLATE_NOOP("OptionLists", "Wide Narrow"), "bandwidth",
+                         list({kWide, kNarrow}), kWide),
+            channelField("powerEditor", QT_TRANSLATE_NOOP("OptionLists", "Powe"), "power",
+                         list({kHigh, kLow}), kHigh),
+            channelField("scanEditor", QT_TRANSLATE_NOOP("OptionLists", "Scanning"), "scan",
+                         list({kOn, kOff}), kOn),
+            channelField("busyLockoutEditor", QT_TRANSLATE_NOOP("OptionLists", "Busy lockout"),
+                         "busy_lockout", list({kOff, kOn}), kOff),
+            // The blanks after "Silent mode" widen the column in the grid.
+            channelField("silentModeEditor", QT_TRANSLATE_NOOP("OptionLists", "Silent mode               "),
+                         "silent_mode", silentModes()),
+            channelField("receiveSignalingEditor", QT_TRANSLATE_NOOP("OptionLists", "Receives signaling"),
+                         "rx_signaling", signalingChoices()),
+            channelField("startSignalingEditor",
+                         QT_TRANSLATE_NOOP("OptionLists", "Transmitter start signaling"),
+                         "tx_start_signaling", signalingChoices()),
+            channelField("endSignalingEditor", QT_TRANSLATE_NOOP("OptionLists", "Transmitter end signaling"),
+                         "tx_end_signaling", signalingChoices()),
+            channelField("nameEditor", QT_TRANSLATE_NOOP("OptionLists", "Name"), "name"),
+        };
+        c[static_cast<size_t>(ChannelColumn::Name)].freeText = true;
+        return c;
+    }();
     return columns.at(static_cast<size_t>(column));
 }
 
