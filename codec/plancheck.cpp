@@ -64,7 +64,9 @@ int nameWidth(const QString &name)
 
 QString licenceName(const LicenceProfile &licence)
 {
-    return licence.number.isEmpty() ? QCoreApplication::translate("PlanCheck", "The licence") : QCoreApplication::translate("PlanCheck", "Licence %1").arg(licence.number);
+    return licence.number.isEmpty()
+               ? QCoreApplication::translate("PlanCheck", "The licence")
+               : QCoreApplication::translate("PlanCheck", "Licence %1").arg(licence.number);
 }
 
 class Checker {
@@ -78,7 +80,8 @@ public:
     {
         if (m_licence && m_licence->expires.isValid() && m_licence->expires < today)
             add(Severity::Error, Kind::LicenceExpired, 0, ChannelColumn::Number,
-                QCoreApplication::translate("PlanCheck", "%1 ended on %2; have it renewed before programming radios under it.")
+                QCoreApplication::translate(
+                    "PlanCheck", "%1 ended on %2; have it renewed before programming radios under it.")
                     .arg(licenceName(*m_licence), m_licence->expires.toString(Qt::ISODate)));
         for (int row = 1; row <= kChannelCount; ++row) {
             if (m_document.channels.isInUse(row))
@@ -92,10 +95,7 @@ public:
     }
 
 private:
-    const QString &cell(int row, ChannelColumn column) const
-    {
-        return m_document.channels.cell(row, column);
-    }
+    const QString &cell(int row, ChannelColumn column) const { return m_document.channels.cell(row, column); }
 
     void add(Severity severity, Kind kind, int channel, ChannelColumn column, const QString &text)
     {
@@ -112,24 +112,32 @@ private:
                 continue;
             if (*count < kExactFrom || *count > kExactTo)
                 add(Severity::Warning, Kind::OutsideRadioRange, row, column,
-                    QCoreApplication::translate("PlanCheck", "%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency "
-                       "exactly; check the number.")
+                    QCoreApplication::translate(
+                        "PlanCheck",
+                        "%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency "
+                        "exactly; check the number.")
                         .arg(Frequency::shortestMHz(*count)));
             else if (!onRaster(*count))
                 add(Severity::Warning, Kind::OffRaster, row, column,
-                    QCoreApplication::translate("PlanCheck", "%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.")
+                    QCoreApplication::translate(
+                        "PlanCheck",
+                        "%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.")
                         .arg(mhz(*count)));
         }
         if (cell(row, ChannelColumn::Transmit).isEmpty())
             add(Severity::Note, Kind::ReceiveOnly, row, ChannelColumn::Transmit,
-                QCoreApplication::translate("PlanCheck", "The channel has no transmitting frequency, so it only receives; enter one if "
-                   "it should transmit."));
+                QCoreApplication::translate(
+                    "PlanCheck",
+                    "The channel has no transmitting frequency, so it only receives; enter one if "
+                    "it should transmit."));
         if (receive && transmit) {
             const quint32 offset = *transmit > *receive ? *transmit - *receive : *receive - *transmit;
             if (offset > widestOffset(*receive))
                 add(Severity::Warning, Kind::ImplausibleOffset, row, ChannelColumn::Transmit,
-                    QCoreApplication::translate("PlanCheck", "The transmitting frequency lies %1 MHz from the receiving one, further than "
-                       "repeaters in this band use; check both.")
+                    QCoreApplication::translate(
+                        "PlanCheck",
+                        "The transmitting frequency lies %1 MHz from the receiving one, further than "
+                        "repeaters in this band use; check both.")
                         .arg(Frequency::shortestMHz(offset)));
         }
         if (transmit && m_licence)
@@ -145,7 +153,8 @@ private:
         const QString &power = cell(row, ChannelColumn::Power);
         if (m_licence->spacingHz > 0 && m_licence->spacingHz <= 12500 && bandwidth == QLatin1String("Wide"))
             add(Severity::Error, Kind::WideOnNarrowLicence, row, ChannelColumn::Bandwidth,
-                QCoreApplication::translate("PlanCheck", "%1 grants %2 kHz channels only; set the channel to Narrow.")
+                QCoreApplication::translate("PlanCheck",
+                                            "%1 grants %2 kHz channels only; set the channel to Narrow.")
                     .arg(licenceName(*m_licence), QString::number(m_licence->spacingHz / 1000.0)));
         // A profile that lists no frequencies (only the customer, say) sets no limit on them.
         if (m_licence->transmit.isEmpty())
@@ -158,8 +167,10 @@ private:
         }
         if (covering.isEmpty()) {
             add(Severity::Error, Kind::OutsideLicence, row, ChannelColumn::Transmit,
-                QCoreApplication::translate("PlanCheck", "%1 does not allow transmitting on %2 MHz; change the frequency or the licence "
-                   "profile.")
+                QCoreApplication::translate(
+                    "PlanCheck",
+                    "%1 does not allow transmitting on %2 MHz; change the frequency or the licence "
+                    "profile.")
                     .arg(licenceName(*m_licence), mhz(transmit)));
             return;
         }
@@ -175,16 +186,20 @@ private:
             return;
         if (std::none_of(covering.begin(), covering.end(), allowsBandwidth))
             add(Severity::Error, Kind::BandwidthOverLicence, row, ChannelColumn::Bandwidth,
-                QCoreApplication::translate("PlanCheck", "%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.")
+                QCoreApplication::translate(
+                    "PlanCheck", "%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.")
                     .arg(licenceName(*m_licence), mhz(transmit)));
         else if (std::none_of(covering.begin(), covering.end(), allowsPower))
             add(Severity::Error, Kind::PowerOverLicence, row, ChannelColumn::Power,
-                QCoreApplication::translate("PlanCheck", "%1 allows only low power on %2 MHz; set the channel to Low.")
+                QCoreApplication::translate("PlanCheck",
+                                            "%1 allows only low power on %2 MHz; set the channel to Low.")
                     .arg(licenceName(*m_licence), mhz(transmit)));
         else
             add(Severity::Error, Kind::PowerOverLicence, row, ChannelColumn::Power,
-                QCoreApplication::translate("PlanCheck", "%1 allows %2 MHz only as Narrow with low power; set the channel to Narrow and "
-                   "Low.")
+                QCoreApplication::translate(
+                    "PlanCheck",
+                    "%1 allows %2 MHz only as Narrow with low power; set the channel to Narrow and "
+                    "Low.")
                     .arg(licenceName(*m_licence), mhz(transmit)));
     }
 
@@ -205,13 +220,16 @@ private:
             if (column != ChannelColumn::SilentMode && group > 0 &&
                 m_document.dtmfGroups[std::size_t(group - 1)].isEmpty())
                 add(Severity::Warning, Kind::EmptyDtmfGroup, row, column,
-                    QCoreApplication::translate("PlanCheck", "%1 is empty; enter its code or choose another group.")
+                    QCoreApplication::translate("PlanCheck",
+                                                "%1 is empty; enter its code or choose another group.")
                         .arg(OptionLists::shownEntry(text)));
         }
         // New channels leave these empty, as the radio software does: one note a channel is enough.
         if (!unset.isEmpty())
             add(Severity::Note, Kind::OptionNotSet, row, firstUnset,
-                QCoreApplication::translate("PlanCheck", "Not set: %1. The radio then decides what the channel does; choose an entry for each.")
+                QCoreApplication::translate(
+                    "PlanCheck",
+                    "Not set: %1. The radio then decides what the channel does; choose an entry for each.")
                     .arg(unset.join(QStringLiteral(", "))));
     }
 
@@ -222,8 +240,10 @@ private:
             return;
         if (nameWidth(name) > kChannelNameLength)
             add(Severity::Note, Kind::LongName, row, ChannelColumn::Name,
-                QCoreApplication::translate("PlanCheck", "The name is wider than %1 letters (a Chinese character takes two), more than "
-                   "the grid and the channel sheet show on a line; shorten it.")
+                QCoreApplication::translate(
+                    "PlanCheck",
+                    "The name is wider than %1 letters (a Chinese character takes two), more than "
+                    "the grid and the channel sheet show on a line; shorten it.")
                     .arg(kChannelNameLength));
         const QString key = name.toCaseFolded();
         const auto earlier = m_names.constFind(key);
@@ -232,7 +252,9 @@ private:
             return;
         }
         add(Severity::Warning, Kind::SameName, row, ChannelColumn::Name,
-            QCoreApplication::translate("PlanCheck", "Channel %1 has the same name; give each channel a name of its own.").arg(*earlier));
+            QCoreApplication::translate("PlanCheck",
+                                        "Channel %1 has the same name; give each channel a name of its own.")
+                .arg(*earlier));
     }
 
     void checkSameChannel(int row)
@@ -247,8 +269,10 @@ private:
             return;
         }
         add(Severity::Warning, Kind::SameChannel, row, ChannelColumn::Number,
-            QCoreApplication::translate("PlanCheck", "The channel is the same as channel %1 in every field the radio keeps; clear one of "
-               "them or change it.")
+            QCoreApplication::translate(
+                "PlanCheck",
+                "The channel is the same as channel %1 in every field the radio keeps; clear one of "
+                "them or change it.")
                 .arg(*earlier));
     }
 
@@ -273,16 +297,20 @@ private:
                 const QString &decode = cell(row, ChannelColumn::Decode);
                 if (row != first && decode != firstDecode && !(isOff(decode) && isOff(firstDecode)))
                     add(Severity::Note, Kind::DecodeTonesDiffer, row, ChannelColumn::Decode,
-                        QCoreApplication::translate("PlanCheck", "Channel %1 receives the same frequency with decode %2, this one with %3; "
-                           "check that both are meant.")
+                        QCoreApplication::translate(
+                            "PlanCheck",
+                            "Channel %1 receives the same frequency with decode %2, this one with %3; "
+                            "check that both are meant.")
                             .arg(first)
                             .arg(isOff(firstDecode) ? OptionLists::shownEntry(QStringLiteral("OFF"))
                                                     : firstDecode,
                                  isOff(decode) ? OptionLists::shownEntry(QStringLiteral("OFF")) : decode));
                 if (!isOff(decode) && isOff(cell(row, ChannelColumn::Encode)))
                     add(Severity::Warning, Kind::DecodeWithoutEncode, row, ChannelColumn::Encode,
-                        QCoreApplication::translate("PlanCheck", "The channel decodes %1 but sends no tone, on a frequency other channels "
-                           "share; set the encode tone too.")
+                        QCoreApplication::translate(
+                            "PlanCheck",
+                            "The channel decodes %1 but sends no tone, on a frequency other channels "
+                            "share; set the encode tone too.")
                             .arg(decode));
             }
         }

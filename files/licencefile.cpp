@@ -29,8 +29,9 @@ Status knownKeys(const QJsonObject &object, const QStringList &known, const QStr
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            return Status::refused(QCoreApplication::translate("Files", "%1: unknown key \"%2\"; the keys are %3.")
-                                       .arg(where, displayText(it.key()), known.join(QStringLiteral(", "))));
+            return Status::refused(
+                QCoreApplication::translate("Files", "%1: unknown key \"%2\"; the keys are %3.")
+                    .arg(where, displayText(it.key()), known.join(QStringLiteral(", "))));
     }
     return {};
 }
@@ -42,7 +43,8 @@ Result<QString> text(const QJsonObject &object, const QString &key, const QStrin
         return {QString()};
     if (!value.isString())
         return Result<QString>::refused(
-            QCoreApplication::translate("Files", "%1, \"%2\": the value must be a text in quotes.").arg(where, key));
+            QCoreApplication::translate("Files", "%1, \"%2\": the value must be a text in quotes.")
+                .arg(where, key));
     return {value.toString()};
 }
 
@@ -55,12 +57,15 @@ Result<quint32> frequency(const QJsonValue &value, const QString &where)
     else if (value.isString())
         written = value.toString().trimmed();
     else
-        return Result<quint32>::refused(QCoreApplication::translate("Files", "%1: the frequency must be a text such as \"446.00625\".").arg(where));
+        return Result<quint32>::refused(
+            QCoreApplication::translate("Files", "%1: the frequency must be a text such as \"446.00625\".")
+                .arg(where));
     const Result<QString> pointed = Frequency::decimalText(written);
     const Frequency::Count count = pointed.ok() ? Frequency::countOf(pointed.value) : Frequency::Count{};
     if (!pointed.ok() || !count.ok() || written.isEmpty())
         return Result<quint32>::refused(
-            QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency in MHz.").arg(where, displayText(written)));
+            QCoreApplication::translate("Files", "%1: \"%2\" is not a frequency in MHz.")
+                .arg(where, displayText(written)));
     return {count.value};
 }
 
@@ -70,21 +75,23 @@ Result<QString> limit(const QJsonObject &object, const QString &key, const QStri
     const Result<QString> value = text(object, key, where);
     if (!value.ok() || value.value.isEmpty() || allowed.contains(value.value))
         return value;
-    return Result<QString>::refused(QCoreApplication::translate("Files", "%1, \"%2\": \"%3\" is none of %4.")
-                                        .arg(where, key, displayText(value.value),
-                                             allowed.join(QStringLiteral(", "))));
+    return Result<QString>::refused(
+        QCoreApplication::translate("Files", "%1, \"%2\": \"%3\" is none of %4.")
+            .arg(where, key, displayText(value.value), allowed.join(QStringLiteral(", "))));
 }
 
 Result<LicenceRange> range(const QJsonValue &value, int place)
 {
     const QString where = QCoreApplication::translate("Files", "Transmit range %1").arg(place);
     if (!value.isObject())
-        return Result<LicenceRange>::refused(QCoreApplication::translate("Files", "%1 must be an object.").arg(where));
+        return Result<LicenceRange>::refused(
+            QCoreApplication::translate("Files", "%1 must be an object.").arg(where));
     const QJsonObject object = value.toObject();
     if (const Status e = knownKeys(object, {kFrom, kTo, kBandwidth, kPower}, where); !e.ok())
         return Result<LicenceRange>::refused(e.error);
     if (!object.contains(kFrom))
-        return Result<LicenceRange>::refused(QCoreApplication::translate("Files", "%1 has no \"from\" frequency.").arg(where));
+        return Result<LicenceRange>::refused(
+            QCoreApplication::translate("Files", "%1 has no \"from\" frequency.").arg(where));
     LicenceRange r;
     const Result<quint32> from = frequency(object.value(kFrom), QStringLiteral("%1, \"from\"").arg(where));
     if (!from.ok())
@@ -96,14 +103,17 @@ Result<LicenceRange> range(const QJsonValue &value, int place)
             return Result<LicenceRange>::refused(to.error);
         if (to.value < from.value)
             return Result<LicenceRange>::refused(
-                QCoreApplication::translate("Files", "%1 ends below where it starts; \"to\" must not be lower than \"from\".").arg(where));
+                QCoreApplication::translate(
+                    "Files", "%1 ends below where it starts; \"to\" must not be lower than \"from\".")
+                    .arg(where));
         r.to = to.value;
     }
     const Result<QString> bandwidth =
         limit(object, kBandwidth, where, {QStringLiteral("Narrow"), QStringLiteral("Wide")});
     if (!bandwidth.ok())
         return Result<LicenceRange>::refused(bandwidth.error);
-    const Result<QString> power = limit(object, kPower, where, {QStringLiteral("Low"), QStringLiteral("High")});
+    const Result<QString> power =
+        limit(object, kPower, where, {QStringLiteral("Low"), QStringLiteral("High")});
     if (!power.ok())
         return Result<LicenceRange>::refused(power.error);
     r.bandwidth = bandwidth.value;
@@ -122,7 +132,9 @@ Result<int> spacing(const QJsonValue &value)
         khz = Frequency::decimalText(value.toString().trimmed()).value.toDouble();
     if (!(khz > 0 && khz <= 100))
         return Result<int>::refused(
-            QCoreApplication::translate("Files", "%1: the channel spacing must be given in kHz, such as \"12.5\".").arg(where));
+            QCoreApplication::translate("Files",
+                                        "%1: the channel spacing must be given in kHz, such as \"12.5\".")
+                .arg(where));
     return {static_cast<int>(std::lround(khz * 1000))};
 }
 
@@ -149,7 +161,8 @@ Result<LicenceProfile> fromJson(const QJsonObject &object)
         licence.expires = QDate::fromString(expires.value, Qt::ISODate);
         if (!licence.expires.isValid())
             return Result<LicenceProfile>::refused(
-                QCoreApplication::translate("Files", "%1, \"expires\": \"%2\" is not a date such as \"2027-06-30\".")
+                QCoreApplication::translate("Files",
+                                            "%1, \"expires\": \"%2\" is not a date such as \"2027-06-30\".")
                     .arg(where, displayText(expires.value)));
     }
     if (object.contains(kSpacing) && !object.value(kSpacing).isNull()) {
@@ -161,7 +174,8 @@ Result<LicenceProfile> fromJson(const QJsonObject &object)
     if (object.contains(kTransmit)) {
         if (!object.value(kTransmit).isArray())
             return Result<LicenceProfile>::refused(
-                QCoreApplication::translate("Files", "%1: \"transmit\" must be a list of frequency ranges.").arg(where));
+                QCoreApplication::translate("Files", "%1: \"transmit\" must be a list of frequency ranges.")
+                    .arg(where));
         const QJsonArray ranges = object.value(kTransmit).toArray();
         for (qsizetype i = 0; i < ranges.size(); ++i) {
             const Result<LicenceRange> r = range(ranges.at(i), int(i + 1));
@@ -205,11 +219,13 @@ Result<QJsonObject> topObject(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Result<QJsonObject>::refused(QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
-                                                .arg(parseError.errorString())
-                                                .arg(parseError.offset));
+        return Result<QJsonObject>::refused(
+            QCoreApplication::translate("Files", "Not a JSON document: %1 at character %2.")
+                .arg(parseError.errorString())
+                .arg(parseError.offset));
     if (!parsed.isObject())
-        return Result<QJsonObject>::refused(QCoreApplication::translate("Files", "Not a licence profile: the top level must be an object."));
+        return Result<QJsonObject>::refused(
+            QCoreApplication::translate("Files", "Not a licence profile: the top level must be an object."));
     return {parsed.object()};
 }
 
@@ -224,7 +240,8 @@ Result<LicenceProfile> read(const QByteArray &json)
         return fromJson(root.value);
     const QJsonValue section = root.value.value(QLatin1String(kPlanSection));
     if (!section.isObject())
-        return Result<LicenceProfile>::refused(QCoreApplication::translate("Files", "This plan carries no licence profile."));
+        return Result<LicenceProfile>::refused(
+            QCoreApplication::translate("Files", "This plan carries no licence profile."));
     return fromJson(section.toObject());
 }
 
@@ -240,8 +257,8 @@ Result<std::optional<LicenceProfile>> readFromPlan(const QByteArray &json)
         return {std::nullopt};
     const QJsonValue section = parsed.object().value(QLatin1String(kPlanSection));
     if (!section.isObject())
-        return Result<std::optional<LicenceProfile>>::refused(
-            QCoreApplication::translate("Files", "\"licence\" must be an object: the plan's licence profile."));
+        return Result<std::optional<LicenceProfile>>::refused(QCoreApplication::translate(
+            "Files", "\"licence\" must be an object: the plan's licence profile."));
     const Result<LicenceProfile> licence = fromJson(section.toObject());
     if (!licence.ok())
         return Result<std::optional<LicenceProfile>>::refused(licence.error);

@@ -38,8 +38,9 @@ RadioDocument planFromLines(const QStringList &lines)
             if (!wasInUse && document.channels.isInUse(row)) {
                 DocumentRules::fillChannelDefaults(document.channels, row);
                 document.channels.setText(row, ChannelColumn::SilentMode, QStringLiteral("QT/DQT"));
-                for (const ChannelColumn signaling : {ChannelColumn::RxSignaling, ChannelColumn::TxStartSignaling,
-                                                      ChannelColumn::TxEndSignaling})
+                for (const ChannelColumn signaling :
+                     {ChannelColumn::RxSignaling, ChannelColumn::TxStartSignaling,
+                      ChannelColumn::TxEndSignaling})
                     document.channels.setText(row, signaling, QStringLiteral("OFF"));
             }
         }
@@ -61,7 +62,8 @@ QStringList placesOf(const QList<Finding> &findings, Kind kind)
     QStringList places;
     for (const Finding &f : findings) {
         if (f.kind == kind)
-            places << QStringLiteral("%1:%2").arg(f.channel).arg(OptionLists::channelColumn(f.column).jsonKey);
+            places << QStringLiteral("%1:%2").arg(f.channel).arg(
+                OptionLists::channelColumn(f.column).jsonKey);
     }
     return places;
 }
@@ -119,13 +121,15 @@ void TestPlanCheck::eachCheck_data()
     // The radio's exact range: 100 to 999.99999 MHz, both ends inside.
     row("range: 99.99 MHz and 1296.2 MHz", {"1 rx 99.99000", "1 tx 1296.2", "2 rx 0.65"}, {},
         Kind::OutsideRadioRange, {"1:rx", "1:tx", "2:rx"});
-    row("range: both ends are exact", {"1 rx 100.00000", "1 tx 100.00000", "2 rx 999.99500", "2 tx 999.99500"},
-        {}, Kind::OutsideRadioRange, {});
+    row("range: both ends are exact",
+        {"1 rx 100.00000", "1 tx 100.00000", "2 rx 999.99500", "2 tx 999.99500"}, {}, Kind::OutsideRadioRange,
+        {});
     row("licence: transmit outside every range", {"1 rx 446.00625", "1 tx 446.30000", "1 bandwidth Narrow"},
         kPmrLicence, Kind::OutsideLicence, {"1:tx"});
     row("licence: edges and a single frequency are inside",
         {"1 rx 446.00000", "1 tx 446.00000", "1 bandwidth Narrow", "1 power Low", "2 rx 446.20000",
-         "2 tx 446.20000", "2 bandwidth Narrow", "2 power Low", "3 rx 458.10000", "3 tx 458.10000", "3 power Low"},
+         "2 tx 446.20000", "2 bandwidth Narrow", "2 power Low", "3 rx 458.10000", "3 tx 458.10000",
+         "3 power Low"},
         kPmrLicence, Kind::OutsideLicence, {});
     row("licence: a profile without frequencies sets no limit", {"1 rx 446.1", "1 tx 446.1"},
         R"({"customer": "Acme", "transmit": []})", Kind::OutsideLicence, {});
@@ -145,10 +149,9 @@ void TestPlanCheck::eachCheck_data()
         {"1 rx 446.10000", "1 tx 446.10000", "1 bandwidth Narrow"},
         R"({"transmit": [{"from": "446", "to": "447", "power": "Low"}, {"from": "446.1", "to": "446.2"}]})",
         Kind::PowerOverLicence, {});
-    row("licence: ended yesterday", {}, R"({"number": "L-1", "expires": "2026-12-12"})",
-        Kind::LicenceExpired, {"0:channel"});
-    row("licence: ends today", {}, R"({"number": "L-1", "expires": "2026-12-13"})", Kind::LicenceExpired,
-        {});
+    row("licence: ended yesterday", {}, R"({"number": "L-1", "expires": "2026-12-12"})", Kind::LicenceExpired,
+        {"0:channel"});
+    row("licence: ends today", {}, R"({"number": "L-1", "expires": "2026-12-13"})", Kind::LicenceExpired, {});
     row("licence: Wide on 12.5 kHz", {"1 rx 446.10000", "1 tx 446.10000", "2 rx 446.1", "2 bandwidth Narrow"},
         R"({"spacing": "12.5"})", Kind::WideOnNarrowLicence, {"1:bandwidth"});
     row("licence: Wide on 25 kHz", {"1 rx 446.10000", "1 tx 446.10000"}, R"({"spacing": 25})",
@@ -195,14 +198,14 @@ void TestPlanCheck::eachCheck_data()
         {"1 rx 446.1", "1 silent_mode ", "1 tx_end_signaling ", "2 rx 446.2", "2 tx_start_signaling "}, {},
         Kind::OptionNotSet, {"1:silent_mode", "2:tx_start_signaling"});
     row("silent mode and signalling set", {"1 rx 446.1"}, {}, Kind::OptionNotSet, {});
-    row("same name, in any case", {"1 rx 446.1", "1 name Gate", "2 rx 446.2", "2 name gate", "3 rx 446.3",
-                                   "3 name Yard"},
-        {}, Kind::SameName, {"2:name"});
+    row("same name, in any case",
+        {"1 rx 446.1", "1 name Gate", "2 rx 446.2", "2 name gate", "3 rx 446.3", "3 name Yard"}, {},
+        Kind::SameName, {"2:name"});
     row("names that differ", {"1 rx 446.1", "1 name Gate 1", "2 rx 446.2", "2 name Gate 2"}, {},
         Kind::SameName, {});
-    row("a name wider than the sheet shows", {"1 rx 446.1", "1 name 中心站点一号中心站点", "2 rx 446.2",
-                                              "2 name Sixteen letters!"},
-        {}, Kind::LongName, {"1:name"});
+    row("a name wider than the sheet shows",
+        {"1 rx 446.1", "1 name 中心站点一号中心站点", "2 rx 446.2", "2 name Sixteen letters!"}, {},
+        Kind::LongName, {"1:name"});
     row("eight Chinese characters fit", {"1 rx 446.1", "1 name 中心站点一号中心"}, {}, Kind::LongName, {});
 }
 
@@ -222,9 +225,9 @@ void TestPlanCheck::eachCheck()
 
 void TestPlanCheck::aCleanPlanHasNoFindings()
 {
-    const RadioDocument plan = planOf({"1 rx 446.00625", "1 tx 446.00625", "1 bandwidth Narrow", "1 power Low",
-                                       "1 name Yard", "2 rx 446.01875", "2 tx 446.01875", "2 bandwidth Narrow",
-                                       "2 power Low", "2 name Gate"});
+    const RadioDocument plan =
+        planOf({"1 rx 446.00625", "1 tx 446.00625", "1 bandwidth Narrow", "1 power Low", "1 name Yard",
+                "2 rx 446.01875", "2 tx 446.01875", "2 bandwidth Narrow", "2 power Low", "2 name Gate"});
     const RadioDocument before = plan;
     const LicenceProfile profile = licenceOf(kPmrLicence);
     QCOMPARE(PlanCheck::check(plan, nullptr, kToday), QList<Finding>{});
@@ -262,7 +265,8 @@ void TestPlanCheck::licenceRoundTrips()
     QCOMPARE(profile.expires, QDate(2027, 6, 30));
     QCOMPARE(profile.spacingHz, 12500);
     QCOMPARE(profile.transmit.size(), 3);
-    QCOMPARE(profile.transmit.at(0), (LicenceRange{44600000, 44620000, QStringLiteral("Narrow"), QStringLiteral("Low")}));
+    QCOMPARE(profile.transmit.at(0),
+             (LicenceRange{44600000, 44620000, QStringLiteral("Narrow"), QStringLiteral("Low")}));
     QCOMPARE(profile.transmit.at(1), (LicenceRange{45810000, 45810000, {}, {}}));
     const Result<LicenceProfile> again = LicenceFile::read(LicenceFile::write(profile));
     QVERIFY2(again.ok(), qPrintable(again.error));
@@ -288,20 +292,24 @@ void TestPlanCheck::licenceRefusals_data()
     QTest::addColumn<QByteArray>("error");
     QTest::newRow("misspelt limit") << QByteArray(R"({"transmit": [{"from": "446", "bandwith": "Narrow"}]})")
                                     << QByteArray("Transmit range 1: unknown key \"bandwith\"");
-    QTest::newRow("misspelt key") << QByteArray(R"({"expiry": "2027-01-01"})") << QByteArray("unknown key \"expiry\"");
+    QTest::newRow("misspelt key") << QByteArray(R"({"expiry": "2027-01-01"})")
+                                  << QByteArray("unknown key \"expiry\"");
     QTest::newRow("not a date") << QByteArray(R"({"expires": "30.06.2027"})")
                                 << QByteArray("\"30.06.2027\" is not a date");
     QTest::newRow("not a frequency") << QByteArray(R"({"transmit": [{"from": "446 MHz"}]})")
                                      << QByteArray("\"446 MHz\" is not a frequency");
-    QTest::newRow("no from") << QByteArray(R"({"transmit": [{"to": "446"}]})") << QByteArray("has no \"from\"");
+    QTest::newRow("no from") << QByteArray(R"({"transmit": [{"to": "446"}]})")
+                             << QByteArray("has no \"from\"");
     QTest::newRow("backwards") << QByteArray(R"({"transmit": [{"from": "447", "to": "446"}]})")
                                << QByteArray("ends below where it starts");
-    QTest::newRow("unknown bandwidth") << QByteArray(R"({"transmit": [{"from": "446", "bandwidth": "narrow"}]})")
-                                       << QByteArray("\"narrow\" is none of Narrow, Wide");
-    QTest::newRow("spacing") << QByteArray(R"({"spacing": "wide"})") << QByteArray("channel spacing must be given in kHz");
+    QTest::newRow("unknown bandwidth")
+        << QByteArray(R"({"transmit": [{"from": "446", "bandwidth": "narrow"}]})")
+        << QByteArray("\"narrow\" is none of Narrow, Wide");
+    QTest::newRow("spacing") << QByteArray(R"({"spacing": "wide"})")
+                             << QByteArray("channel spacing must be given in kHz");
     QTest::newRow("not an object") << QByteArray("[1]") << QByteArray("top level must be an object");
-    QTest::newRow("plan without one")
-        << QByteArray(R"({"format": "radioprog-document", "channels": []})") << QByteArray("carries no licence");
+    QTest::newRow("plan without one") << QByteArray(R"({"format": "radioprog-document", "channels": []})")
+                                      << QByteArray("carries no licence");
 }
 
 void TestPlanCheck::licenceRefusals()
@@ -318,7 +326,8 @@ void TestPlanCheck::aPlanWithABadLicenceIsRefused()
     RadioDocument document = RadioDocument::startup();
     const RadioDocument before = document;
     const Status read = JsonDocument::read(
-        R"({"channels": [{"channel": 1, "rx": "446.1"}], "licence": {"transmit": [{"from": "x"}]}})", document);
+        R"({"channels": [{"channel": 1, "rx": "446.1"}], "licence": {"transmit": [{"from": "x"}]}})",
+        document);
     QVERIFY(!read.ok());
     QVERIFY2(read.error.contains(QStringLiteral("\"x\" is not a frequency")), qPrintable(read.error));
     QCOMPARE(document, before);
