@@ -323,6 +323,18 @@ Save them first?</translation>
         <source>The PDF could not be made.</source>
         <translation>The PDF could not be made.</translation>
     </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>Valid until:</source>
+        <translation>Valid until:</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceBox</name>
@@ -514,18 +526,6 @@ Channel names are kept in .json and .csv files only; a .dat file is written
 without them, with a note on standard error.</translation>
     </message>
     <message>
-        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
-        <translation>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 is given twice</translation>
     </message>
@@ -678,6 +678,22 @@ log and the backup&apos;s name.</translation>
     <message>
         <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
         <translation>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</source>
+        <translation>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,18 @@ Save them first?</source>
         <source>The PDF could not be made.</source>
         <translation>无法生成 PDF。</translation>
     </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>许可证：</translation>
+    </message>
+    <message>
+        <source>Valid until:</source>
+        <translation>有效期至：</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceBox</name>
@@ -507,16 +519,6 @@ without them, with a note on standard error.</source>
 信道名称只保存在 .json 和 .csv 文件中；写 .dat 文件时不带名称，并在标准错误输出中说明。</translation>
     </message>
     <message>
-        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
-        <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
-频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
-.html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 给出了两次</translation>
     </message>
@@ -658,6 +660,19 @@ log and the backup&apos;s name.</source>
     <message>
         <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
         <translation>方案违反其许可证；没有写入任何内容。如仍要写入，请用 --override &quot;理由&quot; 给出理由。</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</source>
+        <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
+频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
+.html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。
+客户、许可证号和有效期取自许可证配置（--licence FILE，否则用 JSON 方案自带的配置）。</translation>
     </message>
 </context>
 <context>
