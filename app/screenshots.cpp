@@ -10,10 +10,12 @@
 #include "access/userguidewindow.h"
 #include "app/virtualradioport.h"
 #include "codec/imageencoder.h"
+#include "editor/bandmapdialog.h"
 #include "editor/documentstore.h"
 #include "editor/dtmfgroupdialog.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
+#include "editor/plancommands.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "translations/language.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -109,6 +112,27 @@ int main(int argc, char *argv[])
     window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
                            QStringLiteral("repeater-plan.json"));
     ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
+
+    // The plan check against a customer's licence, which does not cover channel 5's frequency.
+    if (auto *differences = window.findChild<QDockWidget *>(QStringLiteral("differencesPanel")))
+        differences->hide();
+    LicenceProfile licence;
+    licence.customer = QStringLiteral("Harbour Security");
+    licence.number = QStringLiteral("L-2026-117");
+    licence.expires = QDate(2028, 3, 31);
+    licence.transmit = {{43850000, 43850000, {}, {}},
+                        {43152500, 43152500, {}, {}},
+                        {44600000, 44620000, QStringLiteral("Narrow"), QStringLiteral("Low")}};
+    window.store()->setLicence(licence);
+    window.planCommands()->showProblems();
+    QApplication::processEvents(); // the check runs once the edits have settled
+    ok = save(&window, dir, QStringLiteral("plan-check.png")) && ok;
+    window.planCommands()->showBandMap();
+    if (BandMapDialog *map = window.planCommands()->bandMap()) {
+        map->resize(960, 380);
+        ok = save(map, dir, QStringLiteral("band-map.png")) && ok;
+        map->hide();
+    }
     window.hide();
 
     FleetDialog fleet(
