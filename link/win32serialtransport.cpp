@@ -173,10 +173,11 @@ bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
     if (readWaitMs == m_readWaitMs)
         return true;
     COMMTIMEOUTS timeouts{};
-    // MAXDWORD, MAXDWORD, n: a read returns at once with what has arrived, else with the first
-    // byte to arrive within n ms, else empty. MAXDWORD, 0, 0: at once, with whatever is there.
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = readWaitMs == 0 ? 0 : MAXDWORD;
+    // MAXDWORD, 0, 0: a read returns at once with whatever has arrived. 0, 0, n: a read returns
+    // once it has all the bytes it asked for, or after n ms with fewer. (The other way, to return
+    // with the first byte to arrive, costs a call per byte as they trickle in at 9600 baud.)
+    timeouts.ReadIntervalTimeout = readWaitMs == 0 ? MAXDWORD : 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
     timeouts.ReadTotalTimeoutConstant = readWaitMs;
     // A write gives up when the bytes take far longer than their line time.
     timeouts.WriteTotalTimeoutMultiplier = DWORD(LinkTiming::lineTimeMs(1));
@@ -189,11 +190,12 @@ bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
     return true;
 }
 
-bool Win32SerialTransport::readAvailable()
+bool Win32SerialTransport::readAvailable(qsizetype maxBytes)
 {
-    char chunk[4096];
+    char chunk[kChunk];
+    const auto wanted = DWORD(std::clamp<qsizetype>(maxBytes, 1, qsizetype(sizeof(chunk))));
     DWORD got = 0;
-    if (!ReadFile(handleOf(m_handle), chunk, DWORD(sizeof(chunk)), &got, nullptr)) {
+    if (!ReadFile(handleOf(m_handle), chunk, wanted, &got, nullptr)) {
         lineFailed(GetLastError());
         return false;
     }
@@ -225,14 +227,17 @@ QByteArray Win32SerialTransport::receive(qsizetype count, QDeadlineTimer deadlin
 {
     // What has already arrived is taken even when the deadline has passed.
     if (m_handle && setReadWait(0))
-        readAvailable();
+        readAvailable(kChunk);
     while (m_buffer.size() < count && m_handle && !deadline.hasExpired()) {
-        // Never 0 (that would not wait) nor MAXDWORD (that would change the read's meaning).
+        // Never 0: with no read timeouts at all a read waits for ever.
         const qint64 remaining = deadline.isForever() ? qint64(MAXDWORD - 1) : deadline.remainingTime();
         const auto waitMs =
             static_cast<unsigned long>(std::clamp<qint64>(remaining, 1, qint64(MAXDWORD - 1)));
-        if (!setReadWait(waitMs) || !readAvailable())
+        if (!setReadWait(waitMs) || !readAvailable(count - m_buffer.size()))
             break;
+        // A longer answer than asked for is taken whole.
+        if (m_buffer.size() >= count && setReadWait(0))
+            readAvailable(kChunk);
     }
     QByteArray out;
     out.swap(m_buffer);
