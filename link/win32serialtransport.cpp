@@ -31,17 +31,6 @@ QString devicePath(const QString &portName)
     return QStringLiteral("\\\\.\\") + name;
 }
 
-// The name of the port among the system's devices: "COM3" for "\\.\COM3".
-QString dosName(const QString &portName)
-{
-    QString name = portName;
-    if (name.startsWith(QStringLiteral("\\\\.\\")) || name.startsWith(QStringLiteral("\\\\?\\")))
-        name = name.mid(4);
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name;
-}
-
 QString systemMessage(DWORD error)
 {
     wchar_t *text = nullptr;
@@ -57,13 +46,18 @@ QString systemMessage(DWORD error)
     return message;
 }
 
-// Whether the system still knows the port: an unplugged USB adapter takes its COM name with it.
+// Whether the port is still there, once this program has let go of it: an unplugged USB adapter
+// takes its COM name with it.
 bool portThere(const QString &portName)
 {
-    wchar_t target[512];
-    if (QueryDosDeviceW(wide(dosName(portName)), target, DWORD(std::size(target))) != 0)
+    HANDLE probe = CreateFileW(wide(devicePath(portName)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
         return true;
-    return GetLastError() != ERROR_FILE_NOT_FOUND;
+    }
+    return Win32SerialErrors::classifyOpenError(OpenStep::OpenName, GetLastError()) !=
+           Transport::OpenStatus::NotFound;
 }
 
 // 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control. DTR and RTS are raised, as a
@@ -158,12 +152,12 @@ void Win32SerialTransport::close()
 
 void Win32SerialTransport::lineFailed(unsigned long error)
 {
+    close();
     if (!m_failed) {
         m_error = systemMessage(error);
         m_fault = Win32SerialErrors::classifyLineFault(error, portThere(m_portName));
     }
     m_failed = true;
-    close();
 }
 
 bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
