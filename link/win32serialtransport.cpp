@@ -60,6 +60,22 @@ bool portThere(const QString &portName)
            Transport::OpenStatus::NotFound;
 }
 
+// The port's timeouts for reads that wait at most readWaitMs for the bytes they ask for.
+bool setTimeouts(HANDLE handle, unsigned long readWaitMs)
+{
+    COMMTIMEOUTS timeouts{};
+    // MAXDWORD, 0, 0: a read returns at once with whatever has arrived. 0, 0, n: a read returns
+    // once it has all the bytes it asked for, or after n ms with fewer. (The other way, to return
+    // with the first byte to arrive, costs a call per byte as they trickle in at 9600 baud.)
+    timeouts.ReadIntervalTimeout = readWaitMs == 0 ? MAXDWORD : 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = readWaitMs;
+    // A write gives up when the bytes take far longer than their line time.
+    timeouts.WriteTotalTimeoutMultiplier = DWORD(LinkTiming::lineTimeMs(1));
+    timeouts.WriteTotalTimeoutConstant = LinkTiming::kSendMarginMs;
+    return SetCommTimeouts(handle, &timeouts) != 0;
+}
+
 // 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control. DTR and RTS are raised, as a
 // Unix serial port raises them when opened: some programming cables draw their power from them.
 bool configureLine(HANDLE handle)
@@ -91,7 +107,8 @@ bool configureLine(HANDLE handle)
         return false;
     // A USB adapter's driver may ignore this; a plain UART's is small by default.
     SetupComm(handle, 4096, 4096);
-    return PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR) != 0;
+    return setTimeouts(handle, 0) &&
+           PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR) != 0;
 }
 
 } // namespace
@@ -130,15 +147,7 @@ Transport::OpenStatus Win32SerialTransport::open(const QString &portName)
         return Win32SerialErrors::classifyOpenError(OpenStep::Configure, error);
     }
     m_handle = handle;
-    m_readWaitMs = ~0UL;
-    if (!setReadWait(0)) {
-        const DWORD error = GetLastError();
-        close();
-        m_failed = false;
-        m_fault = LineFault::None;
-        m_error = systemMessage(error);
-        return Win32SerialErrors::classifyOpenError(OpenStep::Configure, error);
-    }
+    m_readWaitMs = 0;
     return OpenStatus::Opened;
 }
 
@@ -166,17 +175,7 @@ bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
         return false;
     if (readWaitMs == m_readWaitMs)
         return true;
-    COMMTIMEOUTS timeouts{};
-    // MAXDWORD, 0, 0: a read returns at once with whatever has arrived. 0, 0, n: a read returns
-    // once it has all the bytes it asked for, or after n ms with fewer. (The other way, to return
-    // with the first byte to arrive, costs a call per byte as they trickle in at 9600 baud.)
-    timeouts.ReadIntervalTimeout = readWaitMs == 0 ? MAXDWORD : 0;
-    timeouts.ReadTotalTimeoutMultiplier = 0;
-    timeouts.ReadTotalTimeoutConstant = readWaitMs;
-    // A write gives up when the bytes take far longer than their line time.
-    timeouts.WriteTotalTimeoutMultiplier = DWORD(LinkTiming::lineTimeMs(1));
-    timeouts.WriteTotalTimeoutConstant = LinkTiming::kSendMarginMs;
-    if (!SetCommTimeouts(handleOf(m_handle), &timeouts)) {
+    if (!setTimeouts(handleOf(m_handle), readWaitMs)) {
         lineFailed(GetLastError());
         return false;
     }
