@@ -7,11 +7,16 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
 #include <algorithm>
 
 namespace {
+
+// The port box is this wide at least, and widens to show a port's adapter up to the widest.
+constexpr int kNarrowestPortBox = 18;
+constexpr int kWidestPortBox = 48;
 
 const QString kLastPortKey = QStringLiteral("link/lastPort");
 // A real port's name in its entry, whose text also names its adapter.
@@ -45,9 +50,14 @@ PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *pare
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_selector->setEditable(true);
     m_selector->setInsertPolicy(QComboBox::NoInsert);
-    m_selector->setMinimumContentsLength(18);
+    m_selector->setMinimumContentsLength(kNarrowestPortBox);
     m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_selector, &QComboBox::currentTextChanged, this, [this] { showWarningOfChoice(); });
+    // A label longer than the box shows its start, the port's name, not the end of its adapter.
+    connect(m_selector, &QComboBox::currentIndexChanged, this, [this] {
+        if (QLineEdit *edit = m_selector->lineEdit())
+            edit->setCursorPosition(0);
+    });
 }
 
 QString PortChooser::portAt(int index) const
@@ -127,6 +137,7 @@ void PortChooser::fillPorts(const QList<SerialPorts::PortInfo> &ports)
     }
     m_selector->clear();
     const QIcon warningIcon = m_selector->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    qsizetype longest = 0;
     for (const SerialPorts::PortInfo &port : ports) {
         m_selector->addItem(SerialPorts::label(port), port.name);
         if (!port.warning.isEmpty()) {
@@ -134,7 +145,10 @@ void PortChooser::fillPorts(const QList<SerialPorts::PortInfo> &ports)
             m_selector->setItemIcon(entry, warningIcon);
             m_selector->setItemData(entry, port.warning, Qt::ToolTipRole);
         }
+        longest = std::max(longest, m_selector->itemText(m_selector->count() - 1).size());
     }
+    m_selector->setMinimumContentsLength(
+        int(std::clamp<qsizetype>(longest, kNarrowestPortBox, kWidestPortBox)));
     // A radio in this program, for trying without a cable; never chosen for the user, so that a
     // write meant for a radio does not end in it.
     if (m_extraPorts)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -605,6 +606,7 @@ private slots:
 
         box->setCurrentIndex(1);
         QCOMPARE(box->currentText(), server.devicePath() + QStringLiteral(" - ") + adapter);
+        QCOMPARE(box->lineEdit()->cursorPosition(), 0); // the name shows, however narrow the box
         QCOMPARE(w.selectedPort(), server.devicePath());
         QCOMPARE(box->toolTip(), warning); // still there once the list is closed
         {
