@@ -47,17 +47,20 @@ QString systemMessage(DWORD error)
 }
 
 // Whether the port is still there, once this program has let go of it: an unplugged USB adapter
-// takes its COM name with it.
+// takes its COM name with it. (Under Wine the name of a vanished device still opens, as no serial
+// port.)
 bool portThere(const QString &portName)
 {
     HANDLE probe = CreateFileW(wide(devicePath(portName)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-    if (probe != INVALID_HANDLE_VALUE) {
-        CloseHandle(probe);
-        return true;
-    }
-    return Win32SerialErrors::classifyOpenError(OpenStep::OpenName, GetLastError()) !=
-           Transport::OpenStatus::NotFound;
+    if (probe == INVALID_HANDLE_VALUE)
+        return Win32SerialErrors::classifyOpenError(OpenStep::OpenName, GetLastError()) !=
+               Transport::OpenStatus::NotFound;
+    DCB dcb{};
+    dcb.DCBlength = sizeof(dcb);
+    const bool serial = GetFileType(probe) == FILE_TYPE_CHAR && GetCommState(probe, &dcb);
+    CloseHandle(probe);
+    return serial;
 }
 
 // The port's timeouts for reads that wait at most readWaitMs for the bytes they ask for.
