@@ -240,33 +240,17 @@ QList<PortInfo> systemPorts()
 
 #else
 
-// "067b:2303", as lsusb writes it.
-QString usbIdText(quint16 vendorId, quint16 productId)
-{
-    return QStringLiteral("%1:%2")
-        .arg(vendorId, 4, 16, QLatin1Char('0'))
-        .arg(productId, 4, 16, QLatin1Char('0'));
-}
-
 QList<PortInfo> systemPorts()
 {
     QList<PortInfo> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortInfo port;
         port.name = info.systemLocation();
-        // "FTDI FT232R USB UART", "Prolific Technology Inc. USB-Serial Controller": the maker is
-        // left out where the description names it already.
-        const QString maker = info.manufacturer().trimmed();
-        QString description = info.description().trimmed();
-        if (!maker.isEmpty() && !description.contains(maker, Qt::CaseInsensitive))
-            description = description.isEmpty() ? maker : maker + QLatin1Char(' ') + description;
-        if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
-            const QString ids = usbIdText(info.vendorIdentifier(), info.productIdentifier());
-            description =
-                description.isEmpty() ? ids : description + QStringLiteral(" (") + ids + QLatin1Char(')');
+        const bool usb = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        port.description = describeAdapter(info.manufacturer(), info.description(), usb,
+                                           info.vendorIdentifier(), info.productIdentifier());
+        if (usb)
             port.warning = adapterWarning(info.vendorIdentifier(), info.productIdentifier(), System::Linux);
-        }
-        port.description = description;
         ports << port;
     }
     return ports;
@@ -313,6 +297,24 @@ QString adapterName(const QString &friendlyName, const QString &portName)
     if (name.endsWith(suffix, Qt::CaseInsensitive))
         name.chop(suffix.size());
     return name.trimmed();
+}
+
+QString describeAdapter(const QString &maker, const QString &product, bool usb, quint16 vendorId,
+                        quint16 productId)
+{
+    // "FTDI FT232R USB UART", "Prolific Technology Inc. USB-Serial Controller": the maker is left
+    // out where the product's name has it already.
+    const QString trimmedMaker = maker.trimmed();
+    QString name = product.trimmed();
+    if (!trimmedMaker.isEmpty() && !name.contains(trimmedMaker, Qt::CaseInsensitive))
+        name = name.isEmpty() ? trimmedMaker : trimmedMaker + QLatin1Char(' ') + name;
+    if (!usb)
+        return name;
+    // As lsusb writes them.
+    const QString ids = QStringLiteral("%1:%2")
+                            .arg(vendorId, 4, 16, QLatin1Char('0'))
+                            .arg(productId, 4, 16, QLatin1Char('0'));
+    return name.isEmpty() ? ids : name + QStringLiteral(" (") + ids + QLatin1Char(')');
 }
 
 bool usbIds(const QString &hardwareId, quint16 *vendorId, quint16 *productId)

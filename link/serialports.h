@@ -37,6 +37,10 @@ QString adapterWarning(quint16 vendorId, quint16 productId, System system);
 // has none).
 QString adapterName(const QString &friendlyName, const QString &portName);
 bool usbIds(const QString &hardwareId, quint16 *vendorId, quint16 *productId);
+// From what Linux says of a port's adapter: its maker and product, and the USB ids where it is a
+// USB adapter ("FTDI FT232R USB UART (0403:6001)"); "" when nothing is known.
+QString describeAdapter(const QString &maker, const QString &product, bool usb, quint16 vendorId,
+                        quint16 productId);
 
 // Natural order of port names: runs of digits compare by their value.
 bool naturalLess(const QString &a, const QString &b);

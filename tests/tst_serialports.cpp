@@ -144,6 +144,38 @@ private slots:
         QCOMPARE(SerialPorts::adapterName(friendlyName, port), adapter);
     }
 
+    // What Linux says of an adapter, in one name: its maker once, its USB ids as lsusb writes them.
+    void adapterNamesFromLinux_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<quint16>("vendor");
+        QTest::addColumn<quint16>("productId");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("FTDI") << QStringLiteral("FTDI") << QStringLiteral("FT232R USB UART") << true
+                              << quint16(0x0403) << quint16(0x6001)
+                              << QStringLiteral("FTDI FT232R USB UART (0403:6001)");
+        QTest::newRow("maker in the product's name")
+            << QStringLiteral("Prolific") << QStringLiteral("Prolific USB-Serial Controller") << true
+            << quint16(0x067b) << quint16(0x2303)
+            << QStringLiteral("Prolific USB-Serial Controller (067b:2303)");
+        QTest::newRow("ids alone") << QString() << QString() << true << quint16(0x1a86) << quint16(0x7523)
+                                   << QStringLiteral("1a86:7523");
+        QTest::newRow("a port on the board")
+            << QString() << QString() << false << quint16(0) << quint16(0) << QString();
+    }
+    void adapterNamesFromLinux()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QString, product);
+        QFETCH(bool, usb);
+        QFETCH(quint16, vendor);
+        QFETCH(quint16, productId);
+        QFETCH(QString, name);
+        QCOMPARE(SerialPorts::describeAdapter(maker, product, usb, vendor, productId), name);
+    }
+
     void usbIdsFromWindows_data()
     {
         QTest::addColumn<QString>("hardwareId");
