@@ -15,6 +15,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 const QString kProgram = QStringLiteral("radioprog-cli");
 QString g_backupFolder;
 TransportMaker g_makeTransport = makeTransport;
+std::function<QList<SerialPorts::PortInfo>()> g_listPorts = SerialPorts::available;
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
@@ -393,14 +395,24 @@ void setTransportMaker(TransportMaker maker)
         g_makeTransport = makeTransport;
 }
 
+void setPortLister(std::function<QList<SerialPorts::PortInfo>()> lister)
+{
+    g_listPorts = lister ? std::move(lister) : SerialPorts::available;
+}
+
 int ports(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (!args.isEmpty()) {
         err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" ports")) << "\n";
         return UsageError;
     }
-    for (const QString &name : SerialPorts::available())
-        out << name << "\n";
+    // The port's name comes first, as --port takes it; a known trouble with its adapter below it.
+    for (const SerialPorts::PortInfo &port : g_listPorts()) {
+        // A USB adapter names itself: its words may hold anything. Shown whole, escaped.
+        out << displayText(SerialPorts::label(port), std::numeric_limits<qsizetype>::max()) << "\n";
+        if (!port.warning.isEmpty())
+            out << "  " << Text::tr("Warning: %1").arg(port.warning) << "\n";
+    }
     return Success;
 }
 

@@ -759,6 +759,10 @@ The customer, licence number and end date are printed from the licence profile
 .html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。
 客户、执照号和有效期取自执照资料（--licence FILE，否则用 JSON 方案自带的配置）。</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -3095,6 +3099,25 @@ Companding switch:</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPorts</name>
+    <message>
+        <source>Prolific PL2303: many cables carry a copy of this chip or an old one, and newer Prolific drivers for Windows refuse them (the Device Manager shows &quot;This device cannot start. (Code 10)&quot; or &quot;PL2303HXA PHASED OUT SINCE 2012&quot;). If so, install the older Prolific driver 3.3.2.102 and keep Windows Update from replacing it, or use a cable with a genuine chip.</source>
+        <translation>Prolific PL2303：很多写频线用的是这种芯片的仿制品或老型号，较新的 Windows 版 Prolific 驱动会拒绝它们（设备管理器显示“该设备无法启动。(代码 10)”或“PL2303HXA PHASED OUT SINCE 2012”）。遇到这种情况，请安装较旧的 Prolific 驱动 3.3.2.102，并阻止 Windows 更新替换它；或者换用芯片为正品的写频线。</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver has disabled. Its product id can be set back to 6001 (with FTDI&apos;s FT_Prog, or with ft232r_prog on Linux); a cable with a genuine chip avoids the trouble.</source>
+        <translation>产品 ID 为 0000 的 FTDI 转接器：这是 FTDI 芯片的仿制品，已被 FTDI 驱动禁用。可以把它的产品 ID 改回 6001（用 FTDI 的 FT_Prog，或在 Linux 上用 ft232r_prog）；换用芯片为正品的写频线可以避免这个问题。</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver for Windows has disabled. Set its product id back to 6001 with ft232r_prog (&quot;ft232r_prog --old-pid 0x0000 --new-pid 0x6001&quot;), or use a cable with a genuine chip.</source>
+        <translation>产品 ID 为 0000 的 FTDI 转接器：这是 FTDI 芯片的仿制品，已被 Windows 版 FTDI 驱动禁用。请用 ft232r_prog 把它的产品 ID 改回 6001（“ft232r_prog --old-pid 0x0000 --new-pid 0x6001”），或者换用芯片为正品的写频线。</translation>
+    </message>
+    <message>
+        <source>WCH CH340: on some Linux systems the braille display service brltty takes this adapter as it is plugged in, and its port vanishes a moment later. If it does, remove brltty (&quot;sudo apt remove brltty&quot;), then plug the cable in again.</source>
+        <translation>WCH CH340：在某些 Linux 系统上，盲文显示服务 brltty 会在插上这个转接器时占用它，片刻之后端口就消失了。如果出现这种情况，请卸载 brltty（“sudo apt remove brltty”），然后重新插上写频线。</translation>
     </message>
 </context>
 <context>
