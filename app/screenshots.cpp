@@ -103,19 +103,7 @@ int main(int argc, char *argv[])
         window.pages()->setCurrentIndex(page);
         ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;
     }
-    // Compared with a file that differs in a few values: the panel under the grid.
-    RadioDocument other = demoDocument();
-    other.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.12500"));
-    other.channels.setText(3, ChannelColumn::Power, QStringLiteral("High"));
-    other.dtmfGroups[1] = QStringLiteral("*#0B");
-    window.pages()->setCurrentIndex(0);
-    window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
-                           QStringLiteral("repeater-plan.json"));
-    ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
-
     // The plan check against a customer's licence, which does not cover channel 5's frequency.
-    if (auto *differences = window.findChild<QDockWidget *>(QStringLiteral("differencesPanel")))
-        differences->hide();
     LicenceProfile licence;
     licence.customer = QStringLiteral("Harbour Security");
     licence.number = QStringLiteral("L-2026-117");
@@ -123,6 +111,7 @@ int main(int argc, char *argv[])
     licence.transmit = {{43850000, 43850000, {}, {}},
                         {43152500, 43152500, {}, {}},
                         {44600000, 44620000, QStringLiteral("Narrow"), QStringLiteral("Low")}};
+    window.pages()->setCurrentIndex(0);
     window.store()->setLicence(licence);
     window.planCommands()->showProblems();
     QApplication::processEvents(); // the check runs once the edits have settled
@@ -133,6 +122,21 @@ int main(int argc, char *argv[])
         ok = save(map, dir, QStringLiteral("band-map.png")) && ok;
         map->hide();
     }
+    if (auto *problems = window.findChild<QDockWidget *>(QStringLiteral("problemsPanel")))
+        problems->hide();
+    window.store()->setLicence({});
+    QApplication::processEvents();
+
+    // Compared with a file that differs in a few values: the panel under the grid.
+    RadioDocument other = demoDocument();
+    other.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.12500"));
+    other.channels.setText(3, ChannelColumn::Power, QStringLiteral("High"));
+    other.dtmfGroups[1] = QStringLiteral("*#0B");
+    window.pages()->setCurrentIndex(0);
+    window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
+                           QStringLiteral("repeater-plan.json"));
+    ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
+
     window.hide();
 
     FleetDialog fleet(
