@@ -553,9 +553,16 @@ private slots:
         BandMapView *view = pw.plan()->bandMap()->view();
         QVERIFY(QTest::qWaitForWindowExposed(pw.plan()->bandMap()));
         QCOMPARE(view->visibleRange(), BandMap::fullRange(BandMap::planOf(doc, nullptr, {})));
+        const BandMap::Range all = BandMap::fullRange(BandMap::planOf(doc, nullptr, {}));
         QTest::keyClick(view, Qt::Key_Plus);
-        QCOMPARE(view->visibleRange().span(),
-                 BandMap::fullRange(BandMap::planOf(doc, nullptr, {})).span() / 2);
+        QCOMPARE(view->visibleRange().span(), all.span() / 2);
+        // The arrows move along, never past the plan's ends.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->visibleRange(), (BandMap::Range{all.to - all.span() / 2, all.to}));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(view->visibleRange(), (BandMap::Range{all.from, all.from + all.span() / 2}));
         view->setVisibleRange({440 * kMHz, 460 * kMHz});
         const BandMap::Layout layout = view->currentLayout();
         QCOMPARE(layout.strips.size(), 1);
