@@ -61,7 +61,14 @@ void BandMapView::zoom(double factor, std::optional<quint64> centre)
                 shown << c.position();
         }
         std::sort(shown.begin(), shown.end());
-        centre = shown.isEmpty() ? now.from + now.span() / 2 : quint64(shown.at(shown.size() / 2));
+        const quint64 middle =
+            shown.isEmpty() ? now.from + now.span() / 2 : quint64(shown.at(shown.size() / 2));
+        // ... which comes to the middle, so that the channels around it spread out as it zooms.
+        const quint64 half = now.span() / 2;
+        const BandMap::Range around{middle > half ? middle - half : 0,
+                                    (middle > half ? middle - half : 0) + now.span()};
+        setVisibleRange(BandMap::zoomed(around, factor, middle, BandMap::fullRange(m_plan)));
+        return;
     }
     setVisibleRange(BandMap::zoomed(now, factor, *centre, BandMap::fullRange(m_plan)));
 }
@@ -196,9 +203,9 @@ BandMapDialog::BandMapDialog(std::function<void(int channel)> selectChannel, QWi
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *in = button(
-        tr("Zoom &in"), "zoomInButton",
-        tr("Show half as much, around the middle channel (+, or Ctrl and the wheel; the arrow keys move along)"));
+    QPushButton *in = button(tr("Zoom &in"), "zoomInButton",
+                             tr("Show half as much, around the middle channel (+, or Ctrl and the wheel; the "
+                                "arrow keys move along)"));
     QPushButton *out =
         button(tr("Zoom &out"), "zoomOutButton", tr("Show twice as much (-, or Ctrl and the wheel)"));
     QPushButton *all = button(tr("&Whole plan"), "wholePlanButton", tr("Show every channel of the plan (0)"));
