@@ -20,9 +20,11 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -413,6 +415,32 @@ private slots:
         QCOMPARE(met.size(), 1);
         QVERIFY2(met.first().text.contains(QStringLiteral("ends below where it starts")),
                  qPrintable(met.first().text));
+        QCOMPARE(pw.window.store()->licence(), pmrLicence());
+    }
+
+    // A dealer's install brings profiles along: they are offered in a menu of their own.
+    void dealerProfilesAreOffered()
+    {
+        QTemporaryDir preset;
+        PlanWindow pw(Plan::Clean);
+        pw.window.store()->setLicence({});
+        auto *menu = pw.window.findChild<QMenu *>(QStringLiteral("presetLicenceMenu"));
+        QVERIFY(menu);
+        pw.plan()->setLicencePresetFolder(preset.filePath(QStringLiteral("licences")));
+        QVERIFY(!menu->menuAction()->isVisible()); // no folder: no menu
+
+        QVERIFY(QDir(preset.path()).mkpath(QStringLiteral("licences")));
+        AccessFixtures::writeBytes(preset.filePath(QStringLiteral("licences/acme.json")),
+                                   LicenceFile::write(pmrLicence()));
+        AccessFixtures::writeBytes(preset.filePath(QStringLiteral("licences/readme.txt")), "not a profile");
+        pw.plan()->setLicencePresetFolder(preset.filePath(QStringLiteral("licences")));
+        QVERIFY(menu->menuAction()->isVisible());
+        emit menu->aboutToShow();
+        QStringList offered;
+        for (QAction *a : menu->actions())
+            offered << a->text();
+        QCOMPARE(offered, QStringList{QStringLiteral("acme")});
+        menu->actions().first()->trigger();
         QCOMPARE(pw.window.store()->licence(), pmrLicence());
     }
 
