@@ -102,7 +102,7 @@ Save them first?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Close the band map</source>
@@ -1582,19 +1582,19 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished">Narrow</translation>
+        <translation>Narrow</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished">Wide</translation>
+        <translation>Wide</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">Low</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished">High</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Licence profile</source>
@@ -2376,7 +2376,7 @@ Nothing is written to the radio.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Column</source>

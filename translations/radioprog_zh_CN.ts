@@ -102,7 +102,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close the band map</source>
@@ -2348,7 +2348,7 @@ Nothing is written to the radio.</source>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">信道</translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Column</source>
