@@ -52,8 +52,37 @@ void BandMapView::zoom(double factor, std::optional<quint64> centre)
     const BandMap::Range now = visibleRange();
     if (now.isEmpty())
         return;
-    setVisibleRange(
-        BandMap::zoomed(now, factor, centre.value_or(now.from + now.span() / 2), BandMap::fullRange(m_plan)));
+    if (!centre) {
+        // Around the middle channel rather than the middle frequency: over VHF and UHF, that lies
+        // between the bands, where there is nothing to see.
+        QList<quint32> shown;
+        for (const BandMap::Channel &c : std::as_const(m_plan.channels)) {
+            if (c.position() >= now.from && c.position() <= now.to)
+                shown << c.position();
+        }
+        std::sort(shown.begin(), shown.end());
+        const quint64 middle =
+            shown.isEmpty() ? now.from + now.span() / 2 : quint64(shown.at(shown.size() / 2));
+        // ... which comes to the middle, so that the channels around it spread out as it zooms.
+        const quint64 half = now.span() / 2;
+        const BandMap::Range around{middle > half ? middle - half : 0,
+                                    (middle > half ? middle - half : 0) + now.span()};
+        setVisibleRange(BandMap::zoomed(around, factor, middle, BandMap::fullRange(m_plan)));
+        return;
+    }
+    setVisibleRange(BandMap::zoomed(now, factor, *centre, BandMap::fullRange(m_plan)));
+}
+
+void BandMapView::pan(double share)
+{
+    const BandMap::Range now = visibleRange();
+    const BandMap::Range all = BandMap::fullRange(m_plan);
+    if (now.isEmpty() || all.isEmpty())
+        return;
+    const qint64 by = qint64(std::llround(double(now.span()) * share));
+    const qint64 from =
+        std::clamp<qint64>(qint64(now.from) + by, qint64(all.from), qint64(all.to - now.span()));
+    setVisibleRange({quint64(from), quint64(from) + now.span()});
 }
 
 void BandMapView::showAll()
@@ -77,12 +106,12 @@ int BandMapView::channelAt(const QPointF &point) const
     return BandMap::channelAt(currentLayout(), point);
 }
 
-std::optional<quint64> BandMapView::frequencyAt(const QPointF &point) const
+std::optional<std::pair<quint64, BandMap::Range>> BandMapView::frequencyAt(const QPointF &point) const
 {
     for (const BandMap::Strip &s : currentLayout().strips) {
         if (point.y() >= s.axis.top() && point.y() <= s.axis.bottom() && s.axis.width() > 0) {
             const double share = std::clamp((point.x() - s.axis.left()) / s.axis.width(), 0.0, 1.0);
-            return s.range.from + quint64(double(s.range.span()) * share);
+            return std::pair(s.range.from + quint64(double(s.range.span()) * share), s.range);
         }
     }
     return std::nullopt;
@@ -125,7 +154,15 @@ void BandMapView::wheelEvent(QWheelEvent *event)
     }
     // One notch is a full step; a touchpad's small deltas zoom by as much less.
     const double notches = event->angleDelta().y() / 120.0;
-    zoom(std::pow(kZoomStep, notches), frequencyAt(event->position()));
+    const double factor = std::pow(kZoomStep, notches);
+    const auto under = frequencyAt(event->position());
+    if (under && factor > 1) {
+        // What is under the mouse stays there: its place is its place in its own strip, which shows
+        // only its band's part of the range.
+        setVisibleRange(BandMap::zoomed(under->second, factor, under->first, BandMap::fullRange(m_plan)));
+    } else {
+        zoom(factor, under ? std::optional<quint64>(under->first) : std::nullopt);
+    }
     event->accept();
 }
 
@@ -141,6 +178,12 @@ void BandMapView::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_0:
         showAll();
+        return;
+    case Qt::Key_Left:
+        pan(-0.25);
+        return;
+    case Qt::Key_Right:
+        pan(0.25);
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -161,7 +204,8 @@ BandMapDialog::BandMapDialog(std::function<void(int channel)> selectChannel, QWi
         return b;
     };
     QPushButton *in = button(tr("Zoom &in"), "zoomInButton",
-                             tr("Show half as much, around the middle (+, or Ctrl and the wheel)"));
+                             tr("Show half as much, around the middle channel (+, or Ctrl and the wheel; the "
+                                "arrow keys move along)"));
     QPushButton *out =
         button(tr("Zoom &out"), "zoomOutButton", tr("Show twice as much (-, or Ctrl and the wheel)"));
     QPushButton *all = button(tr("&Whole plan"), "wholePlanButton", tr("Show every channel of the plan (0)"));

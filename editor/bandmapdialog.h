@@ -19,9 +19,11 @@ public:
     // The frequencies shown; after setPlan, all of the plan.
     BandMap::Range visibleRange() const;
     void setVisibleRange(const BandMap::Range &range);
-    // factor > 1 zooms in; centre is where on the axis stays put (the middle when none).
+    // factor > 1 zooms in; centre is where on the axis stays put (the middle channel when none).
     void zoom(double factor, std::optional<quint64> centre = std::nullopt);
     void showAll();
+    // Moves the view by share of its width (negative: to lower frequencies), within the plan.
+    void pan(double share);
     // The channel at a point of the widget, 0 for none.
     int channelAt(const QPointF &point) const;
     // Where the strips and ticks are drawn now.
@@ -42,8 +44,8 @@ protected:
 
 private:
     QRectF mapArea() const;
-    // The frequency under x in the strip under y, if any.
-    std::optional<quint64> frequencyAt(const QPointF &point) const;
+    // The frequency under x in the strip under y, if any, and the strip's range.
+    std::optional<std::pair<quint64, BandMap::Range>> frequencyAt(const QPointF &point) const;
 
     BandMap::Plan m_plan;
     BandMap::Range m_view; // empty: all of the plan

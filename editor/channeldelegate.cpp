@@ -76,8 +76,8 @@ void ChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (!finding.isValid())
         return;
     // In the top right corner, clear of the text, which starts on the left.
-    const qreal size = std::max(6.0, option.rect.height() * 0.45);
-    const QPointF centre(option.rect.right() - size * 0.6, option.rect.top() + size * 0.6);
+    const qreal size = std::max(6.0, option.rect.height() * 0.38);
+    const QPointF centre(option.rect.right() - size * 0.55, option.rect.top() + size * 0.55);
     BandMap::drawMark(*painter, centre, size, static_cast<PlanCheck::Severity>(finding.toInt()));
 }
 

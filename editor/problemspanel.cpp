@@ -99,6 +99,8 @@ void ProblemsPanel::showFindings(const QList<PlanCheck::Finding> &findings)
         if (current >= 0 && !items.isEmpty())
             m_list->setCurrentItem(items.at(std::min<int>(current, int(items.size()) - 1)));
     }
+    for (int column : {SeverityColumn, ChannelNumberColumn, FieldColumn})
+        m_list->resizeColumnToContents(column);
     const QString counts = countsText(findings);
     setWindowTitle(tr("Plan check: %1").arg(counts));
     m_summary->setText(findings.isEmpty()

@@ -42,6 +42,19 @@ Range withMargin(quint64 low, quint64 high)
     return {low > margin ? low - margin : 0, high + margin};
 }
 
+// The distance between the scale's marks: 1, 2 or 5 times a power of ten (from 10 Hz), so that at
+// most `room` of them fall in range.
+quint64 scaleStep(const Range &range, double room)
+{
+    const double most = std::max(1.0, std::floor(room));
+    for (quint64 power = 1;; power *= 10) {
+        for (const quint64 factor : {1, 2, 5}) {
+            if (double(range.span()) / double(power * factor) <= most)
+                return power * factor;
+        }
+    }
+}
+
 qreal xOf(const Strip &strip, quint64 count)
 {
     const double share = double(qint64(count) - qint64(strip.range.from)) / double(strip.range.span());
@@ -171,7 +184,7 @@ Layout layout(const Plan &plan, const QRectF &area, const Range &view, const QFo
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(s.band));
     labelWidth += line;
     const qreal legend = line * 1.5;
-    const qreal each = std::min((area.height() - legend) / qreal(result.strips.size()), line * 7);
+    const qreal each = std::min((area.height() - legend) / qreal(result.strips.size()), line * 12);
     // Room on the right for the last scale text, which is centred on the axis' end.
     const qreal right = metrics.horizontalAdvance(QStringLiteral("000.0000")) / 2;
     for (int i = 0; i < result.strips.size(); ++i) {
@@ -275,8 +288,12 @@ void paint(QPainter &painter, const QRectF &area, const Plan &plan, const Range 
     const QColor licensedEdge(90, 160, 90);
     if (shape.strips.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignCenter,
-                         QCoreApplication::translate("BandMap", "No channel has a frequency to show."));
+        const QString empty =
+            plan.channels.isEmpty() || view.isEmpty()
+                ? QCoreApplication::translate("BandMap", "No channel has a frequency to show.")
+                : QCoreApplication::translate("BandMap", "No channel between %1 and %2 MHz.")
+                      .arg(Frequency::shortestMHz(view.from), Frequency::shortestMHz(view.to));
+        painter.drawText(area, Qt::AlignCenter, empty);
         painter.restore();
         return;
     }
@@ -311,16 +328,15 @@ void paint(QPainter &painter, const QRectF &area, const Plan &plan, const Range 
         painter.restore();
         painter.setPen(QPen(Qt::black, thin));
         painter.drawLine(QPointF(s.axis.left(), parts.axisY), QPointF(s.axis.right(), parts.axisY));
-        // The scale: both ends, and the middle where there is room for it.
-        const int steps = s.axis.width() > metrics.horizontalAdvance(QStringLiteral("000.00000")) * 4 ? 2 : 1;
-        for (int k = 0; k <= steps; ++k) {
-            const quint64 count = s.range.from + s.range.span() * quint64(k) / quint64(steps);
+        // The scale on round frequencies, as many as there is room for.
+        const quint64 step =
+            scaleStep(s.range, s.axis.width() / (metrics.horizontalAdvance(QStringLiteral("000.000")) * 1.6));
+        for (quint64 count = (s.range.from + step - 1) / step * step; count <= s.range.to; count += step) {
             const QString text = Frequency::shortestMHz(count);
             const qreal x = xOf(s, count);
             const qreal width = metrics.horizontalAdvance(text);
-            const qreal left = k == 0 ? x : k == steps ? x - width : x - width / 2;
             painter.drawLine(QPointF(x, parts.axisY), QPointF(x, parts.axisY + line / 4));
-            painter.drawText(QPointF(left, parts.scale), text);
+            painter.drawText(QPointF(x - width / 2, parts.scale), text);
         }
     }
     // The ticks, then their numbers left to right where they do not run into the last one drawn.

@@ -20,9 +20,11 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -416,6 +418,32 @@ private slots:
         QCOMPARE(pw.window.store()->licence(), pmrLicence());
     }
 
+    // A dealer's install brings profiles along: they are offered in a menu of their own.
+    void dealerProfilesAreOffered()
+    {
+        QTemporaryDir preset;
+        PlanWindow pw(Plan::Clean);
+        pw.window.store()->setLicence({});
+        auto *menu = pw.window.findChild<QMenu *>(QStringLiteral("presetLicenceMenu"));
+        QVERIFY(menu);
+        pw.plan()->setLicencePresetFolder(preset.filePath(QStringLiteral("licences")));
+        QVERIFY(!menu->menuAction()->isVisible()); // no folder: no menu
+
+        QVERIFY(QDir(preset.path()).mkpath(QStringLiteral("licences")));
+        AccessFixtures::writeBytes(preset.filePath(QStringLiteral("licences/acme.json")),
+                                   LicenceFile::write(pmrLicence()));
+        AccessFixtures::writeBytes(preset.filePath(QStringLiteral("licences/readme.txt")), "not a profile");
+        pw.plan()->setLicencePresetFolder(preset.filePath(QStringLiteral("licences")));
+        QVERIFY(menu->menuAction()->isVisible());
+        emit menu->aboutToShow();
+        QStringList offered;
+        for (QAction *a : menu->actions())
+            offered << a->text();
+        QCOMPARE(offered, QStringList{QStringLiteral("acme")});
+        menu->actions().first()->trigger();
+        QCOMPARE(pw.window.store()->licence(), pmrLicence());
+    }
+
     // The editor takes only what the profile file would, with the file's words.
     void licenceDialogRefusesWhatTheFileWould()
     {
@@ -553,9 +581,16 @@ private slots:
         BandMapView *view = pw.plan()->bandMap()->view();
         QVERIFY(QTest::qWaitForWindowExposed(pw.plan()->bandMap()));
         QCOMPARE(view->visibleRange(), BandMap::fullRange(BandMap::planOf(doc, nullptr, {})));
+        const BandMap::Range all = BandMap::fullRange(BandMap::planOf(doc, nullptr, {}));
         QTest::keyClick(view, Qt::Key_Plus);
-        QCOMPARE(view->visibleRange().span(),
-                 BandMap::fullRange(BandMap::planOf(doc, nullptr, {})).span() / 2);
+        QCOMPARE(view->visibleRange().span(), all.span() / 2);
+        // The arrows move along, never past the plan's ends.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->visibleRange(), (BandMap::Range{all.to - all.span() / 2, all.to}));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(view->visibleRange(), (BandMap::Range{all.from, all.from + all.span() / 2}));
         view->setVisibleRange({440 * kMHz, 460 * kMHz});
         const BandMap::Layout layout = view->currentLayout();
         QCOMPARE(layout.strips.size(), 1);

@@ -69,6 +69,10 @@ Save them first?</translation>
         <source>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</source>
         <translation>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</translation>
     </message>
+    <message>
+        <source>No channel between %1 and %2 MHz.</source>
+        <translation>No channel between %1 and %2 MHz.</translation>
+    </message>
 </context>
 <context>
     <name>BandMapDialog</name>
@@ -79,10 +83,6 @@ Save them first?</translation>
     <message>
         <source>Zoom &amp;in</source>
         <translation>Zoom &amp;in</translation>
-    </message>
-    <message>
-        <source>Show half as much, around the middle (+, or Ctrl and the wheel)</source>
-        <translation>Show half as much, around the middle (+, or Ctrl and the wheel)</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
@@ -127,6 +127,10 @@ Save them first?</translation>
     <message>
         <source>%1 to %2 MHz</source>
         <translation>%1 to %2 MHz</translation>
+    </message>
+    <message>
+        <source>Show half as much, around the middle channel (+, or Ctrl and the wheel; the arrow keys move along)</source>
+        <translation>Show half as much, around the middle channel (+, or Ctrl and the wheel; the arrow keys move along)</translation>
     </message>
 </context>
 <context>

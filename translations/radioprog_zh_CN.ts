@@ -69,6 +69,10 @@ Save them first?</source>
         <source>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</source>
         <translation>轴上方的刻度：发射频率；下方：接收频率（MHz）。</translation>
     </message>
+    <message>
+        <source>No channel between %1 and %2 MHz.</source>
+        <translation>%1 至 %2 MHz 之间没有信道。</translation>
+    </message>
 </context>
 <context>
     <name>BandMapDialog</name>
@@ -79,10 +83,6 @@ Save them first?</source>
     <message>
         <source>Zoom &amp;in</source>
         <translation>放大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Show half as much, around the middle (+, or Ctrl and the wheel)</source>
-        <translation>以中间为准显示一半范围（+，或 Ctrl 加滚轮）</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
@@ -127,6 +127,10 @@ Save them first?</source>
     <message>
         <source>%1 to %2 MHz</source>
         <translation>%1 至 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Show half as much, around the middle channel (+, or Ctrl and the wheel; the arrow keys move along)</source>
+        <translation>以中间的信道为准显示一半范围（+，或 Ctrl 加滚轮；方向键可左右移动）</translation>
     </message>
 </context>
 <context>
