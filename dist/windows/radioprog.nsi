@@ -1,0 +1,154 @@
+; The Windows setup program of radioprog, made by scripts/windows package with NSIS:
+;   makensis -DVERSION=0.1.0 -DSOURCE=<folder of the portable build> -DOUTFILE=<setup.exe> radioprog.nsi
+; It installs for the user alone or for every user of the machine (an administrator chooses; /S
+; installs silently, /AllUsers or /CurrentUser choose without asking), adds Start-menu entries and an
+; entry in Windows' list of programs. The uninstaller removes what it installed and nothing else:
+; plans, settings, backups and the image folder of each user stay.
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!ifndef VERSION | SOURCE | OUTFILE
+  !error "VERSION, SOURCE and OUTFILE must be given with -D"
+!endif
+
+!define PRODUCT "radioprog"
+!define PUBLISHER "The radioprog developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define SETTINGS_KEY "Software\${PRODUCT}\Setup"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+BrandingText "${PRODUCT} ${VERSION}"
+
+; The Properties of setup.exe.
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+
+; For one user (in the user's own programs folder) or for all (in Program Files); an administrator
+; is asked, anyone else installs for themselves. The choice is remembered for updates and the
+; uninstaller.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${SETTINGS_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallFolder"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${SETTINGS_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
+!include MultiUser.nsh
+!include MUI2.nsh
+
+!define MUI_ICON "${SOURCE}\radioprog.ico"
+!define MUI_UNICON "${SOURCE}\radioprog.ico"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\radioprog.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+; What the program consists of, listed here so that the uninstaller removes exactly that: a user's
+; or a dealer's files put beside it (an "image" folder) stay.
+!macro ProgramFiles action
+  !insertmacro ${action} "radioprog.exe"
+  !insertmacro ${action} "radioprog-cli.exe"
+  !insertmacro ${action} "radioprog.ico"
+  !insertmacro ${action} "qt.conf"
+  !insertmacro ${action} "README.md"
+  !insertmacro ${action} "Qt6Core.dll"
+  !insertmacro ${action} "Qt6Gui.dll"
+  !insertmacro ${action} "Qt6Widgets.dll"
+  !insertmacro ${action} "Qt6PrintSupport.dll"
+  !insertmacro ${action} "libstdc++-6.dll"
+  !insertmacro ${action} "libgcc_s_seh-1.dll"
+  !insertmacro ${action} "libwinpthread-1.dll"
+  !insertmacro ${action} "platforms\qwindows.dll"
+  !insertmacro ${action} "platforms\qoffscreen.dll"
+  !insertmacro ${action} "styles\qwindowsvistastyle.dll"
+  !insertmacro ${action} "imageformats\qjpeg.dll"
+  !insertmacro ${action} "imageformats\qgif.dll"
+  !insertmacro ${action} "imageformats\qico.dll"
+  !insertmacro ${action} "translations\qtbase_zh_CN.qm"
+!macroend
+!macro InstallOne name
+  File "/oname=${name}" "${SOURCE}\${name}"
+!macroend
+!macro RemoveOne name
+  Delete "$INSTDIR\${name}"
+!macroend
+!macro RemoveFolders
+  RMDir "$INSTDIR\platforms"
+  RMDir "$INSTDIR\styles"
+  RMDir "$INSTDIR\imageformats"
+  RMDir "$INSTDIR\translations"
+!macroend
+
+Section "radioprog" Main
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  CreateDirectory "$INSTDIR\platforms"
+  CreateDirectory "$INSTDIR\styles"
+  CreateDirectory "$INSTDIR\imageformats"
+  CreateDirectory "$INSTDIR\translations"
+  !insertmacro ProgramFiles InstallOne
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\radioprog.lnk" "$INSTDIR\radioprog.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Uninstall radioprog.lnk" "$INSTDIR\uninstall.exe" "/$MultiUser.InstallMode"
+
+  ; SHCTX: the machine's list for an install for all users, the user's own otherwise.
+  WriteRegStr SHCTX "${SETTINGS_KEY}" "InstallFolder" "$INSTDIR"
+  WriteRegStr SHCTX "${SETTINGS_KEY}" "InstallMode" "$MultiUser.InstallMode"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\radioprog.exe"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  !insertmacro ProgramFiles RemoveOne
+  Delete "$INSTDIR\uninstall.exe"
+  ; Only empty folders go: anything a user put there stays.
+  !insertmacro RemoveFolders
+  RMDir "$INSTDIR"
+
+  Delete "$SMPROGRAMS\${PRODUCT}\radioprog.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\Uninstall radioprog.lnk"
+  RMDir "$SMPROGRAMS\${PRODUCT}"
+
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${SETTINGS_KEY}"
+  ; The program's own settings (language, recent files, window places) under Software\radioprog
+  ; belong to the user and stay, like the plans and the image folder in AppData.
+  DeleteRegKey /ifempty SHCTX "Software\${PRODUCT}"
+SectionEnd
