@@ -1,5 +1,6 @@
 ; The Windows setup program of radioprog, made by scripts/windows package with NSIS:
-;   makensis -DVERSION=0.1.0 -DSOURCE=<folder of the portable build> -DOUTFILE=<setup.exe> radioprog.nsi
+;   makensis -DVERSION=0.1.0 -DSOURCE=<folder of the portable build> -DFILELIST=<its file list>
+;            -DOUTFILE=<setup.exe> radioprog.nsi
 ; It installs for the user alone or for every user of the machine (an administrator chooses; /S
 ; installs silently, /AllUsers or /CurrentUser choose without asking), adds Start-menu entries and an
 ; entry in Windows' list of programs. The uninstaller removes what it installed and nothing else:
@@ -10,8 +11,8 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
-!ifndef VERSION | SOURCE | OUTFILE
-  !error "VERSION, SOURCE and OUTFILE must be given with -D"
+!ifndef VERSION | SOURCE | FILELIST | OUTFILE
+  !error "VERSION, SOURCE, FILELIST and OUTFILE must be given with -D"
 !endif
 
 !define PRODUCT "radioprog"
@@ -71,49 +72,27 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
-; What the program consists of, listed here so that the uninstaller removes exactly that: a user's
-; or a dealer's files put beside it (an "image" folder) stay.
-!macro ProgramFiles action
-  !insertmacro ${action} "radioprog.exe"
-  !insertmacro ${action} "radioprog-cli.exe"
-  !insertmacro ${action} "radioprog.ico"
-  !insertmacro ${action} "qt.conf"
-  !insertmacro ${action} "README.md"
-  !insertmacro ${action} "Qt6Core.dll"
-  !insertmacro ${action} "Qt6Gui.dll"
-  !insertmacro ${action} "Qt6Widgets.dll"
-  !insertmacro ${action} "Qt6PrintSupport.dll"
-  !insertmacro ${action} "libstdc++-6.dll"
-  !insertmacro ${action} "libgcc_s_seh-1.dll"
-  !insertmacro ${action} "libwinpthread-1.dll"
-  !insertmacro ${action} "platforms\qwindows.dll"
-  !insertmacro ${action} "platforms\qoffscreen.dll"
-  !insertmacro ${action} "styles\qwindowsvistastyle.dll"
-  !insertmacro ${action} "imageformats\qjpeg.dll"
-  !insertmacro ${action} "imageformats\qgif.dll"
-  !insertmacro ${action} "imageformats\qico.dll"
-  !insertmacro ${action} "translations\qtbase_zh_CN.qm"
-!macroend
+; What the program consists of: the macros ProgramFiles and ProgramFolders, listed by the script
+; from the folder it packed, so that the uninstaller removes exactly that. A user's or a dealer's
+; files put beside the program (an "image" folder) stay.
+!include "${FILELIST}"
 !macro InstallOne name
   File "/oname=${name}" "${SOURCE}\${name}"
 !macroend
 !macro RemoveOne name
   Delete "$INSTDIR\${name}"
 !macroend
-!macro RemoveFolders
-  RMDir "$INSTDIR\platforms"
-  RMDir "$INSTDIR\styles"
-  RMDir "$INSTDIR\imageformats"
-  RMDir "$INSTDIR\translations"
+!macro MakeFolder name
+  CreateDirectory "$INSTDIR\${name}"
+!macroend
+!macro RemoveFolder name
+  RMDir "$INSTDIR\${name}"
 !macroend
 
 Section "radioprog" Main
   SectionIn RO
   SetOutPath "$INSTDIR"
-  CreateDirectory "$INSTDIR\platforms"
-  CreateDirectory "$INSTDIR\styles"
-  CreateDirectory "$INSTDIR\imageformats"
-  CreateDirectory "$INSTDIR\translations"
+  !insertmacro ProgramFolders MakeFolder
   !insertmacro ProgramFiles InstallOne
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -139,7 +118,7 @@ Section "Uninstall"
   !insertmacro ProgramFiles RemoveOne
   Delete "$INSTDIR\uninstall.exe"
   ; Only empty folders go: anything a user put there stays.
-  !insertmacro RemoveFolders
+  !insertmacro ProgramFolders RemoveFolder
   RMDir "$INSTDIR"
 
   Delete "$SMPROGRAMS\${PRODUCT}\radioprog.lnk"
