@@ -1,6 +1,8 @@
-// How long the whole-image conversions take: every Save, Open, Read and Write runs one of them.
+// How long the whole-image conversions take: every Save, Open, Read and Write runs one of them;
+// and the plan check, which runs on every edit.
 #include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
+#include "codec/plancheck.h"
 #include "files/datfile.h"
 #include "files/jsondocument.h"
 
@@ -52,6 +54,24 @@ private slots:
         {
             RadioDocument back = RadioDocument::startup();
             QVERIFY(JsonDocument::read(JsonDocument::write(doc), back).ok());
+        }
+    }
+    // All 128 channels in use and named, against a licence of several ranges.
+    void planCheck()
+    {
+        RadioDocument doc = fullDocument();
+        for (int row = 1; row <= kChannelCount; ++row)
+            doc.channels.setText(row, ChannelColumn::Name, QStringLiteral("Site %1").arg(row % 100));
+        LicenceProfile licence;
+        licence.number = QStringLiteral("L-1");
+        licence.expires = QDate(2099, 1, 1);
+        for (quint32 mhz = 430; mhz < 450; mhz += 2)
+            licence.transmit << LicenceRange{mhz * 100000, mhz * 100000 + 50000, QStringLiteral("Narrow"),
+                                             QStringLiteral("Low")};
+        const QDate today(2026, 12, 13);
+        QBENCHMARK
+        {
+            QVERIFY(!PlanCheck::check(doc, &licence, today).isEmpty());
         }
     }
 };

@@ -96,6 +96,7 @@ public:
     explicit NumberColumn(QTableView *grid) : QTableView(grid), m_grid(grid)
     {
         setObjectName(QStringLiteral("ChannelNumbers"));
+        verticalHeader()->hide(); // before the model, so that its 128 rows are never measured
         setModel(grid->model());
         setSelectionModel(grid->selectionModel());
         for (int c = 1; c < model()->columnCount(); ++c)
@@ -108,7 +109,6 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
         horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         horizontalHeader()->setHighlightSections(false);
@@ -142,6 +142,9 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     : QTableView(parent), m_store(store), m_model(new ChannelTableModel(store, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
+    // Column 0 carries the channel numbers. Hidden before the model comes, so that the header's 128
+    // rows are never measured for a size it will not show.
+    verticalHeader()->hide();
     setModel(m_model);
     m_delegate = new ChannelDelegate(this);
     setItemDelegate(m_delegate);
@@ -153,7 +156,6 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
-    verticalHeader()->hide(); // column 0 carries the channel numbers
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     horizontalHeader()->setHighlightSections(false);
     // The header texts stay whole and wrap onto a second line, so that the columns can be as

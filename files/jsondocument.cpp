@@ -5,6 +5,7 @@
 #include "codec/hextext.h"
 #include "codec/listentries.h"
 #include "files/displaytext.h"
+#include "files/licencefile.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -388,7 +389,7 @@ private:
 
 } // namespace
 
-QByteArray write(const RadioDocument &document)
+QByteArray write(const RadioDocument &document, const LicenceProfile &licence)
 {
     QString out;
     out += QStringLiteral("{\n  \"format\": \"%1\",\n  \"version\": %2,\n  \"channels\": [\n")
@@ -415,8 +416,11 @@ QByteArray write(const RadioDocument &document)
     QStringList groups;
     for (const QString &code : document.dtmfGroups)
         groups << quoted(code);
-    out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) +
-           QStringLiteral(" ]\n}\n");
+    out += QStringLiteral("  \"dtmf_groups\": [ ") + groups.join(QStringLiteral(", ")) + QStringLiteral(" ]");
+    if (!licence.isEmpty())
+        out += QStringLiteral(",\n  \"%1\": ").arg(QLatin1String(LicenceFile::kPlanSection)) +
+               QString::fromUtf8(QJsonDocument(LicenceFile::toJson(licence)).toJson(QJsonDocument::Compact));
+    out += QStringLiteral("\n}\n");
     return out.toUtf8();
 }
 
@@ -436,10 +440,11 @@ Status read(const QByteArray &json, RadioDocument &document)
     if (const Status e = RawScan(json).run(); !e.ok())
         return e;
     const QJsonObject root = parsed.object();
-    if (const Status e = unknownKeys(
-            root,
-            {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey, kFrequencyModeKey, kDtmfGroupsKey},
-            QStringLiteral("Document"));
+    if (const Status e =
+            unknownKeys(root,
+                        {kFormatKey, kVersionKey, kChannelsKey, kFunctionOptionsKey, kFrequencyModeKey,
+                         kDtmfGroupsKey, QString::fromLatin1(LicenceFile::kPlanSection)},
+                        QStringLiteral("Document"));
         !e.ok())
         return e;
     if (root.contains(kFormatKey) && root.value(kFormatKey).toString() != QLatin1String(kFormat))
@@ -473,6 +478,8 @@ Status read(const QByteArray &json, RadioDocument &document)
         if (const Status e = readGroups(root.value(kDtmfGroupsKey), result.dtmfGroups); !e.ok())
             return e;
     }
+    if (const Result<std::optional<LicenceProfile>> licence = LicenceFile::readFromPlan(json); !licence.ok())
+        return Status::refused(licence.error);
     document = result;
     return {};
 }

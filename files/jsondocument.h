@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/licence.h"
 #include "codec/radiodocument.h"
 #include "codec/result.h"
 
@@ -20,12 +21,13 @@ inline constexpr char kFunctionOptionsSection[] = "function_options";
 inline constexpr char kFrequencyModeSection[] = "frequency_mode";
 inline constexpr char kDtmfGroupsSection[] = "dtmf_groups";
 
-QByteArray write(const RadioDocument &document);
+// With a licence profile that is not empty, the plan carries it under "licence" (LicenceFile reads it).
+QByteArray write(const RadioDocument &document, const LicenceProfile &licence = {});
 
 // Applies a JSON document onto document. Frequencies are read as pasted ones are (a comma as the
 // only separator is the point) and completed as typed input is; a text that
-// the editor could not hold is refused with a message naming where it is. On any refusal the
-// document is untouched.
+// the editor could not hold is refused with a message naming where it is, and so is a licence
+// profile under "licence" that LicenceFile refuses. On any refusal the document is untouched.
 Status read(const QByteArray &json, RadioDocument &document);
 
 } // namespace JsonDocument

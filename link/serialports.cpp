@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSerialPortInfo>
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include "link/windowsapi.h"
+#else
+#include <QSerialPortInfo>
 #include <sys/stat.h>
 #endif
 
@@ -91,16 +93,50 @@ qsizetype repeatedDevice(const QStringList &ports, qsizetype *earlier)
     return -1;
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The COM names of the ports the system has now: what its serial drivers have registered.
+QStringList registeredPorts()
+{
+    QStringList names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key) !=
+        ERROR_SUCCESS)
+        return names;
+    for (DWORD index = 0;; ++index) {
+        wchar_t valueName[256];
+        DWORD valueNameLength = DWORD(std::size(valueName));
+        wchar_t data[256];
+        DWORD dataBytes = sizeof(data) - sizeof(wchar_t);
+        DWORD type = 0;
+        const LSTATUS status = RegEnumValueW(key, index, valueName, &valueNameLength, nullptr, &type,
+                                             reinterpret_cast<BYTE *>(data), &dataBytes);
+        if (status == ERROR_NO_MORE_ITEMS)
+            break;
+        if (status != ERROR_SUCCESS || type != REG_SZ)
+            continue;
+        data[dataBytes / sizeof(wchar_t)] = L'\0';
+        const QString name = QString::fromWCharArray(data).trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    RegCloseKey(key);
+    return names;
+}
+
+} // namespace
+#endif
+
 QStringList available()
 {
     QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
-        names << info.portName();
+    names = registeredPorts();
 #else
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         names << info.systemLocation();
 #endif
-    }
     names.removeDuplicates();
     sortNaturally(names);
     return names;

@@ -16,6 +16,9 @@ struct RadioWriteOptions {
     // half a checked write's time more. Off only where the time counts more than the way back. A
     // write of only the changed blocks reads the radio anyway, and once.
     bool backupRead = true;
+    // Why the user wrote a plan that the plan check found against its licence; "" when it was
+    // not. It goes into the write's account, the backup's name and the fleet log.
+    QString overrideReason;
 };
 
 // A write to a radio, built from the link's steps: the read of what the radio holds first (to keep

@@ -1122,6 +1122,70 @@ and every radio succeeded.</translation>
         <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
         <translation>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</translation>
     </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;; the keys are %3.</source>
+        <translation>%1: unknown key &quot;%2&quot;; the keys are %3.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;: the value must be a text in quotes.</source>
+        <translation>%1, &quot;%2&quot;: the value must be a text in quotes.</translation>
+    </message>
+    <message>
+        <source>%1: the frequency must be a text such as &quot;446.00625&quot;.</source>
+        <translation>%1: the frequency must be a text such as &quot;446.00625&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1: &quot;%2&quot; is not a frequency in MHz.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;: &quot;%3&quot; is none of %4.</source>
+        <translation>%1, &quot;%2&quot;: &quot;%3&quot; is none of %4.</translation>
+    </message>
+    <message>
+        <source>Transmit range %1</source>
+        <translation>Transmit range %1</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;from&quot; frequency.</source>
+        <translation>%1 has no &quot;from&quot; frequency.</translation>
+    </message>
+    <message>
+        <source>%1 ends below where it starts; &quot;to&quot; must not be lower than &quot;from&quot;.</source>
+        <translation>%1 ends below where it starts; &quot;to&quot; must not be lower than &quot;from&quot;.</translation>
+    </message>
+    <message>
+        <source>Licence, &quot;spacing&quot;</source>
+        <translation>Licence, &quot;spacing&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the channel spacing must be given in kHz, such as &quot;12.5&quot;.</source>
+        <translation>%1: the channel spacing must be given in kHz, such as &quot;12.5&quot;.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>%1, &quot;expires&quot;: &quot;%2&quot; is not a date such as &quot;2027-06-30&quot;.</source>
+        <translation>%1, &quot;expires&quot;: &quot;%2&quot; is not a date such as &quot;2027-06-30&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;transmit&quot; must be a list of frequency ranges.</source>
+        <translation>%1: &quot;transmit&quot; must be a list of frequency ranges.</translation>
+    </message>
+    <message>
+        <source>Not a licence profile: the top level must be an object.</source>
+        <translation>Not a licence profile: the top level must be an object.</translation>
+    </message>
+    <message>
+        <source>This plan carries no licence profile.</source>
+        <translation>This plan carries no licence profile.</translation>
+    </message>
+    <message>
+        <source>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</source>
+        <translation>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -2260,6 +2324,97 @@ Companding switch:</translation>
     <message>
         <source>不能为空</source>
         <translation>不能为空 (Cannot be empty)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheck</name>
+    <message>
+        <source>The licence</source>
+        <translation>The licence</translation>
+    </message>
+    <message>
+        <source>Licence %1</source>
+        <translation>Licence %1</translation>
+    </message>
+    <message>
+        <source>%1 ended on %2; have it renewed before programming radios under it.</source>
+        <translation>%1 ended on %2; have it renewed before programming radios under it.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency exactly; check the number.</source>
+        <translation>%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency exactly; check the number.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.</source>
+        <translation>%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.</translation>
+    </message>
+    <message>
+        <source>The channel has no transmitting frequency, so it only receives; enter one if it should transmit.</source>
+        <translation>The channel has no transmitting frequency, so it only receives; enter one if it should transmit.</translation>
+    </message>
+    <message>
+        <source>The transmitting frequency lies %1 MHz from the receiving one, further than repeaters in this band use; check both.</source>
+        <translation>The transmitting frequency lies %1 MHz from the receiving one, further than repeaters in this band use; check both.</translation>
+    </message>
+    <message>
+        <source>%1 grants %2 kHz channels only; set the channel to Narrow.</source>
+        <translation>%1 grants %2 kHz channels only; set the channel to Narrow.</translation>
+    </message>
+    <message>
+        <source>%1 does not allow transmitting on %2 MHz; change the frequency or the licence profile.</source>
+        <translation>%1 does not allow transmitting on %2 MHz; change the frequency or the licence profile.</translation>
+    </message>
+    <message>
+        <source>%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.</source>
+        <translation>%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.</translation>
+    </message>
+    <message>
+        <source>%1 allows only low power on %2 MHz; set the channel to Low.</source>
+        <translation>%1 allows only low power on %2 MHz; set the channel to Low.</translation>
+    </message>
+    <message>
+        <source>%1 allows %2 MHz only as Narrow with low power; set the channel to Narrow and Low.</source>
+        <translation>%1 allows %2 MHz only as Narrow with low power; set the channel to Narrow and Low.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; enter its code or choose another group.</source>
+        <translation>%1 is empty; enter its code or choose another group.</translation>
+    </message>
+    <message>
+        <source>Not set: %1. The radio then decides what the channel does; choose an entry for each.</source>
+        <translation>Not set: %1. The radio then decides what the channel does; choose an entry for each.</translation>
+    </message>
+    <message>
+        <source>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</source>
+        <translation>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</translation>
+    </message>
+    <message>
+        <source>Channel %1 has the same name; give each channel a name of its own.</source>
+        <translation>Channel %1 has the same name; give each channel a name of its own.</translation>
+    </message>
+    <message>
+        <source>The channel is the same as channel %1 in every field the radio keeps; clear one of them or change it.</source>
+        <translation>The channel is the same as channel %1 in every field the radio keeps; clear one of them or change it.</translation>
+    </message>
+    <message>
+        <source>Channel %1 receives the same frequency with decode %2, this one with %3; check that both are meant.</source>
+        <translation>Channel %1 receives the same frequency with decode %2, this one with %3; check that both are meant.</translation>
+    </message>
+    <message>
+        <source>The channel decodes %1 but sends no tone, on a frequency other channels share; set the encode tone too.</source>
+        <translation>The channel decodes %1 but sends no tone, on a frequency other channels share; set the encode tone too.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,70 @@ and every radio succeeded.</source>
         <source>%1: the key &quot;%2&quot; is given twice (line %3); give each key once.</source>
         <translation>%1：键 &quot;%2&quot; 出现了两次（第 %3 行）；每个键只能出现一次。</translation>
     </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;; the keys are %3.</source>
+        <translation>%1：未知的键“%2”；可用的键为 %3。</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;: the value must be a text in quotes.</source>
+        <translation>%1，“%2”：值必须是带引号的文本。</translation>
+    </message>
+    <message>
+        <source>%1: the frequency must be a text such as &quot;446.00625&quot;.</source>
+        <translation>%1：频率必须是如“446.00625”这样的文本。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a frequency in MHz.</source>
+        <translation>%1：“%2”不是以 MHz 为单位的频率。</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;: &quot;%3&quot; is none of %4.</source>
+        <translation>%1，“%2”：“%3”不是 %4 中的任何一项。</translation>
+    </message>
+    <message>
+        <source>Transmit range %1</source>
+        <translation>发射范围 %1</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;from&quot; frequency.</source>
+        <translation>%1 缺少“from”频率。</translation>
+    </message>
+    <message>
+        <source>%1 ends below where it starts; &quot;to&quot; must not be lower than &quot;from&quot;.</source>
+        <translation>%1 的结束低于开始；“to”不得低于“from”。</translation>
+    </message>
+    <message>
+        <source>Licence, &quot;spacing&quot;</source>
+        <translation>许可证，“spacing”</translation>
+    </message>
+    <message>
+        <source>%1: the channel spacing must be given in kHz, such as &quot;12.5&quot;.</source>
+        <translation>%1：信道间隔必须以 kHz 给出，例如“12.5”。</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>%1, &quot;expires&quot;: &quot;%2&quot; is not a date such as &quot;2027-06-30&quot;.</source>
+        <translation>%1，“expires”：“%2”不是如“2027-06-30”这样的日期。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;transmit&quot; must be a list of frequency ranges.</source>
+        <translation>%1：“transmit”必须是频率范围的列表。</translation>
+    </message>
+    <message>
+        <source>Not a licence profile: the top level must be an object.</source>
+        <translation>不是许可证配置：顶层必须是对象。</translation>
+    </message>
+    <message>
+        <source>This plan carries no licence profile.</source>
+        <translation>此方案不含许可证配置。</translation>
+    </message>
+    <message>
+        <source>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</source>
+        <translation>“licence”必须是对象：即方案的许可证配置。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -2229,6 +2293,97 @@ Companding switch:</source>
     <message>
         <source>不能为空</source>
         <translation>不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheck</name>
+    <message>
+        <source>The licence</source>
+        <translation>该许可证</translation>
+    </message>
+    <message>
+        <source>Licence %1</source>
+        <translation>许可证 %1</translation>
+    </message>
+    <message>
+        <source>%1 ended on %2; have it renewed before programming radios under it.</source>
+        <translation>%1 已于 %2 到期；请先续期，再按它给电台写频。</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency exactly; check the number.</source>
+        <translation>%1 MHz 不在 100 至 999.99999 MHz 之内，电台只在此范围内准确显示频率；请检查该数值。</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.</source>
+        <translation>%1 MHz 不在 5、6.25 和 12.5 kHz 的信道步进上；请检查末几位数字。</translation>
+    </message>
+    <message>
+        <source>The channel has no transmitting frequency, so it only receives; enter one if it should transmit.</source>
+        <translation>该信道没有发射频率，因此只能接收；如需发射，请输入发射频率。</translation>
+    </message>
+    <message>
+        <source>The transmitting frequency lies %1 MHz from the receiving one, further than repeaters in this band use; check both.</source>
+        <translation>发射频率与接收频率相差 %1 MHz，超出此频段中继常用的差频；请检查两者。</translation>
+    </message>
+    <message>
+        <source>%1 grants %2 kHz channels only; set the channel to Narrow.</source>
+        <translation>%1 只许可 %2 kHz 的信道；请将该信道设为窄带。</translation>
+    </message>
+    <message>
+        <source>%1 does not allow transmitting on %2 MHz; change the frequency or the licence profile.</source>
+        <translation>%1 不允许在 %2 MHz 上发射；请修改频率或许可证配置。</translation>
+    </message>
+    <message>
+        <source>%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.</source>
+        <translation>%1 在 %2 MHz 上只允许窄带信道；请将该信道设为窄带。</translation>
+    </message>
+    <message>
+        <source>%1 allows only low power on %2 MHz; set the channel to Low.</source>
+        <translation>%1 在 %2 MHz 上只允许低功率；请将该信道设为低。</translation>
+    </message>
+    <message>
+        <source>%1 allows %2 MHz only as Narrow with low power; set the channel to Narrow and Low.</source>
+        <translation>%1 只允许以窄带和低功率使用 %2 MHz；请将该信道设为窄带和低。</translation>
+    </message>
+    <message>
+        <source>%1 is empty; enter its code or choose another group.</source>
+        <translation>%1 为空；请输入其代码或选择其他组。</translation>
+    </message>
+    <message>
+        <source>Not set: %1. The radio then decides what the channel does; choose an entry for each.</source>
+        <translation>未设置：%1。此时由电台决定该信道的行为；请为每项选择一个条目。</translation>
+    </message>
+    <message>
+        <source>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</source>
+        <translation>名称宽于 %1 个字母（一个汉字占两个），超出表格和信道表一行所能显示的宽度；请缩短名称。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has the same name; give each channel a name of its own.</source>
+        <translation>信道 %1 的名称相同；请为每个信道取不同的名称。</translation>
+    </message>
+    <message>
+        <source>The channel is the same as channel %1 in every field the radio keeps; clear one of them or change it.</source>
+        <translation>该信道在电台保存的所有字段上都与信道 %1 相同；请清除其中一个或加以修改。</translation>
+    </message>
+    <message>
+        <source>Channel %1 receives the same frequency with decode %2, this one with %3; check that both are meant.</source>
+        <translation>信道 %1 以解码 %2 接收同一频率，本信道则为 %3；请确认两者都符合本意。</translation>
+    </message>
+    <message>
+        <source>The channel decodes %1 but sends no tone, on a frequency other channels share; set the encode tone too.</source>
+        <translation>该信道解码 %1 却不发送亚音，而此频率与其他信道共用；请同时设置编码亚音。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,10 @@
+#pragma once
+
+// <windows.h> without its min/max macros and rarely used parts, for the Windows-only link code.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
