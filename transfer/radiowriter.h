@@ -18,7 +18,7 @@ struct RadioWriteOptions {
     bool backupRead = true;
     // Why the user wrote a plan that the plan check found against its licence; "" when it was
     // not. It goes into the write's account, the backup's name and the fleet log.
-    QString overrideReason;
+    QString overrideReason = {};
 };
 
 // A write to a radio, built from the link's steps: the read of what the radio holds first (to keep

@@ -9,7 +9,6 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel user
 
 !ifndef VERSION | SOURCE | FILELIST | OUTFILE
   !error "VERSION, SOURCE, FILELIST and OUTFILE must be given with -D"
