@@ -5,10 +5,14 @@
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
 #include "files/documentfile.h"
+#include "files/licencefile.h"
 #include "sheet/channelsheet.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <map>
 
@@ -218,6 +222,63 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     return Success;
 }
 
+int check(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString usage =
+        Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" check PLAN [--licence FILE] [--json]"));
+    QString licencePath;
+    bool json = false;
+    QStringList args;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QStringLiteral("--licence")) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+                err << kProgram << ": " << Text::tr("%1 needs a value").arg(a) << "\n";
+                return UsageError;
+            }
+            licencePath = arguments.at(++i);
+        } else if (a == QStringLiteral("--json")) {
+            json = true;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            err << kProgram << ": " << Text::tr("unknown option %1").arg(displayText(a)) << "\n"
+                << usage << "\n";
+            return UsageError;
+        } else {
+            args << a;
+        }
+    }
+    if (args.size() != 1) {
+        err << usage << "\n";
+        return UsageError;
+    }
+    RadioDocument document;
+    if (const int loaded = loadDocument(args.first(), document, err); loaded != Success)
+        return loaded;
+    std::optional<LicenceProfile> licence;
+    if (const int loaded = loadLicence(args.first(), licencePath, licence, err); loaded != Success)
+        return loaded;
+    const QList<PlanCheck::Finding> findings =
+        PlanCheck::check(document, licence ? &*licence : nullptr, QDate::currentDate());
+    if (json) {
+        QJsonArray list;
+        for (const PlanCheck::Finding &f : findings) {
+            QJsonObject finding{{QStringLiteral("severity"), PlanCheck::severityKey(f.severity)},
+                                {QStringLiteral("check"), PlanCheck::kindKey(f.kind)},
+                                {QStringLiteral("channel"), f.channel},
+                                {QStringLiteral("text"), f.text}};
+            if (f.channel > 0 && f.column != ChannelColumn::Number)
+                finding.insert(QStringLiteral("column"), OptionLists::channelColumn(f.column).jsonKey);
+            list << finding;
+        }
+        out << QJsonDocument(QJsonObject{{QStringLiteral("findings"), list}}).toJson(QJsonDocument::Indented);
+    } else {
+        printFindings(findings, out);
+    }
+    if (PlanCheck::hasErrors(findings))
+        return CheckErrors;
+    return PlanCheck::hasWarnings(findings) ? CheckWarnings : CheckClean;
+}
+
 const std::map<QString, Verb> &verbs()
 {
     static const std::map<QString, Verb> table = {
@@ -241,6 +302,23 @@ const std::map<QString, Verb> &verbs()
           2,
           convert,
           {kPartialOption, kSkipInvalidOption, kRenumberOption}}},
+        {QStringLiteral("check"),
+         {QStringLiteral("check PLAN [--licence FILE] [--json]"),
+          Text::tr("Checks a plan (.dat, .json or .csv) before it goes into radios and prints one\n"
+                   "finding a line: the channel and column, error, warning or note, and what to do.\n"
+                   "Errors are against the licence profile: transmit frequencies, bandwidth or\n"
+                   "power it does not allow, or a licence that has ended. Warnings: frequencies the\n"
+                   "radio does not show exactly (outside 100 to 999.99999 MHz) or off the channel\n"
+                   "steps, odd offsets, channels or names given twice, tones only decoded on a\n"
+                   "shared frequency, empty DTMF groups. Notes: receive-only channels and the like.\n"
+                   "--licence FILE checks against that profile (a .json profile or a JSON plan's);\n"
+                   "without it, a JSON plan's own profile is used. --json prints the findings as\n"
+                   "JSON. The plan is never changed.\n"
+                   "Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage\n"
+                   "error, 3 a file refused or unreadable."),
+          -1,
+          check,
+          {}}},
         {QStringLiteral("show"),
          {QStringLiteral("show [--partial] IN"),
           Text::tr("Prints the channels in use of a .dat, .json or .csv file as a table, then the\n"
@@ -278,7 +356,7 @@ const std::map<QString, Verb> &verbs()
         {QStringLiteral("write"),
          {QStringLiteral("write --port PORT [--port PORT...] IN [--no-verify] [--no-backup-read]\n"
                          "      [--changed-only] [--repeat] [--log FILE] [--partial] [--pacing fixed]\n"
-                         "      [--delay-ms N]"),
+                         "      [--delay-ms N] [--licence FILE] [--override REASON]"),
           Text::tr("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
                    "compares (--no-verify skips that). The image is kept in the backups folder.\n"
                    "The radio is read first and what it held is kept there too, so that a wrong\n"
@@ -291,8 +369,12 @@ const std::map<QString, Verb> &verbs()
                    "backup) and writes and checks only the blocks that differ. --repeat programs\n"
                    "one radio after another on each port until Ctrl+C: unplug a radio and plug\n"
                    "in the next. --log FILE appends one CSV line per radio: time, port, result,\n"
-                   "seconds, checked, the image's SHA-256; exit 3 when a line could not be added\n"
-                   "and every radio succeeded."),
+                   "seconds, checked, the image's SHA-256, the override's reason; exit 3 when a\n"
+                   "line could not be added and every radio succeeded.\n"
+                   "The plan is checked against its licence profile first (--licence FILE, else\n"
+                   "a JSON plan's own): a plan with licence errors is refused (exit status 5)\n"
+                   "unless --override gives the reason, which then goes into the last line, the\n"
+                   "log and the backup's name."),
           -1,
           LinkVerbs::write,
           {}}},
@@ -346,6 +428,41 @@ bool knownFileType(const QString &path, QTextStream &err)
     err << kProgram << ": " << displayPath(path) << ": "
         << Text::tr("unknown file type; use a .dat, .json or .csv file") << "\n";
     return false;
+}
+
+int loadLicence(const QString &planPath, const QString &licencePath, std::optional<LicenceProfile> &licence,
+                QTextStream &err)
+{
+    if (!licencePath.isEmpty()) {
+        const Result<LicenceProfile> loaded = LicenceFile::load(licencePath);
+        if (!loaded.ok()) {
+            err << kProgram << ": " << loaded.error << "\n";
+            return FileError;
+        }
+        licence = loaded.value;
+        return Success;
+    }
+    const Result<std::optional<LicenceProfile>> carried = LicenceFile::loadFromPlan(planPath);
+    if (!carried.ok()) {
+        err << kProgram << ": " << carried.error << "\n";
+        return FileError;
+    }
+    licence = carried.value;
+    return Success;
+}
+
+void printFindings(const QList<PlanCheck::Finding> &findings, QTextStream &stream)
+{
+    for (const PlanCheck::Finding &f : findings) {
+        QString place = Text::tr("Licence");
+        if (f.channel > 0 && f.column == ChannelColumn::Number)
+            place = Text::tr("Channel %1").arg(f.channel);
+        else if (f.channel > 0)
+            place = Text::tr("Channel %1, %2")
+                        .arg(f.channel)
+                        .arg(OptionLists::channelColumn(f.column).caption().trimmed());
+        stream << place << ": " << PlanCheck::severityText(f.severity) << ": " << f.text << "\n";
+    }
 }
 
 int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "codec/plancheck.h"
 #include "codec/radiodocument.h"
 #include "files/csvdocument.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 // radioprog-cli's verbs. Exit status: 0 success, 1 the radio link failed, 2 usage error, 3 a file
 // refused, unreadable, invalid or not writable (the message goes to err).
@@ -15,6 +17,8 @@ enum ExitCode { Success = 0, LinkError = 1, UsageError = 2, FileError = 3 };
 // diff answers as diff(1) does, so 1 means "different" there, and a radio that could not be read
 // has a status of its own.
 enum DiffExitCode { DiffSame = 0, DiffDifferent = 1, DiffLinkError = 4 };
+// check answers by the worst finding, and write refuses a plan with licence errors with the same 5.
+enum CheckExitCode { CheckClean = 0, CheckWarnings = 4, CheckErrors = 5 };
 
 // The command line's texts, in the language the system asks for.
 struct Text {
@@ -34,6 +38,13 @@ bool knownFileType(const QString &path, QTextStream &err);
 // listed on err.
 int loadDocument(const QString &path, RadioDocument &document, QTextStream &err, bool partial = false,
                  const CsvDocument::Options &csv = {});
+
+// The licence profile to check a plan against: licencePath's when given, else the one a JSON plan
+// carries; none for a plan without one. Success, or FileError with the reason on err.
+int loadLicence(const QString &planPath, const QString &licencePath, std::optional<LicenceProfile> &licence,
+                QTextStream &err);
+// Prints findings one a line, "Channel 12, Transmitting frequency: error: ...", in the user's language.
+void printFindings(const QList<PlanCheck::Finding> &findings, QTextStream &stream);
 
 // Prints rows as columns padded to their widest text; the first column is right-aligned.
 void printTable(const QList<QStringList> &rows, QTextStream &out);

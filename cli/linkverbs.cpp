@@ -37,6 +37,7 @@ struct LinkArguments {
     QString logPath;
     QStringList positional;
     bool partial = false; // write: take a .dat file that is not whole
+    QString licencePath;  // write: the licence profile to check the plan against
 };
 
 bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
@@ -59,6 +60,17 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         } else if (a == QStringLiteral("--log")) {
             if (!value(&parsed.logPath))
                 return false;
+        } else if (a == QStringLiteral("--licence")) {
+            if (!value(&parsed.licencePath))
+                return false;
+        } else if (a == QStringLiteral("--override")) {
+            if (!value(&parsed.write.overrideReason))
+                return false;
+            parsed.write.overrideReason = parsed.write.overrideReason.trimmed();
+            if (parsed.write.overrideReason.isEmpty()) {
+                err << kProgram << ": " << Text::tr("--override needs the reason, in words") << "\n";
+                return false;
+            }
         } else if (a == QStringLiteral("--repeat")) {
             parsed.repeat = true;
         } else if (a == QStringLiteral("--changed-only")) {
@@ -135,6 +147,10 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
         return refuse(QStringLiteral("--changed-only"));
     if (!parsed.write.backupRead)
         return refuse(QStringLiteral("--no-backup-read"));
+    if (!parsed.licencePath.isEmpty())
+        return refuse(QStringLiteral("--licence"));
+    if (!parsed.write.overrideReason.isEmpty())
+        return refuse(QStringLiteral("--override"));
     return true;
 }
 
@@ -418,6 +434,38 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
     return linkOutcome(result, err);
 }
 
+namespace {
+
+// A plan against its licence goes into no radio unless the user gives the reason; then the
+// reason goes with the write. Its errors are listed either way; warnings are for check.
+int checkLicence(const QString &planPath, const RadioDocument &document, LinkArguments &parsed,
+                 QTextStream &err)
+{
+    std::optional<LicenceProfile> licence;
+    if (const int loaded = loadLicence(planPath, parsed.licencePath, licence, err); loaded != Success)
+        return loaded;
+    QList<PlanCheck::Finding> errors =
+        PlanCheck::check(document, licence ? &*licence : nullptr, QDate::currentDate());
+    errors.removeIf([](const PlanCheck::Finding &f) { return f.severity != PlanCheck::Severity::Error; });
+    if (errors.isEmpty()) {
+        if (!parsed.write.overrideReason.isEmpty())
+            err << kProgram << ": " << Text::tr("the plan is within its licence; --override is not needed")
+                << "\n";
+        parsed.write.overrideReason.clear();
+        return Success;
+    }
+    printFindings(errors, err);
+    if (!parsed.write.overrideReason.isEmpty())
+        return Success;
+    err << kProgram << ": "
+        << Text::tr("the plan is against its licence; nothing was written. To write it anyway, give the "
+                    "reason with --override \"REASON\".")
+        << "\n";
+    return CheckErrors;
+}
+
+} // namespace
+
 int write(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     LinkArguments parsed;
@@ -437,6 +485,8 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
         err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
         return FileError;
     }
+    if (const int checked = checkLicence(inPath, document, parsed, err); checked != Success)
+        return checked;
     if (parsed.ports.size() > 1 || parsed.repeat || !parsed.logPath.isEmpty())
         return writeFleet(parsed, image.value, err, out);
     const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);

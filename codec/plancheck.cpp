@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace PlanCheck {
@@ -78,6 +79,12 @@ public:
 
     QList<Finding> run(const QDate &today)
     {
+        for (int row = 1; row <= kChannelCount; ++row) {
+            for (std::size_t i = 0; i < kOptionColumns.size(); ++i) {
+                if (m_document.channels.isInUse(row) && !cell(row, kOptionColumns[i]).isEmpty())
+                    m_optionSetSomewhere[i] = true;
+            }
+        }
         if (m_licence && m_licence->expires.isValid() && m_licence->expires < today)
             add(Severity::Error, Kind::LicenceExpired, 0, ChannelColumn::Number,
                 QCoreApplication::translate(
@@ -207,10 +214,13 @@ private:
     {
         QStringList unset;
         ChannelColumn firstUnset = ChannelColumn::Number;
-        for (const ChannelColumn column : {ChannelColumn::SilentMode, ChannelColumn::RxSignaling,
-                                           ChannelColumn::TxStartSignaling, ChannelColumn::TxEndSignaling}) {
+        for (const ChannelColumn column : kOptionColumns) {
             const QString &text = cell(row, column);
             if (text.isEmpty()) {
+                // New channels leave these empty, as the radio software does; only a plan that sets
+                // one on some channels has it left out on the others.
+                if (!m_optionSetSomewhere[optionIndex(column)])
+                    continue;
                 if (unset.isEmpty())
                     firstUnset = column;
                 unset << QStringLiteral("\"%1\"").arg(OptionLists::channelColumn(column).caption().trimmed());
@@ -224,13 +234,22 @@ private:
                                                 "%1 is empty; enter its code or choose another group.")
                         .arg(OptionLists::shownEntry(text)));
         }
-        // New channels leave these empty, as the radio software does: one note a channel is enough.
         if (!unset.isEmpty())
             add(Severity::Note, Kind::OptionNotSet, row, firstUnset,
-                QCoreApplication::translate(
-                    "PlanCheck",
-                    "Not set: %1. The radio then decides what the channel does; choose an entry for each.")
+                QCoreApplication::translate("PlanCheck",
+                                            "Not set here, though other channels set it: %1. The "
+                                            "radio then decides what the channel does; choose an "
+                                            "entry for each.")
                     .arg(unset.join(QStringLiteral(", "))));
+    }
+
+    static constexpr std::array<ChannelColumn, 4> kOptionColumns{
+        ChannelColumn::SilentMode, ChannelColumn::RxSignaling, ChannelColumn::TxStartSignaling,
+        ChannelColumn::TxEndSignaling};
+    static std::size_t optionIndex(ChannelColumn column)
+    {
+        return std::size_t(std::find(kOptionColumns.begin(), kOptionColumns.end(), column) -
+                           kOptionColumns.begin());
     }
 
     void checkName(int row)
@@ -321,6 +340,7 @@ private:
     QList<Finding> m_findings;
     QHash<QString, int> m_names;    // case-folded name -> first channel with it
     QHash<QString, int> m_channels; // the radio's fields -> first channel with them
+    std::array<bool, kOptionColumns.size()> m_optionSetSomewhere{};
 };
 
 } // namespace

@@ -19,12 +19,13 @@ QString defaultFolder()
 
 namespace {
 
-// The names keep() gives: the time to the millisecond, what the image is, and a number when
-// several land in the same millisecond. A plan the user saved in the folder never looks like one.
+// The names keep() gives: the time to the millisecond, what the image is (an image written over
+// the licence check carries "override" and the reason's words), and a number when several land in
+// the same millisecond. A plan the user saved in the folder never looks like one.
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression name(
-        QStringLiteral("^[0-9]{8}-[0-9]{6}-[0-9]{3}-(read|write|held)(-[0-9]+)?\\.dat$"));
+    static const QRegularExpression name(QStringLiteral(
+        "^[0-9]{8}-[0-9]{6}-[0-9]{3}-(read|write|held)(-override(-[\\p{L}\\p{N}]+)*)?(-[0-9]+)?\\.dat$"));
     return name;
 }
 
@@ -47,6 +48,21 @@ QString linkNotice(const QString &folder)
 }
 
 } // namespace
+
+QString overrideName(const QString &reason)
+{
+    QString words;
+    for (const QChar c : reason) {
+        if (c.isLetterOrNumber() && !c.isSurrogate())
+            words += c;
+        else if (!words.isEmpty() && !words.endsWith(QLatin1Char('-')))
+            words += QLatin1Char('-');
+    }
+    words = words.left(kOverrideWords);
+    while (words.endsWith(QLatin1Char('-')))
+        words.chop(1);
+    return words.isEmpty() ? QStringLiteral("override") : QStringLiteral("override-") + words;
+}
 
 QStringList list(const QString &folder)
 {

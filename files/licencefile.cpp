@@ -1,7 +1,9 @@
 #include "files/licencefile.h"
 
 #include "codec/frequencytext.h"
+#include "files/atomicfile.h"
 #include "files/displaytext.h"
+#include "files/documentfile.h"
 #include "files/jsondocument.h"
 
 #include <QCoreApplication>
@@ -263,6 +265,40 @@ Result<std::optional<LicenceProfile>> readFromPlan(const QByteArray &json)
     if (!licence.ok())
         return Result<std::optional<LicenceProfile>>::refused(licence.error);
     return {licence.value};
+}
+
+namespace {
+
+// A profile is a few kilobytes; a plan that carries one is read within a plan's own limit.
+constexpr qint64 kProfileReadLimit = 1 << 20;
+
+} // namespace
+
+Result<LicenceProfile> load(const QString &path)
+{
+    const Result<QByteArray> bytes = readWholeFile(path, kProfileReadLimit);
+    if (!bytes.ok())
+        return Result<LicenceProfile>::refused(bytes.error);
+    const Result<LicenceProfile> licence = read(bytes.value);
+    if (!licence.ok())
+        return Result<LicenceProfile>::refused(
+            QStringLiteral("%1: %2").arg(displayPath(path), licence.error));
+    return licence;
+}
+
+Result<std::optional<LicenceProfile>> loadFromPlan(const QString &planPath)
+{
+    if (DocumentFile::formatOf(planPath) != DocumentFile::Format::Json)
+        return {std::nullopt};
+    const Result<QByteArray> bytes =
+        readWholeFile(planPath, DocumentFile::readLimit(DocumentFile::Format::Json));
+    if (!bytes.ok())
+        return Result<std::optional<LicenceProfile>>::refused(bytes.error);
+    const Result<std::optional<LicenceProfile>> licence = readFromPlan(bytes.value);
+    if (!licence.ok())
+        return Result<std::optional<LicenceProfile>>::refused(
+            QStringLiteral("%1: %2").arg(displayPath(planPath), licence.error));
+    return licence;
 }
 
 } // namespace LicenceFile

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QString>
 #include <optional>
 
 // A licence profile as JSON, in a file of its own or under "licence" in a JSON plan:
@@ -28,5 +29,10 @@ QByteArray write(const LicenceProfile &licence);
 // The profile a JSON plan carries under "licence", none when it has no such part. The plan itself
 // is read and refused by JsonDocument; a plan that is no JSON object has no profile.
 Result<std::optional<LicenceProfile>> readFromPlan(const QByteArray &json);
+
+// The same from files: a profile file (or a JSON plan's profile), and the profile a plan file
+// carries (none for a .dat or .csv plan). Refused with the file's name and the reason.
+Result<LicenceProfile> load(const QString &path);
+Result<std::optional<LicenceProfile>> loadFromPlan(const QString &planPath);
 
 } // namespace LicenceFile

@@ -333,7 +333,7 @@ void TestDiskFaults::logLineWholeOrNothing()
     QVERIFY2(
         lines.at(1).startsWith(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-")).toUtf8()),
         lines.at(1).constData());
-    QVERIFY(lines.at(1).endsWith(QByteArray(64, 'a')));
+    QVERIFY(lines.at(1).endsWith(QByteArray(64, 'a') + ",")); // and no override reason
 }
 
 void TestDiskFaults::imageFolderSaysWhyAndWhatToDo_data()

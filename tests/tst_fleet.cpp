@@ -417,13 +417,14 @@ private slots:
             QCryptographicHash::hash(plan().toDatBytes(), QCryptographicHash::Sha256).toHex());
         for (const QString &line : log) {
             const QStringList fields = line.split(QLatin1Char(','));
-            QCOMPARE(fields.size(), 6);
+            QCOMPARE(fields.size(), 7);
             QVERIFY(QDateTime::fromString(fields.at(0), Qt::ISODate).isValid());
             QVERIFY(ports.contains(fields.at(1)));
             QCOMPARE(fields.at(2), expected.at(ports.indexOf(fields.at(1))));
             QCOMPARE(fields.at(4),
                      fields.at(2) == QStringLiteral("ok") ? QStringLiteral("yes") : QStringLiteral("no"));
             QCOMPARE(fields.at(5), sha);
+            QCOMPARE(fields.at(6), QString()); // no licence check overridden
         }
     }
 
@@ -726,26 +727,39 @@ private slots:
         QCOMPARE(server.bytesToRadio(), QByteArray());
     }
 
-    // A spreadsheet opening the log shows a port's name as text, never runs it as a formula.
+    // A spreadsheet opening the log shows a port's name and an override's reason as text, never
+    // runs them as a formula.
     void logLineShowsPortsAsText_data()
     {
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("device") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
-        QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QStringLiteral("'=cmd|'/C x'!A0");
-        QTest::newRow("minus") << QStringLiteral("-1+1") << QStringLiteral("'-1+1");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reasonCell");
+        QTest::newRow("device") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0")
+                                << QString() << QString();
+        QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QStringLiteral("'=cmd|'/C x'!A0")
+                             << QString() << QString();
+        QTest::newRow("minus") << QStringLiteral("-1+1") << QStringLiteral("'-1+1") << QString() << QString();
         QTest::newRow("tab, quoted for its comma")
-            << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"");
+            << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"") << QString() << QString();
+        QTest::newRow("reason") << QStringLiteral("COM3") << QStringLiteral("COM3")
+                                << QStringLiteral("Test site, licence applied for")
+                                << QStringLiteral("\"Test site, licence applied for\"");
+        QTest::newRow("reason as a formula")
+            << QStringLiteral("COM3") << QStringLiteral("COM3") << QStringLiteral("=HYPERLINK(1)")
+            << QStringLiteral("'=HYPERLINK(1)");
     }
     void logLineShowsPortsAsText()
     {
         QFETCH(QString, port);
         QFETCH(QString, cell);
+        QFETCH(QString, reason);
+        QFETCH(QString, reasonCell);
         LinkResult result;
         result.elapsedMs = 400;
-        const QString line =
-            FleetLog::line(QDateTime::fromSecsSinceEpoch(0, Qt::UTC), port, result, QStringLiteral("ab"));
-        QCOMPARE(line, QStringLiteral("1970-01-01T00:00:00Z,%1,ok,0.4,no,ab\n").arg(cell));
+        const QString line = FleetLog::line(QDateTime::fromSecsSinceEpoch(0, Qt::UTC), port, result,
+                                            QStringLiteral("ab"), reason);
+        QCOMPARE(line, QStringLiteral("1970-01-01T00:00:00Z,%1,ok,0.4,no,ab,%2\n").arg(cell, reasonCell));
     }
 
     // A log that cannot be written is refused before any radio is touched.

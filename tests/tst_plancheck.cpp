@@ -194,9 +194,12 @@ void TestPlanCheck::eachCheck_data()
         {}, Kind::EmptyDtmfGroup, {"1:rx_signaling"});
     row("signalling with groups that hold codes",
         {"1 rx 446.1", "1 rx_signaling Dual audio group 2", "2 group 12A"}, {}, Kind::EmptyDtmfGroup, {});
-    row("silent mode and signalling not set, one note a channel",
-        {"1 rx 446.1", "1 silent_mode ", "1 tx_end_signaling ", "2 rx 446.2", "2 tx_start_signaling "}, {},
-        Kind::OptionNotSet, {"1:silent_mode", "2:tx_start_signaling"});
+    row("silent mode and signalling left unset where others set them, one note a channel",
+        {"1 rx 446.1", "1 silent_mode ", "1 tx_end_signaling ", "2 rx 446.2", "2 tx_start_signaling ",
+         "3 rx 446.3"},
+        {}, Kind::OptionNotSet, {"1:silent_mode", "2:tx_start_signaling"});
+    row("silent mode unset on every channel, as new channels leave it",
+        {"1 rx 446.1", "1 silent_mode ", "2 rx 446.2", "2 silent_mode "}, {}, Kind::OptionNotSet, {});
     row("silent mode and signalling set", {"1 rx 446.1"}, {}, Kind::OptionNotSet, {});
     row("same name, in any case",
         {"1 rx 446.1", "1 name Gate", "2 rx 446.2", "2 name gate", "3 rx 446.3", "3 name Yard"}, {},

@@ -16,14 +16,15 @@ QString FleetLog::resultWord(const LinkResult &result)
 }
 
 QString FleetLog::line(const QDateTime &time, const QString &port, const LinkResult &result,
-                       const QString &imageSha256)
+                       const QString &imageSha256, const QString &overrideReason)
 {
     const QStringList fields{time.toUTC().toString(Qt::ISODate),
                              CsvDocument::quotedField(CsvDocument::textCell(port)),
                              resultWord(result),
                              QString::number(static_cast<double>(result.elapsedMs) / 1000.0, 'f', 1),
                              result.checked ? QStringLiteral("yes") : QStringLiteral("no"),
-                             imageSha256};
+                             imageSha256,
+                             CsvDocument::quotedField(CsvDocument::textCell(overrideReason))};
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
@@ -34,7 +35,8 @@ Status FleetLog::check() const
 
 Status FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
 {
-    const QByteArray bytes = line(QDateTime::currentDateTimeUtc(), port, result, imageSha256).toUtf8();
+    const QByteArray bytes =
+        line(QDateTime::currentDateTimeUtc(), port, result, imageSha256, m_overrideReason).toUtf8();
     std::lock_guard lock(m_mutex);
     // A line is either there whole or not at all: the next run's lines start on a line of their own.
     return appendWhole(m_path, bytes);
@@ -47,7 +49,7 @@ FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const Flee
       m_makeTransport([this](int port) { return makeTransport(m_ports.at(port)); })
 {
     if (!options.logPath.isEmpty())
-        m_log = std::make_unique<FleetLog>(options.logPath);
+        m_log = std::make_unique<FleetLog>(options.logPath, options.write.overrideReason);
 }
 
 QList<QList<LinkResult>> FleetRun::run()

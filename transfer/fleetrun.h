@@ -34,11 +34,15 @@ struct RadioDone {
 };
 
 // The record of a fleet: one CSV line per radio (time, port, result, seconds, checked, the SHA-256
-// of the image written), each appended and flushed at once, so that a crash or a pulled plug loses
-// no line. Safe to use from every port's thread.
+// of the image written, the reason the licence check was overridden or nothing), each appended and flushed at
+// once, so that a crash or a pulled plug loses no line. Safe to use from every port's thread.
 class FleetLog {
 public:
-    explicit FleetLog(const QString &path) : m_path(path) {}
+    // overrideReason: why the plan went into the radios against the licence check; "" when not.
+    explicit FleetLog(const QString &path, const QString &overrideReason = {})
+        : m_path(path), m_overrideReason(overrideReason)
+    {
+    }
 
     // Whether the file can be appended to; refused with the system's words.
     Status check() const;
@@ -46,11 +50,12 @@ public:
     Status append(const QString &port, const LinkResult &result, const QString &imageSha256);
 
     static QString line(const QDateTime &time, const QString &port, const LinkResult &result,
-                        const QString &imageSha256);
+                        const QString &imageSha256, const QString &overrideReason = {});
     static QString resultWord(const LinkResult &result); // "ok", "failed" or "cancelled"
 
 private:
     QString m_path;
+    QString m_overrideReason;
     std::mutex m_mutex;
 };
 

@@ -10,14 +10,17 @@
 TransferService::TransferService(Transport &transport, LinkOptions options, RadioWriteOptions write)
     : m_link(transport, options), m_writer(m_link, write)
 {
-    m_writer.setBeforeWriting([this](const RadioImage &image) {
+    const QString written = write.overrideReason.isEmpty()
+                                ? QStringLiteral("write")
+                                : QStringLiteral("write-") + Backups::overrideName(write.overrideReason);
+    m_writer.setBeforeWriting([this, written](const RadioImage &image) {
         if (!m_sharedBackup)
-            return keepBackup(image, QStringLiteral("write"));
+            return keepBackup(image, written);
         std::lock_guard lock(m_sharedBackup->mutex);
         if (m_sharedBackup->kept)
             return QString();
         QString kept;
-        const QString said = keepBackup(image, QStringLiteral("write"), &kept);
+        const QString said = keepBackup(image, written, &kept);
         m_sharedBackup->kept = !kept.isEmpty();
         return said;
     });
@@ -51,6 +54,15 @@ QString TransferService::keepBackup(const RadioImage &image, const QString &what
 
 LinkResult TransferService::withHeldBackup(LinkResult result) const
 {
+    // A write over the licence check says so on its last line, with the user's reason.
+    if (const QString &reason = m_writer.options().overrideReason; !reason.isEmpty()) {
+        const QString overridden =
+            QCoreApplication::translate("TransferService",
+                                        "Written against the licence check, for the reason given: \"%1\".")
+                .arg(displayText(reason));
+        QString &account = result.ok() ? result.summary : result.detail;
+        account = account.isEmpty() ? overridden : account + QLatin1Char(' ') + overridden;
+    }
     if (m_heldBackup.isEmpty())
         return result;
     result.heldBackup = m_heldBackup;

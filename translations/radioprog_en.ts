@@ -588,6 +588,36 @@ Exit status: 0 the same, 1 different, 2 usage error, 3 a file refused or
 unreadable, 4 the radio could not be read.</translation>
     </message>
     <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 is given twice: it is the same device as %2</translation>
+    </message>
+    <message>
+        <source>Checks a plan (.dat, .json or .csv) before it goes into radios and prints one
+finding a line: the channel and column, error, warning or note, and what to do.
+Errors are against the licence profile: transmit frequencies, bandwidth or
+power it does not allow, or a licence that has ended. Warnings: frequencies the
+radio does not show exactly (outside 100 to 999.99999 MHz) or off the channel
+steps, odd offsets, channels or names given twice, tones only decoded on a
+shared frequency, empty DTMF groups. Notes: receive-only channels and the like.
+--licence FILE checks against that profile (a .json profile or a JSON plan&apos;s);
+without it, a JSON plan&apos;s own profile is used. --json prints the findings as
+JSON. The plan is never changed.
+Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage
+error, 3 a file refused or unreadable.</source>
+        <translation>Checks a plan (.dat, .json or .csv) before it goes into radios and prints one
+finding a line: the channel and column, error, warning or note, and what to do.
+Errors are against the licence profile: transmit frequencies, bandwidth or
+power it does not allow, or a licence that has ended. Warnings: frequencies the
+radio does not show exactly (outside 100 to 999.99999 MHz) or off the channel
+steps, odd offsets, channels or names given twice, tones only decoded on a
+shared frequency, empty DTMF groups. Notes: receive-only channels and the like.
+--licence FILE checks against that profile (a .json profile or a JSON plan&apos;s);
+without it, a JSON plan&apos;s own profile is used. --json prints the findings as
+JSON. The plan is never changed.
+Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage
+error, 3 a file refused or unreadable.</translation>
+    </message>
+    <message>
         <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
 compares (--no-verify skips that). The image is kept in the backups folder.
 The radio is read first and what it held is kept there too, so that a wrong
@@ -600,8 +630,12 @@ exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
 in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</source>
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.</source>
         <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
 compares (--no-verify skips that). The image is kept in the backups folder.
 The radio is read first and what it held is kept there too, so that a wrong
@@ -614,12 +648,36 @@ exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
 in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</translation>
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.</translation>
     </message>
     <message>
-        <source>--port %1 is given twice: it is the same device as %2</source>
-        <translation>--port %1 is given twice: it is the same device as %2</translation>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
+    </message>
+    <message>
+        <source>--override needs the reason, in words</source>
+        <translation>--override needs the reason, in words</translation>
+    </message>
+    <message>
+        <source>the plan is within its licence; --override is not needed</source>
+        <translation>the plan is within its licence; --override is not needed</translation>
+    </message>
+    <message>
+        <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
+        <translation>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2381,10 +2439,6 @@ Companding switch:</translation>
         <translation>%1 is empty; enter its code or choose another group.</translation>
     </message>
     <message>
-        <source>Not set: %1. The radio then decides what the channel does; choose an entry for each.</source>
-        <translation>Not set: %1. The radio then decides what the channel does; choose an entry for each.</translation>
-    </message>
-    <message>
         <source>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</source>
         <translation>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</translation>
     </message>
@@ -2415,6 +2469,10 @@ Companding switch:</translation>
     <message>
         <source>note</source>
         <translation>note</translation>
+    </message>
+    <message>
+        <source>Not set here, though other channels set it: %1. The radio then decides what the channel does; choose an entry for each.</source>
+        <translation>Not set here, though other channels set it: %1. The radio then decides what the channel does; choose an entry for each.</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2777,10 @@ Do you want to replace it?</translation>
     <message>
         <source>What the radio held before is kept in %1.</source>
         <translation>What the radio held before is kept in %1.</translation>
+    </message>
+    <message>
+        <source>Written against the licence check, for the reason given: &quot;%1&quot;.</source>
+        <translation>Written against the licence check, for the reason given: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

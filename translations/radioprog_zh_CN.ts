@@ -576,6 +576,33 @@ unreadable, 4 the radio could not be read.</source>
 退出状态：0 相同，1 不同，2 用法错误，3 文件被拒绝或无法读取，4 无法读取对讲机。</translation>
     </message>
     <message>
+        <source>--port %1 is given twice: it is the same device as %2</source>
+        <translation>--port %1 给出了两次：它与 %2 是同一个设备</translation>
+    </message>
+    <message>
+        <source>Checks a plan (.dat, .json or .csv) before it goes into radios and prints one
+finding a line: the channel and column, error, warning or note, and what to do.
+Errors are against the licence profile: transmit frequencies, bandwidth or
+power it does not allow, or a licence that has ended. Warnings: frequencies the
+radio does not show exactly (outside 100 to 999.99999 MHz) or off the channel
+steps, odd offsets, channels or names given twice, tones only decoded on a
+shared frequency, empty DTMF groups. Notes: receive-only channels and the like.
+--licence FILE checks against that profile (a .json profile or a JSON plan&apos;s);
+without it, a JSON plan&apos;s own profile is used. --json prints the findings as
+JSON. The plan is never changed.
+Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage
+error, 3 a file refused or unreadable.</source>
+        <translation>在方案（.dat、.json 或 .csv）写入对讲机之前检查它，每行列出一条结果：信道和列、
+错误、警告或提示，以及应如何处理。
+错误是违反许可证配置的：许可证不允许的发射频率、带宽或功率，或许可证已到期。
+警告：对讲机无法准确显示的频率（100 至 999.99999 MHz 之外）或不在信道步进上的频率、
+异常的差频、重复的信道或名称、在共用频率上只解码不编码的亚音、空的 DTMF 组。
+提示：只收不发的信道等。
+--licence FILE 按该配置检查（.json 配置文件或 JSON 方案中的配置）；不给出时使用
+JSON 方案自带的配置。--json 以 JSON 输出结果。方案本身绝不会被修改。
+退出状态：0 无错误和警告，4 仅有警告，5 有错误，2 用法错误，3 文件被拒绝或无法读取。</translation>
+    </message>
+    <message>
         <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
 compares (--no-verify skips that). The image is kept in the backups folder.
 The radio is read first and what it held is kept there too, so that a wrong
@@ -588,8 +615,12 @@ exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
 in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256; exit 3 when a line could not be added
-and every radio succeeded.</source>
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.</source>
         <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
 比较）。数据保存在备份文件夹中。
 写频前先读取对讲机，把它原有的数据也保存在那里，以便撤销错误的写频；最后一行说明保存位置。
@@ -598,12 +629,35 @@ and every radio succeeded.</source>
 多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
 --changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
 端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
-对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256；有一行未能写入日志
-而每台对讲机都成功时退出状态为 3。</translation>
+对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256、越过检查的理由；
+有一行未能写入日志而每台对讲机都成功时退出状态为 3。
+写频前先按许可证配置检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有许可证错误
+的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、日志和
+备份的文件名。</translation>
     </message>
     <message>
-        <source>--port %1 is given twice: it is the same device as %2</source>
-        <translation>--port %1 给出了两次：它与 %2 是同一个设备</translation>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>--override needs the reason, in words</source>
+        <translation>--override 需要用文字给出理由</translation>
+    </message>
+    <message>
+        <source>the plan is within its licence; --override is not needed</source>
+        <translation>方案符合其许可证；不需要 --override</translation>
+    </message>
+    <message>
+        <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
+        <translation>方案违反其许可证；没有写入任何内容。如仍要写入，请用 --override &quot;理由&quot; 给出理由。</translation>
     </message>
 </context>
 <context>
@@ -2307,11 +2361,11 @@ Companding switch:</source>
     </message>
     <message>
         <source>%1 ended on %2; have it renewed before programming radios under it.</source>
-        <translation>%1 已于 %2 到期；请先续期，再按它给电台写频。</translation>
+        <translation>%1 已于 %2 到期；请先续期，再按它给对讲机写频。</translation>
     </message>
     <message>
         <source>%1 MHz is outside 100 to 999.99999 MHz, where the radio shows a frequency exactly; check the number.</source>
-        <translation>%1 MHz 不在 100 至 999.99999 MHz 之内，电台只在此范围内准确显示频率；请检查该数值。</translation>
+        <translation>%1 MHz 不在 100 至 999.99999 MHz 之内，对讲机只在此范围内准确显示频率；请检查该数值。</translation>
     </message>
     <message>
         <source>%1 MHz is off the 5, 6.25 and 12.5 kHz channel steps; check its last digits.</source>
@@ -2350,10 +2404,6 @@ Companding switch:</source>
         <translation>%1 为空；请输入其代码或选择其他组。</translation>
     </message>
     <message>
-        <source>Not set: %1. The radio then decides what the channel does; choose an entry for each.</source>
-        <translation>未设置：%1。此时由电台决定该信道的行为；请为每项选择一个条目。</translation>
-    </message>
-    <message>
         <source>The name is wider than %1 letters (a Chinese character takes two), more than the grid and the channel sheet show on a line; shorten it.</source>
         <translation>名称宽于 %1 个字母（一个汉字占两个），超出表格和信道表一行所能显示的宽度；请缩短名称。</translation>
     </message>
@@ -2363,7 +2413,7 @@ Companding switch:</source>
     </message>
     <message>
         <source>The channel is the same as channel %1 in every field the radio keeps; clear one of them or change it.</source>
-        <translation>该信道在电台保存的所有字段上都与信道 %1 相同；请清除其中一个或加以修改。</translation>
+        <translation>该信道在对讲机保存的所有字段上都与信道 %1 相同；请清除其中一个或加以修改。</translation>
     </message>
     <message>
         <source>Channel %1 receives the same frequency with decode %2, this one with %3; check that both are meant.</source>
@@ -2384,6 +2434,10 @@ Companding switch:</source>
     <message>
         <source>note</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>Not set here, though other channels set it: %1. The radio then decides what the channel does; choose an entry for each.</source>
+        <translation>其他信道已设置而此处未设置：%1。此时由对讲机决定该信道的行为；请为每项选择一个条目。</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2742,10 @@ Do you want to replace it?</source>
     <message>
         <source>What the radio held before is kept in %1.</source>
         <translation>对讲机原有数据已保存在 %1。</translation>
+    </message>
+    <message>
+        <source>Written against the licence check, for the reason given: &quot;%1&quot;.</source>
+        <translation>已越过许可证检查写入，所给理由：“%1”。</translation>
     </message>
 </context>
 <context>
