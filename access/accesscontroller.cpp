@@ -10,6 +10,7 @@
 #include "access/userguidewindow.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
+#include "editor/plancommands.h"
 #include "editor/windowfit.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,10 @@ void AccessController::openMainWindow()
 {
     m_main = std::make_unique<MainWindow>(m_extraPorts ? m_extraPorts() : nullptr);
     MainWindow *main = m_main.get();
+    // A dealer's install may bring its customers' licence profiles along, beside the preset's files.
+    if (!m_folder.presetPath().isEmpty())
+        main->planCommands()->setLicencePresetFolder(
+            QDir(m_folder.presetPath()).filePath(QStringLiteral("licences")));
     connect(main, &MainWindow::helpRequested, this, [main] { HelpWindow(main).exec(); });
     connect(main, &MainWindow::aboutRequested, this, [main] { AboutWindow(main).exec(); });
     connect(main, &MainWindow::userGuideRequested, this, [main] { UserGuideWindow(main).exec(); });

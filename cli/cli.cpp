@@ -171,8 +171,10 @@ int show(const QStringList &arguments, QTextStream &out, QTextStream &err)
 int print(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
     const QString usage =
-        Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" print IN OUT.pdf|OUT.html [--title TEXT]")) +
+        Text::tr("Usage: %1")
+            .arg(kProgram + QStringLiteral(" print IN OUT.pdf|OUT.html [--title TEXT] [--licence FILE]")) +
         QLatin1Char('\n');
+    QString licencePath;
     QStringList args;
     ChannelSheet::Heading heading{Text::tr("Channel sheet"), {}, QDate::currentDate()};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -183,6 +185,12 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
                 return UsageError;
             }
             heading.title = arguments.at(++i);
+        } else if (a == QStringLiteral("--licence")) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+                err << kProgram << ": " << Text::tr("%1 needs a value").arg(a) << "\n" << usage;
+                return UsageError;
+            }
+            licencePath = arguments.at(++i);
         } else if (a.startsWith(QStringLiteral("--"))) {
             err << kProgram << ": " << Text::tr("unknown option %1").arg(displayText(a)) << "\n" << usage;
             return UsageError;
@@ -207,6 +215,10 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     if (const int loaded = loadDocument(in, document, err); loaded != Success)
         return loaded;
     heading.fileName = QFileInfo(in).fileName();
+    std::optional<LicenceProfile> licence;
+    if (const int loaded = loadLicence(in, licencePath, licence, err); loaded != Success)
+        return loaded;
+    heading.licence = licence.value_or(LicenceProfile{});
     // Laying out a PDF measures text with fonts, which only a QGuiApplication offers (main() makes
     // one for this verb).
     if (pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -329,12 +341,14 @@ const std::map<QString, Verb> &verbs()
           show,
           {kPartialOption}}},
         {QStringLiteral("print"),
-         {QStringLiteral("print IN OUT.pdf|OUT.html [--title TEXT]"),
+         {QStringLiteral("print IN OUT.pdf|OUT.html [--title TEXT] [--licence FILE]"),
           Text::tr("Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and\n"
                    "the date, the channels in use, then the function options, the frequency mode\n"
                    "and the dual audio groups. A .pdf is laid out landscape on the locale's paper\n"
                    "(A4, or Letter where that is used); a .html file is one page that needs nothing\n"
-                   "beside it. --title sets the title (\"Channel sheet\" without it)."),
+                   "beside it. --title sets the title (\"Channel sheet\" without it).\n"
+                   "The customer, licence number and end date are printed from the licence profile\n"
+                   "(--licence FILE, else a JSON plan's own)."),
           -1,
           print,
           {}}},

@@ -5,6 +5,7 @@
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
 #include "editor/frequencyedit.h"
+#include "sheet/bandmap.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -65,6 +66,19 @@ ChannelDelegate::ChannelDelegate(QAbstractItemView *view) : QStyledItemDelegate(
 void ChannelDelegate::setEntryWidth(ChannelColumn column, int width)
 {
     m_entryWidths.at(static_cast<std::size_t>(column)) = width;
+}
+
+void ChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant finding = index.data(ChannelTableModel::FindingRole);
+    if (!finding.isValid())
+        return;
+    // In the top right corner, clear of the text, which starts on the left.
+    const qreal size = std::max(6.0, option.rect.height() * 0.45);
+    const QPointF centre(option.rect.right() - size * 0.6, option.rect.top() + size * 0.6);
+    BandMap::drawMark(*painter, centre, size, static_cast<PlanCheck::Severity>(finding.toInt()));
 }
 
 QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -21,6 +21,9 @@ public:
     // opened in a cell is that wide without measuring every entry again.
     void setEntryWidth(ChannelColumn column, int width);
 
+    // The cell as the style draws it, with the corner mark of its gravest plan-check finding.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;

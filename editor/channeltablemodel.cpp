@@ -34,6 +34,33 @@ void ChannelTableModel::clearMarks()
         emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole});
 }
 
+void ChannelTableModel::setFindings(const QList<PlanCheck::Finding> &findings)
+{
+    QHash<std::pair<int, int>, CellFindings> cells;
+    for (const PlanCheck::Finding &f : findings) {
+        if (f.channel < 1 || f.channel > kChannelCount)
+            continue; // the plan's own (the licence) has no cell
+        CellFindings &cell = cells[{f.channel - 1, int(f.column)}];
+        if (cell.texts.isEmpty() || f.severity < cell.worst)
+            cell.worst = f.severity;
+        cell.texts << f.text;
+    }
+    const auto old = std::exchange(m_findings, cells);
+    const QList<int> roles{FindingRole, Qt::ToolTipRole};
+    // Only the cells whose marks come, go or change are repainted.
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        const auto now = m_findings.constFind(it.key());
+        if (now == m_findings.cend() || now->worst != it->worst || now->texts != it->texts)
+            emit dataChanged(index(it.key().first, it.key().second), index(it.key().first, it.key().second),
+                             roles);
+    }
+    for (auto it = m_findings.cbegin(); it != m_findings.cend(); ++it) {
+        if (!old.contains(it.key()))
+            emit dataChanged(index(it.key().first, it.key().second), index(it.key().first, it.key().second),
+                             roles);
+    }
+}
+
 int ChannelTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kChannelCount;
@@ -59,11 +86,21 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return column == ChannelColumn::Number ? QVariant(Qt::AlignCenter)
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QStringList tip;
         // A long name may be cut off in its cell.
         if (column == ChannelColumn::Name &&
             !m_store->document().channels.text(channelOf(index), column).isEmpty())
-            return m_store->document().channels.text(channelOf(index), column);
+            tip << m_store->document().channels.text(channelOf(index), column);
+        if (const auto found = m_findings.constFind({index.row(), index.column()});
+            found != m_findings.cend())
+            tip << found->texts;
+        return tip.isEmpty() ? QVariant() : QVariant(tip.join(QLatin1Char('\n')));
+    }
+    case FindingRole:
+        if (const auto found = m_findings.constFind({index.row(), index.column()});
+            found != m_findings.cend())
+            return int(found->worst);
         return {};
     case ChoicesRole:
         return OptionLists::channelColumn(column).entries;

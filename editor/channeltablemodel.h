@@ -1,8 +1,10 @@
 #pragma once
 
 #include "codec/optionlists.h"
+#include "codec/plancheck.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
 
 class DocumentStore;
@@ -17,6 +19,8 @@ public:
         // QStringList: the drop-down entries of a list column, as stored (the display role and the
         // list show them with OptionLists::shownEntry)
         ChoicesRole = Qt::UserRole + 1,
+        // int: the PlanCheck::Severity of the cell's gravest finding; none without a finding
+        FindingRole,
     };
 
     explicit ChannelTableModel(DocumentStore *store, QObject *parent = nullptr);
@@ -46,9 +50,18 @@ public:
     void markCells(const QList<QModelIndex> &cells);
     bool isMarked(const QModelIndex &index) const { return m_marked.contains({index.row(), index.column()}); }
 
+    // The plan check's findings, shown in their cells (a finding on the whole channel in its number)
+    // until the next call.
+    void setFindings(const QList<PlanCheck::Finding> &findings);
+
 private:
     void clearMarks();
+    struct CellFindings {
+        PlanCheck::Severity worst = PlanCheck::Severity::Note;
+        QStringList texts;
+    };
 
     DocumentStore *m_store;
-    QSet<std::pair<int, int>> m_marked; // row, column
+    QSet<std::pair<int, int>> m_marked;                  // row, column
+    QHash<std::pair<int, int>, CellFindings> m_findings; // row, column
 };

@@ -119,3 +119,12 @@ void DocumentStore::replaceDocument(const RadioDocument &document, const QString
     // Always a step, even when nothing differs: New, Open and Read are things the user did.
     m_undoStack.push(new DocumentChange(this, m_document, document, stepText));
 }
+
+void DocumentStore::setLicence(const LicenceProfile &licence)
+{
+    if (licence == m_licence)
+        return;
+    m_licence = licence;
+    markModified();
+    emit licenceChanged();
+}

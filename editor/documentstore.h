@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/licence.h"
 #include "codec/radiodocument.h"
 
 #include <QObject>
@@ -34,6 +35,12 @@ public:
     // first (aboutToReplace) so that an open cell editor is dropped instead of written back.
     void replaceDocument(const RadioDocument &document, const QString &stepText);
 
+    // The customer's licence the plan is checked against (empty: none). It is part of a JSON plan,
+    // not of the radio's memory: changing it is no undo step, but leaves the plan unsaved.
+    const LicenceProfile &licence() const { return m_licence; }
+    bool hasLicence() const { return !m_licence.isEmpty(); }
+    void setLicence(const LicenceProfile &licence);
+
     bool isModified() const { return !m_undoStack.isClean(); }
     void markSaved() { m_undoStack.setClean(); }
     // Unsaved, with no step to undo: a plan taken from a file that was not whole is not what any
@@ -47,6 +54,7 @@ signals:
     void frequencyModeChanged();
     void dtmfGroupsChanged();
     void modifiedChanged(bool modified);
+    void licenceChanged();
 
 private:
     friend class DocumentChange;
@@ -57,4 +65,5 @@ private:
 
     RadioDocument m_document = RadioDocument::startup();
     QUndoStack m_undoStack;
+    LicenceProfile m_licence;
 };

@@ -7,6 +7,7 @@
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
 #include "files/documentfile.h"
+#include "files/licencefile.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -97,6 +98,7 @@ bool FileCommands::newDocument()
     if (!mayReplaceDocument())
         return false;
     m_window.store->replaceDocument(RadioDocument::cleared(), tr("New"));
+    m_window.store->setLicence({});
     m_window.store->markSaved();                  // a fresh plan holds nothing that could be lost
     m_window.window->statusBar()->clearMessage(); // what it said was about the plan that has gone
     setDocumentFile(QString());
@@ -141,7 +143,21 @@ bool FileCommands::loadFile(const QString &path)
         showMessage(loaded.error);
         return false;
     }
+    // The plan's licence profile comes with it: a JSON plan may carry one, the other files none.
+    LicenceProfile licence;
+    if (DocumentFile::formatOf(path) == DocumentFile::Format::Json) {
+        const Result<QByteArray> bytes =
+            readWholeFile(path, DocumentFile::readLimit(DocumentFile::Format::Json));
+        const Result<std::optional<LicenceProfile>> carried =
+            bytes.ok() ? LicenceFile::readFromPlan(bytes.value) : Result<std::optional<LicenceProfile>>{};
+        if (!carried.ok()) {
+            showMessage(carried.error);
+            return false;
+        }
+        licence = carried.value.value_or(LicenceProfile{});
+    }
     store->replaceDocument(document, tr("Open %1").arg(shownName(path)));
+    store->setLicence(licence);
     m_window.window->statusBar()->clearMessage(); // what it said was about the plan that has gone
     RecentFiles().add(path);
     if (DocumentFile::formatOf(path) == DocumentFile::Format::Csv) {
@@ -176,15 +192,30 @@ bool FileCommands::saveAs()
     return !path.isEmpty() && saveFile(path);
 }
 
-FileCommands::NamesChoice FileCommands::askAboutNames(const QString &note)
+FileCommands::NamesChoice FileCommands::askAboutNames(const QString &namesNote, const QString &licenceNote)
 {
+    // One question for all that a .dat file leaves out; the names' words stay as they always were.
+    QString question = tr("Save a JSON document with the names as well?");
+    QString without = tr("Save without names");
+    if (namesNote.isEmpty()) {
+        question = tr("Save a JSON document with the licence profile as well?");
+        without = tr("Save without the profile");
+    } else if (!licenceNote.isEmpty()) {
+        question = tr("Save a JSON document with the names and the licence profile as well?");
+        without = tr("Save without them");
+    }
+    QStringList notes;
+    for (const QString &note : {namesNote, licenceNote}) {
+        if (!note.isEmpty())
+            notes << note;
+    }
     QMessageBox box(QMessageBox::Warning, UserMessage::title(),
-                    note + QStringLiteral("\n\n") + tr("Save a JSON document with the names as well?"),
-                    QMessageBox::NoButton, m_window.window);
+                    notes.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + question, QMessageBox::NoButton,
+                    m_window.window);
     box.setObjectName(QStringLiteral("namesLeftOutBox"));
     QPushButton *json = box.addButton(tr("Also save a JSON document..."), QMessageBox::AcceptRole);
     json->setObjectName(QStringLiteral("alsoJsonButton"));
-    QPushButton *datOnly = box.addButton(tr("Save without names"), QMessageBox::DestructiveRole);
+    QPushButton *datOnly = box.addButton(without, QMessageBox::DestructiveRole);
     datOnly->setObjectName(QStringLiteral("withoutNamesButton"));
     box.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     box.setDefaultButton(json);
@@ -197,10 +228,12 @@ FileCommands::NamesChoice FileCommands::askAboutNames(const QString &note)
 bool FileCommands::saveFile(const QString &path)
 {
     m_window.commitEditors();
-    // A .dat file has no room for names: say so before they are left behind.
+    // A .dat file has no room for names nor for the licence profile: say so before they are left behind.
     NamesChoice names = NamesChoice::WithoutNames;
-    if (const QString note = DocumentFile::namesLeftOut(path, m_window.store->document()); !note.isEmpty()) {
-        names = askAboutNames(note);
+    const QString namesNote = DocumentFile::namesLeftOut(path, m_window.store->document());
+    const QString licenceNote = DocumentFile::licenceLeftOut(path, m_window.store->licence());
+    if (!namesNote.isEmpty() || !licenceNote.isEmpty()) {
+        names = askAboutNames(namesNote, licenceNote);
         if (names == NamesChoice::Cancel)
             return false;
     }
@@ -220,7 +253,8 @@ bool FileCommands::saveFile(const QString &path)
 
 bool FileCommands::writeFile(const QString &path)
 {
-    const DocumentFile::Saved saved = DocumentFile::save(path, m_window.store->document());
+    const DocumentFile::Saved saved =
+        DocumentFile::save(path, m_window.store->document(), m_window.store->licence());
     if (!saved.ok()) {
         showMessage(saved.error);
         return false;

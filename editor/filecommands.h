@@ -98,7 +98,9 @@ private:
     // Saves to path as it stands; on success the file is the plan's own.
     bool writeFile(const QString &path);
     enum class NamesChoice { AlsoJson, WithoutNames, Cancel };
-    NamesChoice askAboutNames(const QString &note);
+    // What a .dat file leaves out (either note may be ""): save a JSON document as well, without, or not at
+    // all.
+    NamesChoice askAboutNames(const QString &namesNote, const QString &licenceNote);
     // The import report: every refused row and what was not kept. True when the user takes the
     // rows that fit.
     bool takeRowsThatFit(const QString &name, const CsvDocument::Report &report);

@@ -194,6 +194,7 @@ void FleetDialog::start()
     options.write.verifyWrite = m_verify->isChecked();
     options.write.changedOnly = m_changedOnly->isChecked();
     options.write.backupRead = m_backupRead->isChecked();
+    options.write.overrideReason = m_overrideReason;
     options.link.pacing = m_compatible->isChecked() ? Pacing::Fixed : Pacing::Adaptive;
     options.repeat = m_repeat->isChecked();
     options.logPath = m_log->text().trimmed();

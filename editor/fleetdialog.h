@@ -40,6 +40,9 @@ public:
     // Where the backups go, and the serial port unless a test gives its own.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
     void setTransportMaker(FleetRun::TransportMaker maker) { m_makeTransport = std::move(maker); }
+    // Why the plan goes out in spite of the plan check's licence errors ("" when it has none).
+    void setOverrideReason(const QString &reason) { m_overrideReason = reason; }
+    QString overrideReason() const { return m_overrideReason; }
 
     QListWidget *portList() const { return m_ports; }
     // Where a port the list does not show (a pseudo-terminal, a renamed adapter) is typed, and the
@@ -80,6 +83,7 @@ private:
     Resolver m_resolve;
     std::function<QString(const QString &)> m_describe;
     QString m_backupFolder;
+    QString m_overrideReason;
     FleetRun::TransportMaker m_makeTransport;
     QListWidget *m_ports;
     QLineEdit *m_portName;

@@ -8,6 +8,8 @@
 #include "editor/dtmfgrouppage.h"
 #include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
+#include "editor/planchecker.h"
+#include "editor/plancommands.h"
 #include "editor/usermessage.h"
 #include "editor/windowfit.h"
 #include "files/displaytext.h"
@@ -68,8 +70,9 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     updateCaption();
     m_radio = new RadioCommands({this, m_store, m_ports, [this] { commitEditors(); },
                                  [this] { return m_files->mayReplaceDocument(); },
+                                 [this] { m_files->setDocumentFile(QString()); },
                                  [this] {
-                                     m_files->setDocumentFile(QString());
+                                     return m_plan->checker()->findings();
                                  }});
     m_radio->setWhenIdle([this] {
         if (!m_closeWhenIdle)
@@ -77,6 +80,10 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
         m_closeWhenIdle = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });
+    m_plan = new PlanCommands({this, m_store, m_grid->channelModel(), [this] { commitEditors(); },
+                               [this](int channel, ChannelColumn column) {
+                                   goToCell(channel, column);
+                               }});
     createActions();
     createMenus();
     m_ports->fillPorts(ports.get());
@@ -378,6 +385,8 @@ void MainWindow::createMenus()
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
              -1);
 
+    m_plan->addMenu(menuBar(), nullptr);
+
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addActions({action(Command::Help), action(Command::About), action(Command::Remarks)});
@@ -529,6 +538,15 @@ QListWidget *MainWindow::differencesList() const
 {
     return m_differences ? m_differences->list() : nullptr;
 }
+void MainWindow::goToCell(int channel, ChannelColumn column)
+{
+    m_pages->setCurrentIndex(0);
+    const QModelIndex cell = m_grid->model()->index(channel - 1, int(column));
+    m_grid->setCurrentIndex(cell);
+    m_grid->scrollTo(cell);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::goToDifference(const DocumentDiff::Difference &difference)
 {
     const auto focusControl = [this](int page, const QString &name) {
@@ -542,14 +560,9 @@ void MainWindow::goToDifference(const DocumentDiff::Difference &difference)
             label->setSelection(0, int(label->text().size()));
     };
     switch (difference.section) {
-    case DocumentDiff::Section::Channels: {
-        m_pages->setCurrentIndex(0);
-        const QModelIndex cell = m_grid->model()->index(difference.channel - 1, difference.field);
-        m_grid->setCurrentIndex(cell);
-        m_grid->scrollTo(cell);
-        m_grid->setFocus(Qt::OtherFocusReason);
+    case DocumentDiff::Section::Channels:
+        goToCell(difference.channel, static_cast<ChannelColumn>(difference.field));
         break;
-    }
     case DocumentDiff::Section::FunctionOptions:
         focusControl(1, OptionLists::functionOption(static_cast<FunctionOption>(difference.field)).control);
         break;

@@ -14,6 +14,7 @@
 class ChannelGrid;
 class DifferencesPanel;
 class DocumentStore;
+class PlanCommands;
 class QAction;
 class QComboBox;
 class QListWidget;
@@ -36,6 +37,8 @@ public:
     PortChooser *portChooser() const { return m_ports; }
     RadioCommands *radioCommands() const { return m_radio; }
     FileCommands *fileCommands() const { return m_files; }
+    // The plan check: findings, problems panel, band map and licence profile.
+    PlanCommands *planCommands() const { return m_plan; }
     QTabWidget *pages() const { return m_pages; }
     // The commands of the menus and the toolbar; each has one action, shared by both.
     enum class Command {
@@ -98,6 +101,8 @@ public:
     QListWidget *differencesList() const;
     // Shows the page of a difference and puts the cursor on its cell or control.
     void goToDifference(const DocumentDiff::Difference &difference);
+    // Shows the channel page with the cursor on a channel's cell, scrolled into view.
+    void goToCell(int channel, ChannelColumn column);
 
     // The caption the login gives (the company name), shown as typed; the unsaved-changes mark
     // still follows it.
@@ -160,6 +165,7 @@ private:
     PortChooser *m_ports;
     FileCommands *m_files = nullptr;
     RadioCommands *m_radio = nullptr;
+    PlanCommands *m_plan = nullptr;
     DifferencesPanel *m_differences = nullptr; // made on the first comparison
     std::array<QAction *, std::size_t(Command::CommandCount)> m_actions{};
     bool m_closeWhenIdle = false; // a close waits for the running command

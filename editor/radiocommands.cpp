@@ -9,12 +9,68 @@
 #include "editor/usermessage.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace {
+
+// What the user writes a plan with licence errors for: the write goes ahead only with a reason.
+class OverrideDialog : public QDialog {
+public:
+    OverrideDialog(const QString &found, QWidget *parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("overrideDialog"));
+        setWindowTitle(UserMessage::title());
+        auto *text =
+            new QLabel(found + QStringLiteral("\n\n") +
+                           RadioCommands::tr("The plan is written only with a reason, which is kept in "
+                                             "the write's account, the backup's name and the fleet "
+                                             "log."),
+                       this);
+        text->setObjectName(QStringLiteral("overrideText"));
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *label = new QLabel(RadioCommands::tr("&Reason:"), this);
+        m_reason = new QLineEdit(this);
+        m_reason->setObjectName(QStringLiteral("overrideReasonEdit"));
+        m_reason->setPlaceholderText(RadioCommands::tr("Why this plan goes into radios as it is"));
+        label->setBuddy(m_reason);
+        auto *buttons = new QDialogButtonBox(this);
+        QPushButton *write =
+            buttons->addButton(RadioCommands::tr("Write anyway"), QDialogButtonBox::AcceptRole);
+        write->setObjectName(QStringLiteral("writeAnywayButton"));
+        write->setEnabled(false);
+        buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+        // Blanks are no reason.
+        connect(m_reason, &QLineEdit::textChanged, write,
+                [write](const QString &typed) { write->setEnabled(!typed.trimmed().isEmpty()); });
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            if (!reason().isEmpty())
+                accept();
+        });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(text);
+        auto *row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(m_reason, 1);
+        layout->addLayout(row);
+        layout->addWidget(buttons);
+        setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    }
+    QString reason() const { return m_reason->text().trimmed(); }
+
+private:
+    QLineEdit *m_reason;
+};
 
 LinkOptions linkOptions(const TransferDialog &dialog)
 {
@@ -23,9 +79,10 @@ LinkOptions linkOptions(const TransferDialog &dialog)
     return options;
 }
 
-RadioWriteOptions writeOptions(const TransferDialog &dialog)
+RadioWriteOptions writeOptions(const TransferDialog &dialog, const QString &overrideReason)
 {
     RadioWriteOptions options;
+    options.overrideReason = overrideReason;
     options.verifyWrite = dialog.verifyAfterWriting();
     options.changedOnly = dialog.changedOnly();
     options.backupRead = dialog.backupRead();
@@ -150,9 +207,12 @@ void RadioCommands::write()
     m_window.commitEditors();
     if (!m_window.ports->portChosen())
         return;
+    QString reason;
+    if (!planCheckAllows(&reason))
+        return;
     TransferDialog dialog(TransferDialog::Kind::Write, m_window.window);
     dialog.setPort(m_window.ports->portLabel());
-    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog] {
+    connect(&dialog, &TransferDialog::sureClicked, &dialog, [this, &dialog, reason] {
         const Result<RadioImage> image = encodeImage(m_window.store->document());
         if (!image.ok()) {
             UserMessage::show(m_window.window, image.error); // nothing is sent
@@ -164,7 +224,8 @@ void RadioCommands::write()
             return; // said why; the dialog stays for another port or Cancel
         TransferWorker *worker = makeWorker(TransferWorker::Kind::Write, device, linkOptions(dialog));
         worker->setImage(image.value);
-        worker->setWriteOptions(writeOptions(dialog));
+        m_lastWrite = writeOptions(dialog, reason);
+        worker->setWriteOptions(m_lastWrite);
         run(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
             if (result.status == LinkResult::PortInUse) {
                 reportOutcome(result);
@@ -178,6 +239,68 @@ void RadioCommands::write()
         });
     });
     dialog.exec();
+}
+
+QString RadioCommands::findingLines(const QList<PlanCheck::Finding> &findings)
+{
+    // Enough to see what it is about; the problems panel has them all.
+    constexpr int kListed = 8;
+    QStringList lines;
+    for (const PlanCheck::Finding &f : findings.mid(0, kListed)) {
+        if (f.channel == 0)
+            lines << f.text;
+        else if (f.column == ChannelColumn::Number)
+            lines << tr("Channel %1: %2").arg(f.channel).arg(f.text);
+        else
+            lines << tr("Channel %1, %2: %3")
+                         .arg(f.channel)
+                         .arg(OptionLists::channelColumn(f.column).caption().trimmed(), f.text);
+    }
+    if (findings.size() > kListed)
+        lines << tr("... and %1 more (Plan check > Problems lists them all).").arg(findings.size() - kListed);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool RadioCommands::planCheckAllows(QString *reason)
+{
+    const QList<PlanCheck::Finding> all =
+        m_window.findings ? m_window.findings() : QList<PlanCheck::Finding>{};
+    const auto only = [&all](PlanCheck::Severity severity) {
+        QList<PlanCheck::Finding> some;
+        for (const PlanCheck::Finding &f : all) {
+            if (f.severity == severity)
+                some << f;
+        }
+        return some;
+    };
+    const QList<PlanCheck::Finding> errors = only(PlanCheck::Severity::Error);
+    if (!errors.isEmpty()) {
+        const QString found =
+            errors.size() == 1 ? tr("The plan check found 1 error against the licence:")
+                               : tr("The plan check found %1 errors against the licence:").arg(errors.size());
+        OverrideDialog dialog(found + QLatin1Char('\n') + findingLines(errors), m_window.window);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *reason = dialog.reason();
+        return true;
+    }
+    const QList<PlanCheck::Finding> warnings = only(PlanCheck::Severity::Warning);
+    if (warnings.isEmpty())
+        return true;
+    const QString found = warnings.size() == 1 ? tr("The plan check found 1 warning:")
+                                               : tr("The plan check found %1 warnings:").arg(warnings.size());
+    QMessageBox box(QMessageBox::Warning, UserMessage::title(),
+                    found + QLatin1Char('\n') + findingLines(warnings) + QStringLiteral("\n\n") +
+                        tr("Write anyway?"),
+                    QMessageBox::NoButton, m_window.window);
+    box.setObjectName(QStringLiteral("planWarningsBox"));
+    QPushButton *write = box.addButton(tr("Write anyway"), QMessageBox::AcceptRole);
+    write->setObjectName(QStringLiteral("writeAnywayButton"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
 }
 
 void RadioCommands::writeFlag(bool flagOn, const QList<QAction *> &flagActions)
@@ -222,8 +345,12 @@ void RadioCommands::programSeveral()
         UserMessage::show(m_window.window, image.error); // nothing is sent
         return;
     }
+    QString reason;
+    if (!planCheckAllows(&reason))
+        return;
     PortChooser *ports = m_window.ports;
     FleetDialog dialog(ports->allPorts(), image.value, m_window.window);
+    dialog.setOverrideReason(reason);
     dialog.setResolver([ports](const QString &label) { return ports->deviceOf(label); });
     dialog.setDescriber([ports](const QString &label) { return ports->describePort(label); });
     dialog.exec();

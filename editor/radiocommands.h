@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/plancheck.h"
 #include "codec/radiodocument.h"
 #include "files/documentdiff.h"
 #include "link/radiolink.h"
@@ -33,6 +34,8 @@ public:
         std::function<bool()> mayReplaceDocument;
         // After a Read replaced the plan: it is the radio's now, and no file's.
         std::function<void()> documentRead;
+        // The plan check's findings for the plan as it stands; unset, there are none.
+        std::function<QList<PlanCheck::Finding>()> findings = {};
     };
     using ShowDifferences =
         std::function<void(const QList<DocumentDiff::Difference> &, const QString &against)>;
@@ -45,6 +48,10 @@ public:
     void setTransportMaker(TransportMaker maker) { m_makeTransport = std::move(maker); }
     // Runs whenever the last running command has ended.
     void setWhenIdle(std::function<void()> whenIdle) { m_whenIdle = std::move(whenIdle); }
+
+    // What the last Write was asked to do besides writing (its checks, and the reason it went out in
+    // spite of the plan check), for the window's account of it.
+    const RadioWriteOptions &lastWriteOptions() const { return m_lastWrite; }
 
     bool isRunning() const { return !m_running.isEmpty(); }
     // Every running command stops at its next block.
@@ -67,6 +74,12 @@ private:
     void readRadio(const QString &question, const std::function<void(const RadioDocument &)> &done);
     // After a transfer: a warning in a message box, the account in the status bar.
     void reportOutcome(const LinkResult &result);
+    // Before the plan goes to radios: warnings are put to the user once; an error against the licence
+    // stops the write unless the user gives a reason, which comes back in reason. Notes never ask.
+    // False when the write is not to go ahead.
+    bool planCheckAllows(QString *reason);
+    // The findings one a line, "Channel 3, TX Freq: ...", the first few of many.
+    static QString findingLines(const QList<PlanCheck::Finding> &findings);
     TransferWorker *makeWorker(TransferWorker::Kind kind, const QString &device,
                                const LinkOptions &options) const;
 
@@ -78,4 +91,5 @@ private:
     TransportMaker m_makeTransport = makeTransport;
     std::function<void()> m_whenIdle;
     QList<Running> m_running;
+    RadioWriteOptions m_lastWrite;
 };

@@ -75,11 +75,20 @@ QString namesLeftOut(const QString &path, const RadioDocument &document)
                  "documents (.json).");
 }
 
-Saved save(const QString &path, const RadioDocument &document)
+QString licenceLeftOut(const QString &path, const LicenceProfile &licence)
+{
+    if (formatOf(path) == Format::Json || licence.isEmpty())
+        return {};
+    return QCoreApplication::translate(
+        "Files", "The licence profile is not saved in a .dat file: it is kept only in JSON documents "
+                 "(.json).");
+}
+
+Saved save(const QString &path, const RadioDocument &document, const LicenceProfile &licence)
 {
     QByteArray bytes;
     if (formatOf(path) == Format::Json) {
-        bytes = JsonDocument::write(document);
+        bytes = JsonDocument::write(document, licence);
     } else if (formatOf(path) == Format::Csv) {
         bytes = CsvDocument::write(document);
     } else {

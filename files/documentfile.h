@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/licence.h"
 #include "codec/radiodocument.h"
 #include "codec/result.h"
 #include "files/csvdocument.h"
@@ -37,7 +38,12 @@ Loaded load(const QString &path, RadioDocument &document, const CsvDocument::Opt
 // for them); then the words that say so.
 QString namesLeftOut(const QString &path, const RadioDocument &document);
 
-// Writes document to path atomically; an existing file is replaced only by a complete one.
-Saved save(const QString &path, const RadioDocument &document);
+// "" unless saving to path would leave out the licence profile (only a JSON document keeps one);
+// then the words that say so.
+QString licenceLeftOut(const QString &path, const LicenceProfile &licence);
+
+// Writes document to path atomically; an existing file is replaced only by a complete one. A JSON
+// document carries licence when it is not empty; the other formats have no room for it.
+Saved save(const QString &path, const RadioDocument &document, const LicenceProfile &licence = {});
 
 } // namespace DocumentFile

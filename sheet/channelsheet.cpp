@@ -191,6 +191,20 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                         : escaped(heading.fileName),
                     escaped(QCoreApplication::translate("ChannelSheet", "Date:")),
                     heading.date.toString(Qt::ISODate));
+    if (const LicenceProfile &licence = heading.licence; !licence.isEmpty()) {
+        QStringList parts;
+        const auto part = [&parts](const char *label, const QString &value) {
+            if (!value.isEmpty())
+                parts << escaped(QCoreApplication::translate("ChannelSheet", label)) + QLatin1Char(' ') +
+                             escaped(value);
+        };
+        part(QT_TRANSLATE_NOOP("ChannelSheet", "Customer:"), licence.customer);
+        part(QT_TRANSLATE_NOOP("ChannelSheet", "Licence:"), licence.number);
+        part(QT_TRANSLATE_NOOP("ChannelSheet", "Valid until:"),
+             licence.expires.isValid() ? licence.expires.toString(Qt::ISODate) : QString());
+        if (!parts.isEmpty())
+            out += QStringLiteral("<p>%1</p>\n").arg(parts.join(QStringLiteral(" &nbsp;&nbsp; ")));
+    }
     out += QStringLiteral("<h2>%1</h2>\n")
                .arg(escaped(QCoreApplication::translate("ChannelSheet", "Channels (%1 in use)").arg(inUse)));
     out += inUse > 0

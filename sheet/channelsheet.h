@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/licence.h"
 #include "codec/radiodocument.h"
 #include "codec/result.h"
 
@@ -14,14 +15,16 @@ class QPagedPaintDevice;
 class QTextDocument;
 
 // The channel sheet: what a dealer hands over with a radio. A title, the file and the date, the
-// channels in use (the header repeated on every page), then the function options, the frequency
-// mode and the dual-tone groups. Made once as HTML; printed, written as PDF or kept as HTML.
+// customer and the licence the plan was made for, the channels in use (the header repeated on every page),
+// then the function options, the frequency mode and the dual-tone groups. Made once as HTML; printed, written
+// as PDF or kept as HTML.
 namespace ChannelSheet {
 
 struct Heading {
     QString title;    // the company name in the window, --title in the CLI
     QString fileName; // the document's file, "" when it has none
     QDate date;
+    LicenceProfile licence = {}; // the customer, the licence's number and end date, when not empty
 };
 
 // The channel table's columns, in the order the sheet prints them.

@@ -2,6 +2,7 @@
 #include "clirunner.h"
 #include "documentfixtures.h"
 #include "files/jsondocument.h"
+#include "files/licencefile.h"
 #include "sheet/channelsheet.h"
 
 #include <QBuffer>
@@ -166,7 +167,46 @@ private slots:
         }
         QCOMPARE(numbers.mid(0, 2), (QStringList{QStringLiteral("2"), QStringLiteral("7")}));
         QVERIFY(!text.contains(QStringLiteral("Low")));
+        QVERIFY(!text.contains(QStringLiteral("Customer:"))); // no licence profile, no line for it
         QVERIFY(text.indexOf(QStringLiteral("145.52500")) < text.indexOf(QStringLiteral("Function options")));
+    }
+
+    // The plan's licence profile (or --licence) puts the customer, the licence and its end on the
+    // sheet; a part the profile leaves out is left out.
+    void licenceInTheHeading()
+    {
+        LicenceProfile licence;
+        licence.customer = QStringLiteral("Acme <Security>");
+        licence.number = QStringLiteral("L-1234");
+        licence.expires = QDate(2027, 6, 30);
+        QFile json(path(QStringLiteral("licensed.json")));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(JsonDocument::write(smallPlan(), licence));
+        json.close();
+        const QString out = path(QStringLiteral("licensed.html"));
+        QCOMPARE(runInProcess({QStringLiteral("print"), json.fileName(), out}).code, 0);
+        const QString html = QString::fromUtf8(readAll(out));
+        QVERIFY2(html.contains(QStringLiteral("Customer: Acme &lt;Security&gt; &nbsp;&nbsp; Licence: L-1234 "
+                                              "&nbsp;&nbsp; Valid until: 2027-06-30")),
+                 qPrintable(html.left(2000)));
+
+        QFile other(path(QStringLiteral("other-licence.json")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(R"({"number": "L-9"})");
+        other.close();
+        QCOMPARE(runInProcess({QStringLiteral("print"), json.fileName(), out, QStringLiteral("--licence"),
+                               other.fileName()})
+                     .code,
+                 0);
+        const QString text =
+            ChannelSheet::textDocument(
+                smallPlan(),
+                {kTitle, {}, QDate(2026, 12, 13), LicenceFile::read(readAll(other.fileName())).value})
+                ->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Licence: L-9")));
+        QVERIFY(!text.contains(QStringLiteral("Customer:")) &&
+                !text.contains(QStringLiteral("Valid until:")));
+        QVERIFY(QString::fromUtf8(readAll(out)).contains(QStringLiteral("Licence: L-9")));
     }
 
     void theColumnsInPrintOrder()

@@ -83,10 +83,12 @@ void TestCliPlanCheck::checkExitStatus_data()
     QTest::newRow("a note only") << planJson({kWithin, kReceiveOnly}, true) << 0
                                  << QStringLiteral("Channel 4, Transmitting frequency: note: ");
     QTest::newRow("a warning") << planJson({kWithin, kOffStep}, true) << 4
-                               << QStringLiteral("Channel 3, Receiving frequency: warning: 145.50250 MHz is off");
+                               << QStringLiteral(
+                                      "Channel 3, Receiving frequency: warning: 145.50250 MHz is off");
     QTest::newRow("an error") << planJson({kOutside, kOffStep}, true) << 5
-                              << QStringLiteral("Channel 2, Transmitting frequency: error: Licence L-1234 does "
-                                                "not allow transmitting on 446.30000 MHz");
+                              << QStringLiteral(
+                                     "Channel 2, Transmitting frequency: error: Licence L-1234 does "
+                                     "not allow transmitting on 446.30000 MHz");
     QTest::newRow("no licence, no licence error") << planJson({kOutside}, false) << 0 << QString();
 }
 
@@ -111,7 +113,8 @@ void TestCliPlanCheck::checkAsJson()
     const QString planPath = file(QStringLiteral("json.json"), planJson({kOutside, kOffStep}, true));
     const RunResult r = runInProcess({QStringLiteral("check"), QStringLiteral("--json"), planPath});
     QCOMPARE(r.code, 5);
-    const QJsonArray findings = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("findings")).toArray();
+    const QJsonArray findings =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("findings")).toArray();
     QCOMPARE(findings.size(), 3);
     const QJsonObject first = findings.at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
@@ -126,17 +129,21 @@ void TestCliPlanCheck::checkAsJson()
 void TestCliPlanCheck::checkAgainstAProfileFile()
 {
     const QString planPath = file(QStringLiteral("own.json"), planJson({kWithin}, true));
-    const QString wider = file(QStringLiteral("wide.json"), R"({"transmit": [{"from": "440", "to": "450"}]})");
+    const QString wider =
+        file(QStringLiteral("wide.json"), R"({"transmit": [{"from": "440", "to": "450"}]})");
     const QString narrower = file(QStringLiteral("narrow.json"), R"({"transmit": [{"from": "446.1"}]})");
     QCOMPARE(runInProcess({QStringLiteral("check"), planPath, QStringLiteral("--licence"), wider}).code, 0);
-    QCOMPARE(runInProcess({QStringLiteral("check"), planPath, QStringLiteral("--licence"), narrower}).code, 5);
+    QCOMPARE(runInProcess({QStringLiteral("check"), planPath, QStringLiteral("--licence"), narrower}).code,
+             5);
     const QString dat = path(QStringLiteral("outside.dat"));
-    QCOMPARE(runInProcess({QStringLiteral("convert"), file(QStringLiteral("o.json"), planJson({kOutside}, false)), dat})
+    QCOMPARE(runInProcess({QStringLiteral("convert"),
+                           file(QStringLiteral("o.json"), planJson({kOutside}, false)), dat})
                  .code,
              0);
     QCOMPARE(runInProcess({QStringLiteral("check"), dat}).code, 0);
     QCOMPARE(runInProcess({QStringLiteral("check"), dat, QStringLiteral("--licence"), narrower}).code, 5);
-    const QString broken = file(QStringLiteral("broken.json"), R"({"transmit": [{"from": "446", "bandwith": "Narrow"}]})");
+    const QString broken =
+        file(QStringLiteral("broken.json"), R"({"transmit": [{"from": "446", "bandwith": "Narrow"}]})");
     const RunResult r = runInProcess({QStringLiteral("check"), dat, QStringLiteral("--licence"), broken});
     QCOMPARE(r.code, 3);
     QVERIFY2(r.err.contains(QStringLiteral("unknown key \"bandwith\"")), qPrintable(r.err));
@@ -149,13 +156,16 @@ void TestCliPlanCheck::writeRefusesAPlanAgainstItsLicence()
     PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
     QVERIFY(server.start());
     const QString planPath = file(QStringLiteral("refused.json"), planJson({kWithin, kOutside}, true));
-    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), planPath});
+    const RunResult r =
+        runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), planPath});
     QCOMPARE(r.code, 5);
-    QVERIFY2(r.err.startsWith(QStringLiteral("Channel 2, Transmitting frequency: error: ")), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(QStringLiteral("Channel 2, Transmitting frequency: error: ")),
+             qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("nothing was written")), qPrintable(r.err));
     QCOMPARE(server.bytesToRadio(), QByteArray());
-    const RunResult blank = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
-                                          planPath, QStringLiteral("--override"), QStringLiteral(" ")});
+    const RunResult blank =
+        runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), planPath,
+                      QStringLiteral("--override"), QStringLiteral(" ")});
     QCOMPARE(blank.code, 2);
     QCOMPARE(server.bytesToRadio(), QByteArray());
 }
@@ -167,29 +177,32 @@ void TestCliPlanCheck::overrideWritesAndSaysWhy()
     QVERIFY(server.start());
     const QString planPath = file(QStringLiteral("override.json"), planJson({kWithin, kOutside}, true));
     const QString reason = QStringLiteral("Licence L-1240 applied for; test site");
-    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(), planPath,
-                                      QStringLiteral("--override"), reason});
+    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
+                                      planPath, QStringLiteral("--override"), reason});
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.err.contains(
-                 QStringLiteral("Written against the licence check, for the reason given: \"%1\".").arg(reason)),
-             qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains(
+            QStringLiteral("Written against the licence check, for the reason given: \"%1\".").arg(reason)),
+        qPrintable(r.err));
     // Channel 2, the one against the licence, went in as the plan has it.
     RadioDocument document;
     QTextStream ignored(stderr);
     QCOMPARE(Cli::loadDocument(planPath, document, ignored), 0);
     const QString channel2 = encodeImage(document).value.record(1);
-    QCOMPARE(server.memory(BlockMap::address(1)), QByteArray::fromHex(channel2.mid(BlockMap::kHeadDigits).toLatin1()));
+    QCOMPARE(server.memory(BlockMap::address(1)),
+             QByteArray::fromHex(channel2.mid(BlockMap::kHeadDigits).toLatin1()));
     const QStringList written = QDir(path(QStringLiteral("backups")))
                                     .entryList({QStringLiteral("*-write-override-*.dat")}, QDir::Files);
     QCOMPARE(written.size(), 1);
     QVERIFY2(written.first().contains(QStringLiteral("-write-override-Licence-L-1240-applied-for-test-site")),
              qPrintable(written.first()));
-    QVERIFY(Backups::list(path(QStringLiteral("backups"))).contains(path(QStringLiteral("backups/")) + written.first()));
+    QVERIFY(Backups::list(path(QStringLiteral("backups")))
+                .contains(path(QStringLiteral("backups/")) + written.first()));
 
     // A plan within its licence needs no reason, and gets none.
     const QString within = file(QStringLiteral("within.json"), planJson({kWithin}, true));
-    const RunResult plain = runInProcess({QStringLiteral("write"), QStringLiteral("--port"), server.devicePath(),
-                                          within, QStringLiteral("--override"), reason});
+    const RunResult plain = runInProcess({QStringLiteral("write"), QStringLiteral("--port"),
+                                          server.devicePath(), within, QStringLiteral("--override"), reason});
     QCOMPARE(plain.code, 0);
     QVERIFY(plain.err.contains(QStringLiteral("--override is not needed")));
     QVERIFY(!plain.err.contains(QStringLiteral("Written against")));
@@ -203,9 +216,9 @@ void TestCliPlanCheck::fleetLogKeepsTheReason()
     const QString planPath = file(QStringLiteral("fleet.json"), planJson({kWithin, kOutside}, true));
     const QString log = path(QStringLiteral("fleet.csv"));
     const RunResult r =
-        runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(), QStringLiteral("--port"),
-                      second.devicePath(), planPath, QStringLiteral("--log"), log, QStringLiteral("--override"),
-                      QStringLiteral("Demo, one day")});
+        runInProcess({QStringLiteral("write"), QStringLiteral("--port"), first.devicePath(),
+                      QStringLiteral("--port"), second.devicePath(), planPath, QStringLiteral("--log"), log,
+                      QStringLiteral("--override"), QStringLiteral("Demo, one day")});
     QCOMPARE(r.code, 0);
     QFile f(log);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -56,6 +56,87 @@ Save them first?</translation>
     </message>
 </context>
 <context>
+    <name>BandMap</name>
+    <message>
+        <source>No channel has a frequency to show.</source>
+        <translation>No channel has a frequency to show.</translation>
+    </message>
+    <message>
+        <source>licensed for transmitting</source>
+        <translation>licensed for transmitting</translation>
+    </message>
+    <message>
+        <source>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</source>
+        <translation>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</translation>
+    </message>
+</context>
+<context>
+    <name>BandMapDialog</name>
+    <message>
+        <source>Band map</source>
+        <translation>Band map</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Show half as much, around the middle (+, or Ctrl and the wheel)</source>
+        <translation>Show half as much, around the middle (+, or Ctrl and the wheel)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Show twice as much (-, or Ctrl and the wheel)</source>
+        <translation>Show twice as much (-, or Ctrl and the wheel)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole plan</source>
+        <translation>&amp;Whole plan</translation>
+    </message>
+    <message>
+        <source>Show every channel of the plan (0)</source>
+        <translation>Show every channel of the plan (0)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Close the band map</source>
+        <translation>Close the band map</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Show half as much</source>
+        <translation>Show half as much</translation>
+    </message>
+    <message>
+        <source>Show twice as much</source>
+        <translation>Show twice as much</translation>
+    </message>
+    <message>
+        <source>%1 to %2 MHz</source>
+        <translation>%1 to %2 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>BandMapView</name>
+    <message>
+        <source>Channel %1: click to select it in the grid</source>
+        <translation>Channel %1: click to select it in the grid</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEdits</name>
     <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
@@ -323,6 +404,18 @@ Save them first?</translation>
         <source>The PDF could not be made.</source>
         <translation>The PDF could not be made.</translation>
     </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>Valid until:</source>
+        <translation>Valid until:</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceBox</name>
@@ -514,18 +607,6 @@ Channel names are kept in .json and .csv files only; a .dat file is written
 without them, with a note on standard error.</translation>
     </message>
     <message>
-        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
-        <translation>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 is given twice</translation>
     </message>
@@ -678,6 +759,22 @@ log and the backup&apos;s name.</translation>
     <message>
         <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
         <translation>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</source>
+        <translation>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1341,10 @@ log and the backup&apos;s name.</translation>
         <source>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</source>
         <translation>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</translation>
     </message>
+    <message>
+        <source>The licence profile is not saved in a .dat file: it is kept only in JSON documents (.json).</source>
+        <translation>The licence profile is not saved in a .dat file: it is kept only in JSON documents (.json).</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -1541,6 +1642,89 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
         <translation>Cannot create the folder %1: %2.
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceDialog</name>
+    <message>
+        <source>(any)</source>
+        <translation>(any)</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation type="unfinished">Narrow</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation type="unfinished">Wide</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished">Low</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished">High</translation>
+    </message>
+    <message>
+        <source>Licence profile</source>
+        <translation>Licence profile</translation>
+    </message>
+    <message>
+        <source>2027-06-30, or empty for none</source>
+        <translation>2027-06-30, or empty for none</translation>
+    </message>
+    <message>
+        <source>12.5, or empty for none</source>
+        <translation>12.5, or empty for none</translation>
+    </message>
+    <message>
+        <source>From (MHz)</source>
+        <translation>From (MHz)</translation>
+    </message>
+    <message>
+        <source>To (MHz)</source>
+        <translation>To (MHz)</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Customer:</translation>
+    </message>
+    <message>
+        <source>Licence &amp;number:</source>
+        <translation>Licence &amp;number:</translation>
+    </message>
+    <message>
+        <source>&amp;End date:</source>
+        <translation>&amp;End date:</translation>
+    </message>
+    <message>
+        <source>Channel &amp;spacing (kHz):</source>
+        <translation>Channel &amp;spacing (kHz):</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>&amp;Transmitting allowed on (leave &quot;To&quot; empty for one frequency; a limit set to &quot;(any)&quot; sets none):</source>
+        <translation>&amp;Transmitting allowed on (leave &quot;To&quot; empty for one frequency; a limit set to &quot;(any)&quot; sets none):</translation>
+    </message>
+    <message>
+        <source>&amp;Add range</source>
+        <translation>&amp;Add range</translation>
+    </message>
+    <message>
+        <source>&amp;Remove range</source>
+        <translation>&amp;Remove range</translation>
     </message>
 </context>
 <context>
@@ -2123,6 +2307,242 @@ Nothing is written to the radio.</translation>
     <message>
         <source>Show the user guide</source>
         <translation>Show the user guide</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the licence profile as well?</source>
+        <translation>Save a JSON document with the licence profile as well?</translation>
+    </message>
+    <message>
+        <source>Save without the profile</source>
+        <translation>Save without the profile</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the names and the licence profile as well?</source>
+        <translation>Save a JSON document with the names and the licence profile as well?</translation>
+    </message>
+    <message>
+        <source>Save without them</source>
+        <translation>Save without them</translation>
+    </message>
+    <message>
+        <source>Licence profiles and JSON plans (*.json)</source>
+        <translation>Licence profiles and JSON plans (*.json)</translation>
+    </message>
+    <message>
+        <source>licence %1 (%2)</source>
+        <translation>licence %1 (%2)</translation>
+    </message>
+    <message>
+        <source>licence %1</source>
+        <translation>licence %1</translation>
+    </message>
+    <message>
+        <source>the licence profile</source>
+        <translation>the licence profile</translation>
+    </message>
+    <message>
+        <source>Plan check: %1</source>
+        <translation>Plan check: %1</translation>
+    </message>
+    <message>
+        <source>Plan check(&amp;K)</source>
+        <translation>Plan check(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Problems</source>
+        <translation>&amp;Problems</translation>
+    </message>
+    <message>
+        <source>Show the plan check&apos;s findings: what to look at before writing</source>
+        <translation>Show the plan check&apos;s findings: what to look at before writing</translation>
+    </message>
+    <message>
+        <source>&amp;Band map...</source>
+        <translation>&amp;Band map...</translation>
+    </message>
+    <message>
+        <source>Show the channels on a frequency axis, with the licence&apos;s ranges and the findings</source>
+        <translation>Show the channels on a frequency axis, with the licence&apos;s ranges and the findings</translation>
+    </message>
+    <message>
+        <source>&amp;Open licence profile...</source>
+        <translation>&amp;Open licence profile...</translation>
+    </message>
+    <message>
+        <source>Check the plan against a licence profile file, or the profile of a JSON plan</source>
+        <translation>Check the plan against a licence profile file, or the profile of a JSON plan</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s licence profiles</source>
+        <translation>&amp;Dealer&apos;s licence profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Edit licence profile...</source>
+        <translation>&amp;Edit licence profile...</translation>
+    </message>
+    <message>
+        <source>Enter or change the customer, the licence and the frequencies it allows</source>
+        <translation>Enter or change the customer, the licence and the frequencies it allows</translation>
+    </message>
+    <message>
+        <source>&amp;Save licence profile...</source>
+        <translation>&amp;Save licence profile...</translation>
+    </message>
+    <message>
+        <source>Save the plan&apos;s licence profile in a file of its own</source>
+        <translation>Save the plan&apos;s licence profile in a file of its own</translation>
+    </message>
+    <message>
+        <source>&amp;Remove licence profile</source>
+        <translation>&amp;Remove licence profile</translation>
+    </message>
+    <message>
+        <source>Check the plan without a licence</source>
+        <translation>Check the plan without a licence</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Open licence profile</source>
+        <translation>Open licence profile</translation>
+    </message>
+    <message>
+        <source>%1 was not taken as the licence profile: %2</source>
+        <translation>%1 was not taken as the licence profile: %2</translation>
+    </message>
+    <message>
+        <source>The plan is checked against %1 from %2.</source>
+        <translation>The plan is checked against %1 from %2.</translation>
+    </message>
+    <message>
+        <source>licence</source>
+        <translation>licence</translation>
+    </message>
+    <message>
+        <source>Save licence profile</source>
+        <translation>Save licence profile</translation>
+    </message>
+    <message>
+        <source>Licence profiles (*.json)</source>
+        <translation>Licence profiles (*.json)</translation>
+    </message>
+    <message>
+        <source>The licence profile was saved as %1.</source>
+        <translation>The licence profile was saved as %1.</translation>
+    </message>
+    <message>
+        <source>The plan is no longer checked against %1.</source>
+        <translation>The plan is no longer checked against %1.</translation>
+    </message>
+    <message>
+        <source>Plan check</source>
+        <translation>Plan check</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">Channel</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>What to do</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>plan</translation>
+    </message>
+    <message>
+        <source>The plan check found nothing to look at.</source>
+        <translation>The plan check found nothing to look at.</translation>
+    </message>
+    <message>
+        <source>%1. Double-click a row or press Enter to go to its cell; the grid marks the cells: a triangle for an error, a diamond for a warning, a ring for a note.</source>
+        <translation>%1. Double-click a row or press Enter to go to its cell; the grid marks the cells: a triangle for an error, a diamond for a warning, a ring for a note.</translation>
+    </message>
+    <message>
+        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</source>
+        <translation>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Reason:</translation>
+    </message>
+    <message>
+        <source>Why this plan goes into radios as it is</source>
+        <translation>Why this plan goes into radios as it is</translation>
+    </message>
+    <message>
+        <source>Write anyway</source>
+        <translation>Write anyway</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2</source>
+        <translation>Channel %1: %2</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>Channel %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more (Plan check &gt; Problems lists them all).</source>
+        <translation>... and %1 more (Plan check &gt; Problems lists them all).</translation>
+    </message>
+    <message>
+        <source>The plan check found 1 error against the licence:</source>
+        <translation>The plan check found 1 error against the licence:</translation>
+    </message>
+    <message>
+        <source>The plan check found %1 errors against the licence:</source>
+        <translation>The plan check found %1 errors against the licence:</translation>
+    </message>
+    <message>
+        <source>The plan check found 1 warning:</source>
+        <translation>The plan check found 1 warning:</translation>
+    </message>
+    <message>
+        <source>The plan check found %1 warnings:</source>
+        <translation>The plan check found %1 warnings:</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Write anyway?</translation>
     </message>
 </context>
 <context>

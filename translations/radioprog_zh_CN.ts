@@ -56,6 +56,87 @@ Save them first?</source>
     </message>
 </context>
 <context>
+    <name>BandMap</name>
+    <message>
+        <source>No channel has a frequency to show.</source>
+        <translation>没有带频率的信道可显示。</translation>
+    </message>
+    <message>
+        <source>licensed for transmitting</source>
+        <translation>执照允许发射</translation>
+    </message>
+    <message>
+        <source>Ticks above the axis: transmitting frequency; below: receiving frequency (MHz).</source>
+        <translation>轴上方的刻度：发射频率；下方：接收频率（MHz）。</translation>
+    </message>
+</context>
+<context>
+    <name>BandMapDialog</name>
+    <message>
+        <source>Band map</source>
+        <translation>频段图</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show half as much, around the middle (+, or Ctrl and the wheel)</source>
+        <translation>以中间为准显示一半范围（+，或 Ctrl 加滚轮）</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show twice as much (-, or Ctrl and the wheel)</source>
+        <translation>显示两倍范围（-，或 Ctrl 加滚轮）</translation>
+    </message>
+    <message>
+        <source>&amp;Whole plan</source>
+        <translation>整个方案(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show every channel of the plan (0)</source>
+        <translation>显示方案中的所有信道（0）</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Close the band map</source>
+        <translation>关闭频段图</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Show half as much</source>
+        <translation>显示一半范围</translation>
+    </message>
+    <message>
+        <source>Show twice as much</source>
+        <translation>显示两倍范围</translation>
+    </message>
+    <message>
+        <source>%1 to %2 MHz</source>
+        <translation>%1 至 %2 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>BandMapView</name>
+    <message>
+        <source>Channel %1: click to select it in the grid</source>
+        <translation>信道 %1：单击可在表格中选中它</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEdits</name>
     <message>
         <source>Channel %1, %2: &quot;%3&quot; needs a receive or transmit frequency</source>
@@ -323,6 +404,18 @@ Save them first?</source>
         <source>The PDF could not be made.</source>
         <translation>无法生成 PDF。</translation>
     </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>许可证：</translation>
+    </message>
+    <message>
+        <source>Valid until:</source>
+        <translation>有效期至：</translation>
+    </message>
 </context>
 <context>
     <name>ChoiceBox</name>
@@ -507,16 +600,6 @@ without them, with a note on standard error.</source>
 信道名称只保存在 .json 和 .csv 文件中；写 .dat 文件时不带名称，并在标准错误输出中说明。</translation>
     </message>
     <message>
-        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
-the date, the channels in use, then the function options, the frequency mode
-and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
-(A4, or Letter where that is used); a .html file is one page that needs nothing
-beside it. --title sets the title (&quot;Channel sheet&quot; without it).</source>
-        <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
-频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
-.html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。</translation>
-    </message>
-    <message>
         <source>--port %1 is given twice</source>
         <translation>--port %1 给出了两次</translation>
     </message>
@@ -658,6 +741,19 @@ log and the backup&apos;s name.</source>
     <message>
         <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
         <translation>方案违反其许可证；没有写入任何内容。如仍要写入，请用 --override &quot;理由&quot; 给出理由。</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
+the date, the channels in use, then the function options, the frequency mode
+and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s paper
+(A4, or Letter where that is used); a .html file is one page that needs nothing
+beside it. --title sets the title (&quot;Channel sheet&quot; without it).
+The customer, licence number and end date are printed from the licence profile
+(--licence FILE, else a JSON plan&apos;s own).</source>
+        <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
+频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
+.html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。
+客户、许可证号和有效期取自许可证配置（--licence FILE，否则用 JSON 方案自带的配置）。</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1320,10 @@ log and the backup&apos;s name.</source>
         <source>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</source>
         <translation>“licence”必须是对象：即方案的许可证配置。</translation>
     </message>
+    <message>
+        <source>The licence profile is not saved in a .dat file: it is kept only in JSON documents (.json).</source>
+        <translation>执照资料不会保存在 .dat 文件中：只有 JSON 文档（.json）才能保存它。</translation>
+    </message>
 </context>
 <context>
     <name>FleetDialog</name>
@@ -1509,6 +1609,89 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
         <translation>无法创建文件夹 %1：%2。
 %3，然后重新启动程序。在此之前，登录请用%4；现在设置的密码、公司名称或登录图片不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceDialog</name>
+    <message>
+        <source>(any)</source>
+        <translation>（不限）</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>窄带</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Licence profile</source>
+        <translation>执照资料</translation>
+    </message>
+    <message>
+        <source>2027-06-30, or empty for none</source>
+        <translation>例如 2027-06-30，留空表示无</translation>
+    </message>
+    <message>
+        <source>12.5, or empty for none</source>
+        <translation>例如 12.5，留空表示无</translation>
+    </message>
+    <message>
+        <source>From (MHz)</source>
+        <translation>起（MHz）</translation>
+    </message>
+    <message>
+        <source>To (MHz)</source>
+        <translation>止（MHz）</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>客户(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Licence &amp;number:</source>
+        <translation>执照编号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;End date:</source>
+        <translation>到期日期(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Channel &amp;spacing (kHz):</source>
+        <translation>信道间隔（kHz）(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>备注(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Transmitting allowed on (leave &quot;To&quot; empty for one frequency; a limit set to &quot;(any)&quot; sets none):</source>
+        <translation>允许发射的频率(&amp;T)（单个频率时“止”留空；限制设为“（不限）”表示不限制）：</translation>
+    </message>
+    <message>
+        <source>&amp;Add range</source>
+        <translation>添加范围(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove range</source>
+        <translation>删除范围(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2274,242 @@ Nothing is written to the radio.</source>
     <message>
         <source>Show the user guide</source>
         <translation>显示用户指南</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the licence profile as well?</source>
+        <translation>是否同时保存一个带执照资料的 JSON 文档？</translation>
+    </message>
+    <message>
+        <source>Save without the profile</source>
+        <translation>不带执照资料保存</translation>
+    </message>
+    <message>
+        <source>Save a JSON document with the names and the licence profile as well?</source>
+        <translation>是否同时保存一个带名称和执照资料的 JSON 文档？</translation>
+    </message>
+    <message>
+        <source>Save without them</source>
+        <translation>不带它们保存</translation>
+    </message>
+    <message>
+        <source>Licence profiles and JSON plans (*.json)</source>
+        <translation>执照资料和 JSON 方案 (*.json)</translation>
+    </message>
+    <message>
+        <source>licence %1 (%2)</source>
+        <translation>执照 %1（%2）</translation>
+    </message>
+    <message>
+        <source>licence %1</source>
+        <translation>执照 %1</translation>
+    </message>
+    <message>
+        <source>the licence profile</source>
+        <translation>执照资料</translation>
+    </message>
+    <message>
+        <source>Plan check: %1</source>
+        <translation>方案检查：%1</translation>
+    </message>
+    <message>
+        <source>Plan check(&amp;K)</source>
+        <translation>方案检查(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Problems</source>
+        <translation>问题(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show the plan check&apos;s findings: what to look at before writing</source>
+        <translation>显示方案检查的结果：写入前需要查看的内容</translation>
+    </message>
+    <message>
+        <source>&amp;Band map...</source>
+        <translation>频段图(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Show the channels on a frequency axis, with the licence&apos;s ranges and the findings</source>
+        <translation>在频率轴上显示信道，以及执照范围和检查结果</translation>
+    </message>
+    <message>
+        <source>&amp;Open licence profile...</source>
+        <translation>打开执照资料(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Check the plan against a licence profile file, or the profile of a JSON plan</source>
+        <translation>按执照资料文件或 JSON 方案中的执照资料检查方案</translation>
+    </message>
+    <message>
+        <source>&amp;Dealer&apos;s licence profiles</source>
+        <translation>经销商的执照资料(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit licence profile...</source>
+        <translation>编辑执照资料(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Enter or change the customer, the licence and the frequencies it allows</source>
+        <translation>填写或修改客户、执照及其允许的频率</translation>
+    </message>
+    <message>
+        <source>&amp;Save licence profile...</source>
+        <translation>保存执照资料(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save the plan&apos;s licence profile in a file of its own</source>
+        <translation>将方案的执照资料保存为单独的文件</translation>
+    </message>
+    <message>
+        <source>&amp;Remove licence profile</source>
+        <translation>移除执照资料(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Check the plan without a licence</source>
+        <translation>不按执照检查方案</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Open licence profile</source>
+        <translation>打开执照资料</translation>
+    </message>
+    <message>
+        <source>%1 was not taken as the licence profile: %2</source>
+        <translation>%1 未被采用为执照资料：%2</translation>
+    </message>
+    <message>
+        <source>The plan is checked against %1 from %2.</source>
+        <translation>方案现按 %2 中的%1检查。</translation>
+    </message>
+    <message>
+        <source>licence</source>
+        <translation>执照</translation>
+    </message>
+    <message>
+        <source>Save licence profile</source>
+        <translation>保存执照资料</translation>
+    </message>
+    <message>
+        <source>Licence profiles (*.json)</source>
+        <translation>执照资料 (*.json)</translation>
+    </message>
+    <message>
+        <source>The licence profile was saved as %1.</source>
+        <translation>执照资料已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The plan is no longer checked against %1.</source>
+        <translation>方案不再按%1检查。</translation>
+    </message>
+    <message>
+        <source>Plan check</source>
+        <translation>方案检查</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>严重程度</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">信道</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>处理方法</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 个错误</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 个错误</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 个提示</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 个提示</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>未发现问题</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>The plan check found nothing to look at.</source>
+        <translation>方案检查没有发现需要查看的内容。</translation>
+    </message>
+    <message>
+        <source>%1. Double-click a row or press Enter to go to its cell; the grid marks the cells: a triangle for an error, a diamond for a warning, a ring for a note.</source>
+        <translation>%1。双击一行或按回车键可转到其单元格；表格中的标记：三角形表示错误，菱形表示警告，圆圈表示提示。</translation>
+    </message>
+    <message>
+        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</source>
+        <translation>只有填写理由才会写入此方案；理由会记录在写入结果、备份文件名和批量写入日志中。</translation>
+    </message>
+    <message>
+        <source>&amp;Reason:</source>
+        <translation>理由(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Why this plan goes into radios as it is</source>
+        <translation>为什么按原样将此方案写入电台</translation>
+    </message>
+    <message>
+        <source>Write anyway</source>
+        <translation>仍然写入</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2</source>
+        <translation>信道 %1：%2</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2: %3</source>
+        <translation>信道 %1，%2：%3</translation>
+    </message>
+    <message>
+        <source>... and %1 more (Plan check &gt; Problems lists them all).</source>
+        <translation>……另有 %1 项（“方案检查 &gt; 问题”中列出全部）。</translation>
+    </message>
+    <message>
+        <source>The plan check found 1 error against the licence:</source>
+        <translation>方案检查发现 1 个违反执照的错误：</translation>
+    </message>
+    <message>
+        <source>The plan check found %1 errors against the licence:</source>
+        <translation>方案检查发现 %1 个违反执照的错误：</translation>
+    </message>
+    <message>
+        <source>The plan check found 1 warning:</source>
+        <translation>方案检查发现 1 个警告：</translation>
+    </message>
+    <message>
+        <source>The plan check found %1 warnings:</source>
+        <translation>方案检查发现 %1 个警告：</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>仍然写入吗？</translation>
     </message>
 </context>
 <context>

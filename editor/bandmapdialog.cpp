@@ -1,0 +1,209 @@
+#include "editor/bandmapdialog.h"
+
+#include "codec/frequencytext.h"
+#include "editor/commandaction.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+BandMapView::BandMapView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("bandMapView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setMinimumSize(480, 240);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void BandMapView::setPlan(const BandMap::Plan &plan)
+{
+    m_plan = plan;
+    // A zoomed view stays where it is as the plan changes, unless nothing of the plan is in it.
+    const BandMap::Range all = BandMap::fullRange(plan);
+    if (!m_view.isEmpty() && (all.isEmpty() || m_view.to < all.from || m_view.from > all.to))
+        m_view = {};
+    update();
+    emit rangeChanged();
+}
+
+BandMap::Range BandMapView::visibleRange() const
+{
+    return m_view.isEmpty() ? BandMap::fullRange(m_plan) : m_view;
+}
+
+void BandMapView::setVisibleRange(const BandMap::Range &range)
+{
+    m_view = range == BandMap::fullRange(m_plan) ? BandMap::Range{} : range;
+    update();
+    emit rangeChanged();
+}
+
+void BandMapView::zoom(double factor, std::optional<quint64> centre)
+{
+    const BandMap::Range now = visibleRange();
+    if (now.isEmpty())
+        return;
+    setVisibleRange(
+        BandMap::zoomed(now, factor, centre.value_or(now.from + now.span() / 2), BandMap::fullRange(m_plan)));
+}
+
+void BandMapView::showAll()
+{
+    setVisibleRange({});
+}
+
+QRectF BandMapView::mapArea() const
+{
+    const int margin = fontMetrics().height() / 2;
+    return QRectF(rect().adjusted(margin, margin, -margin, -margin));
+}
+
+BandMap::Layout BandMapView::currentLayout() const
+{
+    return BandMap::layout(m_plan, mapArea(), m_view, font(), const_cast<BandMapView *>(this));
+}
+
+int BandMapView::channelAt(const QPointF &point) const
+{
+    return BandMap::channelAt(currentLayout(), point);
+}
+
+std::optional<quint64> BandMapView::frequencyAt(const QPointF &point) const
+{
+    for (const BandMap::Strip &s : currentLayout().strips) {
+        if (point.y() >= s.axis.top() && point.y() <= s.axis.bottom() && s.axis.width() > 0) {
+            const double share = std::clamp((point.x() - s.axis.left()) / s.axis.width(), 0.0, 1.0);
+            return s.range.from + quint64(double(s.range.span()) * share);
+        }
+    }
+    return std::nullopt;
+}
+
+void BandMapView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    BandMap::paint(painter, mapArea(), m_plan, m_view);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void BandMapView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const int channel = channelAt(event->position()); channel > 0)
+            emit channelClicked(channel);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BandMapView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int channel = channelAt(event->position());
+    setCursor(channel > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setToolTip(channel > 0 ? tr("Channel %1: click to select it in the grid").arg(channel) : QString());
+    QWidget::mouseMoveEvent(event);
+}
+
+void BandMapView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // One notch is a full step; a touchpad's small deltas zoom by as much less.
+    const double notches = event->angleDelta().y() / 120.0;
+    zoom(std::pow(kZoomStep, notches), frequencyAt(event->position()));
+    event->accept();
+}
+
+void BandMapView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on most keyboards
+        zoom(kZoomStep);
+        return;
+    case Qt::Key_Minus:
+        zoom(1 / kZoomStep);
+        return;
+    case Qt::Key_0:
+        showAll();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+BandMapDialog::BandMapDialog(std::function<void(int channel)> selectChannel, QWidget *parent)
+    : QDialog(parent), m_view(new BandMapView(this)), m_range(new QLabel(this))
+{
+    setObjectName(QStringLiteral("bandMapDialog"));
+    setWindowTitle(tr("Band map"));
+    m_range->setObjectName(QStringLiteral("bandMapRange"));
+    const auto button = [this](const QString &text, const char *name, const QString &toolTip) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(toolTip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *in = button(tr("Zoom &in"), "zoomInButton",
+                             tr("Show half as much, around the middle (+, or Ctrl and the wheel)"));
+    QPushButton *out =
+        button(tr("Zoom &out"), "zoomOutButton", tr("Show twice as much (-, or Ctrl and the wheel)"));
+    QPushButton *all = button(tr("&Whole plan"), "wholePlanButton", tr("Show every channel of the plan (0)"));
+    QPushButton *close = button(tr("Close"), "closeButton", tr("Close the band map"));
+    connect(in, &QPushButton::clicked, m_view, [this] { m_view->zoom(BandMapView::kZoomStep); });
+    connect(out, &QPushButton::clicked, m_view, [this] { m_view->zoom(1 / BandMapView::kZoomStep); });
+    connect(all, &QPushButton::clicked, m_view, &BandMapView::showAll);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_view, &BandMapView::channelClicked, this, std::move(selectChannel));
+    connect(m_view, &BandMapView::rangeChanged, this, &BandMapDialog::updateRangeText);
+    // The keys also from the buttons: focus on "Zoom in" must not make "+" do nothing.
+    for (const auto &[key, factor] : {std::pair(QKeySequence::ZoomIn, BandMapView::kZoomStep),
+                                      std::pair(QKeySequence::ZoomOut, 1 / BandMapView::kZoomStep)}) {
+        QAction *a = makeCommandAction(
+            this, factor > 1 ? tr("Zoom in") : tr("Zoom out"), factor > 1 ? "zoomInAction" : "zoomOutAction",
+            factor > 1 ? tr("Show half as much") : tr("Show twice as much"), {QKeySequence(key)});
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, m_view, [this, factor] { m_view->zoom(factor); });
+        addAction(a);
+    }
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {in, out, all})
+        buttons->addWidget(b);
+    buttons->addWidget(m_range, 1);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+    resize(900, 420);
+    m_view->setFocus();
+}
+
+void BandMapDialog::setPlan(const BandMap::Plan &plan)
+{
+    m_view->setPlan(plan);
+}
+
+void BandMapDialog::updateRangeText()
+{
+    const BandMap::Range shown = m_view->visibleRange();
+    m_range->setText(
+        shown.isEmpty()
+            ? QString()
+            : tr("%1 to %2 MHz").arg(Frequency::shortestMHz(shown.from), Frequency::shortestMHz(shown.to)));
+}

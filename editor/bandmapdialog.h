@@ -1,0 +1,68 @@
+#pragma once
+
+#include "sheet/bandmap.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The band map on screen: paints BandMap over the whole widget, zooms with Ctrl and the wheel (about
+// the mouse) or the + and - keys (about the middle), and hands a clicked channel on.
+class BandMapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit BandMapView(QWidget *parent = nullptr);
+
+    void setPlan(const BandMap::Plan &plan);
+    // The frequencies shown; after setPlan, all of the plan.
+    BandMap::Range visibleRange() const;
+    void setVisibleRange(const BandMap::Range &range);
+    // factor > 1 zooms in; centre is where on the axis stays put (the middle when none).
+    void zoom(double factor, std::optional<quint64> centre = std::nullopt);
+    void showAll();
+    // The channel at a point of the widget, 0 for none.
+    int channelAt(const QPointF &point) const;
+    // Where the strips and ticks are drawn now.
+    BandMap::Layout currentLayout() const;
+
+    static constexpr double kZoomStep = 2.0;
+
+signals:
+    void channelClicked(int channel);
+    void rangeChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QRectF mapArea() const;
+    // The frequency under x in the strip under y, if any.
+    std::optional<quint64> frequencyAt(const QPointF &point) const;
+
+    BandMap::Plan m_plan;
+    BandMap::Range m_view; // empty: all of the plan
+};
+
+// The band map's window (bandMapDialog), beside the main window: the map, the zoom buttons and
+// what the map shows.
+class BandMapDialog : public QDialog {
+    Q_OBJECT
+public:
+    // selectChannel: a click on a channel's tick, to select it in the grid.
+    BandMapDialog(std::function<void(int channel)> selectChannel, QWidget *parent = nullptr);
+
+    BandMapView *view() const { return m_view; }
+    void setPlan(const BandMap::Plan &plan);
+
+private:
+    void updateRangeText();
+
+    BandMapView *m_view;
+    QLabel *m_range;
+};
