@@ -10,10 +10,12 @@
 #include "access/userguidewindow.h"
 #include "app/virtualradioport.h"
 #include "codec/imageencoder.h"
+#include "editor/bandmapdialog.h"
 #include "editor/documentstore.h"
 #include "editor/dtmfgroupdialog.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
+#include "editor/plancommands.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "translations/language.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -100,6 +103,30 @@ int main(int argc, char *argv[])
         window.pages()->setCurrentIndex(page);
         ok = save(&window, dir, QLatin1String(pageFiles[page])) && ok;
     }
+    // The plan check against a customer's licence, which does not cover channel 5's frequency.
+    LicenceProfile licence;
+    licence.customer = QStringLiteral("Harbour Security");
+    licence.number = QStringLiteral("L-2026-117");
+    licence.expires = QDate(2028, 3, 31);
+    licence.transmit = {{43850000, 43850000, {}, {}},
+                        {43152500, 43152500, {}, {}},
+                        {44600000, 44620000, QStringLiteral("Narrow"), QStringLiteral("Low")}};
+    window.pages()->setCurrentIndex(0);
+    window.store()->setLicence(licence);
+    window.planCommands()->showProblems();
+    QApplication::processEvents(); // the check runs once the edits have settled
+    ok = save(&window, dir, QStringLiteral("plan-check.png")) && ok;
+    window.planCommands()->showBandMap();
+    if (BandMapDialog *map = window.planCommands()->bandMap()) {
+        map->resize(960, 380);
+        ok = save(map, dir, QStringLiteral("band-map.png")) && ok;
+        map->hide();
+    }
+    if (auto *problems = window.findChild<QDockWidget *>(QStringLiteral("problemsPanel")))
+        problems->hide();
+    window.store()->setLicence({});
+    QApplication::processEvents();
+
     // Compared with a file that differs in a few values: the panel under the grid.
     RadioDocument other = demoDocument();
     other.channels.setText(2, ChannelColumn::Transmit, QStringLiteral("439.12500"));
@@ -109,6 +136,7 @@ int main(int argc, char *argv[])
     window.showDifferences(DocumentDiff::compare(window.store()->document(), other),
                            QStringLiteral("repeater-plan.json"));
     ok = save(&window, dir, QStringLiteral("main-differences.png")) && ok;
+
     window.hide();
 
     FleetDialog fleet(

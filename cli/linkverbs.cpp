@@ -15,9 +15,16 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <mutex>
-#include <unistd.h>
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace Cli::LinkVerbs {
 
@@ -26,6 +33,7 @@ namespace {
 const QString kProgram = QStringLiteral("radioprog-cli");
 QString g_backupFolder;
 TransportMaker g_makeTransport = makeTransport;
+std::function<QList<SerialPorts::PortInfo>()> g_listPorts = SerialPorts::available;
 
 // The options every link verb shares, and what is left over.
 struct LinkArguments {
@@ -154,10 +162,20 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
     return true;
 }
 
+// Whether a person is watching standard error: a terminal, not a file or a pipe.
+bool stderrIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
 // A progress bar on standard error, when a person is watching it.
 RadioLink::Progress progressBar(const QString &what)
 {
-    if (!isatty(STDERR_FILENO))
+    if (!stderrIsTerminal())
         return {};
     return [what](int done, int total) {
         constexpr int kWidth = 40;
@@ -197,6 +215,43 @@ std::atomic_bool g_stopAsked = false;
 std::atomic<FleetRun *> g_fleet = nullptr;
 static_assert(std::atomic_bool::is_always_lock_free && std::atomic<FleetRun *>::is_always_lock_free,
               "the signal handler may only touch lock-free atomics");
+
+#ifdef Q_OS_WIN
+// Windows has no such signals: Ctrl+C, Ctrl+Break and a closed console window come to a console
+// handler, on a thread of their own. The first asks the transfer to stop; the second is left to
+// the default handler, which ends the program.
+BOOL WINAPI askToStop(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+        return FALSE;
+    if (g_stopAsked.exchange(true))
+        return FALSE;
+    if (FleetRun *fleet = g_fleet.load())
+        fleet->stop();
+    return TRUE;
+}
+
+// While it lives, Ctrl+C asks the transfer to stop (the fleet's, when given) instead of ending
+// the program.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(FleetRun *fleet = nullptr)
+    {
+        g_stopAsked = false;
+        g_fleet = fleet;
+        SetConsoleCtrlHandler(askToStop, TRUE);
+    }
+    ~StopOnSignals()
+    {
+        SetConsoleCtrlHandler(askToStop, FALSE);
+        g_fleet = nullptr;
+    }
+    StopOnSignals(const StopOnSignals &) = delete;
+    StopOnSignals &operator=(const StopOnSignals &) = delete;
+    // The flag a single transfer's link checks between blocks.
+    static const std::atomic_bool *flag() { return &g_stopAsked; }
+};
+#else
 constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void askToStop(int signal)
@@ -241,6 +296,7 @@ public:
 private:
     std::array<struct sigaction, kStopSignals.size()> m_previous{};
 };
+#endif
 
 // One progress line per port, redrawn in place, when a person is watching.
 class FleetProgress {
@@ -248,7 +304,7 @@ public:
     // No ports: nothing shown.
     explicit FleetProgress(const QStringList &ports) : m_ports(ports)
     {
-        m_shown = !ports.isEmpty() && isatty(STDERR_FILENO) != 0;
+        m_shown = !ports.isEmpty() && stderrIsTerminal();
         if (!m_shown)
             return;
         for (qsizetype i = 0; i < m_ports.size(); ++i)
@@ -393,14 +449,24 @@ void setTransportMaker(TransportMaker maker)
         g_makeTransport = makeTransport;
 }
 
+void setPortLister(std::function<QList<SerialPorts::PortInfo>()> lister)
+{
+    g_listPorts = lister ? std::move(lister) : SerialPorts::available;
+}
+
 int ports(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (!args.isEmpty()) {
         err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" ports")) << "\n";
         return UsageError;
     }
-    for (const QString &name : SerialPorts::available())
-        out << name << "\n";
+    // The port's name comes first, as --port takes it; a known trouble with its adapter below it.
+    for (const SerialPorts::PortInfo &port : g_listPorts()) {
+        // A USB adapter names itself: its words may hold anything. Shown whole, escaped.
+        out << displayText(SerialPorts::label(port), std::numeric_limits<qsizetype>::max()) << "\n";
+        if (!port.warning.isEmpty())
+            out << "  " << Text::tr("Warning: %1").arg(port.warning) << "\n";
+    }
     return Success;
 }
 

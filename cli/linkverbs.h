@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/serialports.h"
 #include "link/transport.h"
 
 #include <QStringList>
@@ -21,5 +22,8 @@ void setBackupFolder(const QString &folder);
 // Where the verbs' transports come from: makeTransport unless a test hands its own (an empty
 // function restores it).
 void setTransportMaker(TransportMaker maker);
+// Where ports lists the ports from: the system unless a test hands its own (an empty function
+// restores it).
+void setPortLister(std::function<QList<SerialPorts::PortInfo>()> lister);
 
 } // namespace Cli::LinkVerbs

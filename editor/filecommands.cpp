@@ -400,7 +400,8 @@ bool FileCommands::exportFile(const QString &path)
 
 ChannelSheet::Heading FileCommands::sheetHeading() const
 {
-    return {m_window.caption(), QFileInfo(m_filePath).fileName(), QDate::currentDate()};
+    return {m_window.caption(), QFileInfo(m_filePath).fileName(), QDate::currentDate(),
+            m_window.store->licence()};
 }
 
 void FileCommands::printSheet()

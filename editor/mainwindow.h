@@ -78,7 +78,7 @@ public:
     QString selectedPort() const { return m_ports->selectedPort(); }
     QString portToOpen() { return m_ports->portToOpen(); }
     void refreshPorts() { m_ports->refreshPorts(); }
-    void setPortLister(std::function<QStringList()> lister) { m_ports->setPortLister(std::move(lister)); }
+    void setPortLister(PortChooser::PortLister lister) { m_ports->setPortLister(std::move(lister)); }
     QString portLabel() const { return m_ports->portLabel(); }
     // True while a command on the radio runs.
     bool isTransferRunning() const { return m_radio->isRunning(); }

@@ -7,11 +7,20 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
+// The port box is this wide at least, and widens to show a port's adapter up to the widest.
+constexpr int kNarrowestPortBox = 18;
+constexpr int kWidestPortBox = 48;
+
 const QString kLastPortKey = QStringLiteral("link/lastPort");
+// A real port's name in its entry, whose text also names its adapter.
+constexpr int kPortNameRole = Qt::UserRole;
 
 // The port list looks for ports again each time it opens, so that a cable plugged in after the
 // start shows up.
@@ -41,13 +50,33 @@ PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *pare
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_selector->setEditable(true);
     m_selector->setInsertPolicy(QComboBox::NoInsert);
-    m_selector->setMinimumContentsLength(18);
+    m_selector->setMinimumContentsLength(kNarrowestPortBox);
     m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(m_selector, &QComboBox::currentTextChanged, this, [this] { showWarningOfChoice(); });
+    // A label longer than the box shows its start, the port's name, not the end of its adapter.
+    connect(m_selector, &QComboBox::currentIndexChanged, this, [this] {
+        if (QLineEdit *edit = m_selector->lineEdit())
+            edit->setCursorPosition(0);
+    });
+}
+
+QString PortChooser::portAt(int index) const
+{
+    const QString name = m_selector->itemData(index, kPortNameRole).toString();
+    return name.isEmpty() ? m_selector->itemText(index) : name;
 }
 
 QString PortChooser::selectedPort() const
 {
-    return m_selector->currentText().trimmed();
+    const QString text = m_selector->currentText().trimmed();
+    const int index = text.isEmpty() ? -1 : m_selector->findText(text);
+    return index >= 0 ? portAt(index) : text;
+}
+
+void PortChooser::showWarningOfChoice()
+{
+    const int index = m_selector->findText(m_selector->currentText().trimmed());
+    m_selector->setToolTip(index >= 0 ? m_selector->itemData(index, Qt::ToolTipRole).toString() : QString());
 }
 
 bool PortChooser::isProvidedPort(const QString &port) const
@@ -81,7 +110,7 @@ QStringList PortChooser::allPorts() const
 {
     QStringList ports;
     for (int i = 0; i < m_selector->count(); ++i)
-        ports << m_selector->itemText(i);
+        ports << portAt(i);
     if (!selectedPort().isEmpty() && !ports.contains(selectedPort()))
         ports.prepend(selectedPort()); // typed by hand
     return ports;
@@ -92,25 +121,45 @@ void PortChooser::refreshPorts()
     fillPorts(m_portLister ? m_portLister() : SerialPorts::available());
 }
 
-void PortChooser::fillPorts(const QStringList &ports)
+void PortChooser::fillPorts(const QList<SerialPorts::PortInfo> &ports)
 {
     QString choice = selectedPort(); // typed or picked, it stays
     if (choice.isEmpty()) {
         // A port typed by hand (a pseudo-terminal, a /dev/serial/by-id link) is not listed, yet it
         // is the one the user works with while it is there.
         const QString last = QSettings().value(kLastPortKey).toString();
-        choice = ports.contains(last) || (!last.isEmpty() && QFileInfo::exists(last)) ? last : ports.value(0);
+        const bool listed =
+            std::any_of(ports.cbegin(), ports.cend(),
+                        [&last](const SerialPorts::PortInfo &port) { return port.name == last; });
+        choice = listed || (!last.isEmpty() && QFileInfo::exists(last)) ? last
+                 : ports.isEmpty()                                      ? QString()
+                                                                        : ports.constFirst().name;
     }
     m_selector->clear();
-    m_selector->addItems(ports);
+    const QIcon warningIcon = m_selector->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    qsizetype longest = 0;
+    for (const SerialPorts::PortInfo &port : ports) {
+        m_selector->addItem(SerialPorts::label(port), port.name);
+        if (!port.warning.isEmpty()) {
+            const int entry = m_selector->count() - 1;
+            m_selector->setItemIcon(entry, warningIcon);
+            m_selector->setItemData(entry, port.warning, Qt::ToolTipRole);
+        }
+        longest = std::max(longest, m_selector->itemText(m_selector->count() - 1).size());
+    }
+    m_selector->setMinimumContentsLength(
+        int(std::clamp<qsizetype>(longest, kNarrowestPortBox, kWidestPortBox)));
     // A radio in this program, for trying without a cable; never chosen for the user, so that a
     // write meant for a radio does not end in it.
     if (m_extraPorts)
         m_selector->addItems(m_extraPorts->labels());
-    const int index = m_selector->findText(choice);
+    int index = m_selector->findData(choice, kPortNameRole);
+    if (index < 0)
+        index = m_selector->findText(choice);
     m_selector->setCurrentIndex(index);
     if (index < 0)
         m_selector->setEditText(choice);
+    showWarningOfChoice();
 }
 
 bool PortChooser::portChosen()

@@ -2,6 +2,7 @@
 
 #include "codec/result.h"
 #include "editor/portprovider.h"
+#include "link/serialports.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -21,7 +22,8 @@ public:
     PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *parent);
 
     QComboBox *selector() const { return m_selector; }
-    // The port the user chose or typed, "" when there is none.
+    // The port the user chose or typed, "" when there is none: a listed port by its name alone
+    // ("COM3"), though the list shows its adapter beside it.
     QString selectedPort() const;
     // The port as the dialogs and messages name it (a provided port says what it is).
     QString portLabel() const { return describePort(selectedPort()); }
@@ -32,17 +34,19 @@ public:
     Result<QString> deviceOf(const QString &port);
     // The device of the selected port; "" when it has none, the reason shown.
     QString portToOpen();
-    // Every port in the list, and a port typed by hand first.
+    // Every port in the list by its name, and a port typed by hand first.
     QStringList allPorts() const;
 
     // Lists the ports the system reports, in natural order, and the provided ports after them. The
     // port chosen stays chosen; with none, the last real port used (listed, or typed and still
     // there), else the first one; with no real port, nothing (a provided port is only ever chosen
-    // by the user).
+    // by the user). A port with a known adapter shows it beside its name, and an adapter known for
+    // trouble says so in its tooltip.
     void refreshPorts();
-    void fillPorts(const QStringList &ports);
+    void fillPorts(const QList<SerialPorts::PortInfo> &ports);
     // Where refreshPorts() asks for the ports; the system's list unless a test gives its own.
-    void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
+    using PortLister = std::function<QList<SerialPorts::PortInfo>()>;
+    void setPortLister(PortLister lister) { m_portLister = std::move(lister); }
 
     // False, having said why, when no port is chosen.
     bool portChosen();
@@ -53,8 +57,13 @@ public:
     void providedPortsUsed();
 
 private:
+    // The port of the list's entry: its name, or a provided port's label.
+    QString portAt(int index) const;
+    // The chosen entry's warning, also on the list itself, so that it shows once chosen.
+    void showWarningOfChoice();
+
     QWidget *m_parent;
     QComboBox *m_selector;
     std::unique_ptr<PortProvider> m_extraPorts;
-    std::function<QStringList()> m_portLister;
+    PortLister m_portLister;
 };

@@ -31,17 +31,6 @@ QString devicePath(const QString &portName)
     return QStringLiteral("\\\\.\\") + name;
 }
 
-// The name of the port among the system's devices: "COM3" for "\\.\COM3".
-QString dosName(const QString &portName)
-{
-    QString name = portName;
-    if (name.startsWith(QStringLiteral("\\\\.\\")) || name.startsWith(QStringLiteral("\\\\?\\")))
-        name = name.mid(4);
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name;
-}
-
 QString systemMessage(DWORD error)
 {
     wchar_t *text = nullptr;
@@ -57,13 +46,37 @@ QString systemMessage(DWORD error)
     return message;
 }
 
-// Whether the system still knows the port: an unplugged USB adapter takes its COM name with it.
+// Whether the port is still there, once this program has let go of it: an unplugged USB adapter
+// takes its COM name with it. (Under Wine the name of a vanished device still opens, as no serial
+// port.)
 bool portThere(const QString &portName)
 {
-    wchar_t target[512];
-    if (QueryDosDeviceW(wide(dosName(portName)), target, DWORD(std::size(target))) != 0)
-        return true;
-    return GetLastError() != ERROR_FILE_NOT_FOUND;
+    HANDLE probe = CreateFileW(wide(devicePath(portName)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return Win32SerialErrors::classifyOpenError(OpenStep::OpenName, GetLastError()) !=
+               Transport::OpenStatus::NotFound;
+    DCB dcb{};
+    dcb.DCBlength = sizeof(dcb);
+    const bool serial = GetFileType(probe) == FILE_TYPE_CHAR && GetCommState(probe, &dcb);
+    CloseHandle(probe);
+    return serial;
+}
+
+// The port's timeouts for reads that wait at most readWaitMs for the bytes they ask for.
+bool setTimeouts(HANDLE handle, unsigned long readWaitMs)
+{
+    COMMTIMEOUTS timeouts{};
+    // MAXDWORD, 0, 0: a read returns at once with whatever has arrived. 0, 0, n: a read returns
+    // once it has all the bytes it asked for, or after n ms with fewer. (The other way, to return
+    // with the first byte to arrive, costs a call per byte as they trickle in at 9600 baud.)
+    timeouts.ReadIntervalTimeout = readWaitMs == 0 ? MAXDWORD : 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = readWaitMs;
+    // A write gives up when the bytes take far longer than their line time.
+    timeouts.WriteTotalTimeoutMultiplier = DWORD(LinkTiming::lineTimeMs(1));
+    timeouts.WriteTotalTimeoutConstant = LinkTiming::kSendMarginMs;
+    return SetCommTimeouts(handle, &timeouts) != 0;
 }
 
 // 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control. DTR and RTS are raised, as a
@@ -97,7 +110,8 @@ bool configureLine(HANDLE handle)
         return false;
     // A USB adapter's driver may ignore this; a plain UART's is small by default.
     SetupComm(handle, 4096, 4096);
-    return PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR) != 0;
+    return setTimeouts(handle, 0) &&
+           PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR) != 0;
 }
 
 } // namespace
@@ -136,15 +150,7 @@ Transport::OpenStatus Win32SerialTransport::open(const QString &portName)
         return Win32SerialErrors::classifyOpenError(OpenStep::Configure, error);
     }
     m_handle = handle;
-    m_readWaitMs = ~0UL;
-    if (!setReadWait(0)) {
-        const DWORD error = GetLastError();
-        close();
-        m_failed = false;
-        m_fault = LineFault::None;
-        m_error = systemMessage(error);
-        return Win32SerialErrors::classifyOpenError(OpenStep::Configure, error);
-    }
+    m_readWaitMs = 0;
     return OpenStatus::Opened;
 }
 
@@ -158,12 +164,12 @@ void Win32SerialTransport::close()
 
 void Win32SerialTransport::lineFailed(unsigned long error)
 {
+    close();
     if (!m_failed) {
         m_error = systemMessage(error);
         m_fault = Win32SerialErrors::classifyLineFault(error, portThere(m_portName));
     }
     m_failed = true;
-    close();
 }
 
 bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
@@ -172,16 +178,7 @@ bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
         return false;
     if (readWaitMs == m_readWaitMs)
         return true;
-    COMMTIMEOUTS timeouts{};
-    // MAXDWORD, MAXDWORD, n: a read returns at once with what has arrived, else with the first
-    // byte to arrive within n ms, else empty. MAXDWORD, 0, 0: at once, with whatever is there.
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = readWaitMs == 0 ? 0 : MAXDWORD;
-    timeouts.ReadTotalTimeoutConstant = readWaitMs;
-    // A write gives up when the bytes take far longer than their line time.
-    timeouts.WriteTotalTimeoutMultiplier = DWORD(LinkTiming::lineTimeMs(1));
-    timeouts.WriteTotalTimeoutConstant = LinkTiming::kSendMarginMs;
-    if (!SetCommTimeouts(handleOf(m_handle), &timeouts)) {
+    if (!setTimeouts(handleOf(m_handle), readWaitMs)) {
         lineFailed(GetLastError());
         return false;
     }
@@ -189,11 +186,12 @@ bool Win32SerialTransport::setReadWait(unsigned long readWaitMs)
     return true;
 }
 
-bool Win32SerialTransport::readAvailable()
+bool Win32SerialTransport::readAvailable(qsizetype maxBytes)
 {
-    char chunk[4096];
+    char chunk[kChunk];
+    const auto wanted = DWORD(std::clamp<qsizetype>(maxBytes, 1, qsizetype(sizeof(chunk))));
     DWORD got = 0;
-    if (!ReadFile(handleOf(m_handle), chunk, DWORD(sizeof(chunk)), &got, nullptr)) {
+    if (!ReadFile(handleOf(m_handle), chunk, wanted, &got, nullptr)) {
         lineFailed(GetLastError());
         return false;
     }
@@ -225,14 +223,17 @@ QByteArray Win32SerialTransport::receive(qsizetype count, QDeadlineTimer deadlin
 {
     // What has already arrived is taken even when the deadline has passed.
     if (m_handle && setReadWait(0))
-        readAvailable();
+        readAvailable(kChunk);
     while (m_buffer.size() < count && m_handle && !deadline.hasExpired()) {
-        // Never 0 (that would not wait) nor MAXDWORD (that would change the read's meaning).
+        // Never 0: with no read timeouts at all a read waits for ever.
         const qint64 remaining = deadline.isForever() ? qint64(MAXDWORD - 1) : deadline.remainingTime();
         const auto waitMs =
             static_cast<unsigned long>(std::clamp<qint64>(remaining, 1, qint64(MAXDWORD - 1)));
-        if (!setReadWait(waitMs) || !readAvailable())
+        if (!setReadWait(waitMs) || !readAvailable(count - m_buffer.size()))
             break;
+        // A longer answer than asked for is taken whole.
+        if (m_buffer.size() >= count && setReadWait(0))
+            readAvailable(kChunk);
     }
     QByteArray out;
     out.swap(m_buffer);

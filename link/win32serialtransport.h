@@ -24,10 +24,12 @@ public:
 private:
     // Records a failed line with the system's error and closes the port.
     void lineFailed(unsigned long error);
-    // Makes the port's reads wait at most readWaitMs for a first byte (0: not at all).
+    static constexpr qsizetype kChunk = 4096;
+    // Makes the port's reads wait at most readWaitMs for the bytes they ask for (0: not at all,
+    // take what has arrived).
     bool setReadWait(unsigned long readWaitMs);
-    // Reads what has arrived, waiting as setReadWait() said; false when the line failed.
-    bool readAvailable();
+    // Reads up to maxBytes, waiting as setReadWait() said; false when the line failed.
+    bool readAvailable(qsizetype maxBytes);
 
     void *m_handle = nullptr; // the port's HANDLE while open
     QString m_portName;

@@ -1,6 +1,7 @@
 #include "sheet/channelsheet.h"
 
 #include "files/atomicfile.h"
+#include "sheet/bandmap.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QUrl>
+#include <cmath>
 
 namespace ChannelSheet {
 
@@ -162,7 +165,15 @@ const QList<ChannelColumn> &columns()
 
 namespace {
 
-QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points, bool wrapNames = false)
+// Where the band map's picture comes from: a data URL inside an HTML page, a resource of a laid-out
+// sheet; "" for a sheet without one. width: the picture's width on the page, "" for its own.
+struct MapPicture {
+    QString source;
+    QString width;
+};
+
+QString htmlAt(const RadioDocument &document, const Heading &heading, qreal points, bool wrapNames = false,
+               const MapPicture &map = {})
 {
     const int inUse = channelsInUse(document.channels);
     QString dtmf;
@@ -222,6 +233,10 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                     escaped(QCoreApplication::translate("ChannelSheet", "Function options")),
                     escaped(QCoreApplication::translate("ChannelSheet", "Frequency mode")),
                     escaped(QCoreApplication::translate("ChannelSheet", "Dual audio groups")));
+    if (!map.source.isEmpty())
+        out +=
+            QStringLiteral("<h2>%1</h2>\n<p><img src=\"%2\" width=\"%3\"></p>\n")
+                .arg(escaped(QCoreApplication::translate("ChannelSheet", "Band map")), map.source, map.width);
     out += QStringLiteral("</body>\n</html>\n");
     return out;
 }
@@ -264,17 +279,60 @@ RadioDocument widestChannels(const RadioDocument &document, const QFont &font)
     return widest;
 }
 
+// The band map as a picture, kMapWidth pixels wide and as high as its bands need; null for a plan
+// without a frequency. Its colours are the plan check's findings against the heading's licence.
+constexpr int kMapWidth = 2000;
+QImage bandMapPicture(const RadioDocument &document, const Heading &heading)
+{
+    const LicenceProfile *licence = heading.licence.isEmpty() ? nullptr : &heading.licence;
+    const BandMap::Plan plan =
+        BandMap::planOf(document, licence, PlanCheck::check(document, licence, heading.date));
+    if (plan.channels.isEmpty())
+        return {};
+    QFont font;
+    font.setFamilies(kFontFamilies);
+    font.setPixelSize(24);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const BandMap::Layout shape = BandMap::layout(plan, QRectF(0, 0, kMapWidth, 1e6), {}, font, &probe);
+    // A strip takes at most seven lines and the legend one and a half.
+    const int height = int(std::ceil(shape.lineHeight * (1.5 + 7 * qreal(shape.strips.size()))));
+    QImage picture(kMapWidth, std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    BandMap::paint(painter, QRectF(0, 0, picture.width(), picture.height()), plan);
+    return picture;
+}
+
+QString dataUrl(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+const QUrl kMapResource(QStringLiteral("radioprog-sheet:band-map.png"));
+
 } // namespace
 
 QString html(const RadioDocument &document, const Heading &heading)
 {
-    return htmlAt(document, heading, kFontPoints);
+    const QImage map = bandMapPicture(document, heading);
+    return htmlAt(document, heading, kFontPoints, false,
+                  map.isNull() ? MapPicture{} : MapPicture{dataUrl(map), QStringLiteral("100%")});
 }
 
 std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const Heading &heading)
 {
     auto sheet = emptySheet(kFontPoints);
-    sheet->setHtml(html(document, heading));
+    const QImage map = bandMapPicture(document, heading);
+    if (!map.isNull())
+        sheet->addResource(QTextDocument::ImageResource, kMapResource, map);
+    sheet->setHtml(htmlAt(document, heading, kFontPoints, false,
+                          map.isNull() ? MapPicture{} : MapPicture{kMapResource.toString(), QString()}));
     return sheet;
 }
 
@@ -301,12 +359,21 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
     const QSizeF page(device->width() / scaleX, device->height() / scaleY);
     const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
-    const auto laidOut = [&](const RadioDocument &content, qreal points, bool wrapNames) {
+    // The band map across the page's width; the fitting below tries only the tables.
+    const QImage map = bandMapPicture(document, heading);
+    const QString mapWidth = QString::number(int(page.width() - 2 * margin - 4));
+    const auto laidOut = [&](const RadioDocument &content, qreal points, bool wrapNames,
+                             bool withMap = false) {
         std::unique_ptr<QTextDocument> sheet = emptySheet(points);
         sheet->documentLayout()->setPaintDevice(&layoutDevice);
         sheet->setDocumentMargin(margin);
         sheet->setPageSize(page);
-        sheet->setHtml(htmlAt(content, heading, points, wrapNames));
+        MapPicture picture;
+        if (withMap && !map.isNull()) {
+            sheet->addResource(QTextDocument::ImageResource, kMapResource, map);
+            picture = {kMapResource.toString(), mapWidth};
+        }
+        sheet->setHtml(htmlAt(content, heading, points, wrapNames, picture));
         return sheet;
     };
     // The channel table is as wide as its columns' texts; on a page too narrow for it (portrait, or
@@ -325,7 +392,7 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
                 wrapNames = true;
             continue;
         }
-        sheet = laidOut(document, points, wrapNames);
+        sheet = laidOut(document, points, wrapNames, true);
         if (wrapNames || fitsWidth(*sheet))
             break;
         if (points > kSmallestFontPoints)

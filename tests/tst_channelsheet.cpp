@@ -209,6 +209,36 @@ private slots:
         QVERIFY(QString::fromUtf8(readAll(out)).contains(QStringLiteral("Licence: L-9")));
     }
 
+    // The band map comes after the settings, in the HTML page as a picture of its own and in the
+    // PDF as an image; a plan without a frequency has none.
+    void bandMapOnTheSheet()
+    {
+        const QString html = ChannelSheet::html(smallPlan(), heading());
+        const qsizetype map =
+            html.indexOf(QStringLiteral("<h2>Band map</h2>\n<p><img src=\"data:image/png;base64,"));
+        QVERIFY(map > html.indexOf(QStringLiteral("Dual audio groups")));
+        const qsizetype start = html.indexOf(QStringLiteral("base64,"), map) + 7;
+        const QImage picture = QImage::fromData(
+            QByteArray::fromBase64(html.mid(start, html.indexOf(QLatin1Char('"'), start) - start).toLatin1()),
+            "PNG");
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() > picture.height());
+        QVERIFY(
+            !ChannelSheet::html(RadioDocument::startup(), heading()).contains(QStringLiteral("Band map")));
+
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(ChannelSheet::pageLayout());
+        QVERIFY(ChannelSheet::print(smallPlan(), heading(), &writer));
+        buffer.close();
+        QVERIFY(pdf.contains("/Subtype /Image"));
+        QVERIFY(ChannelSheet::textDocument(smallPlan(), heading())
+                    ->toPlainText()
+                    .contains(QStringLiteral("Band map")));
+    }
+
     void theColumnsInPrintOrder()
     {
         const QList<ChannelColumn> &columns = ChannelSheet::columns();
@@ -324,8 +354,11 @@ private slots:
         QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
         QVERIFY(html.contains(QStringLiteral("海港通信 Radio &amp; Co &lt;Shop&gt;")));
-        for (const char *external : {"src=", "href=", "url(", "<link", "<script"})
+        for (const char *external : {"href=", "url(", "<link", "<script"})
             QVERIFY2(!html.contains(QLatin1String(external)), external);
+        // The one picture, the band map, is inside the page.
+        QCOMPARE(html.count(QStringLiteral("src=")), 1);
+        QCOMPARE(html.count(QStringLiteral("src=\"data:image/png;base64,")), 1);
         QVERIFY(html.contains(QStringLiteral("<thead>")));
     }
 

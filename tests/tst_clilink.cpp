@@ -332,6 +332,29 @@ private slots:
     // A stop signal in the middle of a write stops it at the next block, as Cancel does: the radio
     // is named partly written, the fleet's log and table say cancelled, the exit code is 1, and
     // the handlers found are put back.
+    // A port a line, its name first as --port takes it and its adapter beside it; a known trouble
+    // with the adapter on the line below. An adapter names itself, so its words are shown safely.
+    void portsNameTheirAdapters()
+    {
+        Cli::LinkVerbs::setPortLister([] {
+            return QList<SerialPorts::PortInfo>{{QStringLiteral("COM3"),
+                                                 QStringLiteral("Prolific USB-to-Serial Comm Port"),
+                                                 QStringLiteral("Many cables carry a copy of this chip.")},
+                                                {QStringLiteral("COM10"), {}, {}},
+                                                {QStringLiteral("/dev/ttyUSB0"),
+                                                 QStringLiteral("FTDI FT232R\x1b[2J USB UART (0403:6001)"),
+                                                 {}}};
+        });
+        const auto restore = qScopeGuard([] { Cli::LinkVerbs::setPortLister({}); });
+        const RunResult result = runInProcess({QStringLiteral("ports")});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.out, QStringLiteral("COM3 - Prolific USB-to-Serial Comm Port\n"
+                                            "  Warning: Many cables carry a copy of this chip.\n"
+                                            "COM10\n"
+                                            "/dev/ttyUSB0 - FTDI FT232R\\x1b[2J USB UART (0403:6001)\n"));
+        QCOMPARE(result.err, QString());
+    }
+
     void stopSignalsCancelAWrite_data()
     {
         QTest::addColumn<int>("signal");

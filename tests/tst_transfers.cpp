@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -83,13 +84,26 @@ QStringList writeBackups()
     return QDir(Backups::defaultFolder()).entryList({QStringLiteral("*-write*.dat")}, QDir::Files);
 }
 
+// Ports as the system lists them, by name only.
+QList<SerialPorts::PortInfo> portInfos(const QStringList &names)
+{
+    QList<SerialPorts::PortInfo> ports;
+    for (const QString &name : names)
+        ports << SerialPorts::PortInfo{name, {}, {}};
+    return ports;
+}
+
 // A window with the given ports listed and none chosen yet, as at a start.
-void listPorts(MainWindow &w, const QStringList &ports)
+void listPorts(MainWindow &w, const QList<SerialPorts::PortInfo> &ports)
 {
     w.setPortLister([ports] { return ports; });
     w.portSelector()->setCurrentIndex(-1);
     w.portSelector()->setEditText(QString());
     w.refreshPorts();
+}
+void listPorts(MainWindow &w, const QStringList &ports)
+{
+    listPorts(w, portInfos(ports));
 }
 
 SimulatedRadio radioWithChannels()
@@ -451,7 +465,7 @@ private slots:
         QFETCH(MainWindow::Command, command);
         QFile::remove(VirtualRadio::defaultMemoryFile());
         MainWindow w(std::make_unique<VirtualRadioPort>());
-        listPorts(w, {});
+        listPorts(w, QStringList{});
         QCOMPARE(w.portSelector()->count(), 1);
         QCOMPARE(w.portSelector()->itemText(0), VirtualRadio::portLabel());
         QCOMPARE(w.portSelector()->currentIndex(), -1);
@@ -479,7 +493,7 @@ private slots:
         QCOMPARE(w.portSelector()->count(), 1);
         QCOMPARE(w.portSelector()->findText(VirtualRadio::portLabel()), -1);
         QCOMPARE(w.portLabel(), QStringLiteral("/dev/ttyS0"));
-        listPorts(w, {});
+        listPorts(w, QStringList{});
         QCOMPARE(w.portSelector()->count(), 0);
         ModalAnswerer answerer;
         w.read();
@@ -555,9 +569,8 @@ private slots:
     {
         MainWindow w(std::make_unique<VirtualRadioPort>());
         QStringList ports{QStringLiteral("/dev/ttyS0")};
-        w.setPortLister([&ports] { return ports; });
         listPorts(w, ports);
-        w.setPortLister([&ports] { return ports; });
+        w.setPortLister([&ports] { return portInfos(ports); });
         w.portSelector()->setEditText(QStringLiteral("/dev/pts/9"));
         ports << QStringLiteral("/dev/ttyUSB0"); // a cable plugged in
         w.show();
@@ -568,6 +581,51 @@ private slots:
         QCOMPARE(w.portSelector()->itemText(2), VirtualRadio::portLabel());
         QCOMPARE(w.selectedPort(), QStringLiteral("/dev/pts/9"));
         w.portSelector()->hidePopup();
+    }
+
+    // A port shows its adapter beside its name, and an adapter known for trouble says so; what is
+    // opened and remembered is the port's name alone.
+    void portsShowTheirAdapters()
+    {
+        PtyRadioServer server(radioWithChannels());
+        QVERIFY(server.start());
+        const QString adapter = QStringLiteral("Prolific Technology Inc. USB-Serial Controller (067b:2303)");
+        const QString warning = QStringLiteral("Many cables carry a copy of this chip.");
+        const QList<SerialPorts::PortInfo> ports{{QStringLiteral("/dev/ttyS0"), {}, {}},
+                                                 {server.devicePath(), adapter, warning}};
+        QSettings().remove(QStringLiteral("link/lastPort"));
+        MainWindow w;
+        listPorts(w, ports);
+        QComboBox *box = w.portSelector();
+        QCOMPARE(box->itemText(0), QStringLiteral("/dev/ttyS0")); // as ever, where nothing is known
+        QCOMPARE(box->itemText(1), server.devicePath() + QStringLiteral(" - ") + adapter);
+        QCOMPARE(box->itemData(0, Qt::ToolTipRole).toString(), QString());
+        QCOMPARE(box->itemData(1, Qt::ToolTipRole).toString(), warning);
+        QCOMPARE(w.selectedPort(), QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(box->toolTip(), QString());
+
+        box->setCurrentIndex(1);
+        QCOMPARE(box->currentText(), server.devicePath() + QStringLiteral(" - ") + adapter);
+        QCOMPARE(box->lineEdit()->cursorPosition(), 0); // the name shows, however narrow the box
+        QCOMPARE(w.selectedPort(), server.devicePath());
+        QCOMPARE(box->toolTip(), warning); // still there once the list is closed
+        {
+            ModalAnswerer answerer;
+            w.read();
+            QVERIFY2(answerer.prompts.isEmpty(), qPrintable(answerer.prompts.join(QLatin1Char('|'))));
+        }
+        QVERIFY(w.statusBar()->currentMessage().contains(server.devicePath()));
+        QCOMPARE(QSettings().value(QStringLiteral("link/lastPort")).toString(), server.devicePath());
+
+        // The next start chooses it again.
+        MainWindow next;
+        listPorts(next, ports);
+        QCOMPARE(next.portSelector()->currentIndex(), 1);
+        QCOMPARE(next.selectedPort(), server.devicePath());
+        // Typed by hand, the port's name is the port too.
+        next.portSelector()->setEditText(QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(next.selectedPort(), QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(next.portSelector()->toolTip(), QString());
     }
 
     // After every command that worked, the status bar says what was done, where and how fast.

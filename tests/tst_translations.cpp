@@ -731,7 +731,7 @@ void TestTranslations::userGuideInEachLanguage()
             ++pictures;
         }
     }
-    QCOMPARE(pictures, 6);
+    QCOMPARE(pictures, 7);
 }
 
 void TestTranslations::cliFollowsTheSystem_data()

@@ -102,7 +102,7 @@ Save them first?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Close the band map</source>
@@ -415,6 +415,10 @@ Save them first?</translation>
     <message>
         <source>Valid until:</source>
         <translation>Valid until:</translation>
+    </message>
+    <message>
+        <source>Band map</source>
+        <translation>Band map</translation>
     </message>
 </context>
 <context>
@@ -775,6 +779,10 @@ and the dual audio groups. A .pdf is laid out landscape on the locale&apos;s pap
 beside it. --title sets the title (&quot;Channel sheet&quot; without it).
 The customer, licence number and end date are printed from the licence profile
 (--licence FILE, else a JSON plan&apos;s own).</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
     </message>
 </context>
 <context>
@@ -1652,19 +1660,19 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished">Narrow</translation>
+        <translation>Narrow</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished">Wide</translation>
+        <translation>Wide</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">Low</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished">High</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Licence profile</source>
@@ -2446,7 +2454,7 @@ Nothing is written to the radio.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Column</source>
@@ -3127,6 +3135,25 @@ Companding switch:</translation>
 Do you want to replace it?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPorts</name>
+    <message>
+        <source>Prolific PL2303: many cables carry a copy of this chip or an old one, and newer Prolific drivers for Windows refuse them (the Device Manager shows &quot;This device cannot start. (Code 10)&quot; or &quot;PL2303HXA PHASED OUT SINCE 2012&quot;). If so, install the older Prolific driver 3.3.2.102 and keep Windows Update from replacing it, or use a cable with a genuine chip.</source>
+        <translation>Prolific PL2303: many cables carry a copy of this chip or an old one, and newer Prolific drivers for Windows refuse them (the Device Manager shows &quot;This device cannot start. (Code 10)&quot; or &quot;PL2303HXA PHASED OUT SINCE 2012&quot;). If so, install the older Prolific driver 3.3.2.102 and keep Windows Update from replacing it, or use a cable with a genuine chip.</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver has disabled. Its product id can be set back to 6001 (with FTDI&apos;s FT_Prog, or with ft232r_prog on Linux); a cable with a genuine chip avoids the trouble.</source>
+        <translation>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver has disabled. Its product id can be set back to 6001 (with FTDI&apos;s FT_Prog, or with ft232r_prog on Linux); a cable with a genuine chip avoids the trouble.</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver for Windows has disabled. Set its product id back to 6001 with ft232r_prog (&quot;ft232r_prog --old-pid 0x0000 --new-pid 0x6001&quot;), or use a cable with a genuine chip.</source>
+        <translation>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver for Windows has disabled. Set its product id back to 6001 with ft232r_prog (&quot;ft232r_prog --old-pid 0x0000 --new-pid 0x6001&quot;), or use a cable with a genuine chip.</translation>
+    </message>
+    <message>
+        <source>WCH CH340: on some Linux systems the braille display service brltty takes this adapter as it is plugged in, and its port vanishes a moment later. If it does, remove brltty (&quot;sudo apt remove brltty&quot;), then plug the cable in again.</source>
+        <translation>WCH CH340: on some Linux systems the braille display service brltty takes this adapter as it is plugged in, and its port vanishes a moment later. If it does, remove brltty (&quot;sudo apt remove brltty&quot;), then plug the cable in again.</translation>
     </message>
 </context>
 <context>

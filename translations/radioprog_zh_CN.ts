@@ -102,7 +102,7 @@ Save them first?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close the band map</source>
@@ -410,11 +410,15 @@ Save them first?</source>
     </message>
     <message>
         <source>Licence:</source>
-        <translation>许可证：</translation>
+        <translation>执照：</translation>
     </message>
     <message>
         <source>Valid until:</source>
         <translation>有效期至：</translation>
+    </message>
+    <message>
+        <source>Band map</source>
+        <translation>频段图</translation>
     </message>
 </context>
 <context>
@@ -677,7 +681,7 @@ Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage
 error, 3 a file refused or unreadable.</source>
         <translation>在方案（.dat、.json 或 .csv）写入对讲机之前检查它，每行列出一条结果：信道和列、
 错误、警告或提示，以及应如何处理。
-错误是违反许可证配置的：许可证不允许的发射频率、带宽或功率，或许可证已到期。
+错误是违反执照资料的：执照不允许的发射频率、带宽或功率，或执照已到期。
 警告：对讲机无法准确显示的频率（100 至 999.99999 MHz 之外）或不在信道步进上的频率、
 异常的差频、重复的信道或名称、在共用频率上只解码不编码的亚音、空的 DTMF 组。
 提示：只收不发的信道等。
@@ -714,13 +718,13 @@ log and the backup&apos;s name.</source>
 端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
 对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256、越过检查的理由；
 有一行未能写入日志而每台对讲机都成功时退出状态为 3。
-写频前先按许可证配置检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有许可证错误
+写频前先按执照资料检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有执照错误
 的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、日志和
 备份的文件名。</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation>许可证</translation>
+        <translation>执照</translation>
     </message>
     <message>
         <source>Channel %1</source>
@@ -736,11 +740,11 @@ log and the backup&apos;s name.</source>
     </message>
     <message>
         <source>the plan is within its licence; --override is not needed</source>
-        <translation>方案符合其许可证；不需要 --override</translation>
+        <translation>方案符合其执照；不需要 --override</translation>
     </message>
     <message>
         <source>the plan is against its licence; nothing was written. To write it anyway, give the reason with --override &quot;REASON&quot;.</source>
-        <translation>方案违反其许可证；没有写入任何内容。如仍要写入，请用 --override &quot;理由&quot; 给出理由。</translation>
+        <translation>方案违反其执照；没有写入任何内容。如仍要写入，请用 --override &quot;理由&quot; 给出理由。</translation>
     </message>
     <message>
         <source>Makes the channel sheet of IN (.dat, .json or .csv): the title, the file name and
@@ -753,7 +757,11 @@ The customer, licence number and end date are printed from the licence profile
         <translation>生成 IN（.dat、.json 或 .csv）的信道表：标题、文件名和日期，使用中的信道，然后是功能选项、
 频率模式和双音组。.pdf 按本地区的纸张（A4，或者在使用 Letter 的地方用 Letter）横向排版；
 .html 文件是一个不需要其他文件的网页。--title 设置标题（不给出时为“信道表”）。
-客户、许可证号和有效期取自许可证配置（--licence FILE，否则用 JSON 方案自带的配置）。</translation>
+客户、执照号和有效期取自执照资料（--licence FILE，否则用 JSON 方案自带的配置）。</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1298,7 @@ The customer, licence number and end date are printed from the licence profile
     </message>
     <message>
         <source>Licence, &quot;spacing&quot;</source>
-        <translation>许可证，“spacing”</translation>
+        <translation>执照，“spacing”</translation>
     </message>
     <message>
         <source>%1: the channel spacing must be given in kHz, such as &quot;12.5&quot;.</source>
@@ -1298,7 +1306,7 @@ The customer, licence number and end date are printed from the licence profile
     </message>
     <message>
         <source>Licence</source>
-        <translation>许可证</translation>
+        <translation>执照</translation>
     </message>
     <message>
         <source>%1, &quot;expires&quot;: &quot;%2&quot; is not a date such as &quot;2027-06-30&quot;.</source>
@@ -1310,15 +1318,15 @@ The customer, licence number and end date are printed from the licence profile
     </message>
     <message>
         <source>Not a licence profile: the top level must be an object.</source>
-        <translation>不是许可证配置：顶层必须是对象。</translation>
+        <translation>不是执照资料：顶层必须是对象。</translation>
     </message>
     <message>
         <source>This plan carries no licence profile.</source>
-        <translation>此方案不含许可证配置。</translation>
+        <translation>此方案不含执照资料。</translation>
     </message>
     <message>
         <source>&quot;licence&quot; must be an object: the plan&apos;s licence profile.</source>
-        <translation>“licence”必须是对象：即方案的许可证配置。</translation>
+        <translation>“licence”必须是对象：即方案的执照资料。</translation>
     </message>
     <message>
         <source>The licence profile is not saved in a .dat file: it is kept only in JSON documents (.json).</source>
@@ -2413,7 +2421,7 @@ Nothing is written to the radio.</source>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">信道</translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Column</source>
@@ -2772,11 +2780,11 @@ Companding switch:</source>
     <name>PlanCheck</name>
     <message>
         <source>The licence</source>
-        <translation>该许可证</translation>
+        <translation>该执照</translation>
     </message>
     <message>
         <source>Licence %1</source>
-        <translation>许可证 %1</translation>
+        <translation>执照 %1</translation>
     </message>
     <message>
         <source>%1 ended on %2; have it renewed before programming radios under it.</source>
@@ -2804,7 +2812,7 @@ Companding switch:</source>
     </message>
     <message>
         <source>%1 does not allow transmitting on %2 MHz; change the frequency or the licence profile.</source>
-        <translation>%1 不允许在 %2 MHz 上发射；请修改频率或许可证配置。</translation>
+        <translation>%1 不允许在 %2 MHz 上发射；请修改频率或执照资料。</translation>
     </message>
     <message>
         <source>%1 allows only Narrow channels on %2 MHz; set the channel to Narrow.</source>
@@ -3094,6 +3102,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SerialPorts</name>
+    <message>
+        <source>Prolific PL2303: many cables carry a copy of this chip or an old one, and newer Prolific drivers for Windows refuse them (the Device Manager shows &quot;This device cannot start. (Code 10)&quot; or &quot;PL2303HXA PHASED OUT SINCE 2012&quot;). If so, install the older Prolific driver 3.3.2.102 and keep Windows Update from replacing it, or use a cable with a genuine chip.</source>
+        <translation>Prolific PL2303：很多写频线用的是这种芯片的仿制品或老型号，较新的 Windows 版 Prolific 驱动会拒绝它们（设备管理器显示“该设备无法启动。(代码 10)”或“PL2303HXA PHASED OUT SINCE 2012”）。遇到这种情况，请安装较旧的 Prolific 驱动 3.3.2.102，并阻止 Windows 更新替换它；或者换用芯片为正品的写频线。</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver has disabled. Its product id can be set back to 6001 (with FTDI&apos;s FT_Prog, or with ft232r_prog on Linux); a cable with a genuine chip avoids the trouble.</source>
+        <translation>产品 ID 为 0000 的 FTDI 转接器：这是 FTDI 芯片的仿制品，已被 FTDI 驱动禁用。可以把它的产品 ID 改回 6001（用 FTDI 的 FT_Prog，或在 Linux 上用 ft232r_prog）；换用芯片为正品的写频线可以避免这个问题。</translation>
+    </message>
+    <message>
+        <source>FTDI adapter with product id 0000: a copy of the FTDI chip that an FTDI driver for Windows has disabled. Set its product id back to 6001 with ft232r_prog (&quot;ft232r_prog --old-pid 0x0000 --new-pid 0x6001&quot;), or use a cable with a genuine chip.</source>
+        <translation>产品 ID 为 0000 的 FTDI 转接器：这是 FTDI 芯片的仿制品，已被 Windows 版 FTDI 驱动禁用。请用 ft232r_prog 把它的产品 ID 改回 6001（“ft232r_prog --old-pid 0x0000 --new-pid 0x6001”），或者换用芯片为正品的写频线。</translation>
+    </message>
+    <message>
+        <source>WCH CH340: on some Linux systems the braille display service brltty takes this adapter as it is plugged in, and its port vanishes a moment later. If it does, remove brltty (&quot;sudo apt remove brltty&quot;), then plug the cable in again.</source>
+        <translation>WCH CH340：在某些 Linux 系统上，盲文显示服务 brltty 会在插上这个转接器时占用它，片刻之后端口就消失了。如果出现这种情况，请卸载 brltty（“sudo apt remove brltty”），然后重新插上写频线。</translation>
+    </message>
+</context>
+<context>
     <name>TransferDialog</name>
     <message>
         <source>Compatible timing</source>
@@ -3164,7 +3191,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Written against the licence check, for the reason given: &quot;%1&quot;.</source>
-        <translation>已越过许可证检查写入，所给理由：“%1”。</translation>
+        <translation>已越过执照检查写入，所给理由：“%1”。</translation>
     </message>
 </context>
 <context>
