@@ -12,6 +12,11 @@
 #include <system_error>
 #include <utility>
 
+#ifdef Q_OS_WIN
+// Qt's switch for reading the access list of a file in QFileInfo's permission checks.
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
 namespace {
 
 // The file names the radio software has always used inside the folder.
@@ -25,8 +30,9 @@ constexpr qint64 kTextLimit = 128 * 1024;
 // A login picture may well be a photo straight from a camera.
 constexpr qint64 kPictureLimit = 32 * 1024 * 1024;
 
-// The password is nobody's business but the user's; a link planted at a file's name is replaced,
-// never written through, in all three.
+// The password is nobody's business but the user's (on Windows the file gets an access list for
+// the user alone, though AppData is private already); a link planted at a file's name is
+// replaced, never written through, in all three.
 const WriteOptions kPasswordWrite{LinkPolicy::Replace, QFileDevice::ReadOwner | QFileDevice::WriteOwner};
 const WriteOptions kFileWrite{LinkPolicy::Replace, {}};
 constexpr QFileDevice::Permissions kFolderPermissions =
@@ -111,7 +117,16 @@ ImageFolder ImageFolder::locate(const QString &programFolder, const QString &dat
                                 const QString &systemPreset)
 {
     const QFileInfo beside(QDir(programFolder).filePath(QStringLiteral("image")));
-    if (beside.isDir() && beside.isWritable())
+#ifdef Q_OS_WIN
+    // Without the access list Windows answers from the read-only flag alone, and a dealer's folder
+    // in Program Files would look writable to every user.
+    ++qt_ntfs_permission_lookup;
+    const bool besideWritable = beside.isDir() && beside.isWritable();
+    --qt_ntfs_permission_lookup;
+#else
+    const bool besideWritable = beside.isDir() && beside.isWritable();
+#endif
+    if (besideWritable)
         return ImageFolder(beside.absoluteFilePath());
     QString preset;
     if (beside.isDir())

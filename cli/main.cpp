@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 QtMessageHandler g_qtMessages = nullptr;
@@ -43,12 +47,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     // The command line follows the system's language only: a script gets what its LANG asks for.
     Language::install(app.get(), Language::Choice::System);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+#ifdef Q_OS_WIN
+    // The streams speak UTF-8; so must the console, or Chinese texts and names come out garbled.
+    SetConsoleOutputCP(CP_UTF8);
+    // Windows names files in UTF-16: argv holds them in the code page, which loses any character
+    // outside it, while arguments() reads the command line as it was typed.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+#else
     // Taken from argv byte for byte: QCoreApplication::arguments() would turn a file name that is
     // not UTF-8 into another name.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << pathFromNative(QByteArray(argv[i]));
+#endif
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     return Cli::run(arguments, out, err);
 }

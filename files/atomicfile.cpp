@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 #endif
 
 namespace {
@@ -36,12 +42,12 @@ QString cannotRead(const QString &path, const QString &reason)
     return QCoreApplication::translate("Files", "Cannot read %1: %2").arg(displayPath(path), reason);
 }
 
+#ifdef Q_OS_UNIX
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-#ifdef Q_OS_UNIX
 // What a non-regular file is, for a message.
 QString kindOf(mode_t mode)
 {
@@ -184,32 +190,127 @@ Status mayReplace(const QString &path)
                                         : QCoreApplication::translate("Files", "it is not a regular file"));
 }
 
-// Writes every byte and flushes, or says why it could not.
-Status writeAll(QFileDevice &file, const QByteArray &data)
+// The system's words for the last failed call.
+QString lastSystemReason()
 {
-    // QSaveFile::commit() in Qt 6.4 can report success after a short write, so check each step.
-    if (file.write(data) != data.size() || !file.flush())
-        return Status::refused(file.errorString());
+    return qt_error_string(static_cast<int>(GetLastError()));
+}
+
+std::wstring wide(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// A security descriptor that lets only the user running this program at a file, none inherited
+// from the folder: what 0600 is on Linux. A folder in AppData is the user's alone already; this
+// keeps the password private in a portable folder that other users may read as well.
+class OwnerOnly {
+public:
+    OwnerOnly()
+    {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+            return;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray buffer(static_cast<qsizetype>(size), '\0');
+        wchar_t *sid = nullptr;
+        if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &sid)) {
+            // Protected (P): nothing inherited; one entry: all access (FA) for the user.
+            const std::wstring text = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
+            LocalFree(sid);
+            ConvertStringSecurityDescriptorToSecurityDescriptorW(text.c_str(), SDDL_REVISION_1, &m_descriptor,
+                                                                 nullptr);
+        }
+        CloseHandle(token);
+    }
+    ~OwnerOnly() { LocalFree(m_descriptor); }
+    OwnerOnly(const OwnerOnly &) = delete;
+    OwnerOnly &operator=(const OwnerOnly &) = delete;
+
+    PSECURITY_DESCRIPTOR descriptor() const { return m_descriptor; }
+
+private:
+    PSECURITY_DESCRIPTOR m_descriptor = nullptr;
+};
+
+// Whether permissions keep a file to its owner: then nobody else gets at it on Windows either.
+bool ownerOnly(QFileDevice::Permissions permissions)
+{
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    return permissions && !(permissions & others);
+}
+
+// Writes data into a new file beside target, flushed to the disk, then moves it over target in one
+// step (MoveFileEx replaces a file, or a link itself, atomically on one volume): the old file stays
+// whole until the new one is. The wide calls take any name Windows takes.
+// A file its owner made read-only stays as it is: Windows refuses to move anything over it.
+Status replaceWith(const QString &shownPath, const QString &target, const QByteArray &data,
+                   const WriteOptions &options)
+{
+    const QFileInfo info(target);
+    // Checked here as well: a Windows share or Wine may let a rename over it pass.
+    const DWORD existing = GetFileAttributesW(wide(target).c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY) &&
+        !(existing & FILE_ATTRIBUTE_REPARSE_POINT))
+        return Status::refused(cannotWrite(shownPath, qt_error_string(ERROR_ACCESS_DENIED)));
+    std::optional<OwnerOnly> owner;
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    if (ownerOnly(options.permissions)) {
+        owner.emplace();
+        if (!owner->descriptor())
+            return Status::refused(cannotWrite(shownPath, lastSystemReason()));
+        attributes.lpSecurityDescriptor = owner->descriptor();
+    }
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+        temporary = wide(info.dir().filePath(QStringLiteral(".radioprog-") +
+                                             QString::number(QRandomGenerator::global()->generate64(), 36)));
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return Status::refused(cannotWrite(shownPath, lastSystemReason()));
+    }
+    if (file == INVALID_HANDLE_VALUE)
+        return Status::refused(cannotWrite(shownPath, lastSystemReason()));
+
+    QString failure;
+    const char *next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        // A full disk ends here with the old file kept.
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(left, 1 << 30));
+        if (!WriteFile(file, next, chunk, &written, nullptr) || written == 0) {
+            failure = lastSystemReason();
+            break;
+        }
+        next += written;
+        left -= written;
+    }
+    if (failure.isEmpty() && !FlushFileBuffers(file))
+        failure = lastSystemReason();
+    if (!CloseHandle(file) && failure.isEmpty())
+        failure = lastSystemReason();
+    if (failure.isEmpty() && !MoveFileExW(temporary.c_str(), wide(target).c_str(),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failure = lastSystemReason();
+    if (!failure.isEmpty()) {
+        DeleteFileW(temporary.c_str());
+        return Status::refused(cannotWrite(shownPath, failure));
+    }
     return {};
 }
 
-// QSaveFile follows a link to its target; this puts a new regular file in the link's place.
-Status replaceLink(const QString &path, const QByteArray &data, const WriteOptions &options)
+// The file a write that follows links lands in: the end of the chain of links at path.
+QString endOfLinks(QString path)
 {
-    const QFileInfo info(path);
-    QTemporaryFile file(info.dir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
-    if (!file.open())
-        return Status::refused(cannotWrite(path, file.errorString()));
-    if (options.permissions)
-        file.setPermissions(options.permissions);
-    if (const Status written = writeAll(file, data); !written.ok())
-        return Status::refused(cannotWrite(path, written.error));
-    file.close();
-    QFile::remove(path);
-    if (!file.rename(path))
-        return Status::refused(cannotWrite(path, file.errorString()));
-    file.setAutoRemove(false);
-    return {};
+    for (int depth = 0; depth < 40 && QFileInfo(path).isSymbolicLink(); ++depth)
+        path = QFileInfo(path).symLinkTarget();
+    return path;
 }
 #endif
 
@@ -262,23 +363,10 @@ Status writeFileAtomically(const QString &path, const QByteArray &data, const Wr
     return replaceWith(path, options.links == LinkPolicy::Replace ? native : endOfLinks(native), data,
                        options);
 #else
-    if (const Status replaceable = mayReplace(path); !replaceable.ok())
+    const QString target = options.links == LinkPolicy::Replace ? path : endOfLinks(path);
+    if (const Status replaceable = mayReplace(target); !replaceable.ok())
         return Status::refused(cannotWrite(path, replaceable.error));
-    if (options.links == LinkPolicy::Replace && QFileInfo(path).isSymLink())
-        return replaceLink(path, data, options);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::refused(cannotWrite(path, file.errorString()));
-    if (options.permissions)
-        file.setPermissions(options.permissions);
-    if (const Status written = writeAll(file, data); !written.ok()) {
-        file.cancelWriting(); // the temporary file goes, the old file stays
-        return Status::refused(cannotWrite(path, written.error));
-    }
-    if (!file.commit())
-        return Status::refused(cannotWrite(path, file.errorString()));
-    return {};
+    return replaceWith(path, target, data, options);
 #endif
 }
 
@@ -335,9 +423,14 @@ Status checkAppendable(const QString &path)
         return Status::refused(info.isDir()
                                    ? QCoreApplication::translate("Files", "it is a folder")
                                    : QCoreApplication::translate("Files", "it is not a regular file"));
+    // Asking leaves nothing behind: a name that was new is removed again.
+    const bool existed = info.exists();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return Status::refused(file.errorString());
+    file.close();
+    if (!existed)
+        file.remove();
     return {};
 #endif
 }

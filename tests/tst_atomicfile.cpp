@@ -7,21 +7,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
+#endif
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void readRefusesSpecialFiles_data();
-    void readRefusesSpecialFiles();
     void readLimit_data();
     void readLimit();
+    void writeReplacesWholeUnderAnyName_data();
+    void writeReplacesWholeUnderAnyName();
+    void displayPathEscapesAndShortens_data();
+    void displayPathEscapesAndShortens();
+#ifdef Q_OS_UNIX
+    void readRefusesSpecialFiles_data();
+    void readRefusesSpecialFiles();
     void writeRefusesSpecialTargets_data();
     void writeRefusesSpecialTargets();
     void writeFollowsOrReplacesLinks_data();
@@ -29,13 +44,19 @@ private slots:
     void writeSetsPermissions();
     void writeKeepsModeAndFollowsChains_data();
     void writeKeepsModeAndFollowsChains();
-    void displayPathEscapesAndShortens_data();
-    void displayPathEscapesAndShortens();
     void nativePathKeepsEveryByte_data();
     void nativePathKeepsEveryByte();
+#endif
+#ifdef Q_OS_WIN
+    void writeKeepsPrivateFilesToTheirOwner();
+    void writeLeavesReadOnlyFilesAlone();
+#endif
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const
+    {
+        return m_dir->filePath(name);
+    }
     void writeRaw(const QString &name, const QByteArray &bytes) const
     {
         QFile file(path(name));
@@ -51,6 +72,85 @@ void TestAtomicFile::init()
     QVERIFY(m_dir->isValid());
 }
 
+void TestAtomicFile::readLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty") << 0 << true;
+    QTest::newRow("at the limit") << 100 << true;
+    QTest::newRow("one byte over") << 101 << false;
+}
+
+void TestAtomicFile::readLimit()
+{
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    const QByteArray bytes(size, 'x');
+    writeRaw(QStringLiteral("f"), bytes);
+    const Result<QByteArray> read = readWholeFile(path(QStringLiteral("f")), 100);
+    QCOMPARE(read.ok(), taken);
+    if (taken)
+        QCOMPARE(read.value, bytes);
+    else
+        QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
+    const Result<qint64> measured = readableFileSize(path(QStringLiteral("f")), 100);
+    QCOMPARE(measured.error, read.error);
+    QCOMPARE(measured.value, taken ? qint64(size) : 0);
+}
+
+void TestAtomicFile::displayPathEscapesAndShortens_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "/tmp/a.dat"
+                           << "/tmp/a.dat";
+    QTest::newRow("control characters")
+        << QStringLiteral("/tmp/a\nb\x1b[2J.dat") << "/tmp/a\\x0ab\\x1b[2J.dat";
+    QTest::newRow("long") << QString(300, QLatin1Char('x'))
+                          << QString(58, QLatin1Char('x')) + QStringLiteral("...") +
+                                 QString(58, QLatin1Char('x'));
+    QTest::newRow("C1 control and bidi override") << QStringLiteral("a\u0085b\u202ec") << "a\\x85b\\u202ec";
+    // Cut where a character beyond U+FFFF straddles the cut: it goes whole, never half.
+    QTest::newRow("no half character at the cut")
+        << QString(57, QLatin1Char('x')) + QStringLiteral("\U0001F4FB") + QString(200, QLatin1Char('x'))
+        << QString(57, QLatin1Char('x')) + QStringLiteral("...") + QString(58, QLatin1Char('x'));
+}
+
+void TestAtomicFile::displayPathEscapesAndShortens()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(displayPath(path), QDir::toNativeSeparators(shown));
+}
+
+// Plan names in any script, and bytes that a text mode would change: the file holds exactly what
+// was written, the old content is replaced whole, and nothing is left beside it.
+void TestAtomicFile::writeReplacesWholeUnderAnyName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("plan.dat");
+    QTest::newRow("Chinese with a space") << QStringLiteral("\u9891\u9053 \u8ba1\u5212.dat");
+    QTest::newRow("beyond U+FFFF") << QStringLiteral("\U0001F4FB radio.dat");
+    QTest::newRow("accents") << QStringLiteral("caf\u00e9-\u00c5se.dat");
+}
+
+void TestAtomicFile::writeReplacesWholeUnderAnyName()
+{
+    QFETCH(QString, name);
+    const QString file = path(name);
+    static constexpr char kBytes[] = "line one\r\nline two\nthree\r\n\x1a\0end";
+    const QByteArray bytes(kBytes, sizeof kBytes - 1);
+    QCOMPARE(writeFileAtomically(file, "an older and longer content").error, QString());
+    QCOMPARE(writeFileAtomically(file, bytes).error, QString());
+    const Result<QByteArray> read = readWholeFile(file);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.value, bytes);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QStringList{name});
+}
+
+#ifdef Q_OS_UNIX
 void TestAtomicFile::readRefusesSpecialFiles_data()
 {
     QTest::addColumn<QString>("kind"); // what is made at the path
@@ -94,32 +194,6 @@ void TestAtomicFile::readRefusesSpecialFiles()
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     // Measuring refuses what reading refuses, in the same words.
     QCOMPARE(readableFileSize(target).error, read.error);
-}
-
-void TestAtomicFile::readLimit_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("empty") << 0 << true;
-    QTest::newRow("at the limit") << 100 << true;
-    QTest::newRow("one byte over") << 101 << false;
-}
-
-void TestAtomicFile::readLimit()
-{
-    QFETCH(int, size);
-    QFETCH(bool, taken);
-    const QByteArray bytes(size, 'x');
-    writeRaw(QStringLiteral("f"), bytes);
-    const Result<QByteArray> read = readWholeFile(path(QStringLiteral("f")), 100);
-    QCOMPARE(read.ok(), taken);
-    if (taken)
-        QCOMPARE(read.value, bytes);
-    else
-        QVERIFY2(read.error.contains(QStringLiteral("too large")), qPrintable(read.error));
-    const Result<qint64> measured = readableFileSize(path(QStringLiteral("f")), 100);
-    QCOMPARE(measured.error, read.error);
-    QCOMPARE(measured.value, taken ? qint64(size) : 0);
 }
 
 void TestAtomicFile::writeRefusesSpecialTargets_data()
@@ -266,31 +340,6 @@ void TestAtomicFile::writeKeepsModeAndFollowsChains()
     QCOMPARE(int(status.st_mode & 07777), mode);
 }
 
-void TestAtomicFile::displayPathEscapesAndShortens_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "/tmp/a.dat"
-                           << "/tmp/a.dat";
-    QTest::newRow("control characters")
-        << QStringLiteral("/tmp/a\nb\x1b[2J.dat") << "/tmp/a\\x0ab\\x1b[2J.dat";
-    QTest::newRow("long") << QString(300, QLatin1Char('x'))
-                          << QString(58, QLatin1Char('x')) + QStringLiteral("...") +
-                                 QString(58, QLatin1Char('x'));
-    QTest::newRow("C1 control and bidi override") << QStringLiteral("a\u0085b\u202ec") << "a\\x85b\\u202ec";
-    // Cut where a character beyond U+FFFF straddles the cut: it goes whole, never half.
-    QTest::newRow("no half character at the cut")
-        << QString(57, QLatin1Char('x')) + QStringLiteral("\U0001F4FB") + QString(200, QLatin1Char('x'))
-        << QString(57, QLatin1Char('x')) + QStringLiteral("...") + QString(58, QLatin1Char('x'));
-}
-
-void TestAtomicFile::displayPathEscapesAndShortens()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, shown);
-    QCOMPARE(displayPath(path), shown);
-}
-
 void TestAtomicFile::nativePathKeepsEveryByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -325,6 +374,95 @@ void TestAtomicFile::nativePathKeepsEveryByte()
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.value, QByteArray("data"));
 }
+#endif
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The entries of a file's access list, as SDDL text.
+QString accessOf(const QString &file)
+{
+    QString entries;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL dacl = nullptr;
+    if (GetNamedSecurityInfoW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(file).utf16()),
+                              SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+                              &descriptor) != ERROR_SUCCESS)
+        return entries;
+    wchar_t *text = nullptr;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                             DACL_SECURITY_INFORMATION, &text, nullptr)) {
+        entries = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    LocalFree(descriptor);
+    return entries;
+}
+
+QString currentUserSid()
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray buffer(static_cast<qsizetype>(size), '\0');
+    QString sid;
+    wchar_t *text = nullptr;
+    if (GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &text)) {
+        sid = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
+}
+
+} // namespace
+
+// The password file: nobody but its owner (and the system itself) may open it, whatever the
+// folder lets others do.
+void TestAtomicFile::writeKeepsPrivateFilesToTheirOwner()
+{
+    const QString sid = currentUserSid();
+    QVERIFY(!sid.isEmpty());
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const LinkPolicy links : {LinkPolicy::Follow, LinkPolicy::Replace}) {
+        const QString file = path(links == LinkPolicy::Follow ? QStringLiteral("a") : QStringLiteral("b"));
+        QCOMPARE(writeFileAtomically(file, "old").error, QString());
+        QCOMPARE(writeFileAtomically(file, "secret", {links, owner}).error, QString());
+        const QString entries = accessOf(file);
+        // "D:P(A;;FA;;;S-1-5-21-...)" on Windows; Wine keeps the owner's rights as a file mode and
+        // adds the system's.
+        static const QRegularExpression entry(QStringLiteral("\\(([^)]*)\\)"));
+        QStringList whom;
+        for (const QRegularExpressionMatch &match : entry.globalMatch(entries))
+            whom << match.captured(1).section(QLatin1Char(';'), 5);
+        QVERIFY2(whom.contains(sid), qPrintable(entries));
+        for (const QString &someone : std::as_const(whom))
+            QVERIFY2(someone == sid || someone == QStringLiteral("SY"), qPrintable(entries));
+        QCOMPARE(readWholeFile(file).value, QByteArray("secret"));
+    }
+}
+
+// Windows will not move a file over a read-only one: the old content stays, and so does nothing
+// else.
+void TestAtomicFile::writeLeavesReadOnlyFilesAlone()
+{
+    const QString file = path(QStringLiteral("kept.dat"));
+    writeRaw(QStringLiteral("kept.dat"), "old");
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    const Status written = writeFileAtomically(file, "new");
+    QVERIFY(!written.ok());
+    QVERIFY2(written.error.startsWith(QStringLiteral("Cannot write %1: ").arg(displayPath(file))),
+             qPrintable(written.error));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readWholeFile(file).value, QByteArray("old"));
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QStringList{QStringLiteral("kept.dat")});
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
 #include "tst_atomicfile.moc"

@@ -5,7 +5,10 @@
 #include "files/backups.h"
 #include "files/datfile.h"
 #include "files/documentfile.h"
+
+#ifdef Q_OS_UNIX
 #include "filesizelimit.h"
+#endif
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -449,7 +452,8 @@ void TestDatFile::openTellsWhyNot()
     const DocumentFile::Loaded loaded = DocumentFile::load(path, doc);
     QVERIFY(!loaded.ok());
     QCOMPARE(int(loaded.kind), kind);
-    const QString expected = message.contains(QStringLiteral("%1")) ? message.arg(path) : message;
+    const QString expected =
+        message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message;
     QVERIFY2(loaded.error.startsWith(expected), qPrintable(loaded.error));
     QVERIFY(doc == baseDocument());
 }
@@ -528,7 +532,10 @@ void TestDatFile::saveNeverLeavesPartialFile_data()
     QTest::addColumn<QString>("situation");
     QTest::newRow("folder missing") << QStringLiteral("missing");
     QTest::newRow("target is a folder") << QStringLiteral("folder");
+#ifdef Q_OS_UNIX
+    // Windows has no file size limit to stand in for a full disk.
     QTest::newRow("disk full") << QStringLiteral("full");
+#endif
 }
 
 void TestDatFile::saveNeverLeavesPartialFile()
@@ -555,13 +562,15 @@ void TestDatFile::saveNeverLeavesPartialFile()
         QCOMPARE(readAll(target + QStringLiteral("/inside")), QByteArray("kept"));
         QVERIFY(QDir(target).removeRecursively());
     } else {
+#ifdef Q_OS_UNIX
         // Room for 1000 bytes: the 5536 bytes cannot all be written.
         const FileSizeLimit limit(1000);
         QVERIFY(limit.ok());
         saved = DocumentFile::save(old, richDocument());
+#endif
     }
     QCOMPARE(saved.kind, DocumentFile::Failure::Unwritable);
-    QVERIFY2(saved.error.contains(target), qPrintable(saved.error));
+    QVERIFY2(saved.error.contains(QDir::toNativeSeparators(target)), qPrintable(saved.error));
     QCOMPARE(readAll(old), startupFile());
     // No temporary file is left behind.
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);

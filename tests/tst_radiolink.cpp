@@ -7,15 +7,21 @@
 #include "codec/imageencoder.h"
 #include "codec/radiodocument.h"
 #include "link/radiolink.h"
-#include "link/serialtransport.h"
-#include "sim/ptyradioserver.h"
 #include "simulatedtransport.h"
 #include "transfer/radiowriter.h"
 
 #include <QRegularExpression>
-#include <QSerialPort>
 #include <QTest>
 #include <cmath>
+
+// Windows has neither pseudo-terminals nor QSerialPort: there the link runs against the fake
+// transport only.
+#ifndef Q_OS_WIN
+#include "link/serialtransport.h"
+#include "sim/ptyradioserver.h"
+
+#include <QSerialPort>
+#endif
 
 namespace {
 
@@ -107,6 +113,7 @@ double secondsIn(const QString &summary)
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
+#ifndef Q_OS_WIN
 struct Server {
     PtyRadioServer server;
     explicit Server(const SimulatedRadio &radio) : server(radio)
@@ -116,12 +123,14 @@ struct Server {
     }
     QString port() const { return server.devicePath(); }
 };
+#endif
 
 } // namespace
 
 class TestRadioLink : public QObject {
     Q_OBJECT
 private slots:
+#ifndef Q_OS_WIN
     void readsEveryBlockInOrder()
     {
         const SimulatedRadio radio = filledRadio();
@@ -200,6 +209,8 @@ private slots:
         QCOMPARE(s.server.bytesToRadio().toHex(' '), wire.toHex(' '));
         QCOMPARE(s.server.flag(), value);
     }
+
+#endif
 
     void flagWriteWithoutAnswer()
     {
@@ -353,6 +364,7 @@ private slots:
         QCOMPARE(line.transport.sent().size(), 8 + 135 * 20);
     }
 
+#ifndef Q_OS_WIN
     void portProblems()
     {
         SerialTransport transport;
@@ -375,6 +387,8 @@ private slots:
         QCOMPARE(none.status, LinkResult::Failed);
         QVERIFY(image.records().isEmpty());
     }
+
+#endif
 
     void cancelStopsAtTheNextBlock_data()
     {
@@ -434,6 +448,7 @@ private slots:
         QCOMPARE(records.join(QLatin1Char(',')), image.text());
     }
 
+#ifndef Q_OS_WIN
     // QSerialPort calls a port another program holds and a device this user may not open both a
     // permission error; only the second is the user's to mend.
     void classifiesOpenErrors_data()
@@ -460,6 +475,8 @@ private slots:
         QCOMPARE(SerialTransport::classifyOpenError(error, userMayUse), status);
     }
 
+#endif
+
     // Every way a port fails to open keeps the radio's own words and adds the cause and the way
     // out; nothing reaches the line.
     void openFailuresSayWhy_data()
@@ -477,9 +494,13 @@ private slots:
         QTest::newRow("write, permission denied")
             << Command::Write << Transport::OpenStatus::PermissionDenied << LinkResult::Failed
             << QStringLiteral("Write frequency abnormal!") << LinkResult::Cause::PermissionDenied
+#ifdef Q_OS_LINUX
             << QStringLiteral(
                    "this user may not open COM9. Add yourself to the dialout group with \"sudo adduser "
                    "$USER dialout\", then log out and in again.");
+#else
+            << QStringLiteral("this user may not open COM9. Ask the administrator for access to the port.");
+#endif
         QTest::newRow("flag, in use")
             << Command::Flag << Transport::OpenStatus::InUse << LinkResult::PortInUse
             << QStringLiteral("The port is already in use, please select again!") << LinkResult::Cause::InUse
@@ -1099,6 +1120,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms added; a read takes %2 ms").arg(addedMs).arg(readMs)));
     }
 
+#ifndef Q_OS_WIN
     // The system's words for a line that failed are often those of an unrelated call that failed
     // before ("File exists"): the cause is told from what QSerialPort reported and whether the
     // device is still there.
@@ -1124,6 +1146,8 @@ private slots:
         QFETCH(Transport::LineFault, fault);
         QCOMPARE(SerialTransport::classifyLineFault(error, deviceThere), fault);
     }
+
+#endif
 
     // A line lost under a transfer is told by its cause, never in the words of a stale system error;
     // only a failure the program cannot name keeps the system's words.

@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(bench.backup(QStringLiteral("held")), before);
         QCOMPARE(result.heldBackup,
                  QDir(bench.folder()).filePath(bench.backups(QStringLiteral("held")).first()));
-        const QString where =
-            QStringLiteral(" What the radio held before is kept in %1.").arg(result.heldBackup);
+        const QString where = QStringLiteral(" What the radio held before is kept in %1.")
+                                  .arg(QDir::toNativeSeparators(result.heldBackup));
         QVERIFY2((ok ? result.summary : result.detail).endsWith(where), qPrintable(result.text()));
     }
 

@@ -5,6 +5,8 @@
 #include "editor/windowfit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -12,6 +14,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class TestWindowFit : public QObject {
     Q_OBJECT
@@ -73,6 +79,11 @@ private slots:
 
     void allColumnsShowOnALaptopScreen()
     {
+#ifdef Q_OS_WIN
+        // The widths come from the fonts, and Wine has none of Windows' own.
+        if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+            QSKIP("Wine's fonts are wider than Windows' own: this measures nothing of Windows");
+#endif
         // A 1366-pixel-wide screen: the window as wide as it opens there shows every column.
         MainWindow window;
         window.resize(fittedWindowSize(window.sizeHint(), QRect(0, 0, 1366, 738)));
@@ -92,9 +103,15 @@ int main(int argc, char *argv[])
                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
         return 1;
     screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    // Named from the folder it is in while the platform starts: the platform's options are split
+    // at colons, and a Windows path has one after its drive letter.
+    const QString workingFolder = QDir::currentPath();
+    if (!QDir::setCurrent(dir.path()))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", "1.5");
     QApplication app(argc, argv);
+    QDir::setCurrent(workingFolder);
     TestWindowFit test;
     return QTest::qExec(&test, argc, argv);
 }
