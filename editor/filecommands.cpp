@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
@@ -43,7 +44,23 @@ QString shownName(const QString &path)
 
 } // namespace
 
-FileCommands::FileCommands(Window window) : QObject(window.window), m_window(std::move(window)) {}
+namespace {
+
+// Where the first file dialog opens: the user's documents, else the home folder. Not the working
+// folder, which for a program started from a menu is often its own install folder (on Windows
+// under Program Files, where a plan cannot be saved).
+QString firstFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QLatin1Char('/');
+}
+
+} // namespace
+
+FileCommands::FileCommands(Window window)
+    : QObject(window.window), m_window(std::move(window)), m_lastPath(firstFolder())
+{
+}
 
 void FileCommands::showMessage(const QString &text)
 {

@@ -1184,6 +1184,43 @@ private slots:
         w.refreshPorts();
         QCOMPARE(w.selectedPort(), QStringLiteral("/dev/pts/7"));
     }
+
+    // The first file dialog opens in the user's documents (the home folder without one), not in
+    // the working folder: a program started from a menu often works in its own install folder.
+    void firstFileDialogOpensInTheDocuments_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::newRow("documents") << true;
+        QTest::newRow("home without documents") << false;
+    }
+    void firstFileDialogOpensInTheDocuments()
+    {
+        QFETCH(bool, withDocuments);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(documents));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME"); // the documents folder follows HOME
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(QDir::tempPath());
+        QString shown;
+        {
+            MainWindow w;
+            AccessFixtures::answerModals(
+                {{QStringLiteral("QFileDialog"),
+                  [&shown](QWidget *dialog) {
+                      shown = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+                      qobject_cast<QFileDialog *>(dialog)->reject();
+                  }}},
+                [&w] { w.findChild<QAction *>(QStringLiteral("openAction"))->trigger(); });
+        }
+        QDir::setCurrent(oldCurrent);
+        qputenv("HOME", oldHome);
+        QCOMPARE(shown, withDocuments ? documents : home.path());
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
