@@ -6,7 +6,6 @@
 #include "link/serialports.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
@@ -125,15 +124,15 @@ void PortChooser::fillPorts(const QList<SerialPorts::PortInfo> &ports)
 {
     QString choice = selectedPort(); // typed or picked, it stays
     if (choice.isEmpty()) {
-        // A port typed by hand (a pseudo-terminal, a /dev/serial/by-id link) is not listed, yet it
-        // is the one the user works with while it is there.
+        // A port typed by hand (a pseudo-terminal, a /dev/serial/by-id link, a COM port Windows
+        // does not list) is not listed, yet it is the one the user works with while it is there.
         const QString last = QSettings().value(kLastPortKey).toString();
         const bool listed =
             std::any_of(ports.cbegin(), ports.cend(),
                         [&last](const SerialPorts::PortInfo &port) { return port.name == last; });
-        choice = listed || (!last.isEmpty() && QFileInfo::exists(last)) ? last
-                 : ports.isEmpty()                                      ? QString()
-                                                                        : ports.constFirst().name;
+        choice = listed || SerialPorts::isPresent(last) ? last
+                 : ports.isEmpty()                      ? QString()
+                                                        : ports.constFirst().name;
     }
     m_selector->clear();
     const QIcon warningIcon = m_selector->style()->standardIcon(QStyle::SP_MessageBoxWarning);

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 
 #ifdef Q_OS_WIN
 #include "link/windowsapi.h"
@@ -272,6 +274,22 @@ QList<PortInfo> available()
     }
     sortByName(ports);
     return ports;
+}
+
+bool isPresent(const QString &port)
+{
+    if (port.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    QString name = port;
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    wchar_t target[1024];
+    return QueryDosDeviceW(reinterpret_cast<const wchar_t *>(name.utf16()), target,
+                           DWORD(std::size(target))) != 0;
+#else
+    return QFileInfo::exists(port);
+#endif
 }
 
 QString label(const PortInfo &port)

@@ -22,6 +22,11 @@ struct PortInfo {
 // /dev/ttyUSB0. Ports held by another program are listed too.
 QList<PortInfo> available();
 
+// Whether a port that is not listed is there all the same: a device path that exists (a
+// pseudo-terminal, a /dev/serial/by-id link), or on Windows a COM name the system knows
+// ("COM12", or \\.\COM12 as Win32 writes it), which is no file.
+bool isPresent(const QString &port);
+
 // The port as the port lists show it: "COM3 - Prolific USB-to-Serial Comm Port", or the name
 // alone when the adapter is not known.
 QString label(const PortInfo &port);

@@ -203,6 +203,30 @@ private slots:
         QCOMPARE(vendorId, vendor);
         QCOMPARE(productId, product);
     }
+
+    // A port typed by hand and remembered is chosen again at the next start while it is there:
+    // a device path that exists, or on Windows a COM name the system knows (no file of that name).
+    void portsThatAreThereUnlisted_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("nothing") << QString() << false;
+#ifdef Q_OS_WIN
+        // A Wine prefix and every Windows machine know COM1; nothing has COM250.
+        QTest::newRow("COM1") << QStringLiteral("COM1") << true;
+        QTest::newRow("COM1 as Win32 writes it") << QStringLiteral("\\\\.\\COM1") << true;
+        QTest::newRow("COM250") << QStringLiteral("COM250") << false;
+#else
+        QTest::newRow("a device") << QStringLiteral("/dev/null") << true;
+        QTest::newRow("a pseudo-terminal gone") << QStringLiteral("/dev/pts/9999") << false;
+#endif
+    }
+    void portsThatAreThereUnlisted()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, present);
+        QCOMPARE(SerialPorts::isPresent(port), present);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSerialPorts)
