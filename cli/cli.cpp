@@ -370,7 +370,8 @@ const std::map<QString, Verb> &verbs()
         {QStringLiteral("write"),
          {QStringLiteral("write --port PORT [--port PORT...] IN [--no-verify] [--no-backup-read]\n"
                          "      [--changed-only] [--repeat] [--log FILE] [--partial] [--pacing fixed]\n"
-                         "      [--delay-ms N] [--licence FILE] [--override REASON]"),
+                         "      [--delay-ms N] [--licence FILE] [--override REASON]\n"
+                         "write --from-port MASTER --port PORT [--port PORT...] [the same options]"),
           Text::tr("Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and\n"
                    "compares (--no-verify skips that). The image is kept in the backups folder.\n"
                    "The radio is read first and what it held is kept there too, so that a wrong\n"
@@ -388,7 +389,10 @@ const std::map<QString, Verb> &verbs()
                    "The plan is checked against its licence profile first (--licence FILE, else\n"
                    "a JSON plan's own): a plan with licence errors is refused (exit status 5)\n"
                    "unless --override gives the reason, which then goes into the last line, the\n"
-                   "log and the backup's name."),
+                   "log and the backup's name.\n"
+                   "--from-port MASTER takes the plan from a radio: the one on MASTER is read (and\n"
+                   "kept as a backup), never written, and what it holds is written byte for byte\n"
+                   "into the radios on the --port ports."),
           -1,
           LinkVerbs::write,
           {}}},

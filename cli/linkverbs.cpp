@@ -1,6 +1,7 @@
 #include "cli/linkverbs.h"
 
 #include "cli/cli.h"
+#include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
@@ -46,6 +47,7 @@ struct LinkArguments {
     QStringList positional;
     bool partial = false; // write: take a .dat file that is not whole
     QString licencePath;  // write: the licence profile to check the plan against
+    QString fromPort;     // write: the master radio whose memory goes into the others; read only
 };
 
 bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
@@ -71,6 +73,13 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         } else if (a == QStringLiteral("--licence")) {
             if (!value(&parsed.licencePath))
                 return false;
+        } else if (a == QStringLiteral("--from-port")) {
+            if (!value(&parsed.fromPort))
+                return false;
+            if (parsed.fromPort.isEmpty()) {
+                err << kProgram << ": " << Text::tr("%1 needs a value").arg(a) << "\n";
+                return false;
+            }
         } else if (a == QStringLiteral("--override")) {
             if (!value(&parsed.write.overrideReason))
                 return false;
@@ -159,6 +168,8 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
         return refuse(QStringLiteral("--licence"));
     if (!parsed.write.overrideReason.isEmpty())
         return refuse(QStringLiteral("--override"));
+    if (!parsed.fromPort.isEmpty())
+        return refuse(QStringLiteral("--from-port"));
     return true;
 }
 
@@ -502,6 +513,33 @@ int read(const QStringList &args, QTextStream &, QTextStream &err)
 
 namespace {
 
+// The master radio of a clone: read whole, byte for byte, and never written to. It may not be one
+// of the radios to write.
+int readMaster(const LinkArguments &parsed, RadioImage &image, QTextStream &err)
+{
+    for (const QString &port : parsed.ports) {
+        if (SerialPorts::sameDevice(port, parsed.fromPort)) {
+            err << kProgram << ": "
+                << Text::tr("--from-port %1 is also given as --port: the master radio is only read, never "
+                            "written")
+                       .arg(displayText(parsed.fromPort))
+                << "\n";
+            return UsageError;
+        }
+    }
+    const std::unique_ptr<Transport> transport = g_makeTransport(parsed.fromPort);
+    TransferService service(*transport, parsed.options);
+    service.setBackupFolder(g_backupFolder);
+    service.link().setProgress(progressBar(Text::tr("Reading the master radio")));
+    service.link().setCancelFlag(StopOnSignals::flag());
+    const StopOnSignals stopOnSignals;
+    const LinkResult result = service.readImage(parsed.fromPort, image);
+    const int outcome = linkOutcome(result, err);
+    if (outcome == Success && StopOnSignals::flag()->load())
+        return LinkError; // stopped between the read and the writes
+    return outcome;
+}
+
 // A plan against its licence goes into no radio unless the user gives the reason; then the
 // reason goes with the write. Its errors are listed either way; warnings are for check.
 int checkLicence(const QString &planPath, const RadioDocument &document, LinkArguments &parsed,
@@ -537,24 +575,38 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
     LinkArguments parsed;
     if (!parse(args, parsed, err))
         return UsageError;
-    if (parsed.positional.size() != 1) {
-        err << Text::tr("Usage: %1").arg(kProgram + QStringLiteral(" write --port PORT IN [--no-verify]"))
+    const bool cloning = !parsed.fromPort.isEmpty();
+    if (parsed.positional.size() != (cloning ? 0 : 1)) {
+        err << Text::tr("Usage: %1")
+                   .arg(kProgram +
+                        (cloning ? QStringLiteral(" write --from-port MASTER --port PORT [--port PORT...]")
+                                 : QStringLiteral(" write --port PORT IN [--no-verify]")))
             << "\n";
         return UsageError;
     }
-    const QString &inPath = parsed.positional.first();
     RadioDocument document;
-    if (const int loaded = loadDocument(inPath, document, err, parsed.partial); loaded != Success)
-        return loaded;
-    const Result<RadioImage> image = encodeImage(document);
-    if (!image.ok()) {
-        err << kProgram << ": " << displayPath(inPath) << ": " << image.error << "\n";
-        return FileError;
+    RadioImage image;
+    QString planPath;
+    if (cloning) {
+        if (const int read = readMaster(parsed, image, err); read != Success)
+            return read;
+        document = RadioDocument::startup();
+        decodeImage(image, document);
+    } else {
+        planPath = parsed.positional.first();
+        if (const int loaded = loadDocument(planPath, document, err, parsed.partial); loaded != Success)
+            return loaded;
+        const Result<RadioImage> encoded = encodeImage(document);
+        if (!encoded.ok()) {
+            err << kProgram << ": " << displayPath(planPath) << ": " << encoded.error << "\n";
+            return FileError;
+        }
+        image = encoded.value;
     }
-    if (const int checked = checkLicence(inPath, document, parsed, err); checked != Success)
+    if (const int checked = checkLicence(planPath, document, parsed, err); checked != Success)
         return checked;
     if (parsed.ports.size() > 1 || parsed.repeat || !parsed.logPath.isEmpty())
-        return writeFleet(parsed, image.value, err, out);
+        return writeFleet(parsed, image, err, out);
     const std::unique_ptr<Transport> transport = g_makeTransport(parsed.port);
     TransferService service(*transport, parsed.options, parsed.write);
     service.setBackupFolder(g_backupFolder);
@@ -562,7 +614,7 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
         progressBar(parsed.write.verifyWrite ? Text::tr("Writing and checking") : Text::tr("Writing")));
     service.link().setCancelFlag(StopOnSignals::flag());
     const StopOnSignals stopOnSignals;
-    return linkOutcome(service.write(parsed.port, image.value), err);
+    return linkOutcome(service.write(parsed.port, image), err);
 }
 
 int flag(const QStringList &args, QTextStream &, QTextStream &err)

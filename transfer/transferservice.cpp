@@ -78,13 +78,22 @@ LinkResult TransferService::withHeldBackup(LinkResult result) const
 
 LinkResult TransferService::read(const QString &port, RadioDocument &document)
 {
-    labelPort(port);
     RadioImage image;
-    LinkResult result = m_link.readImage(port, &image);
+    LinkResult result = readImage(port, image);
+    if (result.ok())
+        decodeImage(image, document);
+    return result;
+}
+
+LinkResult TransferService::readImage(const QString &port, RadioImage &image)
+{
+    labelPort(port);
+    RadioImage read;
+    LinkResult result = m_link.readImage(port, &read);
     if (!result.ok())
         return result;
-    result.warning = keepBackup(image, QStringLiteral("read"));
-    decodeImage(image, document);
+    result.warning = keepBackup(read, QStringLiteral("read"));
+    image = read;
     return result;
 }
 

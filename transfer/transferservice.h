@@ -43,6 +43,9 @@ public:
     // Open, wake, the blocks; then the backup of what was read, decoded into document. document is
     // left as it was unless every block arrived.
     LinkResult read(const QString &port, RadioDocument &document);
+    // The same, handing over the image as the radio holds it, byte for byte (to program other radios
+    // with it); image is left as it was unless every block arrived.
+    LinkResult readImage(const QString &port, RadioImage &image);
     // Open, wake; the read of what the radio held and its backup, unless the options skip it; the
     // backup of image once the radio has answered, and not before; the blocks; the read-back check
     // when the options ask for it. The account (summary, or detail of a failure) ends with where

@@ -707,44 +707,6 @@ Exit status: 0 no errors or warnings, 4 warnings only, 5 errors, 2 usage
 error, 3 a file refused or unreadable.</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-The radio is read first and what it held is kept there too, so that a wrong
-write can be undone; the last line says where. --no-backup-read skips that
-read, about a third of the whole write&apos;s time.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
-The plan is checked against its licence profile first (--licence FILE, else
-a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
-unless --override gives the reason, which then goes into the last line, the
-log and the backup&apos;s name.</source>
-        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-The radio is read first and what it held is kept there too, so that a wrong
-write can be undone; the last line says where. --no-backup-read skips that
-read, about a third of the whole write&apos;s time.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
-The plan is checked against its licence profile first (--licence FILE, else
-a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
-unless --override gives the reason, which then goes into the last line, the
-log and the backup&apos;s name.</translation>
-    </message>
-    <message>
         <source>Licence</source>
         <translation>Licence</translation>
     </message>
@@ -787,6 +749,58 @@ The customer, licence number and end date are printed from the licence profile
     <message>
         <source>Warning: %1</source>
         <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.
+--from-port MASTER takes the plan from a radio: the one on MASTER is read (and
+kept as a backup), never written, and what it holds is written byte for byte
+into the radios on the --port ports.</source>
+        <translation>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.
+--from-port MASTER takes the plan from a radio: the one on MASTER is read (and
+kept as a backup), never written, and what it holds is written byte for byte
+into the radios on the --port ports.</translation>
+    </message>
+    <message>
+        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
+        <translation>--from-port %1 is also given as --port: the master radio is only read, never written</translation>
+    </message>
+    <message>
+        <source>Reading the master radio</source>
+        <translation>Reading the master radio</translation>
     </message>
 </context>
 <context>

@@ -694,39 +694,6 @@ JSON 方案自带的配置。--json 以 JSON 输出结果。方案本身绝不�
 退出状态：0 无错误和警告，4 仅有警告，5 有错误，2 用法错误，3 文件被拒绝或无法读取。</translation>
     </message>
     <message>
-        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
-compares (--no-verify skips that). The image is kept in the backups folder.
-The radio is read first and what it held is kept there too, so that a wrong
-write can be undone; the last line says where. --no-backup-read skips that
-read, about a third of the whole write&apos;s time.
-A .dat file with missing or damaged records is refused unless --partial is
-given.
-Several --port: one radio on each at the same time, then a table of results;
-exit 1 when any failed. --changed-only reads the radio first (kept as a
-backup) and writes and checks only the blocks that differ. --repeat programs
-one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
-The plan is checked against its licence profile first (--licence FILE, else
-a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
-unless --override gives the reason, which then goes into the last line, the
-log and the backup&apos;s name.</source>
-        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
-比较）。数据保存在备份文件夹中。
-写频前先读取对讲机，把它原有的数据也保存在那里，以便撤销错误的写频；最后一行说明保存位置。
---no-backup-read 跳过这次读取，约省下整个写频三分之一的时间。
-缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
-多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
---changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
-端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
-对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256、越过检查的理由；
-有一行未能写入日志而每台对讲机都成功时退出状态为 3。
-写频前先按执照资料检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有执照错误
-的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、日志和
-备份的文件名。</translation>
-    </message>
-    <message>
         <source>Licence</source>
         <translation>执照</translation>
     </message>
@@ -766,6 +733,52 @@ The customer, licence number and end date are printed from the licence profile
     <message>
         <source>Warning: %1</source>
         <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
+compares (--no-verify skips that). The image is kept in the backups folder.
+The radio is read first and what it held is kept there too, so that a wrong
+write can be undone; the last line says where. --no-backup-read skips that
+read, about a third of the whole write&apos;s time.
+A .dat file with missing or damaged records is refused unless --partial is
+given.
+Several --port: one radio on each at the same time, then a table of results;
+exit 1 when any failed. --changed-only reads the radio first (kept as a
+backup) and writes and checks only the blocks that differ. --repeat programs
+one radio after another on each port until Ctrl+C: unplug a radio and plug
+in the next. --log FILE appends one CSV line per radio: time, port, result,
+seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
+line could not be added and every radio succeeded.
+The plan is checked against its licence profile first (--licence FILE, else
+a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
+unless --override gives the reason, which then goes into the last line, the
+log and the backup&apos;s name.
+--from-port MASTER takes the plan from a radio: the one on MASTER is read (and
+kept as a backup), never written, and what it holds is written byte for byte
+into the radios on the --port ports.</source>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+写频前先读取对讲机，把它原有的数据也保存在那里，以便撤销错误的写频；最后一行说明保存位置。
+--no-backup-read 跳过这次读取，约省下整个写频三分之一的时间。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
+多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
+--changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
+对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256、越过检查的理由；
+有一行未能写入日志而每台对讲机都成功时退出状态为 3。
+写频前先按执照资料检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有执照错误
+的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、日志和
+备份的文件名。
+--from-port MASTER 从一台对讲机取得方案：读取 MASTER 上的对讲机（并保存为备份），绝不写入它，
+再把它的内容逐字节写入 --port 各端口上的对讲机。</translation>
+    </message>
+    <message>
+        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
+        <translation>--from-port %1 也作为 --port 给出：母机只读取，绝不写入</translation>
+    </message>
+    <message>
+        <source>Reading the master radio</source>
+        <translation>正在读取母机</translation>
     </message>
 </context>
 <context>
