@@ -63,22 +63,24 @@ void TestCliClone::masterGoesIntoEveryRadio()
     const QByteArray held = imageOf(master);
     QVERIFY(imageOf(first) != held);
 
-    const RunResult one = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(),
-                                        QStringLiteral("--port"), first.devicePath()});
+    const RunResult one = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"),
+                                        master.devicePath(), QStringLiteral("--port"), first.devicePath()});
     QCOMPARE(one.code, 0);
-    QVERIFY2(one.err.contains(QStringLiteral("Read 135 blocks from %1").arg(master.devicePath())), qPrintable(one.err));
+    QVERIFY2(one.err.contains(QStringLiteral("Read 135 blocks from %1").arg(master.devicePath())),
+             qPrintable(one.err));
     QCOMPARE(imageOf(first), held);
 
     first.withRadio([](SimulatedRadio &radio) { radio.eraseMemory(); });
-    const RunResult fleet =
-        runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(), QStringLiteral("--port"),
-                      first.devicePath(), QStringLiteral("--port"), second.devicePath()});
+    const RunResult fleet = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"),
+                                          master.devicePath(), QStringLiteral("--port"), first.devicePath(),
+                                          QStringLiteral("--port"), second.devicePath()});
     QCOMPARE(fleet.code, 0);
     QCOMPARE(imageOf(first), held);
     QCOMPARE(imageOf(second), held);
     // The master was read twice and written never.
     QCOMPARE(imageOf(master), held);
-    QVERIFY2(master.bytesToRadio().size() <= 2 * kMostAReadSends, qPrintable(QString::number(master.bytesToRadio().size())));
+    QVERIFY2(master.bytesToRadio().size() <= 2 * kMostAReadSends,
+             qPrintable(QString::number(master.bytesToRadio().size())));
 }
 
 void TestCliClone::masterIsNeverATarget()
@@ -86,11 +88,14 @@ void TestCliClone::masterIsNeverATarget()
     PtyRadioServer master(masterRadio());
     PtyRadioServer other(SimulatedRadio(SimulatedRadio::Timing::fast()));
     QVERIFY(master.start() && other.start());
-    const QString sameMaster = master.devicePath().replace(QStringLiteral("/pts/"), QStringLiteral("/pts/./"));
-    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(),
-                                      QStringLiteral("--port"), other.devicePath(), QStringLiteral("--port"), sameMaster});
+    const QString sameMaster =
+        master.devicePath().replace(QStringLiteral("/pts/"), QStringLiteral("/pts/./"));
+    const RunResult r =
+        runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(),
+                      QStringLiteral("--port"), other.devicePath(), QStringLiteral("--port"), sameMaster});
     QCOMPARE(r.code, 2);
-    QVERIFY2(r.err.contains(QStringLiteral("the master radio is only read, never written")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("the master radio is only read, never written")),
+             qPrintable(r.err));
     QCOMPARE(master.bytesToRadio(), QByteArray());
     QCOMPARE(other.bytesToRadio(), QByteArray());
     // A plan file beside --from-port says two things at once.
@@ -111,8 +116,8 @@ void TestCliClone::silentMasterWritesNothing()
     PtyRadioServer master(SimulatedRadio(SimulatedRadio::Timing::fast(), deaf));
     PtyRadioServer other(SimulatedRadio(SimulatedRadio::Timing::fast()));
     QVERIFY(master.start() && other.start());
-    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(),
-                                      QStringLiteral("--port"), other.devicePath()});
+    const RunResult r = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"),
+                                      master.devicePath(), QStringLiteral("--port"), other.devicePath()});
     QCOMPARE(r.code, 1);
     QCOMPARE(other.bytesToRadio(), QByteArray());
 }
