@@ -2,6 +2,7 @@
 
 #include "codec/frequencytext.h"
 #include "codec/radiodocument.h"
+#include "codec/tonetable.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -25,14 +26,15 @@ std::optional<quint32> countOf(const QString &text)
     return count.value;
 }
 
+// A tone as the user reads it: off in the user's language, a tone as the radio names it.
+QString shownTone(const QString &tone)
+{
+    return isOffTone(tone) ? OptionLists::shownEntry(QStringLiteral("OFF")) : tone;
+}
+
 QString mhz(quint32 count)
 {
     return Frequency::textOf(count);
-}
-
-bool isOff(const QString &tone)
-{
-    return tone.isEmpty() || tone == QLatin1String("0FF") || tone == QLatin1String("OFF");
 }
 
 // The steps channels are laid out on: 5 kHz and 6.25 kHz (of which 12.5 kHz is one), in 10 Hz counts.
@@ -314,17 +316,15 @@ private:
             const QString firstDecode = cell(first, ChannelColumn::Decode);
             for (const int row : rows) {
                 const QString &decode = cell(row, ChannelColumn::Decode);
-                if (row != first && decode != firstDecode && !(isOff(decode) && isOff(firstDecode)))
+                if (row != first && decode != firstDecode && !(isOffTone(decode) && isOffTone(firstDecode)))
                     add(Severity::Note, Kind::DecodeTonesDiffer, row, ChannelColumn::Decode,
                         QCoreApplication::translate(
                             "PlanCheck",
                             "Channel %1 receives the same frequency with decode %2, this one with %3; "
                             "check that both are meant.")
                             .arg(first)
-                            .arg(isOff(firstDecode) ? OptionLists::shownEntry(QStringLiteral("OFF"))
-                                                    : firstDecode,
-                                 isOff(decode) ? OptionLists::shownEntry(QStringLiteral("OFF")) : decode));
-                if (!isOff(decode) && isOff(cell(row, ChannelColumn::Encode)))
+                            .arg(shownTone(firstDecode), shownTone(decode)));
+                if (!isOffTone(decode) && isOffTone(cell(row, ChannelColumn::Encode)))
                     add(Severity::Warning, Kind::DecodeWithoutEncode, row, ChannelColumn::Encode,
                         QCoreApplication::translate(
                             "PlanCheck",

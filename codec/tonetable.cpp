@@ -111,10 +111,15 @@ const QStringList &entries()
 
 } // namespace ToneTable
 
+bool isOffTone(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0FF") || text == QLatin1String("OFF");
+}
+
 bool hasToneCode(const QString &text)
 {
     if (text.isEmpty() || text.size() == 3)
-        return text.isEmpty() || text == QStringLiteral("0FF") || text == QStringLiteral("OFF");
+        return isOffTone(text);
     const QString code = codeByLength(text);
     return HexText::isUpperHex(code) && code != kOffCode && decodeTone(code, QString()) == text;
 }

@@ -21,6 +21,9 @@ int entryIndexOf(QStringView code);
 
 } // namespace ToneTable
 
+// True for the texts that mean no tone: "", "0FF" (the lists' spelling, with a zero) and "OFF".
+bool isOffTone(const QString &text);
+
 // Text to its 4-digit radio code: "0FF" / "OFF" / "" give "FFFF", "67.0HZ" gives "0670",
 // "100.0HZ" "1000", "D023N" "8023", "D023I" "C023". A text that has no code gives "FFFF" too (not
 // set), so a block always stays whole; hasToneCode() tells the two apart.

@@ -161,20 +161,13 @@ bool FileCommands::loadFile(const QString &path)
         return false;
     }
     // The plan's licence profile comes with it: a JSON plan may carry one, the other files none.
-    LicenceProfile licence;
-    if (DocumentFile::formatOf(path) == DocumentFile::Format::Json) {
-        const Result<QByteArray> bytes =
-            readWholeFile(path, DocumentFile::readLimit(DocumentFile::Format::Json));
-        const Result<std::optional<LicenceProfile>> carried =
-            bytes.ok() ? LicenceFile::readFromPlan(bytes.value) : Result<std::optional<LicenceProfile>>{};
-        if (!carried.ok()) {
-            showMessage(carried.error);
-            return false;
-        }
-        licence = carried.value.value_or(LicenceProfile{});
+    const Result<std::optional<LicenceProfile>> licence = LicenceFile::loadFromPlan(path);
+    if (!licence.ok()) {
+        showMessage(licence.error);
+        return false;
     }
     store->replaceDocument(document, tr("Open %1").arg(shownName(path)));
-    store->setLicence(licence);
+    store->setLicence(licence.value.value_or(LicenceProfile{}));
     m_window.window->statusBar()->clearMessage(); // what it said was about the plan that has gone
     RecentFiles().add(path);
     if (DocumentFile::formatOf(path) == DocumentFile::Format::Csv) {
