@@ -12,6 +12,8 @@
 #include "transfer/fleetrun.h"
 #include "transfer/transferservice.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -48,6 +50,7 @@ struct LinkArguments {
     bool partial = false; // write: take a .dat file that is not whole
     QString licencePath;  // write: the licence profile to check the plan against
     QString fromPort;     // write: the master radio whose memory goes into the others; read only
+    JobLog::Job job;      // write: what the job log says of the job besides each radio
 };
 
 bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
@@ -73,6 +76,10 @@ bool parse(const QStringList &args, LinkArguments &parsed, QTextStream &err)
         } else if (a == QStringLiteral("--licence")) {
             if (!value(&parsed.licencePath))
                 return false;
+        } else if (a == QStringLiteral("--operator")) {
+            if (!value(&parsed.job.operatorName))
+                return false;
+            parsed.job.operatorName = parsed.job.operatorName.trimmed();
         } else if (a == QStringLiteral("--from-port")) {
             if (!value(&parsed.fromPort))
                 return false;
@@ -160,6 +167,8 @@ bool singleRadio(const LinkArguments &parsed, QTextStream &err)
         return refuse(QStringLiteral("--repeat"));
     if (!parsed.logPath.isEmpty())
         return refuse(QStringLiteral("--log"));
+    if (!parsed.job.operatorName.isEmpty())
+        return refuse(QStringLiteral("--operator"));
     if (parsed.write.changedOnly)
         return refuse(QStringLiteral("--changed-only"));
     if (!parsed.write.backupRead)
@@ -348,6 +357,20 @@ private:
     std::mutex m_mutex;
 };
 
+// Each port's adapter as the system names it, for the job log; "" for a port it does not list.
+QStringList adapterNames(const QStringList &ports)
+{
+    const QList<SerialPorts::PortInfo> known = g_listPorts();
+    QStringList names;
+    for (const QString &port : ports) {
+        const auto found =
+            std::find_if(known.cbegin(), known.cend(),
+                         [&port](const SerialPorts::PortInfo &info) { return info.name == port; });
+        names << (found == known.cend() ? QString() : found->description);
+    }
+    return names;
+}
+
 // What was done to one radio of a fleet: the warning, the summary or the failure, and a log line
 // that could not be added.
 QString radioAccount(const RadioDone &done, const QString &logPath)
@@ -368,9 +391,11 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     options.write = parsed.write;
     options.repeat = parsed.repeat;
     options.logPath = parsed.logPath;
+    options.job = parsed.job;
+    options.adapters = adapterNames(parsed.ports);
     options.backupFolder = g_backupFolder;
     if (!options.logPath.isEmpty()) {
-        if (const Status log = FleetLog(options.logPath).check(); !log.ok()) {
+        if (const Status log = JobLog::check(options.logPath); !log.ok()) {
             err << kProgram << ": " << displayPath(options.logPath) << ": " << log.error << "\n";
             return FileError;
         }
@@ -403,7 +428,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
     std::vector<QStringList> accounts(static_cast<size_t>(parsed.ports.size()));
     std::atomic_bool logLost = false;
     fleet.onRadio = [&](const RadioDone &done) {
-        progress.show(done.port, FleetLog::resultWord(done.result));
+        progress.show(done.port, JobRecorder::resultWord(done.result));
         QString text = radioAccount(done, parsed.logPath);
         if (!done.logError.isEmpty())
             logLost = true;
@@ -432,7 +457,7 @@ int writeFleet(const LinkArguments &parsed, const RadioImage &image, QTextStream
             say(shown.at(port), text);
         for (const LinkResult &r : results.at(port)) {
             allOk = allOk && r.ok();
-            rows << QStringList{QString::number(rows.size()), shown.at(port), FleetLog::resultWord(r),
+            rows << QStringList{QString::number(rows.size()), shown.at(port), JobRecorder::resultWord(r),
                                 QString::number(static_cast<double>(r.elapsedMs) / 1000.0, 'f', 1),
                                 r.checked ? QStringLiteral("yes") : QStringLiteral("no")};
         }
@@ -548,6 +573,10 @@ int checkLicence(const QString &planPath, const RadioDocument &document, LinkArg
     std::optional<LicenceProfile> licence;
     if (const int loaded = loadLicence(planPath, parsed.licencePath, licence, err); loaded != Success)
         return loaded;
+    if (licence) {
+        parsed.job.customer = licence->customer;
+        parsed.job.licence = licence->number;
+    }
     QList<PlanCheck::Finding> errors =
         PlanCheck::check(document, licence ? &*licence : nullptr, QDate::currentDate());
     errors.removeIf([](const PlanCheck::Finding &f) { return f.severity != PlanCheck::Severity::Error; });
@@ -592,8 +621,10 @@ int write(const QStringList &args, QTextStream &out, QTextStream &err)
             return read;
         document = RadioDocument::startup();
         decodeImage(image, document);
+        parsed.job.plan = JobLog::kFromPort + parsed.fromPort;
     } else {
         planPath = parsed.positional.first();
+        parsed.job.plan = QFileInfo(planPath).absoluteFilePath();
         if (const int loaded = loadDocument(planPath, document, err, parsed.partial); loaded != Success)
             return loaded;
         const Result<RadioImage> encoded = encodeImage(document);

@@ -200,7 +200,7 @@ void FleetDialog::start()
     options.logPath = m_log->text().trimmed();
     options.backupFolder = m_backupFolder;
     if (!options.logPath.isEmpty()) {
-        if (const Status log = FleetLog(options.logPath).check(); !log.ok()) {
+        if (const Status log = JobLog::check(options.logPath); !log.ok()) {
             m_status->setText(tr("The log file %1 cannot be written: %2").arg(options.logPath, log.error));
             return;
         }

@@ -58,6 +58,7 @@ struct LinkResult {
     QString summary;    // what a command that succeeded did: port, blocks, seconds
     QString warning;    // from the caller's step before the first block was written
     QString heldBackup; // where what the radio held before a write is kept; "" when none was kept
+    QString heldSha256; // of what the radio held before a write, as .dat bytes; "" when it was not read
 
     bool ok() const { return status == Ok; }
     // False when the port itself could not be had: nothing reached any radio.

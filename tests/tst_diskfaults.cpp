@@ -9,9 +9,10 @@
 #include "documentfixtures.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
+#include "files/joblog.h"
 #include "filesizelimit.h"
 #include "simulatedtransport.h"
-#include "transfer/fleetrun.h"
+#include "transfer/jobrecorder.h"
 #include "transfer/transferservice.h"
 
 #include <QDir>
@@ -60,7 +61,8 @@ QString logLine(const QString &port)
 {
     LinkResult ok;
     ok.elapsedMs = 400;
-    return FleetLog::line(QDateTime::currentDateTimeUtc(), port, ok, QString(64, QLatin1Char('a')));
+    return JobLog::line({JobLog::Job{.version = QStringLiteral(RADIOPROG_VERSION)},
+                         JobRecorder::radio(port, QString(), ok, QDateTime::currentDateTimeUtc())});
 }
 
 } // namespace
@@ -68,6 +70,7 @@ QString logLine(const QString &port)
 // Where a log's name leads, and what is there.
 enum class LogTarget {
     File,
+    ForeignFile, // a file that is not a job log
     NewName,
     LinkToNewName,
     Fifo,
@@ -215,6 +218,8 @@ QString TestDiskFaults::logAt(LogTarget target)
     const QString log = path(QStringLiteral("fleet.csv"));
     switch (target) {
     case LogTarget::File:
+        return writeAll(log, JobLog::header().toUtf8() + "\nearlier line\n") ? log : QString();
+    case LogTarget::ForeignFile:
         return writeAll(log, "earlier line\n") ? log : QString();
     case LogTarget::NewName:
         return log;
@@ -247,6 +252,11 @@ void TestDiskFaults::logMustBeAppendableFile_data()
 
     QTest::newRow("a log from before") << LogTarget::File << QString();
     QTest::newRow("a new name") << LogTarget::NewName << QString();
+    QTest::newRow("a file of another kind")
+        << LogTarget::ForeignFile
+        << QStringLiteral(
+               "it is not a radioprog job log (its first line is not the log's header), so no line "
+               "is added to it; choose a new file");
     QTest::newRow("a link to a new name") << LogTarget::LinkToNewName << QString();
     QTest::newRow("a FIFO with no reader")
         << LogTarget::Fifo << QStringLiteral("it is a pipe (FIFO), not a regular file");
@@ -275,19 +285,21 @@ void TestDiskFaults::logMustBeAppendableFile()
     const QByteArray before = QFileInfo(log).isFile() ? readAll(log) : QByteArray();
     const bool existed = QFileInfo::exists(log);
 
-    FleetLog fleetLog(log);
+    JobRecorder fleetLog(log, {});
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(fleetLog.check().error, refusal);
     QCOMPARE(QFileInfo::exists(log), existed);
     LinkResult ok;
-    QCOMPARE(fleetLog.append(QStringLiteral("/dev/pts/1"), ok, QString()).error, refusal);
+    QCOMPARE(fleetLog.append(QStringLiteral("/dev/pts/1"), QString(), ok).error, refusal);
     QVERIFY2(timer.elapsed() < 2000, "waited on the log");
     if (refusal.isEmpty()) {
         const QByteArray after = readAll(log);
         QVERIFY(after.startsWith(before));
         QVERIFY(after.endsWith("\n"));
-        QCOMPARE(after.count('\n'), before.count('\n') + 1);
+        // A new log starts with its header.
+        QCOMPARE(after.count('\n'), before.count('\n') + (existed ? 1 : 2));
+        QVERIFY(after.startsWith(JobLog::header().toUtf8() + '\n'));
         return;
     }
     const QString plan = path(QStringLiteral("plan.dat"));
@@ -316,24 +328,24 @@ void TestDiskFaults::logLineWholeOrNothing()
     QFETCH(qint64, room);
     const QString log = logAt(LogTarget::File);
     const QByteArray before = readAll(log);
-    FleetLog fleetLog(log);
+    JobRecorder fleetLog(log, {});
     LinkResult ok;
     ok.elapsedMs = 400;
     const QString port = QStringLiteral("/dev/pts/1");
     {
         const FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
         QVERIFY(limit.ok());
-        QCOMPARE(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).error,
-                 QStringLiteral("File too large"));
+        QCOMPARE(fleetLog.append(port, QString(), ok).error, QStringLiteral("File too large"));
     }
     QCOMPARE(readAll(log), before);
-    QVERIFY(fleetLog.append(port, ok, QString(64, QLatin1Char('a'))).ok());
+    QVERIFY(fleetLog.append(port, QString(), ok).ok());
     const QList<QByteArray> lines = readAll(log).split('\n');
-    QCOMPARE(lines.size(), 3); // the earlier line, the new one, and nothing after the last line end
+    // The header, the earlier line, the new one, and nothing after the last line end.
+    QCOMPARE(lines.size(), 4);
     QVERIFY2(
-        lines.at(1).startsWith(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-")).toUtf8()),
-        lines.at(1).constData());
-    QVERIFY(lines.at(1).endsWith(QByteArray(64, 'a') + ",")); // and no override reason
+        lines.at(2).startsWith(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-")).toUtf8()),
+        lines.at(2).constData());
+    QVERIFY(lines.at(2).endsWith(QByteArray(",") + RADIOPROG_VERSION));
 }
 
 void TestDiskFaults::imageFolderSaysWhyAndWhatToDo_data()

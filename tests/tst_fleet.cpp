@@ -11,6 +11,7 @@
 #include "editor/transferdialog.h"
 #include "files/backups.h"
 #include "files/datfile.h"
+#include "files/joblog.h"
 #include "filesizelimit.h"
 #include "link/serialports.h"
 #include "sim/ptyradioserver.h"
@@ -390,6 +391,11 @@ private slots:
         FleetOptions options;
         options.backupFolder = path(QStringLiteral("backups"));
         options.logPath = path(QStringLiteral("%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        options.job.operatorName = QStringLiteral("Wang Fang");
+        options.job.customer = QStringLiteral("Harbour Taxis");
+        options.job.plan = QStringLiteral("/plans/taxis.dat");
+        for (qsizetype port = 1; port <= ports.size(); ++port)
+            options.adapters << QStringLiteral("Adapter %1").arg(port);
         FleetRun fleet(ports, plan(), options);
         fleet.setTransportMaker([&](int port) {
             Line &line = *lines[size_t(port)];
@@ -402,7 +408,7 @@ private slots:
         QStringList got;
         for (qsizetype port = 0; port < results.size(); ++port) {
             QCOMPARE(results.at(port).size(), 1);
-            got << FleetLog::resultWord(results.at(port).first());
+            got << JobRecorder::resultWord(results.at(port).first());
             // A failure on one port neither stops nor slows another: each healthy radio took what a
             // radio alone takes.
             if (expected.at(port) == QStringLiteral("ok")) {
@@ -411,20 +417,38 @@ private slots:
             }
         }
         QCOMPARE(got, expected);
-        const QStringList log = linesOf(options.logPath);
-        QCOMPARE(log.size(), ports.size());
+        // The job log: its header, then a line per radio with the job's words and what the radio
+        // held before, whose hash is that of its backup.
+        QCOMPARE(linesOf(options.logPath).first(), JobLog::header());
+        const Result<JobLog::Read> log = JobLog::load(options.logPath);
+        QVERIFY2(log.ok(), qPrintable(log.error));
+        QVERIFY(log.value.skipped.isEmpty());
+        QCOMPARE(log.value.entries.size(), ports.size());
         const QString sha = QString::fromLatin1(
             QCryptographicHash::hash(plan().toDatBytes(), QCryptographicHash::Sha256).toHex());
-        for (const QString &line : log) {
-            const QStringList fields = line.split(QLatin1Char(','));
-            QCOMPARE(fields.size(), 7);
-            QVERIFY(QDateTime::fromString(fields.at(0), Qt::ISODate).isValid());
-            QVERIFY(ports.contains(fields.at(1)));
-            QCOMPARE(fields.at(2), expected.at(ports.indexOf(fields.at(1))));
-            QCOMPARE(fields.at(4),
-                     fields.at(2) == QStringLiteral("ok") ? QStringLiteral("yes") : QStringLiteral("no"));
-            QCOMPARE(fields.at(5), sha);
-            QCOMPARE(fields.at(6), QString()); // no licence check overridden
+        for (const JobLog::Entry &entry : log.value.entries) {
+            QCOMPARE(entry.job.id, log.value.entries.first().job.id);
+            QCOMPARE(entry.job.operatorName, QStringLiteral("Wang Fang"));
+            QCOMPARE(entry.job.customer, QStringLiteral("Harbour Taxis"));
+            QCOMPARE(entry.job.plan, QStringLiteral("/plans/taxis.dat"));
+            QCOMPARE(entry.job.planSha256, sha);
+            QCOMPARE(entry.job.overrideReason, QString()); // no licence check overridden
+            QCOMPARE(entry.job.version, QStringLiteral(RADIOPROG_VERSION));
+            QVERIFY(qAbs(entry.radio.time.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+            const qsizetype port = ports.indexOf(entry.radio.port);
+            QVERIFY(port >= 0);
+            QCOMPARE(entry.radio.adapter, QStringLiteral("Adapter %1").arg(port + 1));
+            QCOMPARE(entry.radio.result, expected.at(port));
+            QCOMPARE(entry.radio.checked, entry.radio.result == QStringLiteral("ok"));
+            if (entry.radio.result != QStringLiteral("ok"))
+                continue;
+            QCOMPARE(entry.radio.beforeSha256, results.at(port).first().heldSha256);
+            QVERIFY(entry.radio.beforeBackup.startsWith(options.backupFolder));
+            QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(bytesOf(entry.radio.beforeBackup),
+                                                                  QCryptographicHash::Sha256)
+                                             .toHex()),
+                     entry.radio.beforeSha256);
+            QVERIFY(entry.radio.beforeSha256 != sha); // the radios held something else before
         }
     }
 
@@ -621,7 +645,7 @@ private slots:
         std::atomic_bool watching = true;
         std::thread user([&] {
             const auto waitForLines = [&](int count) {
-                for (int i = 0; i < 1000 && watching && linesOf(log).size() < count; ++i)
+                for (int i = 0; i < 1000 && watching && linesOf(log).size() < count + 1; ++i)
                     QThread::msleep(10);
             };
             waitForLines(1);
@@ -638,7 +662,7 @@ private slots:
         watching = false;
         user.join();
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QCOMPARE(linesOf(log).size(), 2);
+        QCOMPARE(linesOf(log).size(), 3); // the header and a line a radio
         QVERIFY(r.err.contains(QStringLiteral("radio 2 (2 in all): Wrote 135 blocks")));
         QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
     }
@@ -727,41 +751,6 @@ private slots:
         QCOMPARE(server.bytesToRadio(), QByteArray());
     }
 
-    // A spreadsheet opening the log shows a port's name and an override's reason as text, never
-    // runs them as a formula.
-    void logLineShowsPortsAsText_data()
-    {
-        QTest::addColumn<QString>("port");
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("reason");
-        QTest::addColumn<QString>("reasonCell");
-        QTest::newRow("device") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0")
-                                << QString() << QString();
-        QTest::newRow("DDE") << QStringLiteral("=cmd|'/C x'!A0") << QStringLiteral("'=cmd|'/C x'!A0")
-                             << QString() << QString();
-        QTest::newRow("minus") << QStringLiteral("-1+1") << QStringLiteral("'-1+1") << QString() << QString();
-        QTest::newRow("tab, quoted for its comma")
-            << QStringLiteral("\t@a,b") << QStringLiteral("\"'\t@a,b\"") << QString() << QString();
-        QTest::newRow("reason") << QStringLiteral("COM3") << QStringLiteral("COM3")
-                                << QStringLiteral("Test site, licence applied for")
-                                << QStringLiteral("\"Test site, licence applied for\"");
-        QTest::newRow("reason as a formula")
-            << QStringLiteral("COM3") << QStringLiteral("COM3") << QStringLiteral("=HYPERLINK(1)")
-            << QStringLiteral("'=HYPERLINK(1)");
-    }
-    void logLineShowsPortsAsText()
-    {
-        QFETCH(QString, port);
-        QFETCH(QString, cell);
-        QFETCH(QString, reason);
-        QFETCH(QString, reasonCell);
-        LinkResult result;
-        result.elapsedMs = 400;
-        const QString line = FleetLog::line(QDateTime::fromSecsSinceEpoch(0, Qt::UTC), port, result,
-                                            QStringLiteral("ab"), reason);
-        QCOMPARE(line, QStringLiteral("1970-01-01T00:00:00Z,%1,ok,0.4,no,ab,%2\n").arg(cell, reasonCell));
-    }
-
     // A log that cannot be written is refused before any radio is touched.
     void cliRefusesALogItCannotWrite()
     {
@@ -796,7 +785,8 @@ private slots:
         constexpr qsizetype kFull = 8192;
         QFile filled(log);
         QVERIFY(filled.open(QIODevice::WriteOnly));
-        QCOMPARE(filled.write(QByteArray(kFull - 1, 'x') + '\n'), kFull);
+        const QByteArray header = JobLog::header().toUtf8() + '\n';
+        QCOMPARE(filled.write(header + QByteArray(kFull - header.size() - 1, 'x') + '\n'), kFull);
         filled.close();
         const QString plan = planFile();
         PtyRadios radios(words(secondSilent ? "healthy silent" : "healthy healthy"));

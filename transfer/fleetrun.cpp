@@ -1,55 +1,20 @@
 #include "transfer/fleetrun.h"
 
-#include "files/atomicfile.h"
-#include "files/csvdocument.h"
 #include "transfer/transferservice.h"
 
-#include <QCryptographicHash>
 #include <QThread>
 #include <vector>
 
-QString FleetLog::resultWord(const LinkResult &result)
-{
-    if (result.ok())
-        return QStringLiteral("ok");
-    return result.status == LinkResult::Cancelled ? QStringLiteral("cancelled") : QStringLiteral("failed");
-}
-
-QString FleetLog::line(const QDateTime &time, const QString &port, const LinkResult &result,
-                       const QString &imageSha256, const QString &overrideReason)
-{
-    const QStringList fields{time.toUTC().toString(Qt::ISODate),
-                             CsvDocument::quotedField(CsvDocument::textCell(port)),
-                             resultWord(result),
-                             QString::number(static_cast<double>(result.elapsedMs) / 1000.0, 'f', 1),
-                             result.checked ? QStringLiteral("yes") : QStringLiteral("no"),
-                             imageSha256,
-                             CsvDocument::quotedField(CsvDocument::textCell(overrideReason))};
-    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-}
-
-Status FleetLog::check() const
-{
-    return checkAppendable(m_path);
-}
-
-Status FleetLog::append(const QString &port, const LinkResult &result, const QString &imageSha256)
-{
-    const QByteArray bytes =
-        line(QDateTime::currentDateTimeUtc(), port, result, imageSha256, m_overrideReason).toUtf8();
-    std::lock_guard lock(m_mutex);
-    // A line is either there whole or not at all: the next run's lines start on a line of their own.
-    return appendWhole(m_path, bytes);
-}
-
 FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)
-    : m_ports(ports), m_image(image), m_options(options),
-      m_sha256(QString::fromLatin1(
-          QCryptographicHash::hash(image.toDatBytes(), QCryptographicHash::Sha256).toHex())),
+    : m_ports(ports), m_image(image), m_options(options), m_sha256(JobRecorder::sha256(image)),
       m_makeTransport([this](int port) { return makeTransport(m_ports.at(port)); })
 {
-    if (!options.logPath.isEmpty())
-        m_log = std::make_unique<FleetLog>(options.logPath, options.write.overrideReason);
+    if (!options.logPath.isEmpty()) {
+        JobLog::Job job = options.job;
+        job.planSha256 = m_sha256;
+        job.overrideReason = options.write.overrideReason;
+        m_log = std::make_unique<JobRecorder>(options.logPath, job);
+    }
 }
 
 QList<QList<LinkResult>> FleetRun::run()
@@ -96,7 +61,7 @@ QList<LinkResult> FleetRun::runPort(int index)
         results << result;
         RadioDone done{index, static_cast<int>(results.size()), result, QString()};
         if (m_log)
-            done.logError = m_log->append(label, result, m_sha256).error;
+            done.logError = m_log->append(label, m_options.adapters.value(index), result).error;
         if (onRadio)
             onRadio(done);
         // A port that would not open stays so; without repeat there is no next radio.

@@ -3,6 +3,7 @@
 #include "codec/radioimage.h"
 #include "codec/result.h"
 #include "link/radiolink.h"
+#include "transfer/jobrecorder.h"
 #include "transfer/radiowriter.h"
 #include "transfer/transferservice.h"
 
@@ -21,7 +22,9 @@ struct FleetOptions {
     LinkOptions link;
     RadioWriteOptions write;
     bool repeat = false;  // after each radio, wait for the next one on the same port, until stopped
-    QString logPath;      // one CSV line per radio is appended here; "" for none
+    QString logPath;      // the job log: one line per radio is appended here; "" for none
+    JobLog::Job job;      // what the log says of the job; its plan's SHA-256 is the image's
+    QStringList adapters; // each port's adapter as the system names it, for the log; "" unknown
     QString backupFolder; // "" for the user's
 };
 
@@ -31,32 +34,6 @@ struct RadioDone {
     int number = 0; // 1 for the first radio on that port
     LinkResult result;
     QString logError; // why its line could not be added to the log; "" when it was, or there is none
-};
-
-// The record of a fleet: one CSV line per radio (time, port, result, seconds, checked, the SHA-256
-// of the image written, the reason the licence check was overridden or nothing), each appended and flushed at
-// once, so that a crash or a pulled plug loses no line. Safe to use from every port's thread.
-class FleetLog {
-public:
-    // overrideReason: why the plan went into the radios against the licence check; "" when not.
-    explicit FleetLog(const QString &path, const QString &overrideReason = {})
-        : m_path(path), m_overrideReason(overrideReason)
-    {
-    }
-
-    // Whether the file can be appended to; refused with the system's words.
-    Status check() const;
-    // Refused with why the line could not be added.
-    Status append(const QString &port, const LinkResult &result, const QString &imageSha256);
-
-    static QString line(const QDateTime &time, const QString &port, const LinkResult &result,
-                        const QString &imageSha256, const QString &overrideReason = {});
-    static QString resultWord(const LinkResult &result); // "ok", "failed" or "cancelled"
-
-private:
-    QString m_path;
-    QString m_overrideReason;
-    std::mutex m_mutex;
 };
 
 // Writes one image to the radios on several ports at the same time, each port in a thread of its
@@ -93,6 +70,8 @@ public:
 
     // The SHA-256 of the image's .dat bytes, as the log gives it.
     QString imageSha256() const { return m_sha256; }
+    // The log's recorder; nullptr without a log.
+    const JobRecorder *recorder() const { return m_log.get(); }
 
 private:
     QList<LinkResult> runPort(int index);
@@ -104,7 +83,7 @@ private:
     QString m_sha256;
     TransportMaker m_makeTransport;
     std::function<void(int, TransferService &)> m_prepare;
-    std::unique_ptr<FleetLog> m_log;
+    std::unique_ptr<JobRecorder> m_log;
     TransferService::SharedBackup m_writtenBackup; // the image is kept once for every radio
     std::atomic_bool m_stop = false;
 };

@@ -4,6 +4,7 @@
 #include "files/atomicfile.h"
 #include "files/backups.h"
 #include "files/displaytext.h"
+#include "transfer/jobrecorder.h"
 
 #include <QCoreApplication>
 
@@ -25,8 +26,10 @@ TransferService::TransferService(Transport &transport, LinkOptions options, Radi
         return said;
     });
     // What the radio held before the write is all that is left of it after.
-    m_writer.setHeldBeforeWriting(
-        [this](const RadioImage &held) { return keepBackup(held, QStringLiteral("held"), &m_heldBackup); });
+    m_writer.setHeldBeforeWriting([this](const RadioImage &held) {
+        m_heldSha256 = JobRecorder::sha256(held);
+        return keepBackup(held, QStringLiteral("held"), &m_heldBackup);
+    });
 }
 
 QString TransferService::shownPort(const QString &port)
@@ -63,6 +66,7 @@ LinkResult TransferService::withHeldBackup(LinkResult result) const
         QString &account = result.ok() ? result.summary : result.detail;
         account = account.isEmpty() ? overridden : account + QLatin1Char(' ') + overridden;
     }
+    result.heldSha256 = m_heldSha256;
     if (m_heldBackup.isEmpty())
         return result;
     result.heldBackup = m_heldBackup;
@@ -101,6 +105,7 @@ LinkResult TransferService::write(const QString &port, const RadioImage &image)
 {
     labelPort(port);
     m_heldBackup.clear();
+    m_heldSha256.clear();
     return withHeldBackup(m_writer.write(port, image));
 }
 
@@ -108,6 +113,7 @@ LinkResult TransferService::writeNextRadio(const QString &port, const RadioImage
 {
     labelPort(port);
     m_heldBackup.clear();
+    m_heldSha256.clear();
     return withHeldBackup(m_writer.writeNextRadio(port, image));
 }
 

@@ -72,4 +72,5 @@ private:
     QString m_portLabel;
     SharedBackup *m_sharedBackup = nullptr;
     QString m_heldBackup; // of the write running
+    QString m_heldSha256; // of what the radio held, for the write running
 };
