@@ -2,10 +2,12 @@
 
 #include "editor/savename.h"
 #include "editor/transferdialog.h"
+#include "files/atomicfile.h"
 #include "link/serialports.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +34,9 @@ QListWidgetItem *addPortItem(QListWidget *list, const QString &port)
 
 FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWidget *parent)
     : QDialog(parent), m_image(image), m_ports(new QListWidget(this)), m_portName(new QLineEdit(this)),
-      m_addPort(new QPushButton(tr("Add port"), this)), m_verify(TransferDialog::verifyBox(this)),
+      m_addPort(new QPushButton(tr("Add port"), this)),
+      m_cloneBox(new QCheckBox(tr("&Copy the radio on this port into the others (it is only read):"), this)),
+      m_master(new QComboBox(this)), m_verify(TransferDialog::verifyBox(this)),
       m_changedOnly(TransferDialog::changedOnlyBox(this)), m_backupRead(TransferDialog::backupReadBox(this)),
       m_compatible(TransferDialog::compatibleTimingBox(this)),
       m_repeat(new QCheckBox(tr("One radio after another"), this)), m_log(new QLineEdit(this)),
@@ -51,12 +55,23 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     // Enter in the box adds the port; it must not start the run that the default button stands for.
     m_portName->installEventFilter(this);
     m_addPort->setObjectName(QStringLiteral("addPortButton"));
+    m_cloneBox->setObjectName(QStringLiteral("cloneBox"));
+    m_cloneBox->setToolTip(tr("Instead of the plan in the window, what the radio on this port holds is "
+                              "written byte for byte into the radios on the ticked ports. That radio "
+                              "is never written to."));
+    m_master->setObjectName(QStringLiteral("masterPort"));
+    m_master->setEditable(true);
+    m_master->addItems(ports);
+    m_master->setCurrentIndex(-1);
+    m_master->setEnabled(false);
+    m_master->setAccessibleName(tr("The radio to copy"));
+    connect(m_cloneBox, &QCheckBox::toggled, m_master, &QWidget::setEnabled);
     m_addPort->setAutoDefault(false);
     m_repeat->setObjectName(QStringLiteral("repeat"));
     m_repeat->setToolTip(tr("After each radio, waits for the next one on the same port and programs "
                             "it, until Stop. Unplug a radio that is done and plug in the next."));
     m_log->setObjectName(QStringLiteral("fleetLog"));
-    m_log->setPlaceholderText(tr("Log file (one CSV line per radio; optional)"));
+    m_log->setPlaceholderText(tr("Job log file (one line per radio; optional)"));
     m_table->setObjectName(QStringLiteral("fleetResults"));
     m_table->setHorizontalHeaderLabels({tr("Port"), tr("Progress"), tr("Radios"), tr("Result")});
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -107,6 +122,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     addPort->addWidget(m_portName, 1);
     addPort->addWidget(m_addPort);
     layout->addLayout(addPort);
+    auto *clone = new QHBoxLayout;
+    clone->addWidget(m_cloneBox);
+    clone->addWidget(m_master, 1);
+    layout->addLayout(clone);
     layout->addLayout(options);
     layout->addLayout(log);
     layout->addWidget(m_table, 1);
@@ -127,10 +146,46 @@ FleetDialog::~FleetDialog()
 void FleetDialog::setBusy(bool busy)
 {
     for (QWidget *w :
-         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_verify, m_changedOnly,
+         std::initializer_list<QWidget *>{m_ports, m_portName, m_addPort, m_cloneBox, m_verify, m_changedOnly,
                                           m_backupRead, m_compatible, m_repeat, m_log, m_browse, m_start})
         w->setEnabled(!busy);
+    m_master->setEnabled(!busy && m_cloneBox->isChecked());
     m_stop->setEnabled(busy);
+}
+
+void FleetDialog::setJobLog(const QString &defaultPath, const JobLog::Job &job)
+{
+    m_defaultLog = defaultPath;
+    m_job = job;
+    if (!defaultPath.isEmpty())
+        m_log->setPlaceholderText(
+            tr("Job log: %1 unless another file is given").arg(displayPath(defaultPath)));
+}
+
+bool FleetDialog::chooseMaster(const QStringList &devices, FleetOptions &options)
+{
+    const QString label = m_master->currentText().trimmed();
+    if (label.isEmpty()) {
+        m_status->setText(tr("Please choose the port of the radio to copy."));
+        return false;
+    }
+    const Result<QString> device = m_resolve ? m_resolve(label) : Result<QString>{label};
+    if (!device.ok() || device.value.isEmpty()) {
+        m_status->setText(tr("%1 could not be had: %2").arg(label, device.error));
+        return false;
+    }
+    for (const QString &written : devices) {
+        if (SerialPorts::sameDevice(written, device.value)) {
+            m_status->setText(
+                tr("%1 is the radio to copy: it is only read, never written. Untick it.").arg(label));
+            return false;
+        }
+    }
+    options.masterPort = device.value;
+    options.masterLabel = m_describe ? m_describe(label) : label;
+    options.job.plan = JobLog::kFromPort + label;
+    options.checkMaster = m_masterCheck;
+    return true;
 }
 
 void FleetDialog::addTypedPort()
@@ -198,7 +253,15 @@ void FleetDialog::start()
     options.link.pacing = m_compatible->isChecked() ? Pacing::Fixed : Pacing::Adaptive;
     options.repeat = m_repeat->isChecked();
     options.logPath = m_log->text().trimmed();
+    if (options.logPath.isEmpty())
+        options.logPath = m_defaultLog;
     options.backupFolder = m_backupFolder;
+    options.job = m_job;
+    for (const QString &label : labels)
+        options.adapters << (m_adapterOf ? m_adapterOf(label) : QString());
+    if (m_cloneBox->isChecked() && !chooseMaster(devices, options))
+        return;
+    // A log that cannot take the radios' lines stops the run before any radio is touched.
     if (!options.logPath.isEmpty()) {
         if (const Status log = JobLog::check(options.logPath); !log.ok()) {
             m_status->setText(tr("The log file %1 cannot be written: %2").arg(options.logPath, log.error));
@@ -225,10 +288,17 @@ void FleetDialog::start()
     if (m_makeTransport)
         m_fleet->setTransportMaker(m_makeTransport);
     // The callbacks come from the ports' threads; the widgets are changed in this one.
-    m_fleet->onProgress = [this](int port, int done, int total) {
+    m_fleet->onProgress = [this, master = options.masterLabel](int port, int done, int total) {
         QMetaObject::invokeMethod(
             this,
-            [this, port, done, total] {
+            [this, port, done, total, master] {
+                if (port == FleetRun::kMaster) {
+                    m_status->setText(tr("Reading the radio to copy on %1: block %2 of %3")
+                                          .arg(master)
+                                          .arg(done)
+                                          .arg(total));
+                    return;
+                }
                 if (auto *bar = qobject_cast<QProgressBar *>(m_table->cellWidget(port, ProgressColumn))) {
                     bar->setMaximum(total);
                     bar->setValue(done);
@@ -304,6 +374,10 @@ void FleetDialog::runEndedOnAllPorts()
             m_thread = nullptr;
             setBusy(false);
             updateStatus();
+            const LinkResult &master = m_fleet->masterResult();
+            const QString refused = master.ok() ? m_fleet->masterRefusal() : master.text();
+            if (!refused.isEmpty())
+                m_status->setText(refused + QLatin1Char('\n') + tr("Nothing was written to any radio."));
             emit runEnded();
             if (m_closeWhenEnded)
                 QDialog::reject();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,6 +43,20 @@ public:
     void setTransportMaker(FleetRun::TransportMaker maker) { m_makeTransport = std::move(maker); }
     // Why the plan goes out in spite of the plan check's licence errors ("" when it has none).
     void setOverrideReason(const QString &reason) { m_overrideReason = reason; }
+    // The job log the radios are recorded in when the log box is left empty ("" for none), and
+    // what it says of the job.
+    void setJobLog(const QString &defaultPath, const JobLog::Job &job);
+    // A port's adapter as the job log names it; none unless set.
+    void setAdapterOf(std::function<QString(const QString &label)> adapterOf)
+    {
+        m_adapterOf = std::move(adapterOf);
+    }
+    // A clone's check of what the master radio holds, before any radio is written: the words that
+    // stop the writes, "" to go on. None unless set.
+    void setMasterCheck(std::function<QString(const RadioImage &)> check)
+    {
+        m_masterCheck = std::move(check);
+    }
     QString overrideReason() const { return m_overrideReason; }
 
     QListWidget *portList() const { return m_ports; }
@@ -53,6 +68,8 @@ public:
     QPushButton *startButton() const { return m_start; }
     QPushButton *stopButton() const { return m_stop; }
     QLineEdit *logEdit() const { return m_log; }
+    QCheckBox *cloneBox() const { return m_cloneBox; }
+    QComboBox *masterBox() const { return m_master; }
     QLabel *statusLabel() const { return m_status; }
     bool isBusy() const { return m_thread != nullptr; }
     int radiosDone() const { return m_radios; }
@@ -76,6 +93,8 @@ private:
     void stop();
     void runEndedOnAllPorts();
     void showRadio(const RadioDone &done);
+    // The clone's master: its device and label into options, or false having said why not.
+    bool chooseMaster(const QStringList &devices, FleetOptions &options);
     void setBusy(bool busy);
     void updateStatus();
 
@@ -84,10 +103,16 @@ private:
     std::function<QString(const QString &)> m_describe;
     QString m_backupFolder;
     QString m_overrideReason;
+    QString m_defaultLog;
+    JobLog::Job m_job;
+    std::function<QString(const QString &)> m_adapterOf;
+    std::function<QString(const RadioImage &)> m_masterCheck;
     FleetRun::TransportMaker m_makeTransport;
     QListWidget *m_ports;
     QLineEdit *m_portName;
     QPushButton *m_addPort;
+    QCheckBox *m_cloneBox;
+    QComboBox *m_master;
     QCheckBox *m_verify;
     QCheckBox *m_changedOnly;
     QCheckBox *m_backupRead;

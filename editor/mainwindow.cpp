@@ -6,6 +6,7 @@
 #include "editor/differencespanel.h"
 #include "editor/documentstore.h"
 #include "editor/dtmfgrouppage.h"
+#include "editor/jobcommands.h"
 #include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
 #include "editor/planchecker.h"
@@ -68,11 +69,13 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
          [this] { return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() + 1 : 1; },
          [this] { return m_caption; }, [this] { updateCaption(); }, showDifferences});
     updateCaption();
+    m_jobs = new JobCommands(this, m_store, [this] { return m_files->documentFile(); });
     m_radio = new RadioCommands({this, m_store, m_ports, [this] { commitEditors(); },
                                  [this] { return m_files->mayReplaceDocument(); },
                                  [this] { m_files->setDocumentFile(QString()); },
+                                 [this] { return m_plan->checker()->findings(); }, &JobCommands::logPath,
                                  [this] {
-                                     return m_plan->checker()->findings();
+                                     return m_jobs->job();
                                  }});
     m_radio->setWhenIdle([this] {
         if (!m_closeWhenIdle)
@@ -334,6 +337,7 @@ void MainWindow::createMenus()
     m_files->setRecentFilesMenu(recent);
     file->addSeparator();
     file->addActions({action(Command::Print), action(Command::ExportPdf), action(Command::CompareWithFile)});
+    m_jobs->addMenu(file);
     file->addSeparator();
     file->addAction(action(Command::Exit));
 

@@ -14,6 +14,7 @@
 class ChannelGrid;
 class DifferencesPanel;
 class DocumentStore;
+class JobCommands;
 class PlanCommands;
 class QAction;
 class QComboBox;
@@ -165,6 +166,7 @@ private:
     PortChooser *m_ports;
     FileCommands *m_files = nullptr;
     RadioCommands *m_radio = nullptr;
+    JobCommands *m_jobs = nullptr;
     PlanCommands *m_plan = nullptr;
     DifferencesPanel *m_differences = nullptr; // made on the first comparison
     std::array<QAction *, std::size_t(Command::CommandCount)> m_actions{};

@@ -20,6 +20,8 @@ constexpr int kWidestPortBox = 48;
 const QString kLastPortKey = QStringLiteral("link/lastPort");
 // A real port's name in its entry, whose text also names its adapter.
 constexpr int kPortNameRole = Qt::UserRole;
+// A real port's adapter as the system names it, for the job log.
+constexpr int kAdapterRole = Qt::UserRole + 1;
 
 // The port list looks for ports again each time it opens, so that a cable plugged in after the
 // start shows up.
@@ -88,6 +90,14 @@ QString PortChooser::describePort(const QString &port) const
     return isProvidedPort(port) ? m_extraPorts->description(port) : port;
 }
 
+QString PortChooser::adapterOf(const QString &port) const
+{
+    if (isProvidedPort(port))
+        return describePort(port);
+    const int index = m_selector->findData(port, kPortNameRole);
+    return index >= 0 ? m_selector->itemData(index, kAdapterRole).toString() : QString();
+}
+
 Result<QString> PortChooser::deviceOf(const QString &port)
 {
     return isProvidedPort(port) ? m_extraPorts->devicePath(port) : Result<QString>{port};
@@ -139,6 +149,7 @@ void PortChooser::fillPorts(const QList<SerialPorts::PortInfo> &ports)
     qsizetype longest = 0;
     for (const SerialPorts::PortInfo &port : ports) {
         m_selector->addItem(SerialPorts::label(port), port.name);
+        m_selector->setItemData(m_selector->count() - 1, port.description, kAdapterRole);
         if (!port.warning.isEmpty()) {
             const int entry = m_selector->count() - 1;
             m_selector->setItemIcon(entry, warningIcon);

@@ -29,6 +29,9 @@ public:
     QString portLabel() const { return describePort(selectedPort()); }
     QString describePort(const QString &port) const;
     bool isProvidedPort(const QString &port) const;
+    // What the job log names as the port's adapter: the system's name for a listed port's adapter,
+    // a provided port's description; "" for a port the list does not know.
+    QString adapterOf(const QString &port) const;
     // The device a port stands for: a provided port's device, or why it cannot start; a real port
     // itself.
     Result<QString> deviceOf(const QString &port);

@@ -1,5 +1,6 @@
 #include "editor/radiocommands.h"
 
+#include "codec/imagedecoder.h"
 #include "codec/imageencoder.h"
 #include "editor/documentstore.h"
 #include "editor/fleetdialog.h"
@@ -7,6 +8,7 @@
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "editor/usermessage.h"
+#include "files/atomicfile.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -32,7 +34,7 @@ public:
         auto *text =
             new QLabel(found + QStringLiteral("\n\n") +
                            RadioCommands::tr("The plan is written only with a reason, which is kept in "
-                                             "the write's account, the backup's name and the fleet "
+                                             "the write's account, the backup's name and the job "
                                              "log."),
                        this);
         text->setObjectName(QStringLiteral("overrideText"));
@@ -158,6 +160,23 @@ void RadioCommands::reportOutcome(const LinkResult &result)
         UserMessage::show(m_window.window, result.warning);
 }
 
+Result<std::shared_ptr<JobRecorder>> RadioCommands::jobRecorder(const RadioImage &image,
+                                                                const QString &overrideReason) const
+{
+    const QString path = m_window.jobLogPath ? m_window.jobLogPath() : QString();
+    if (path.isEmpty())
+        return {};
+    JobLog::Job job = m_window.job ? m_window.job() : JobLog::Job{};
+    job.planSha256 = JobRecorder::sha256(image);
+    job.overrideReason = overrideReason;
+    auto recorder = std::make_shared<JobRecorder>(path, job);
+    if (const Status log = recorder->check(); !log.ok())
+        return Result<std::shared_ptr<JobRecorder>>::refused(
+            tr("The job log %1 cannot be written: %2\nNothing was written to the radio.")
+                .arg(displayPath(path), log.error));
+    return {recorder};
+}
+
 void RadioCommands::read()
 {
     // A read replaces the whole plan, like Open: unsaved edits are asked about first.
@@ -222,21 +241,39 @@ void RadioCommands::write()
         const QString device = m_window.ports->portToOpen();
         if (device.isEmpty())
             return; // said why; the dialog stays for another port or Cancel
+        // Every write is recorded: a log that cannot take its line stops it before the radio.
+        const Result<std::shared_ptr<JobRecorder>> recorder = jobRecorder(image.value, reason);
+        if (!recorder.ok()) {
+            UserMessage::show(&dialog, recorder.error);
+            dialog.reject();
+            return;
+        }
+        const QString port = m_window.ports->selectedPort();
+        const QString adapter = m_window.ports->adapterOf(port);
         TransferWorker *worker = makeWorker(TransferWorker::Kind::Write, device, linkOptions(dialog));
         worker->setImage(image.value);
         m_lastWrite = writeOptions(dialog, reason);
         worker->setWriteOptions(m_lastWrite);
-        run(worker, &dialog, [this, &dialog](const LinkResult &result, const RadioDocument &) {
-            if (result.status == LinkResult::PortInUse) {
+        run(worker, &dialog,
+            [this, &dialog, log = recorder.value, port, adapter](const LinkResult &result,
+                                                                 const RadioDocument &) {
+                if (log) {
+                    if (const Status added = log->append(port, adapter, result); !added.ok())
+                        UserMessage::show(&dialog,
+                                          tr("The line for this write could not be added to the job log "
+                                             "%1: %2")
+                                              .arg(displayPath(log->path()), added.error));
+                }
+                if (result.status == LinkResult::PortInUse) {
+                    reportOutcome(result);
+                    PromptDialog(result.text(), &dialog).exec();
+                    return;
+                }
+                if (!result.ok())
+                    PromptDialog(result.text(), &dialog).exec();
+                result.ok() ? dialog.accept() : dialog.reject();
                 reportOutcome(result);
-                PromptDialog(result.text(), &dialog).exec();
-                return;
-            }
-            if (!result.ok())
-                PromptDialog(result.text(), &dialog).exec();
-            result.ok() ? dialog.accept() : dialog.reject();
-            reportOutcome(result);
-        });
+            });
     });
     dialog.exec();
 }
@@ -353,6 +390,23 @@ void RadioCommands::programSeveral()
     dialog.setOverrideReason(reason);
     dialog.setResolver([ports](const QString &label) { return ports->deviceOf(label); });
     dialog.setDescriber([ports](const QString &label) { return ports->describePort(label); });
+    dialog.setAdapterOf([ports](const QString &label) { return ports->adapterOf(label); });
+    dialog.setJobLog(m_window.jobLogPath ? m_window.jobLogPath() : QString(),
+                     m_window.job ? m_window.job() : JobLog::Job{});
+    // A radio copied goes through the licence check as the plan does, in the run's thread.
+    if (reason.isEmpty()) {
+        dialog.setMasterCheck([licence = m_window.store->licence()](const RadioImage &held) {
+            RadioDocument document = RadioDocument::startup();
+            decodeImage(held, document);
+            QList<PlanCheck::Finding> errors = PlanCheck::check(document, &licence, QDate::currentDate());
+            errors.removeIf(
+                [](const PlanCheck::Finding &f) { return f.severity != PlanCheck::Severity::Error; });
+            if (errors.isEmpty())
+                return QString();
+            return tr("What the radio to copy holds is against the licence:") + QLatin1Char('\n') +
+                   findingLines(errors);
+        });
+    }
     dialog.exec();
     ports->providedPortsUsed();
     // What the dialog counted outlives it, failures above all.

@@ -4,12 +4,14 @@
 #include "codec/radiodocument.h"
 #include "files/documentdiff.h"
 #include "link/radiolink.h"
+#include "transfer/jobrecorder.h"
 #include "transfer/transferworker.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class DocumentStore;
 class PortChooser;
@@ -36,6 +38,10 @@ public:
         std::function<void()> documentRead;
         // The plan check's findings for the plan as it stands; unset, there are none.
         std::function<QList<PlanCheck::Finding>()> findings = {};
+        // The job log every write is recorded in, "" for none, and what it says of the job: who,
+        // for which customer and licence, from which plan. Unset, writes are not recorded.
+        std::function<QString()> jobLogPath = {};
+        std::function<JobLog::Job()> job = {};
     };
     using ShowDifferences =
         std::function<void(const QList<DocumentDiff::Difference> &, const QString &against)>;
@@ -80,6 +86,11 @@ private:
     bool planCheckAllows(QString *reason);
     // The findings one a line, "Channel 3, TX Freq: ...", the first few of many.
     static QString findingLines(const QList<PlanCheck::Finding> &findings);
+    // The recorder of a write of image, its log found fit to take lines; nullptr when writes are
+    // not recorded. Refused with the words to show when the log cannot take lines: then no radio
+    // may be touched.
+    Result<std::shared_ptr<JobRecorder>> jobRecorder(const RadioImage &image,
+                                                     const QString &overrideReason) const;
     TransferWorker *makeWorker(TransferWorker::Kind kind, const QString &device,
                                const LinkOptions &options) const;
 

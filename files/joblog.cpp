@@ -43,11 +43,6 @@ const char *const kColumnNames[ColumnCount] = {
 // file is refused before it fills the memory.
 constexpr qint64 kReadLimit = 64 * 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JobLog", text);
-}
-
 // Free text goes in as a spreadsheet must not run it.
 QString textField(const QString &text)
 {
@@ -128,7 +123,8 @@ Result<QByteArray> firstLine(const QString &path)
 
 QString notALog()
 {
-    return tr("This is not a radioprog job log: its first line is not the log's header.");
+    return QCoreApplication::translate(
+        "JobLog", "This is not a radioprog job log: its first line is not the log's header.");
 }
 
 } // namespace
@@ -141,9 +137,9 @@ Status check(const QString &path)
     if (!first.ok())
         return Status::refused(first.error);
     if (!first.value.isEmpty() && first.value != header().toUtf8())
-        return Status::refused(
-            tr("it is not a radioprog job log (its first line is not the log's header), so no line is "
-               "added to it; choose a new file"));
+        return Status::refused(QCoreApplication::translate(
+            "JobLog", "it is not a radioprog job log (its first line is not the log's header), so no line is "
+                      "added to it; choose a new file"));
     return {};
 }
 
@@ -182,7 +178,8 @@ Result<Read> parse(const QString &text)
         const QStringList &f = record.fields;
         const QDateTime time = QDateTime::fromString(f.value(Time), Qt::ISODate);
         if (f.size() != ColumnCount || !time.isValid()) {
-            read.skipped << tr("Line %1: not a line of the job log").arg(record.line);
+            read.skipped << QCoreApplication::translate("JobLog", "Line %1: not a line of the job log")
+                                .arg(record.line);
             continue;
         }
         const auto cell = [&f](Column column) {

@@ -3,8 +3,12 @@
 #include "cli/linkverbs.h"
 #include "clirunner.h"
 #include "codec/blockmap.h"
+#include "files/backups.h"
+#include "files/joblog.h"
 #include "sim/ptyradioserver.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,12 +75,31 @@ void TestCliClone::masterGoesIntoEveryRadio()
     QCOMPARE(imageOf(first), held);
 
     first.withRadio([](SimulatedRadio &radio) { radio.eraseMemory(); });
-    const RunResult fleet = runInProcess({QStringLiteral("write"), QStringLiteral("--from-port"),
-                                          master.devicePath(), QStringLiteral("--port"), first.devicePath(),
-                                          QStringLiteral("--port"), second.devicePath()});
+    const QString log = m_dir.filePath(QStringLiteral("clone.csv"));
+    const RunResult fleet = runInProcess(
+        {QStringLiteral("write"), QStringLiteral("--from-port"), master.devicePath(),
+         QStringLiteral("--port"), first.devicePath(), QStringLiteral("--port"), second.devicePath(),
+         QStringLiteral("--log"), log, QStringLiteral("--operator"), QStringLiteral("  Wang Fang ")});
     QCOMPARE(fleet.code, 0);
     QCOMPARE(imageOf(first), held);
     QCOMPARE(imageOf(second), held);
+    // The log names the master as the plan, and what went in is what the master's read kept.
+    const QString readBackup = Backups::list(m_dir.filePath(QStringLiteral("backups")))
+                                   .filter(QStringLiteral("-read.dat"))
+                                   .constFirst();
+    QFile kept(readBackup);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QString keptSha =
+        QString::fromLatin1(QCryptographicHash::hash(kept.readAll(), QCryptographicHash::Sha256).toHex());
+    const Result<JobLog::Read> logged = JobLog::load(log);
+    QVERIFY2(logged.ok(), qPrintable(logged.error));
+    QCOMPARE(logged.value.entries.size(), 2);
+    for (const JobLog::Entry &entry : logged.value.entries) {
+        QCOMPARE(entry.job.plan, JobLog::kFromPort + master.devicePath());
+        QCOMPARE(entry.job.planSha256, keptSha);
+        QCOMPARE(entry.job.operatorName, QStringLiteral("Wang Fang"));
+        QCOMPARE(entry.radio.result, QStringLiteral("ok"));
+    }
     // The master was read twice and written never.
     QCOMPARE(imageOf(master), held);
     QVERIFY2(master.bytesToRadio().size() <= 2 * kMostAReadSends,

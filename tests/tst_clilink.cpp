@@ -409,8 +409,8 @@ private slots:
             QFile file(log);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QList<QByteArray> lines = file.readAll().split('\n');
-            QCOMPARE(lines.size(), 2);
-            QVERIFY2(lines.first().contains(",cancelled,"), lines.first().constData());
+            QCOMPARE(lines.size(), 3); // the header, the radio's line, and nothing after its end
+            QVERIFY2(lines.at(1).contains(",cancelled,"), lines.at(1).constData());
         }
         struct sigaction after {};
         sigaction(signal, nullptr, &after);

@@ -6,6 +6,7 @@
 #include "codec/blockmap.h"
 #include "codec/imageencoder.h"
 #include "files/backups.h"
+#include "files/joblog.h"
 #include "sim/ptyradioserver.h"
 
 #include <QDir>
@@ -220,12 +221,17 @@ void TestCliPlanCheck::fleetLogKeepsTheReason()
                       QStringLiteral("--port"), second.devicePath(), planPath, QStringLiteral("--log"), log,
                       QStringLiteral("--override"), QStringLiteral("Demo, one day")});
     QCOMPARE(r.code, 0);
-    QFile f(log);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    for (const QString &line : lines)
-        QVERIFY2(line.endsWith(QStringLiteral(",\"Demo, one day\"")), qPrintable(line));
+    // Each radio's line has the reason, and the customer and licence of the plan's profile.
+    const Result<JobLog::Read> logged = JobLog::load(log);
+    QVERIFY2(logged.ok(), qPrintable(logged.error));
+    QCOMPARE(logged.value.entries.size(), 2);
+    for (const JobLog::Entry &entry : logged.value.entries) {
+        QCOMPARE(entry.job.overrideReason, QStringLiteral("Demo, one day"));
+        QCOMPARE(entry.job.customer, QStringLiteral("Acme"));
+        QCOMPARE(entry.job.licence, QStringLiteral("L-1234"));
+        QCOMPARE(entry.job.plan, planPath);
+        QCOMPARE(entry.job.operatorName, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliPlanCheck)

@@ -309,7 +309,7 @@ void TestCsvDocument::writeGuardsFormulas()
     QCOMPARE(back.channels.text(1, ChannelColumn::Transmit), c.tx);
 }
 
-// The same rule for any cell of free text (the fleet log's ports too): what a spreadsheet would run
+// The same rule for any cell of free text (the job log's ports too): what a spreadsheet would run
 // is guarded, and every text comes back from its cell.
 void TestCsvDocument::textCells_data()
 {

@@ -1,4 +1,4 @@
-// What the program writes on its own account (backups, the fleet log, the image folder) when the
+// What the program writes on its own account (backups, the job log, the image folder) when the
 // disk is full, the folder is not what it seems, or the file named is no file: the user's files are
 // never removed, a log never gets half a line, and every refusal says why and what to do.
 

@@ -875,6 +875,81 @@ private slots:
         QVERIFY(unticked.bytesToRadio().isEmpty());
     }
 
+    // Copy a radio: the master, chosen in the dialog, is read and never written; what it holds goes
+    // byte for byte into the ticked radios, and the log names it as the plan. A master that is
+    // also ticked, or whose memory the check refuses, writes nothing.
+    void dialogClonesAMasterRadio_data()
+    {
+        QTest::addColumn<bool>("masterTicked");
+        QTest::addColumn<QString>("refusal"); // the master check's words
+        QTest::addColumn<QString>("status");
+        QTest::newRow("clone") << false << QString() << QStringLiteral("Radios programmed: 2");
+        QTest::newRow("master ticked too")
+            << true << QString()
+            << QStringLiteral("%1 is the radio to copy: it is only read, never written. Untick it.");
+        QTest::newRow("master against the licence")
+            << false << QStringLiteral("Against the licence.")
+            << QStringLiteral("Against the licence.\nNothing was written to any radio.");
+    }
+    void dialogClonesAMasterRadio()
+    {
+        QFETCH(bool, masterTicked);
+        QFETCH(QString, refusal);
+        QFETCH(QString, status);
+        SimulatedRadio held(SimulatedRadio::Timing::fast());
+        for (int block = 0; block < BlockMap::kBlockCount; ++block)
+            held.setMemory(BlockMap::address(block), QByteArray(BlockMap::kBlockBytes, char(0x40 + block)));
+        PtyRadioServer master(held);
+        PtyRadioServer first(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        PtyRadioServer second(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(master.start() && first.start() && second.start());
+        const QByteArray masterBlock = master.memory(BlockMap::address(9));
+        FleetDialog dialog({master.devicePath(), first.devicePath(), second.devicePath()}, plan());
+        dialog.setBackupFolder(path(QStringLiteral("backups")));
+        const QString log =
+            path(QStringLiteral("clone-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
+        dialog.setJobLog(log, JobLog::Job{.operatorName = QStringLiteral("Li Wei")});
+        if (!refusal.isEmpty())
+            dialog.setMasterCheck([refusal](const RadioImage &) { return refusal; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.masterBox()->isEnabled());
+        dialog.cloneBox()->click();
+        QVERIFY(dialog.masterBox()->isEnabled());
+        dialog.masterBox()->setCurrentIndex(0);
+        if (masterTicked)
+            tick(dialog.portList(), 0);
+        tick(dialog.portList(), 1);
+        tick(dialog.portList(), 2);
+        QSignalSpy ended(&dialog, &FleetDialog::runEnded);
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        if (masterTicked) {
+            QVERIFY(!dialog.isBusy());
+        } else {
+            QVERIFY(ended.wait(20000));
+        }
+        QCOMPARE(dialog.statusLabel()->text(),
+                 status.contains(QStringLiteral("%1")) ? status.arg(master.devicePath()) : status);
+        QCOMPARE(master.memory(BlockMap::address(9)), masterBlock);
+        if (!status.startsWith(QStringLiteral("Radios programmed"))) {
+            QVERIFY(first.bytesToRadio().isEmpty());
+            QVERIFY(second.bytesToRadio().isEmpty());
+            QVERIFY(!QFileInfo::exists(log));
+            return;
+        }
+        for (const PtyRadioServer *radio : {&first, &second}) {
+            for (int block = 0; block < BlockMap::kBlockCount; ++block)
+                QCOMPARE(radio->memory(BlockMap::address(block)), master.memory(BlockMap::address(block)));
+        }
+        const Result<JobLog::Read> logged = JobLog::load(log);
+        QVERIFY2(logged.ok(), qPrintable(logged.error));
+        QCOMPARE(logged.value.entries.size(), 2);
+        for (const JobLog::Entry &entry : logged.value.entries) {
+            QCOMPARE(entry.job.plan, JobLog::kFromPort + master.devicePath());
+            QCOMPARE(entry.job.operatorName, QStringLiteral("Li Wei"));
+        }
+    }
+
     // A port the list does not show is added by name, ticked, and programmed like a listed one;
     // Enter in the name box adds it and starts nothing.
     void dialogTakesAPortByName()

@@ -5,24 +5,30 @@
 #include "codec/hextext.h"
 #include "codec/imageencoder.h"
 #include "editor/documentstore.h"
+#include "editor/jobcommands.h"
 #include "editor/mainwindow.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
 #include "files/backups.h"
+#include "files/joblog.h"
 #include "link/radiolink.h"
 #include "sim/ptyradioserver.h"
 #include "sim/virtualradio.h"
 #include "simulatedtransport.h"
+#include "transfer/jobrecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
@@ -450,6 +456,43 @@ private slots:
         QCOMPARE(server.bytesToRadio(), QByteArray()); // nothing was sent
     }
 
+    // A job log that cannot take the write's line stops the write before the radio is touched.
+    void unwritableJobLogStopsTheWrite()
+    {
+        PtyRadioServer server(SimulatedRadio(SimulatedRadio::Timing::fast()));
+        QVERIFY(server.start());
+        MainWindow w;
+        prepareChannelTwo(w, server);
+        const QString log = JobCommands::logPath();
+        const QString aside = log + QStringLiteral(".aside");
+        QFile::remove(aside);
+        QVERIFY(!QFileInfo::exists(log) || QFile::rename(log, aside));
+        QVERIFY(QDir().mkdir(log)); // a folder where the log goes
+        const auto restore = qScopeGuard([&] {
+            QDir().rmdir(log);
+            QFile::rename(aside, log);
+        });
+        // The message comes up from within the click on Sure: another timer answers it.
+        QStringList messages;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        ModalAnswerer answerer;
+        w.write();
+        QTRY_VERIFY(!w.isTransferRunning());
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral(
+                                 "The job log %1 cannot be written: it is a folder\nNothing was written to "
+                                 "the radio.")
+                                 .arg(QDir::toNativeSeparators(log))});
+        QCOMPARE(server.bytesToRadio(), QByteArray());
+    }
+
     // The Virtual radio is listed but never chosen for the user: with no real port nothing is
     // chosen, and every command says so instead of talking to it.
     void noRealPortChoosesNothing_data()
@@ -680,6 +723,14 @@ private slots:
         QVERIFY(server.start());
         MainWindow w;
         prepareChannelTwo(w, server);
+        // The job log records the write with who did it and for whom.
+        JobCommands::setOperatorName(QStringLiteral("Li Wei"));
+        LicenceProfile licence;
+        licence.customer = QStringLiteral("港口出租车");
+        licence.number = QStringLiteral("L-77");
+        w.store()->setLicence(licence);
+        const QString log = JobCommands::logPath();
+        const qsizetype loggedBefore = JobLog::load(log).value.entries.size();
         const QDir backups(Backups::defaultFolder());
         const QStringList heldBefore = backups.entryList({QStringLiteral("*-held.dat")});
         bool tickedAtOpening = false;
@@ -704,7 +755,20 @@ private slots:
         held.removeIf([&heldBefore](const QString &name) { return heldBefore.contains(name); });
         const QString shown = w.statusBar()->currentMessage();
         QVERIFY2(shown.startsWith(QStringLiteral("Wrote 135 blocks")), qPrintable(shown));
+        const Result<JobLog::Read> logged = JobLog::load(log);
+        QVERIFY2(logged.ok(), qPrintable(logged.error));
+        QCOMPARE(logged.value.entries.size(), loggedBefore + 1);
+        const JobLog::Entry &entry = logged.value.entries.last();
+        QCOMPARE(entry.job.operatorName, QStringLiteral("Li Wei"));
+        QCOMPARE(entry.job.customer, QStringLiteral("港口出租车"));
+        QCOMPARE(entry.job.licence, QStringLiteral("L-77"));
+        QCOMPARE(entry.job.planSha256, JobRecorder::sha256(encodeImage(w.store()->document()).value));
+        QCOMPARE(entry.radio.port, server.devicePath());
+        QCOMPARE(entry.radio.result, QStringLiteral("ok"));
+        QVERIFY(entry.radio.checked);
         if (untick) {
+            QVERIFY(entry.radio.beforeSha256.isEmpty());
+            QVERIFY(entry.radio.beforeBackup.isEmpty());
             QVERIFY(held.isEmpty());
             QVERIFY2(shown.endsWith(QStringLiteral("checked: the radio holds what was written.")),
                      qPrintable(shown));
@@ -714,6 +778,10 @@ private slots:
         QFile file(backups.filePath(held.first()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before.datBytes());
+        QCOMPARE(entry.radio.beforeBackup, file.fileName());
+        QCOMPARE(entry.radio.beforeSha256,
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(before.datBytes(), QCryptographicHash::Sha256).toHex()));
         QVERIFY2(shown.endsWith(QStringLiteral(" What the radio held before is kept in %1.")
                                     .arg(QDir::toNativeSeparators(file.fileName()))),
                  qPrintable(shown));

@@ -7,19 +7,53 @@
 
 FleetRun::FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options)
     : m_ports(ports), m_image(image), m_options(options), m_sha256(JobRecorder::sha256(image)),
-      m_makeTransport([this](int port) { return makeTransport(m_ports.at(port)); })
+      m_makeTransport([this](int port) {
+          return makeTransport(port == kMaster ? m_options.masterPort : m_ports.at(port));
+      })
 {
-    if (!options.logPath.isEmpty()) {
-        JobLog::Job job = options.job;
-        job.planSha256 = m_sha256;
-        job.overrideReason = options.write.overrideReason;
-        m_log = std::make_unique<JobRecorder>(options.logPath, job);
+}
+
+LinkResult FleetRun::readMaster()
+{
+    const std::unique_ptr<Transport> transport = m_makeTransport(kMaster);
+    TransferService service(*transport, m_options.link);
+    service.setBackupFolder(m_options.backupFolder);
+    service.setPortLabel(m_options.masterLabel);
+    service.link().setCancelFlag(&m_stop);
+    service.link().setProgress([this](int done, int total) {
+        if (onProgress)
+            onProgress(kMaster, done, total);
+    });
+    if (m_prepare)
+        m_prepare(kMaster, service);
+    RadioImage image;
+    const LinkResult result = service.readImage(m_options.masterPort, image);
+    transport->close();
+    if (result.ok()) {
+        m_image = image;
+        m_sha256 = JobRecorder::sha256(image);
     }
+    return result;
 }
 
 QList<QList<LinkResult>> FleetRun::run()
 {
     QList<QList<LinkResult>> results(m_ports.size());
+    if (!m_options.masterPort.isEmpty()) {
+        m_masterResult = readMaster();
+        if (!m_masterResult.ok() || m_stop)
+            return results;
+        if (m_options.checkMaster)
+            m_masterRefusal = m_options.checkMaster(m_image);
+        if (!m_masterRefusal.isEmpty())
+            return results;
+    }
+    if (!m_options.logPath.isEmpty()) {
+        JobLog::Job job = m_options.job;
+        job.planSha256 = m_sha256;
+        job.overrideReason = m_options.write.overrideReason;
+        m_log = std::make_unique<JobRecorder>(m_options.logPath, job);
+    }
     m_writtenBackup.kept = false;
     // Qt threads, so that the serial ports' notifiers work in them.
     std::vector<std::unique_ptr<QThread>> threads;

@@ -25,6 +25,13 @@ struct FleetOptions {
     QString logPath;      // the job log: one line per radio is appended here; "" for none
     JobLog::Job job;      // what the log says of the job; its plan's SHA-256 is the image's
     QStringList adapters; // each port's adapter as the system names it, for the log; "" unknown
+    // A clone: the radio on this port is read first, never written, and what it holds goes into the
+    // others in place of the image given. "" to write the image given.
+    QString masterPort = {};
+    QString masterLabel = {}; // the master's port as the user knows it; the port unless set
+    // Looks at what the master holds before any radio is written: the words that stop the writes
+    // (a plan against its licence), "" to go on. Unset, nothing stops them.
+    std::function<QString(const RadioImage &)> checkMaster = {};
     QString backupFolder; // "" for the user's
 };
 
@@ -43,6 +50,8 @@ struct RadioDone {
 class FleetRun {
 public:
     using TransportMaker = std::function<std::unique_ptr<Transport>(int port)>;
+    // The index the master radio of a clone goes by, where a port's index is given.
+    static constexpr int kMaster = -1;
 
     FleetRun(const QStringList &ports, const RadioImage &image, const FleetOptions &options);
 
@@ -62,19 +71,24 @@ public:
     std::function<void(int port)> onWaiting;
 
     // Runs every port and returns once all have ended: each after its radio, or with repeat once
-    // stopped. The results per port, in the order of the ports.
+    // stopped. The results per port, in the order of the ports. A clone reads its master first;
+    // when that fails or is stopped, no port is run and every port's list is empty.
     QList<QList<LinkResult>> run();
+    // How the master's read went; Ok before it and without a master.
+    const LinkResult &masterResult() const { return m_masterResult; }
+    // Why what the master holds was not written (checkMaster's words); "" when it was, or none.
+    const QString &masterRefusal() const { return m_masterRefusal; }
     // Thread-safe: a transfer stops at its next block, a port waiting for a radio stops waiting.
     void stop() { m_stop = true; }
     bool stopped() const { return m_stop; }
 
     // The SHA-256 of the image's .dat bytes, as the log gives it.
     QString imageSha256() const { return m_sha256; }
-    // The log's recorder; nullptr without a log.
-    const JobRecorder *recorder() const { return m_log.get(); }
 
 private:
     QList<LinkResult> runPort(int index);
+    // Reads the master into the image to write.
+    LinkResult readMaster();
 
     QStringList m_ports;
     QStringList m_labels;
@@ -84,6 +98,8 @@ private:
     TransportMaker m_makeTransport;
     std::function<void(int, TransferService &)> m_prepare;
     std::unique_ptr<JobRecorder> m_log;
+    LinkResult m_masterResult;
+    QString m_masterRefusal;
     TransferService::SharedBackup m_writtenBackup; // the image is kept once for every radio
     std::atomic_bool m_stop = false;
 };

@@ -17,7 +17,7 @@ struct RadioWriteOptions {
     // write of only the changed blocks reads the radio anyway, and once.
     bool backupRead = true;
     // Why the user wrote a plan that the plan check found against its licence; "" when it was
-    // not. It goes into the write's account, the backup's name and the fleet log.
+    // not. It goes into the write's account, the backup's name and the job log.
     QString overrideReason = {};
 };
 

@@ -751,6 +751,14 @@ The customer, licence number and end date are printed from the licence profile
         <translation>Warning: %1</translation>
     </message>
     <message>
+        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
+        <translation>--from-port %1 is also given as --port: the master radio is only read, never written</translation>
+    </message>
+    <message>
+        <source>Reading the master radio</source>
+        <translation>Reading the master radio</translation>
+    </message>
+    <message>
         <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
 compares (--no-verify skips that). The image is kept in the backups folder.
 The radio is read first and what it held is kept there too, so that a wrong
@@ -762,9 +770,14 @@ Several --port: one radio on each at the same time, then a table of results;
 exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
+in the next.
+--log FILE keeps the job log there: a CSV file with a header line and one line
+per radio (time, job, operator, customer, licence, plan, the SHA-256 of what
+was written, port, adapter, the SHA-256 of what the radio held before and its
+backup, result, checked, seconds, the override&apos;s reason, version). Lines are
+only ever added. --operator NAME says who programs the radios. A log that
+cannot be written stops the job before any radio (exit 3); exit 3 as well
+when a line could not be added and every radio succeeded.
 The plan is checked against its licence profile first (--licence FILE, else
 a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
 unless --override gives the reason, which then goes into the last line, the
@@ -783,9 +796,14 @@ Several --port: one radio on each at the same time, then a table of results;
 exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
+in the next.
+--log FILE keeps the job log there: a CSV file with a header line and one line
+per radio (time, job, operator, customer, licence, plan, the SHA-256 of what
+was written, port, adapter, the SHA-256 of what the radio held before and its
+backup, result, checked, seconds, the override&apos;s reason, version). Lines are
+only ever added. --operator NAME says who programs the radios. A log that
+cannot be written stops the job before any radio (exit 3); exit 3 as well
+when a line could not be added and every radio succeeded.
 The plan is checked against its licence profile first (--licence FILE, else
 a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
 unless --override gives the reason, which then goes into the last line, the
@@ -793,14 +811,6 @@ log and the backup&apos;s name.
 --from-port MASTER takes the plan from a radio: the one on MASTER is read (and
 kept as a backup), never written, and what it holds is written byte for byte
 into the radios on the --port ports.</translation>
-    </message>
-    <message>
-        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
-        <translation>--from-port %1 is also given as --port: the master radio is only read, never written</translation>
-    </message>
-    <message>
-        <source>Reading the master radio</source>
-        <translation>Reading the master radio</translation>
     </message>
 </context>
 <context>
@@ -1403,10 +1413,6 @@ into the radios on the --port ports.</translation>
         <translation>After each radio, waits for the next one on the same port and programs it, until Stop. Unplug a radio that is done and plug in the next.</translation>
     </message>
     <message>
-        <source>Log file (one CSV line per radio; optional)</source>
-        <translation>Log file (one CSV line per radio; optional)</translation>
-    </message>
-    <message>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -1479,6 +1485,42 @@ The log line could not be added: %1</translation>
     <message>
         <source>%1 and %2 are the same port: tick it once.</source>
         <translation>%1 and %2 are the same port: tick it once.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the radio on this port into the others (it is only read):</source>
+        <translation>&amp;Copy the radio on this port into the others (it is only read):</translation>
+    </message>
+    <message>
+        <source>Instead of the plan in the window, what the radio on this port holds is written byte for byte into the radios on the ticked ports. That radio is never written to.</source>
+        <translation>Instead of the plan in the window, what the radio on this port holds is written byte for byte into the radios on the ticked ports. That radio is never written to.</translation>
+    </message>
+    <message>
+        <source>The radio to copy</source>
+        <translation>The radio to copy</translation>
+    </message>
+    <message>
+        <source>Job log file (one line per radio; optional)</source>
+        <translation>Job log file (one line per radio; optional)</translation>
+    </message>
+    <message>
+        <source>Job log: %1 unless another file is given</source>
+        <translation>Job log: %1 unless another file is given</translation>
+    </message>
+    <message>
+        <source>Please choose the port of the radio to copy.</source>
+        <translation>Please choose the port of the radio to copy.</translation>
+    </message>
+    <message>
+        <source>%1 is the radio to copy: it is only read, never written. Untick it.</source>
+        <translation>%1 is the radio to copy: it is only read, never written. Untick it.</translation>
+    </message>
+    <message>
+        <source>Reading the radio to copy on %1: block %2 of %3</source>
+        <translation>Reading the radio to copy on %1: block %2 of %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written to any radio.</source>
+        <translation>Nothing was written to any radio.</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1710,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
         <translation>Cannot create the folder %1: %2.
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</translation>
+    </message>
+</context>
+<context>
+    <name>JobLog</name>
+    <message>
+        <source>This is not a radioprog job log: its first line is not the log&apos;s header.</source>
+        <translation>This is not a radioprog job log: its first line is not the log&apos;s header.</translation>
+    </message>
+    <message>
+        <source>it is not a radioprog job log (its first line is not the log&apos;s header), so no line is added to it; choose a new file</source>
+        <translation>it is not a radioprog job log (its first line is not the log&apos;s header), so no line is added to it; choose a new file</translation>
+    </message>
+    <message>
+        <source>Line %1: not a line of the job log</source>
+        <translation>Line %1: not a line of the job log</translation>
     </message>
 </context>
 <context>
@@ -2523,10 +2580,6 @@ Nothing is written to the radio.</translation>
         <translation>%1. Double-click a row or press Enter to go to its cell; the grid marks the cells: a triangle for an error, a diamond for a warning, a ring for a note.</translation>
     </message>
     <message>
-        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</source>
-        <translation>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</translation>
-    </message>
-    <message>
         <source>&amp;Reason:</source>
         <translation>&amp;Reason:</translation>
     </message>
@@ -2569,6 +2622,52 @@ Nothing is written to the radio.</translation>
     <message>
         <source>Write anyway?</source>
         <translation>Write anyway?</translation>
+    </message>
+    <message>
+        <source>&amp;Job records</source>
+        <translation>&amp;Job records</translation>
+    </message>
+    <message>
+        <source>&amp;Operator...</source>
+        <translation>&amp;Operator...</translation>
+    </message>
+    <message>
+        <source>Who programs the radios: the job log records it with every radio</source>
+        <translation>Who programs the radios: the job log records it with every radio</translation>
+    </message>
+    <message>
+        <source>Job &amp;report...</source>
+        <translation>Job &amp;report...</translation>
+    </message>
+    <message>
+        <source>A printable report of the radios programmed, from a job log</source>
+        <translation>A printable report of the radios programmed, from a job log</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Your name, as the job log records who programmed each radio:</source>
+        <translation>Your name, as the job log records who programmed each radio:</translation>
+    </message>
+    <message>
+        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the job log.</source>
+        <translation>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the job log.</translation>
+    </message>
+    <message>
+        <source>The job log %1 cannot be written: %2
+Nothing was written to the radio.</source>
+        <translation>The job log %1 cannot be written: %2
+Nothing was written to the radio.</translation>
+    </message>
+    <message>
+        <source>The line for this write could not be added to the job log %1: %2</source>
+        <translation>The line for this write could not be added to the job log %1: %2</translation>
+    </message>
+    <message>
+        <source>What the radio to copy holds is against the licence:</source>
+        <translation>What the radio to copy holds is against the licence:</translation>
     </message>
 </context>
 <context>

@@ -735,6 +735,14 @@ The customer, licence number and end date are printed from the licence profile
         <translation>警告：%1</translation>
     </message>
     <message>
+        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
+        <translation>--from-port %1 也作为 --port 给出：母机只读取，绝不写入</translation>
+    </message>
+    <message>
+        <source>Reading the master radio</source>
+        <translation>正在读取母机</translation>
+    </message>
+    <message>
         <source>Writes IN (.dat or .json) into the radio on PORT, then reads the radio back and
 compares (--no-verify skips that). The image is kept in the backups folder.
 The radio is read first and what it held is kept there too, so that a wrong
@@ -746,9 +754,14 @@ Several --port: one radio on each at the same time, then a table of results;
 exit 1 when any failed. --changed-only reads the radio first (kept as a
 backup) and writes and checks only the blocks that differ. --repeat programs
 one radio after another on each port until Ctrl+C: unplug a radio and plug
-in the next. --log FILE appends one CSV line per radio: time, port, result,
-seconds, checked, the image&apos;s SHA-256, the override&apos;s reason; exit 3 when a
-line could not be added and every radio succeeded.
+in the next.
+--log FILE keeps the job log there: a CSV file with a header line and one line
+per radio (time, job, operator, customer, licence, plan, the SHA-256 of what
+was written, port, adapter, the SHA-256 of what the radio held before and its
+backup, result, checked, seconds, the override&apos;s reason, version). Lines are
+only ever added. --operator NAME says who programs the radios. A log that
+cannot be written stops the job before any radio (exit 3); exit 3 as well
+when a line could not be added and every radio succeeded.
 The plan is checked against its licence profile first (--licence FILE, else
 a JSON plan&apos;s own): a plan with licence errors is refused (exit status 5)
 unless --override gives the reason, which then goes into the last line, the
@@ -763,22 +776,17 @@ into the radios on the --port ports.</source>
 缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
 多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
 --changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
-端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。--log FILE 为每台
-对讲机追加一行 CSV：时间、端口、结果、秒数、是否检查、数据的 SHA-256、越过检查的理由；
-有一行未能写入日志而每台对讲机都成功时退出状态为 3。
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。
+--log FILE 把作业记录保存在那里：一个带标题行的 CSV 文件，每台对讲机一行（时间、作业、
+操作员、客户、执照、方案、写入数据的 SHA-256、端口、适配器、对讲机原有数据的 SHA-256
+及其备份、结果、是否检查、秒数、越过检查的理由、版本）。记录只会追加。--operator NAME
+说明由谁写频。无法写入的记录会在接触任何对讲机之前停止作业（退出状态 3）；有一行未能
+写入而每台对讲机都成功时，退出状态也为 3。
 写频前先按执照资料检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有执照错误
-的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、日志和
+的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、记录和
 备份的文件名。
 --from-port MASTER 从一台对讲机取得方案：读取 MASTER 上的对讲机（并保存为备份），绝不写入它，
 再把它的内容逐字节写入 --port 各端口上的对讲机。</translation>
-    </message>
-    <message>
-        <source>--from-port %1 is also given as --port: the master radio is only read, never written</source>
-        <translation>--from-port %1 也作为 --port 给出：母机只读取，绝不写入</translation>
-    </message>
-    <message>
-        <source>Reading the master radio</source>
-        <translation>正在读取母机</translation>
     </message>
 </context>
 <context>
@@ -1381,10 +1389,6 @@ into the radios on the --port ports.</source>
         <translation>每写完一台，就在同一端口上等待下一台并为它写频，直到按“停止”。拔下写好的对讲机，再插上下一台。</translation>
     </message>
     <message>
-        <source>Log file (one CSV line per radio; optional)</source>
-        <translation>记录文件（每台对讲机一行 CSV；可不填）</translation>
-    </message>
-    <message>
         <source>Port</source>
         <translation>端口</translation>
     </message>
@@ -1457,6 +1461,42 @@ The log line could not be added: %1</source>
     <message>
         <source>%1 and %2 are the same port: tick it once.</source>
         <translation>%1 和 %2 是同一个端口：只勾选一次。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy the radio on this port into the others (it is only read):</source>
+        <translation>把此端口上的对讲机复制到其他对讲机(&amp;C)（只读取它）：</translation>
+    </message>
+    <message>
+        <source>Instead of the plan in the window, what the radio on this port holds is written byte for byte into the radios on the ticked ports. That radio is never written to.</source>
+        <translation>不写窗口中的方案，而是把此端口上对讲机的内容逐字节写入勾选端口上的对讲机。这台对讲机从不被写入。</translation>
+    </message>
+    <message>
+        <source>The radio to copy</source>
+        <translation>要复制的对讲机</translation>
+    </message>
+    <message>
+        <source>Job log file (one line per radio; optional)</source>
+        <translation>作业记录文件（每台对讲机一行；可不填）</translation>
+    </message>
+    <message>
+        <source>Job log: %1 unless another file is given</source>
+        <translation>作业记录：%1（除非另填一个文件）</translation>
+    </message>
+    <message>
+        <source>Please choose the port of the radio to copy.</source>
+        <translation>请选择要复制的对讲机所在的端口。</translation>
+    </message>
+    <message>
+        <source>%1 is the radio to copy: it is only read, never written. Untick it.</source>
+        <translation>%1 是要复制的对讲机：它只被读取，从不写入。请取消勾选它。</translation>
+    </message>
+    <message>
+        <source>Reading the radio to copy on %1: block %2 of %3</source>
+        <translation>正在读取 %1 上要复制的对讲机：第 %2 块，共 %3 块</translation>
+    </message>
+    <message>
+        <source>Nothing was written to any radio.</source>
+        <translation>没有向任何对讲机写入数据。</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1674,21 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %3, then start the program again. Until then, log in with %4; a password, company name or login picture set now is not kept.</source>
         <translation>无法创建文件夹 %1：%2。
 %3，然后重新启动程序。在此之前，登录请用%4；现在设置的密码、公司名称或登录图片不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>JobLog</name>
+    <message>
+        <source>This is not a radioprog job log: its first line is not the log&apos;s header.</source>
+        <translation>这不是 radioprog 的作业记录：它的第一行不是记录的标题行。</translation>
+    </message>
+    <message>
+        <source>it is not a radioprog job log (its first line is not the log&apos;s header), so no line is added to it; choose a new file</source>
+        <translation>它不是 radioprog 的作业记录（第一行不是记录的标题行），因此不会向其中添加任何行；请选择一个新文件</translation>
+    </message>
+    <message>
+        <source>Line %1: not a line of the job log</source>
+        <translation>第 %1 行：不是作业记录的一行</translation>
     </message>
 </context>
 <context>
@@ -2489,10 +2544,6 @@ Nothing is written to the radio.</source>
         <translation>%1。双击一行或按回车键可转到其单元格；表格中的标记：三角形表示错误，菱形表示警告，圆圈表示提示。</translation>
     </message>
     <message>
-        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the fleet log.</source>
-        <translation>只有填写理由才会写入此方案；理由会记录在写入结果、备份文件名和批量写入日志中。</translation>
-    </message>
-    <message>
         <source>&amp;Reason:</source>
         <translation>理由(&amp;R)：</translation>
     </message>
@@ -2535,6 +2586,52 @@ Nothing is written to the radio.</source>
     <message>
         <source>Write anyway?</source>
         <translation>仍然写入吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Job records</source>
+        <translation>作业记录(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Operator...</source>
+        <translation>操作员(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Who programs the radios: the job log records it with every radio</source>
+        <translation>谁在写频：作业记录为每台对讲机记下这一项</translation>
+    </message>
+    <message>
+        <source>Job &amp;report...</source>
+        <translation>作业报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>A printable report of the radios programmed, from a job log</source>
+        <translation>根据作业记录生成已写频对讲机的可打印报告</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Your name, as the job log records who programmed each radio:</source>
+        <translation>您的名字（作业记录用它记下每台对讲机由谁写频）：</translation>
+    </message>
+    <message>
+        <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the job log.</source>
+        <translation>只有给出理由才会写入此方案，理由会记入写频结果、备份的文件名和作业记录。</translation>
+    </message>
+    <message>
+        <source>The job log %1 cannot be written: %2
+Nothing was written to the radio.</source>
+        <translation>无法写入作业记录 %1：%2
+没有向对讲机写入任何数据。</translation>
+    </message>
+    <message>
+        <source>The line for this write could not be added to the job log %1: %2</source>
+        <translation>无法把这次写频的一行添加到作业记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>What the radio to copy holds is against the licence:</source>
+        <translation>要复制的对讲机中的内容违反执照：</translation>
     </message>
 </context>
 <context>
