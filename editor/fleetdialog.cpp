@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -157,9 +158,11 @@ void FleetDialog::setJobLog(const QString &defaultPath, const JobLog::Job &job)
 {
     m_defaultLog = defaultPath;
     m_job = job;
-    if (!defaultPath.isEmpty())
-        m_log->setPlaceholderText(
-            tr("Job log: %1 unless another file is given").arg(displayPath(defaultPath)));
+    if (defaultPath.isEmpty())
+        return;
+    m_log->setPlaceholderText(tr("Job log: %1 in the data folder, unless another file is named")
+                                  .arg(QFileInfo(defaultPath).fileName()));
+    m_log->setToolTip(displayPath(defaultPath));
 }
 
 bool FleetDialog::chooseMaster(const QStringList &devices, FleetOptions &options)

@@ -1503,10 +1503,6 @@ The log line could not be added: %1</translation>
         <translation>Job log file (one line per radio; optional)</translation>
     </message>
     <message>
-        <source>Job log: %1 unless another file is given</source>
-        <translation>Job log: %1 unless another file is given</translation>
-    </message>
-    <message>
         <source>Please choose the port of the radio to copy.</source>
         <translation>Please choose the port of the radio to copy.</translation>
     </message>
@@ -1521,6 +1517,10 @@ The log line could not be added: %1</translation>
     <message>
         <source>Nothing was written to any radio.</source>
         <translation>Nothing was written to any radio.</translation>
+    </message>
+    <message>
+        <source>Job log: %1 in the data folder, unless another file is named</source>
+        <translation>Job log: %1 in the data folder, unless another file is named</translation>
     </message>
 </context>
 <context>

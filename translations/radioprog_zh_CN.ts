@@ -1479,10 +1479,6 @@ The log line could not be added: %1</source>
         <translation>作业记录文件（每台对讲机一行；可不填）</translation>
     </message>
     <message>
-        <source>Job log: %1 unless another file is given</source>
-        <translation>作业记录：%1（除非另填一个文件）</translation>
-    </message>
-    <message>
         <source>Please choose the port of the radio to copy.</source>
         <translation>请选择要复制的对讲机所在的端口。</translation>
     </message>
@@ -1497,6 +1493,10 @@ The log line could not be added: %1</source>
     <message>
         <source>Nothing was written to any radio.</source>
         <translation>没有向任何对讲机写入数据。</translation>
+    </message>
+    <message>
+        <source>Job log: %1 in the data folder, unless another file is named</source>
+        <translation>作业记录：数据文件夹中的 %1（除非在此另填一个文件）</translation>
     </message>
 </context>
 <context>
