@@ -122,8 +122,11 @@ QString htmlAt(const QList<JobLog::Entry> &entries, const Heading &heading, qrea
             .arg(points)
             .arg(points * kHashScale);
     out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
-    QStringList about{Text::tr("Job report"), Text::tr("Log: %1").arg(heading.logName),
+    QStringList about{Text::tr("Log: %1").arg(heading.logName),
                       Text::tr("Made: %1").arg(heading.date.toString(Qt::ISODate))};
+    // Under a company's name the page says what it is; under the CLI's own title it would say it twice.
+    if (heading.title.trimmed() != Text::tr("Job report"))
+        about.prepend(Text::tr("Job report"));
     if (heading.filter.since.isValid())
         about << Text::tr("Since: %1").arg(heading.filter.since.toString(Qt::ISODate));
     if (!heading.filter.customer.trimmed().isEmpty())
