@@ -129,6 +129,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // Eight hours ahead of UTC: a day taken in local time instead of UTC moves the fleet, late on
+        // 10 December UTC, to the 11th.
+        qputenv("TZ", "Asia/Shanghai");
         AccessFixtures::prepareAccessTests();
         QVERIFY(m_dir.isValid());
     }
