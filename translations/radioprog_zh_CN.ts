@@ -797,7 +797,24 @@ log and the backup&apos;s name.
 --from-port MASTER takes the plan from a radio: the one on MASTER is read (and
 kept as a backup), never written, and what it holds is written byte for byte
 into the radios on the --port ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>把 IN（.dat 或 .json）写频到 PORT 上的对讲机，然后读回对讲机并比较（--no-verify 跳过
+比较）。数据保存在备份文件夹中。
+写频前先读取对讲机，把它原有的数据也保存在那里，以便撤销错误的写频；最后一行说明保存位置。
+--no-backup-read 跳过这次读取，约省下整个写频三分之一的时间。
+缺少记录或记录损坏的 .dat 文件会被拒绝，除非给出 --partial。
+多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
+--changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
+端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。
+--log FILE 把写频记录保存在那里：一个带标题行的 CSV 文件，每台对讲机一行（时间、任务、
+操作员、客户、执照、方案、写入数据的 SHA-256、端口、适配器、对讲机原有数据的 SHA-256 及其
+备份、结果、是否检查、秒数、越过检查的理由、版本）。只会添加行。--operator NAME 说明由谁
+写频。无法写入的记录会在写任何对讲机之前停止任务（退出状态 3）；有一行未能写入记录而每台
+对讲机都成功时退出状态也为 3。
+写频前先按执照资料检查方案（--licence FILE，否则用 JSON 方案自带的配置）：有执照错误
+的方案会被拒绝（退出状态 5），除非用 --override 给出理由，理由随后写入最后一行、记录和
+备份的文件名。
+--from-port MASTER 从一台对讲机取得方案：读取 MASTER 上的对讲机（并保存为备份），绝不写入它，
+再把它的内容逐字节写入 --port 各端口上的对讲机。</translation>
     </message>
     <message>
         <source>Job report</source>
@@ -1687,15 +1704,15 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <name>JobLog</name>
     <message>
         <source>This is not a radioprog job log: its first line is not the log&apos;s header.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 radioprog 的写频记录：它的第一行不是记录的标题行。</translation>
     </message>
     <message>
         <source>it is not a radioprog job log (its first line is not the log&apos;s header), so no line is added to it; choose a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 radioprog 的写频记录（第一行不是记录的标题行），因此不会向其中添加任何行；请选择一个新文件</translation>
     </message>
     <message>
         <source>Line %1: not a line of the job log</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：不是写频记录的一行</translation>
     </message>
 </context>
 <context>
