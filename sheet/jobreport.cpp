@@ -97,7 +97,7 @@ QString jobSection(const Job &job, const QTimeZone &localZone)
     const QString head = PrintedPages::cells(QStringLiteral("th"),
                                              {Text::tr("Time (UTC)"), Text::tr("Port"), Text::tr("Adapter"),
                                               Text::tr("Result"), Text::tr("Checked"), Text::tr("Seconds"),
-                                              Text::tr("SHA-256")});
+                                              Text::tr("Hashes (SHA-256)")});
     return QStringLiteral("<h2>%1</h2>\n%2<p class=\"summary\">%3</p>\n%4")
         .arg(escaped(Text::tr("Job %1").arg(j.id)), PrintedPages::table({}, fields), escaped(summary(job)),
              PrintedPages::table(head, radios));
@@ -208,11 +208,21 @@ QString summary(const Job &job)
         else if (result == QStringLiteral("cancelled"))
             parts << Text::tr("%1 cancelled").arg(n);
         else
-            parts << Text::tr("%1 %2", "a count and a result").arg(n).arg(result);
+            parts << Text::tr("%1 %2", "a count and a result").arg(QString::number(n), result);
     }
     const qsizetype radios = job.radios.size();
-    const QString count = radios == 1 ? Text::tr("1 radio") : Text::tr("%1 radios").arg(radios);
-    return Text::tr("%1: %2", "radios: results").arg(count, parts.join(Text::tr(", ", "between results")));
+    if (radios == 1)
+        return Text::tr("1 radio: %1").arg(parts.first());
+    // A result of no known kind is rare (a hand-made line): more than three kinds share the last place.
+    while (parts.size() > 3) {
+        const QString last = parts.takeLast();
+        parts.last() += QStringLiteral(", ") + last;
+    }
+    if (parts.size() == 1)
+        return Text::tr("%1 radios: %2").arg(radios).arg(parts.at(0));
+    if (parts.size() == 2)
+        return Text::tr("%1 radios: %2, %3").arg(radios).arg(parts.at(0), parts.at(1));
+    return Text::tr("%1 radios: %2, %3, %4").arg(radios).arg(parts.at(0), parts.at(1), parts.at(2));
 }
 
 QString planText(const QString &plan)

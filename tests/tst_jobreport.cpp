@@ -175,6 +175,30 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("licence renewal is on its way")));
     }
 
+    void summary_data()
+    {
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one failed") << QStringList{u"failed"_s} << u"1 radio: 1 failed"_s;
+        QTest::newRow("all ok") << QStringList{u"ok"_s, u"ok"_s} << u"2 radios: 2 ok"_s;
+        QTest::newRow("failed before ok") << QStringList{u"failed"_s, u"ok"_s, u"cancelled"_s, u"ok"_s}
+                                          << u"4 radios: 2 ok, 1 failed, 1 cancelled"_s;
+        QTest::newRow("results of no known kind")
+            << QStringList{u"ok"_s, u"paused"_s, u"failed"_s, u"cancelled"_s, u"lost"_s}
+            << u"5 radios: 1 ok, 1 failed, 1 cancelled, 1 paused, 1 lost"_s;
+    }
+
+    // How many radios, then how many of each result, the usual ones first.
+    void summary()
+    {
+        QFETCH(QStringList, results);
+        QFETCH(QString, summary);
+        JobReport::Job job;
+        for (const QString &result : results)
+            job.radios << radio(utc(12, 9, 0, 0), "/dev/ttyUSB0", qPrintable(result), "before");
+        QCOMPARE(JobReport::summary(job), summary);
+    }
+
     void filters_data()
     {
         QTest::addColumn<QDate>("since");

@@ -1761,7 +1761,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <name>JobReport</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(none)</translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>ok</source>
@@ -1833,7 +1833,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Adapter</source>
@@ -1841,19 +1841,15 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished">Result</translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished">Checked</translation>
+        <translation>Checked</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Seconds</translation>
-    </message>
-    <message>
-        <source>SHA-256</source>
-        <translation>SHA-256</translation>
+        <translation>Seconds</translation>
     </message>
     <message>
         <source>Job %1</source>
@@ -1901,26 +1897,28 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>1 radio</source>
-        <translation>1 radio</translation>
-    </message>
-    <message>
-        <source>%1 radios</source>
-        <translation>%1 radios</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>radios: results</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between results</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>copied from the radio on %1</source>
         <translation>copied from the radio on %1</translation>
+    </message>
+    <message>
+        <source>1 radio: %1</source>
+        <translation>1 radio: %1</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2</source>
+        <translation>%1 radios: %2</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3</source>
+        <translation>%1 radios: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3, %4</source>
+        <translation>%1 radios: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Hashes (SHA-256)</source>
+        <translation>Hashes (SHA-256)</translation>
     </message>
 </context>
 <context>
@@ -1957,7 +1955,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished">Customer:</translation>
+        <translation>Customer:</translation>
     </message>
     <message>
         <source>From: %1</source>
@@ -1979,7 +1977,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished">Print...</translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>No job passes these choices. Choose an earlier day or another customer.</source>
@@ -1991,7 +1989,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished">PDF files (*.pdf)</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>HTML pages (*.html)</source>
@@ -2017,7 +2015,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished">The printer could not be started.</translation>
+        <translation>The printer could not be started.</translation>
     </message>
     <message>
         <source>Job report: choose the job logs</source>

@@ -1810,10 +1810,6 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>秒</translation>
     </message>
     <message>
-        <source>SHA-256</source>
-        <translation>SHA-256</translation>
-    </message>
-    <message>
         <source>Job %1</source>
         <translation>写频任务 %1</translation>
     </message>
@@ -1859,26 +1855,28 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>%1 台%2</translation>
     </message>
     <message>
-        <source>1 radio</source>
-        <translation>1 台对讲机</translation>
-    </message>
-    <message>
-        <source>%1 radios</source>
-        <translation>%1 台对讲机</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>radios: results</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between results</comment>
-        <translation>，</translation>
-    </message>
-    <message>
         <source>copied from the radio on %1</source>
         <translation>复制自 %1 上的对讲机</translation>
+    </message>
+    <message>
+        <source>1 radio: %1</source>
+        <translation>1 台对讲机：%1</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2</source>
+        <translation>%1 台对讲机：%2</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3</source>
+        <translation>%1 台对讲机：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3, %4</source>
+        <translation>%1 台对讲机：%2，%3，%4</translation>
+    </message>
+    <message>
+        <source>Hashes (SHA-256)</source>
+        <translation>哈希值（SHA-256）</translation>
     </message>
 </context>
 <context>
