@@ -68,8 +68,9 @@ QString radioRow(const Job &job, const JobLog::Radio &radio, const QTimeZone &lo
             .arg(escaped(Text::tr("written:")), hash(orNone(job.job.planSha256)),
                  escaped(Text::tr("held before:")),
                  radio.beforeSha256.isEmpty() ? escaped(Text::tr("(not read)")) : hash(radio.beforeSha256));
-    return QStringLiteral("<tr><td class=\"whole\">%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
-                          "<td align=\"right\">%6</td><td class=\"whole\">%7</td></tr>\n")
+    return QStringLiteral(
+               "<tr><td class=\"whole\">%1</td><td class=\"whole\">%2</td><td>%3</td><td>%4</td><td>%5</td>"
+               "<td align=\"right\">%6</td><td class=\"whole\">%7</td></tr>\n")
         .arg(timeCell(radio.time, localZone), escaped(radio.port), escaped(radio.adapter),
              escaped(resultText(radio.result)), escaped(radio.checked ? Text::tr("yes") : Text::tr("no")),
              QString::number(static_cast<double>(radio.elapsedMs) / 1000.0, 'f', 1), hashes);

@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -94,7 +95,7 @@ QStringList ports(const QList<JobLog::Entry> &entries)
 QString rowOf(const QString &html, const QString &port)
 {
     for (const QString &row : html.split(QStringLiteral("<tr>"))) {
-        if (row.contains(QStringLiteral("<td>%1</td>").arg(port)))
+        if (row.contains(QStringLiteral(">%1</td>").arg(port)))
             return row;
     }
     return {};
@@ -266,6 +267,73 @@ private slots:
             QVERIFY2(text.contains(entry.job.planSha256), qPrintable(entry.job.planSha256));
             QVERIFY2(text.contains(entry.radio.beforeSha256), qPrintable(entry.radio.beforeSha256));
         }
+    }
+
+    // On a portrait page, as the print dialog may choose, the type gets smaller until the tables fit:
+    // every hash is still whole on the page.
+    void portraitPageHoldsEveryHash()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
+        QList<JobLog::Entry> entries = fixture();
+        // The widest adapter name a system gives.
+        entries[1].radio.adapter =
+            QStringLiteral("USB-Serial Controller D (Prolific Technology Inc.) PL2303HXD");
+        const QString pdf = path(QStringLiteral("portrait.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QVERIFY(JobReport::print(entries, heading(), &writer));
+        }
+        // Text past the page's edge is still in the PDF: each word's box must be on the page.
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+        const double pageWidth = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\""))
+                                     .match(boxes)
+                                     .captured(1)
+                                     .toDouble();
+        QVERIFY(pageWidth > 500);
+        QHash<QString, double> rightEdges;
+        auto words = QRegularExpression(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" "
+                                                       "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"))
+                         .globalMatch(boxes);
+        while (words.hasNext()) {
+            const auto word = words.next();
+            rightEdges[word.captured(2)] =
+                std::max(rightEdges.value(word.captured(2)), word.captured(1).toDouble());
+        }
+        for (const JobLog::Entry &entry : entries) {
+            for (const QString &whole : {entry.job.planSha256, entry.radio.beforeSha256, entry.radio.port}) {
+                QVERIFY2(rightEdges.contains(whole), qPrintable(whole));
+                QVERIFY2(rightEdges.value(whole) <= pageWidth, qPrintable(whole));
+            }
+        }
+    }
+
+    // The report and the verb's messages in Chinese where the system speaks it.
+    void cliSpeaksChinese()
+    {
+        const QString log = writtenLog(QStringLiteral("zh-jobs.csv"), logText(fixture()));
+        const QString html = path(QStringLiteral("zh.html"));
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_CN"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(RADIOPROG_CLI_PATH), {QStringLiteral("report"), log, html});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QString page = QString::fromUtf8(AccessFixtures::fileBytes(html));
+        QVERIFY(page.contains(QStringLiteral("3 台对讲机：2 台成功，1 台失败")));
+        QVERIFY(page.contains(QStringLiteral("复制自 /dev/ttyUSB0 上的对讲机")));
+        cli.start(
+            QStringLiteral(RADIOPROG_CLI_PATH),
+            {QStringLiteral("report"), log, html, QStringLiteral("--since"), QStringLiteral("2027-01-01")});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), int(Cli::ReportEmpty));
+        QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("未写入报告")));
     }
 
     // A line that is not a record is left out with a warning; the rest is reported.
