@@ -371,6 +371,8 @@ private slots:
         QTest::newRow("output of another type")
             << QStringList{u"LOG"_s, u"out.txt"_s} << QStringLiteral("out.txt") << 2
             << u"unknown report type; use a .pdf or .html file"_s;
+        QTest::newRow("output in a missing folder")
+            << QStringList{u"LOG"_s, u"missing/out.html"_s} << u"missing/out.html"_s << 3 << u"missing"_s;
         QTest::newRow("missing log") << QStringList{u"nowhere.csv"_s, out} << out << 3 << u"nowhere.csv"_s;
         QTest::newRow("foreign file")
             << QStringList{u"FOREIGN"_s, out} << out << 3 << u"not a radioprog job log"_s;
