@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/linkverbs.h"
+#include "cli/reportverb.h"
 #include "codec/radiodocument.h"
 #include "files/atomicfile.h"
 #include "files/displaytext.h"
@@ -351,6 +352,27 @@ const std::map<QString, Verb> &verbs()
                    "(--licence FILE, else a JSON plan's own)."),
           -1,
           print,
+          {}}},
+        {QStringLiteral("report"),
+         {reportSynopsis(),
+          Text::tr("Makes the job report of LOG, a job log kept by radioprog or by write --log: the\n"
+                   "title, then a section per job in time order with the customer, the licence\n"
+                   "number, the plan (its file name, or the radio it was copied from) and its\n"
+                   "SHA-256, the operator, an override's reason, radioprog's version and how many\n"
+                   "radios succeeded; then a line per radio: its time (UTC, as in the log), port,\n"
+                   "adapter, result, whether it was checked, seconds, and the SHA-256 of what was\n"
+                   "written and of what the radio held before. A .pdf is laid out landscape on the\n"
+                   "locale's paper; a .html file is one page that needs nothing beside it.\n"
+                   "--title sets the title (\"Job report\" without it). --since DATE (yyyy-MM-dd)\n"
+                   "keeps the radios written on that day (UTC) or later; --customer NAME keeps the\n"
+                   "jobs of that customer (the whole name, in any case).\n"
+                   "Lines of LOG that are not records of a job log are left out, each with a\n"
+                   "warning on standard error.\n"
+                   "Exit status: 0 written, 2 usage error, 3 LOG cannot be read or is not a job\n"
+                   "log, or OUT cannot be written, 4 no job of LOG passes the filters (then no\n"
+                   "file is written)."),
+          -1,
+          report,
           {}}},
         {QStringLiteral("ports"),
          {QStringLiteral("ports"),

@@ -19,6 +19,9 @@ enum ExitCode { Success = 0, LinkError = 1, UsageError = 2, FileError = 3 };
 enum DiffExitCode { DiffSame = 0, DiffDifferent = 1, DiffLinkError = 4 };
 // check answers by the worst finding, and write refuses a plan with licence errors with the same 5.
 enum CheckExitCode { CheckClean = 0, CheckWarnings = 4, CheckErrors = 5 };
+// report writes nothing when no job of the log passes its filters: a script must not take an old
+// report, or none, for the one it asked for.
+enum ReportExitCode { ReportEmpty = 4 };
 
 // The command line's texts, in the language the system asks for.
 struct Text {

@@ -32,9 +32,9 @@ int main(int argc, char *argv[])
     // signal ending the program with the temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    // The channel sheet lays out text with fonts, which the GUI side of Qt keeps; no window is shown,
-    // so the offscreen platform serves without a display.
-    const bool needsFonts = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    // The channel sheet and the job report lay out text with fonts, which the GUI side of Qt keeps;
+    // no window is shown, so the offscreen platform serves without a display.
+    const bool needsFonts = argc > 1 && (qstrcmp(argv[1], "print") == 0 || qstrcmp(argv[1], "report") == 0);
     if (needsFonts) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         g_qtMessages = qInstallMessageHandler(withoutRuntimeDirNote);

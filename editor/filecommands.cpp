@@ -18,7 +18,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
@@ -44,21 +43,8 @@ QString shownName(const QString &path)
 
 } // namespace
 
-namespace {
-
-// Where the first file dialog opens: the user's documents, else the home folder. Not the working
-// folder, which for a program started from a menu is often its own install folder (on Windows
-// under Program Files, where a plan cannot be saved).
-QString firstFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QLatin1Char('/');
-}
-
-} // namespace
-
 FileCommands::FileCommands(Window window)
-    : QObject(window.window), m_window(std::move(window)), m_lastPath(firstFolder())
+    : QObject(window.window), m_window(std::move(window)), m_lastPath(SaveName::firstFolder())
 {
 }
 

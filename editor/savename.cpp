@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace SaveName {
 
@@ -22,6 +23,14 @@ qsizetype typeOfFilter(const QList<Type> &types, const QString &filter, qsizetyp
 }
 
 } // namespace
+
+// Not the working folder, which for a program started from a menu is often its own install folder
+// (on Windows under Program Files, where a plan cannot be saved).
+QString firstFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + QLatin1Char('/');
+}
 
 QString completed(const QString &name, const QList<Type> &types, qsizetype chosen)
 {

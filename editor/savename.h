@@ -24,6 +24,9 @@ QString completed(const QString &name, const QList<Type> &types, qsizetype chose
 // "plan.csv"), so that Enter never picks the file the command started from; "" for "".
 QString proposal(const QString &near, const Type &type);
 
+// Where the first file dialog opens: the user's documents, else the home folder, ending in "/".
+QString firstFolder();
+
 enum class Existing {
     Replace, // an existing file is replaced, after a question
     Append,  // lines are added to it: nothing to ask

@@ -2,6 +2,7 @@
 
 #include "files/atomicfile.h"
 #include "sheet/bandmap.h"
+#include "sheet/printedpages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -9,8 +10,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
@@ -20,38 +21,14 @@ namespace ChannelSheet {
 
 namespace {
 
-// Latin text in a face with tight lines, so that 128 channels fit on few pages; Chinese texts
-// fall through to a face that has them.
-// WenQuanYi Micro Hei comes before Noto: Noto draws 心 and the radical ⼼ with one glyph, and a PDF
-// names a glyph by one character only, so a search for 中心 in the PDF would find nothing.
-const QStringList kFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"),
-                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")};
+// Tight lines, so that 128 channels fit on few pages.
 constexpr qreal kFontPoints = 7.5;
 // The smallest type a page too narrow for the table gets; smaller is not read without a lens.
 constexpr qreal kSmallestFontPoints = 5;
-// Around the sheet on every page; the page number sits in the bottom one.
-constexpr qreal kMarginMillimetres = 10;
-constexpr int kLayoutDotsPerMetre = 3780; // 96 dots per inch
 
-QString escaped(const QString &text)
-{
-    return text.trimmed().toHtmlEscaped();
-}
-
-QString cells(const QString &tag, const QStringList &texts)
-{
-    QString row = QStringLiteral("<tr>");
-    for (const QString &text : texts)
-        row += QStringLiteral("<%1>%2</%1>").arg(tag, escaped(text));
-    return row + QStringLiteral("</tr>\n");
-}
-
-QString table(const QString &head, const QString &body, const QString &width = {})
-{
-    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\"%3>\n<thead>%1</thead>\n"
-                          "<tbody>\n%2</tbody></table>\n")
-        .arg(head, body, width.isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(width));
-}
+using PrintedPages::cells;
+using PrintedPages::escaped;
+using PrintedPages::table;
 
 // A section of label and value pairs under its heading.
 template<typename Field, int N>
@@ -106,14 +83,6 @@ int channelsInUse(const ChannelTable &channels)
     return count;
 }
 
-QString cssFamilies()
-{
-    QStringList quoted;
-    for (const QString &family : kFontFamilies)
-        quoted << QLatin1Char('\'') + family + QLatin1Char('\'');
-    return quoted.join(QStringLiteral(", ")) + QStringLiteral(", sans-serif");
-}
-
 // The settings are short: split over two pages they are hard to read, so they start a page of their
 // own when they would not fit on the last page of the channels.
 void keepSettingsOnOnePage(QTextDocument &sheet)
@@ -129,20 +98,6 @@ void keepSettingsOnOnePage(QTextDocument &sheet)
     QTextFrameFormat format = settings->frameFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     settings->setFrameFormat(format);
-}
-
-std::unique_ptr<QTextDocument> emptySheet(qreal points)
-{
-    auto sheet = std::make_unique<QTextDocument>();
-    QFont font;
-    font.setFamilies(kFontFamilies);
-    font.setPointSizeF(points);
-    sheet->setDefaultFont(font);
-    // A header breaks between its words, never inside one.
-    QTextOption wrapping = sheet->defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    sheet->setDefaultTextOption(wrapping);
-    return sheet;
 }
 
 } // namespace
@@ -192,7 +147,7 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
                "th { background-color: #e0e0e0; text-align: left; }\n"
                "h1 { font-size: 14pt; margin: 0; }\nh2 { font-size: 10pt; margin: 8px 0 2px 0; }\n"
                "@page { size: landscape; }\n</style>\n</head>\n<body>\n")
-               .arg(cssFamilies())
+               .arg(PrintedPages::cssFamilies())
                .arg(points);
     out += QStringLiteral("<h1>%1</h1>\n").arg(escaped(heading.title));
     out += QStringLiteral("<p>%1 %2 &nbsp;&nbsp; %3 %4</p>\n")
@@ -241,17 +196,6 @@ QString htmlAt(const RadioDocument &document, const Heading &heading, qreal poin
     return out;
 }
 
-// Whether every table fits on the page. A table of the full width already reaches a little past
-// the margin with its outer border, so the outer half of the margin is what must stay clear.
-bool fitsWidth(QTextDocument &sheet)
-{
-    const qreal right = sheet.pageSize().width() - sheet.documentMargin() / 2;
-    const QList<QTextFrame *> frames = sheet.rootFrame()->childFrames();
-    return std::all_of(frames.begin(), frames.end(), [&sheet, right](QTextFrame *frame) {
-        return sheet.documentLayout()->frameBoundingRect(frame).right() <= right;
-    });
-}
-
 // The document with only the channels that hold the widest text of some column: its table is as
 // wide as the whole one, and quick to lay out.
 RadioDocument widestChannels(const RadioDocument &document, const QFont &font)
@@ -290,7 +234,7 @@ QImage bandMapPicture(const RadioDocument &document, const Heading &heading)
     if (plan.channels.isEmpty())
         return {};
     QFont font;
-    font.setFamilies(kFontFamilies);
+    font.setFamilies(PrintedPages::fontFamilies());
     font.setPixelSize(24);
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     const BandMap::Layout shape = BandMap::layout(plan, QRectF(0, 0, kMapWidth, 1e6), {}, font, &probe);
@@ -327,7 +271,7 @@ QString html(const RadioDocument &document, const Heading &heading)
 
 std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const Heading &heading)
 {
-    auto sheet = emptySheet(kFontPoints);
+    auto sheet = PrintedPages::emptyDocument(kFontPoints);
     const QImage map = bandMapPicture(document, heading);
     if (!map.isNull())
         sheet->addResource(QTextDocument::ImageResource, kMapResource, map);
@@ -338,10 +282,7 @@ std::unique_ptr<QTextDocument> textDocument(const RadioDocument &document, const
 
 QPageLayout pageLayout(const QLocale &locale)
 {
-    const QPageSize paper(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                  : QPageSize::A4);
-    // No margins of the device's own: printing adds its margin around the sheet.
-    return QPageLayout(paper, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    return PrintedPages::pageLayout(locale);
 }
 
 bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDevice *device)
@@ -349,25 +290,14 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    // Laid out at a fixed resolution whatever the device's, then scaled onto it: the pages come out
-    // the same on paper, in the preview and in the PDF. Page and margins are set before the text
-    // goes in, so that it is laid out once.
-    QImage layoutDevice(1, 1, QImage::Format_Mono);
-    layoutDevice.setDotsPerMeterX(kLayoutDotsPerMetre);
-    layoutDevice.setDotsPerMeterY(kLayoutDotsPerMetre);
-    const qreal scaleX = qreal(device->logicalDpiX()) / layoutDevice.logicalDpiX();
-    const qreal scaleY = qreal(device->logicalDpiY()) / layoutDevice.logicalDpiY();
-    const QSizeF page(device->width() / scaleX, device->height() / scaleY);
-    const qreal margin = kMarginMillimetres * layoutDevice.logicalDpiY() / 25.4;
+    PrintedPages::Pages pages(*device);
     // The band map across the page's width; the fitting below tries only the tables.
     const QImage map = bandMapPicture(document, heading);
-    const QString mapWidth = QString::number(int(page.width() - 2 * margin - 4));
+    const QString mapWidth = QString::number(int(pages.pageSize().width() - 2 * pages.margin() - 4));
     const auto laidOut = [&](const RadioDocument &content, qreal points, bool wrapNames,
                              bool withMap = false) {
-        std::unique_ptr<QTextDocument> sheet = emptySheet(points);
-        sheet->documentLayout()->setPaintDevice(&layoutDevice);
-        sheet->setDocumentMargin(margin);
-        sheet->setPageSize(page);
+        std::unique_ptr<QTextDocument> sheet = PrintedPages::emptyDocument(points);
+        pages.setUp(*sheet);
         MapPicture picture;
         if (withMap && !map.isNull()) {
             sheet->addResource(QTextDocument::ImageResource, kMapResource, map);
@@ -380,12 +310,13 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     // more columns) the type gets smaller until it fits, and past the smallest type long names
     // break over lines. A size is first tried on the few channels that hold the widest texts:
     // laying out all 128 takes far longer, and only the size that is taken needs it.
-    const RadioDocument widest = widestChannels(document, emptySheet(kFontPoints)->defaultFont());
+    const RadioDocument widest =
+        widestChannels(document, PrintedPages::emptyDocument(kFontPoints)->defaultFont());
     std::unique_ptr<QTextDocument> sheet;
     qreal points = kFontPoints;
     bool wrapNames = false;
     for (;;) {
-        if (!wrapNames && !fitsWidth(*laidOut(widest, points, false))) {
+        if (!wrapNames && !PrintedPages::fitsWidth(*laidOut(widest, points, false))) {
             if (points > kSmallestFontPoints)
                 points -= 0.5;
             else
@@ -393,7 +324,7 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
             continue;
         }
         sheet = laidOut(document, points, wrapNames, true);
-        if (wrapNames || fitsWidth(*sheet))
+        if (wrapNames || PrintedPages::fitsWidth(*sheet))
             break;
         if (points > kSmallestFontPoints)
             points -= 0.5;
@@ -402,40 +333,16 @@ bool print(const RadioDocument &document, const Heading &heading, QPagedPaintDev
     }
     keepSettingsOnOnePage(*sheet);
 
-    const int pages = sheet->pageCount();
-    painter.scale(scaleX, scaleY);
-    // In layout units, as the painter's scale expects them.
-    QFont footerFont = sheet->defaultFont();
-    footerFont.setPixelSize(qRound(points * layoutDevice.logicalDpiY() / 72));
-    painter.setFont(footerFont);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            device->newPage();
-        painter.save();
-        painter.translate(0, -i * page.height());
-        sheet->drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
-        painter.restore();
-        const QRectF footer(margin, page.height() - margin, page.width() - 2 * margin, margin / 2);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                         QCoreApplication::translate("ChannelSheet", "Page %1 of %2").arg(i + 1).arg(pages));
-    }
+    pages.paint(painter, device, *sheet, points);
     return painter.end();
 }
 
 Status writePdf(const QString &path, const RadioDocument &document, const Heading &heading,
                 const QLocale &locale)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(pageLayout(locale));
-        writer.setTitle(heading.title);
-        writer.setCreator(QStringLiteral("radioprog"));
-        if (!print(document, heading, &writer))
-            return Status::refused(QCoreApplication::translate("ChannelSheet", "The PDF could not be made."));
-    }
-    return writeFileAtomically(path, buffer.data());
+    return PrintedPages::writePdf(path, heading.title, locale, [&](QPagedPaintDevice *device) {
+        return print(document, heading, device);
+    });
 }
 
 Status writeHtml(const QString &path, const RadioDocument &document, const Heading &heading)

@@ -812,6 +812,68 @@ log and the backup&apos;s name.
 kept as a backup), never written, and what it holds is written byte for byte
 into the radios on the --port ports.</translation>
     </message>
+    <message>
+        <source>Makes the job report of LOG, a job log kept by radioprog or by write --log: the
+title, then a section per job in time order with the customer, the licence
+number, the plan (its file name, or the radio it was copied from) and its
+SHA-256, the operator, an override&apos;s reason, radioprog&apos;s version and how many
+radios succeeded; then a line per radio: its time (UTC, as in the log), port,
+adapter, result, whether it was checked, seconds, and the SHA-256 of what was
+written and of what the radio held before. A .pdf is laid out landscape on the
+locale&apos;s paper; a .html file is one page that needs nothing beside it.
+--title sets the title (&quot;Job report&quot; without it). --since DATE (yyyy-MM-dd)
+keeps the radios written on that day (UTC) or later; --customer NAME keeps the
+jobs of that customer (the whole name, in any case).
+Lines of LOG that are not records of a job log are left out, each with a
+warning on standard error.
+Exit status: 0 written, 2 usage error, 3 LOG cannot be read or is not a job
+log, or OUT cannot be written, 4 no job of LOG passes the filters (then no
+file is written).</source>
+        <translation>Makes the job report of LOG, a job log kept by radioprog or by write --log: the
+title, then a section per job in time order with the customer, the licence
+number, the plan (its file name, or the radio it was copied from) and its
+SHA-256, the operator, an override&apos;s reason, radioprog&apos;s version and how many
+radios succeeded; then a line per radio: its time (UTC, as in the log), port,
+adapter, result, whether it was checked, seconds, and the SHA-256 of what was
+written and of what the radio held before. A .pdf is laid out landscape on the
+locale&apos;s paper; a .html file is one page that needs nothing beside it.
+--title sets the title (&quot;Job report&quot; without it). --since DATE (yyyy-MM-dd)
+keeps the radios written on that day (UTC) or later; --customer NAME keeps the
+jobs of that customer (the whole name, in any case).
+Lines of LOG that are not records of a job log are left out, each with a
+warning on standard error.
+Exit status: 0 written, 2 usage error, 3 LOG cannot be read or is not a job
+log, or OUT cannot be written, 4 no job of LOG passes the filters (then no
+file is written).</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>Job report</translation>
+    </message>
+    <message>
+        <source>--since takes a date as yyyy-MM-dd (2026-12-01), not %1</source>
+        <translation>--since takes a date as yyyy-MM-dd (2026-12-01), not %1</translation>
+    </message>
+    <message>
+        <source>unknown report type; use a .pdf or .html file</source>
+        <translation>unknown report type; use a .pdf or .html file</translation>
+    </message>
+    <message>
+        <source>this is the log itself; the report goes to another file</source>
+        <translation>this is the log itself; the report goes to another file</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>the log holds no job; no report was written</source>
+        <translation>the log holds no job; no report was written</translation>
+    </message>
+    <message>
+        <source>no job matches %1; no report was written</source>
+        <translation>no job matches %1; no report was written</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1725,6 +1787,275 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Line %1: not a line of the job log</source>
         <translation>Line %1: not a line of the job log</translation>
+    </message>
+</context>
+<context>
+    <name>JobReport</name>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished">(none)</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>%1 local time</source>
+        <translation>%1 local time</translation>
+    </message>
+    <message>
+        <source>written:</source>
+        <translation>written:</translation>
+    </message>
+    <message>
+        <source>held before:</source>
+        <translation>held before:</translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation>(not read)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Licence number</source>
+        <translation>Licence number</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>SHA-256 of the plan</source>
+        <translation>SHA-256 of the plan</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operator</translation>
+    </message>
+    <message>
+        <source>Plan check overridden because</source>
+        <translation>Plan check overridden because</translation>
+    </message>
+    <message>
+        <source>radioprog version</source>
+        <translation>radioprog version</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">Port</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished">Result</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished">Checked</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Seconds</translation>
+    </message>
+    <message>
+        <source>Hashes (SHA-256)</source>
+        <translation>Hashes (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Job %1</source>
+        <translation>Job %1</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Made: %1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>Job report</translation>
+    </message>
+    <message>
+        <source>Since: %1</source>
+        <translation>Since: %1</translation>
+    </message>
+    <message>
+        <source>Customer: %1</source>
+        <translation>Customer: %1</translation>
+    </message>
+    <message>
+        <source>No job is recorded.</source>
+        <translation>No job is recorded.</translation>
+    </message>
+    <message>
+        <source>%1 ok</source>
+        <translation>%1 ok</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 failed</translation>
+    </message>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>%1 cancelled</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a count and a result</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>1 radio: %1</source>
+        <translation>1 radio: %1</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2</source>
+        <translation>%1 radios: %2</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3</source>
+        <translation>%1 radios: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3, %4</source>
+        <translation>%1 radios: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>copied from the radio on %1</source>
+        <translation>copied from the radio on %1</translation>
+    </message>
+</context>
+<context>
+    <name>JobReportCommand</name>
+    <message>
+        <source>No job report was made: %1 cannot be read as a job log.
+%2</source>
+        <translation>No job report was made: %1 cannot be read as a job log.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no job: there is nothing to report.</source>
+        <translation>%1 holds no job: there is nothing to report.</translation>
+    </message>
+    <message>
+        <source>These logs hold no job: there is nothing to report.</source>
+        <translation>These logs hold no job: there is nothing to report.</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>Job report</translation>
+    </message>
+    <message>
+        <source>Only radios written since</source>
+        <translation>Only radios written since</translation>
+    </message>
+    <message>
+        <source>The first day (UTC)</source>
+        <translation>The first day (UTC)</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>All customers</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation type="unfinished">Customer:</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>From: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Left out, not records of a job log:
+%1</source>
+        <translation>Left out, not records of a job log:
+%1</translation>
+    </message>
+    <message>
+        <source>Save as PDF or HTML...</source>
+        <translation>Save as PDF or HTML...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished">Print...</translation>
+    </message>
+    <message>
+        <source>No job passes these choices. Choose an earlier day or another customer.</source>
+        <translation>No job passes these choices. Choose an earlier day or another customer.</translation>
+    </message>
+    <message>
+        <source>Save the job report</source>
+        <translation>Save the job report</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished">PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html)</source>
+        <translation>HTML pages (*.html)</translation>
+    </message>
+    <message>
+        <source>%1 is the job log itself: the report was not saved over it.</source>
+        <translation>%1 is the job log itself: the report was not saved over it.</translation>
+    </message>
+    <message>
+        <source>The job report could not be saved as %1.
+%2</source>
+        <translation>The job report could not be saved as %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The job report was saved as %1.</source>
+        <translation>The job report was saved as %1.</translation>
+    </message>
+    <message>
+        <source>Print the job report</source>
+        <translation>Print the job report</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished">The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Job report: choose the job logs</source>
+        <translation>Job report: choose the job logs</translation>
+    </message>
+    <message>
+        <source>Job logs (*.csv)</source>
+        <translation>Job logs (*.csv)</translation>
     </message>
 </context>
 <context>

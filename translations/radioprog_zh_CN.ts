@@ -788,6 +788,62 @@ into the radios on the --port ports.</source>
 --from-port MASTER 从一台对讲机取得方案：读取 MASTER 上的对讲机（并保存为备份），绝不写入它，
 再把它的内容逐字节写入 --port 各端口上的对讲机。</translation>
     </message>
+    <message>
+        <source>Makes the job report of LOG, a job log kept by radioprog or by write --log: the
+title, then a section per job in time order with the customer, the licence
+number, the plan (its file name, or the radio it was copied from) and its
+SHA-256, the operator, an override&apos;s reason, radioprog&apos;s version and how many
+radios succeeded; then a line per radio: its time (UTC, as in the log), port,
+adapter, result, whether it was checked, seconds, and the SHA-256 of what was
+written and of what the radio held before. A .pdf is laid out landscape on the
+locale&apos;s paper; a .html file is one page that needs nothing beside it.
+--title sets the title (&quot;Job report&quot; without it). --since DATE (yyyy-MM-dd)
+keeps the radios written on that day (UTC) or later; --customer NAME keeps the
+jobs of that customer (the whole name, in any case).
+Lines of LOG that are not records of a job log are left out, each with a
+warning on standard error.
+Exit status: 0 written, 2 usage error, 3 LOG cannot be read or is not a job
+log, or OUT cannot be written, 4 no job of LOG passes the filters (then no
+file is written).</source>
+        <translation>生成 LOG（radioprog 或 write --log 保存的写频记录）的写频报告：先是标题，然后按时间顺序
+每个写频任务一节：客户、执照号、方案（文件名，或复制来源的对讲机）及其 SHA-256、操作员、
+越过检查的理由、radioprog 版本和成功的对讲机台数；然后每台对讲机一行：时间（UTC，与记录
+相同）、端口、适配器、结果、是否检查、秒数，以及写入数据和对讲机原有数据的 SHA-256。
+.pdf 按本地区的纸张横向排版；.html 文件是一个不需要其他文件的网页。
+--title 设置标题（不给出时为“写频报告”）。--since DATE（yyyy-MM-dd）只保留在当天（UTC）
+或之后写频的对讲机；--customer NAME 只保留该客户的写频任务（完整名称，不分大小写）。
+LOG 中不是写频记录的行会被略去，每行在标准错误输出上给出一条警告。
+退出状态：0 已写入，2 用法错误，3 无法读取 LOG 或它不是写频记录，或无法写入 OUT，4 LOG 中
+没有通过筛选的写频任务（此时不写入任何文件）。</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>写频报告</translation>
+    </message>
+    <message>
+        <source>--since takes a date as yyyy-MM-dd (2026-12-01), not %1</source>
+        <translation>--since 需要 yyyy-MM-dd 格式的日期（如 2026-12-01），而不是 %1</translation>
+    </message>
+    <message>
+        <source>unknown report type; use a .pdf or .html file</source>
+        <translation>未知的报告类型；请使用 .pdf 或 .html 文件</translation>
+    </message>
+    <message>
+        <source>this is the log itself; the report goes to another file</source>
+        <translation>这就是写频记录本身；报告须写入另一个文件</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>the log holds no job; no report was written</source>
+        <translation>写频记录中没有写频任务；未写入报告</translation>
+    </message>
+    <message>
+        <source>no job matches %1; no report was written</source>
+        <translation>没有符合 %1 的写频任务；未写入报告</translation>
+    </message>
 </context>
 <context>
     <name>CloseDialog</name>
@@ -1689,6 +1745,275 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Line %1: not a line of the job log</source>
         <translation>第 %1 行：不是作业记录的一行</translation>
+    </message>
+</context>
+<context>
+    <name>JobReport</name>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>%1 local time</source>
+        <translation>当地时间 %1</translation>
+    </message>
+    <message>
+        <source>written:</source>
+        <translation>写入：</translation>
+    </message>
+    <message>
+        <source>held before:</source>
+        <translation>原有：</translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation>（未读取）</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Licence number</source>
+        <translation>执照号</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>SHA-256 of the plan</source>
+        <translation>方案的 SHA-256</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Plan check overridden because</source>
+        <translation>越过方案检查的理由</translation>
+    </message>
+    <message>
+        <source>radioprog version</source>
+        <translation>radioprog 版本</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation>适配器</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>已检查</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Hashes (SHA-256)</source>
+        <translation>哈希值（SHA-256）</translation>
+    </message>
+    <message>
+        <source>Job %1</source>
+        <translation>写频任务 %1</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>写频记录：%1</translation>
+    </message>
+    <message>
+        <source>Made: %1</source>
+        <translation>生成日期：%1</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>写频报告</translation>
+    </message>
+    <message>
+        <source>Since: %1</source>
+        <translation>起始日期：%1</translation>
+    </message>
+    <message>
+        <source>Customer: %1</source>
+        <translation>客户：%1</translation>
+    </message>
+    <message>
+        <source>No job is recorded.</source>
+        <translation>没有记录任何写频任务。</translation>
+    </message>
+    <message>
+        <source>%1 ok</source>
+        <translation>%1 台成功</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 台失败</translation>
+    </message>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>%1 台已取消</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a count and a result</comment>
+        <translation>%1 台%2</translation>
+    </message>
+    <message>
+        <source>1 radio: %1</source>
+        <translation>1 台对讲机：%1</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2</source>
+        <translation>%1 台对讲机：%2</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3</source>
+        <translation>%1 台对讲机：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 radios: %2, %3, %4</source>
+        <translation>%1 台对讲机：%2，%3，%4</translation>
+    </message>
+    <message>
+        <source>copied from the radio on %1</source>
+        <translation>复制自 %1 上的对讲机</translation>
+    </message>
+</context>
+<context>
+    <name>JobReportCommand</name>
+    <message>
+        <source>No job report was made: %1 cannot be read as a job log.
+%2</source>
+        <translation>未生成写频报告：无法把 %1 作为写频记录读取。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no job: there is nothing to report.</source>
+        <translation>%1 中没有写频任务：没有可报告的内容。</translation>
+    </message>
+    <message>
+        <source>These logs hold no job: there is nothing to report.</source>
+        <translation>这些写频记录中没有写频任务：没有可报告的内容。</translation>
+    </message>
+    <message>
+        <source>Job report</source>
+        <translation>写频报告</translation>
+    </message>
+    <message>
+        <source>Only radios written since</source>
+        <translation>只包括此日期以来写频的对讲机</translation>
+    </message>
+    <message>
+        <source>The first day (UTC)</source>
+        <translation>起始日期（UTC）</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>所有客户</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>来自：%1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 行</translation>
+    </message>
+    <message>
+        <source>Left out, not records of a job log:
+%1</source>
+        <translation>已略去以下不是写频记录的行：
+%1</translation>
+    </message>
+    <message>
+        <source>Save as PDF or HTML...</source>
+        <translation>另存为 PDF 或 HTML...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>No job passes these choices. Choose an earlier day or another customer.</source>
+        <translation>没有符合这些选择的写频任务。请选择更早的日期或其他客户。</translation>
+    </message>
+    <message>
+        <source>Save the job report</source>
+        <translation>保存写频报告</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html)</source>
+        <translation>HTML 网页 (*.html)</translation>
+    </message>
+    <message>
+        <source>%1 is the job log itself: the report was not saved over it.</source>
+        <translation>%1 就是写频记录本身：报告没有覆盖它。</translation>
+    </message>
+    <message>
+        <source>The job report could not be saved as %1.
+%2</source>
+        <translation>无法把写频报告保存为 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>The job report was saved as %1.</source>
+        <translation>写频报告已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Print the job report</source>
+        <translation>打印写频报告</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>无法启动打印机。</translation>
+    </message>
+    <message>
+        <source>Job report: choose the job logs</source>
+        <translation>写频报告：选择写频记录</translation>
+    </message>
+    <message>
+        <source>Job logs (*.csv)</source>
+        <translation>写频记录 (*.csv)</translation>
     </message>
 </context>
 <context>
