@@ -7,6 +7,7 @@
 #include "editor/documentstore.h"
 #include "editor/dtmfgrouppage.h"
 #include "editor/jobcommands.h"
+#include "editor/jobreportcommand.h"
 #include "editor/languagemenu.h"
 #include "editor/optionpanels.h"
 #include "editor/planchecker.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
          [this] { return m_caption; }, [this] { updateCaption(); }, showDifferences});
     updateCaption();
     m_jobs = new JobCommands(this, m_store, [this] { return m_files->documentFile(); });
+    m_jobs->setReport([this] { JobReportCommand::run(this, JobCommands::logFolder(), m_caption); });
     m_radio = new RadioCommands({this, m_store, m_ports, [this] { commitEditors(); },
                                  [this] { return m_files->mayReplaceDocument(); },
                                  [this] { m_files->setDocumentFile(QString()); },

@@ -777,7 +777,7 @@ into the radios on the --port ports.</source>
 多个 --port：每个端口上的对讲机同时写频，然后列出结果表；有任何一台失败时退出状态为 1。
 --changed-only 先读取对讲机（保存为备份），只写入并检查不同的数据块。--repeat 在每个
 端口上一台接一台地写频，直到按 Ctrl+C：拔下一台对讲机，再插上下一台。
---log FILE 把作业记录保存在那里：一个带标题行的 CSV 文件，每台对讲机一行（时间、作业、
+--log FILE 把写频记录保存在那里：一个带标题行的 CSV 文件，每台对讲机一行（时间、作业、
 操作员、客户、执照、方案、写入数据的 SHA-256、端口、适配器、对讲机原有数据的 SHA-256
 及其备份、结果、是否检查、秒数、越过检查的理由、版本）。记录只会追加。--operator NAME
 说明由谁写频。无法写入的记录会在接触任何对讲机之前停止作业（退出状态 3）；有一行未能
@@ -1532,7 +1532,7 @@ The log line could not be added: %1</source>
     </message>
     <message>
         <source>Job log file (one line per radio; optional)</source>
-        <translation>作业记录文件（每台对讲机一行；可不填）</translation>
+        <translation>写频记录文件（每台对讲机一行；可不填）</translation>
     </message>
     <message>
         <source>Please choose the port of the radio to copy.</source>
@@ -1552,7 +1552,7 @@ The log line could not be added: %1</source>
     </message>
     <message>
         <source>Job log: %1 in the data folder, unless another file is named</source>
-        <translation>作业记录：数据文件夹中的 %1（除非在此另填一个文件）</translation>
+        <translation>写频记录：数据文件夹中的 %1（除非在此另填一个文件）</translation>
     </message>
 </context>
 <context>
@@ -1736,15 +1736,15 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <name>JobLog</name>
     <message>
         <source>This is not a radioprog job log: its first line is not the log&apos;s header.</source>
-        <translation>这不是 radioprog 的作业记录：它的第一行不是记录的标题行。</translation>
+        <translation>这不是 radioprog 的写频记录：它的第一行不是记录的标题行。</translation>
     </message>
     <message>
         <source>it is not a radioprog job log (its first line is not the log&apos;s header), so no line is added to it; choose a new file</source>
-        <translation>它不是 radioprog 的作业记录（第一行不是记录的标题行），因此不会向其中添加任何行；请选择一个新文件</translation>
+        <translation>它不是 radioprog 的写频记录（第一行不是记录的标题行），因此不会向其中添加任何行；请选择一个新文件</translation>
     </message>
     <message>
         <source>Line %1: not a line of the job log</source>
-        <translation>第 %1 行：不是作业记录的一行</translation>
+        <translation>第 %1 行：不是写频记录的一行</translation>
     </message>
 </context>
 <context>
@@ -2914,7 +2914,7 @@ Nothing is written to the radio.</source>
     </message>
     <message>
         <source>&amp;Job records</source>
-        <translation>作业记录(&amp;J)</translation>
+        <translation>写频记录(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Operator...</source>
@@ -2922,15 +2922,15 @@ Nothing is written to the radio.</source>
     </message>
     <message>
         <source>Who programs the radios: the job log records it with every radio</source>
-        <translation>谁在写频：作业记录为每台对讲机记下这一项</translation>
+        <translation>谁在写频：写频记录为每台对讲机记下这一项</translation>
     </message>
     <message>
         <source>Job &amp;report...</source>
-        <translation>作业报告(&amp;R)...</translation>
+        <translation>写频报告(&amp;R)...</translation>
     </message>
     <message>
         <source>A printable report of the radios programmed, from a job log</source>
-        <translation>根据作业记录生成已写频对讲机的可打印报告</translation>
+        <translation>根据写频记录生成已写频对讲机的可打印报告</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -2938,21 +2938,21 @@ Nothing is written to the radio.</source>
     </message>
     <message>
         <source>Your name, as the job log records who programmed each radio:</source>
-        <translation>您的名字（作业记录用它记下每台对讲机由谁写频）：</translation>
+        <translation>您的名字（写频记录用它记下每台对讲机由谁写频）：</translation>
     </message>
     <message>
         <source>The plan is written only with a reason, which is kept in the write&apos;s account, the backup&apos;s name and the job log.</source>
-        <translation>只有给出理由才会写入此方案，理由会记入写频结果、备份的文件名和作业记录。</translation>
+        <translation>只有给出理由才会写入此方案，理由会记入写频结果、备份的文件名和写频记录。</translation>
     </message>
     <message>
         <source>The job log %1 cannot be written: %2
 Nothing was written to the radio.</source>
-        <translation>无法写入作业记录 %1：%2
+        <translation>无法写入写频记录 %1：%2
 没有向对讲机写入任何数据。</translation>
     </message>
     <message>
         <source>The line for this write could not be added to the job log %1: %2</source>
-        <translation>无法把这次写频的一行添加到作业记录 %1：%2</translation>
+        <translation>无法把这次写频的一行添加到写频记录 %1：%2</translation>
     </message>
     <message>
         <source>What the radio to copy holds is against the licence:</source>
