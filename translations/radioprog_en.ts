@@ -1793,7 +1793,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <name>JobReport</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(none)</translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>ok</source>
@@ -1849,7 +1849,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished">Operator</translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Plan check overridden because</source>
@@ -1865,7 +1865,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Adapter</source>
@@ -1873,15 +1873,15 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished">Result</translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation type="unfinished">Checked</translation>
+        <translation>Checked</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Seconds</translation>
+        <translation>Seconds</translation>
     </message>
     <message>
         <source>Hashes (SHA-256)</source>
@@ -1987,7 +1987,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished">Customer:</translation>
+        <translation>Customer:</translation>
     </message>
     <message>
         <source>From: %1</source>
@@ -2009,7 +2009,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished">Print...</translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>No job passes these choices. Choose an earlier day or another customer.</source>
@@ -2021,7 +2021,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished">PDF files (*.pdf)</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>HTML pages (*.html)</source>
@@ -2047,7 +2047,7 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished">The printer could not be started.</translation>
+        <translation>The printer could not be started.</translation>
     </message>
     <message>
         <source>Job report: choose the job logs</source>
