@@ -121,6 +121,11 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 void ChannelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     const QString text = index.data(Qt::EditRole).toString();
+    // The open box is what has the keys: it is what a screen reader names on every move.
+    editor->setAccessibleName(ChannelTableModel::cellName(index));
+    editor->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
+    if (auto *box = qobject_cast<QComboBox *>(editor); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(editor->accessibleName());
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(text);
         return;

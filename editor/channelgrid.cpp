@@ -96,6 +96,7 @@ public:
     explicit NumberColumn(QTableView *grid) : QTableView(grid), m_grid(grid)
     {
         setObjectName(QStringLiteral("ChannelNumbers"));
+        setAccessibleName(ChannelGrid::tr("Channel numbers"));
         verticalHeader()->hide(); // before the model, so that its 128 rows are never measured
         setModel(grid->model());
         setSelectionModel(grid->selectionModel());
@@ -142,6 +143,9 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     : QTableView(parent), m_store(store), m_model(new ChannelTableModel(store, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
+    setAccessibleName(tr("Channels"));
+    setAccessibleDescription(tr("The arrow keys move from cell to cell and open its box; Enter opens a "
+                                "list, Tab leaves the grid."));
     // Column 0 carries the channel numbers. Hidden before the model comes, so that the header's 128
     // rows are never measured for a size it will not show.
     verticalHeader()->hide();
@@ -198,7 +202,7 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     addEditAction(tr("Move channels down"), "moveChannelsDownAction",
                   tr("Move the selected channels down by one"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                   &ChannelGrid::moveChannelsDown);
-    addEditAction(tr("Clear channels"), "clearChannelsAction",
+    addEditAction(tr("Clear c&hannels"), "clearChannelsAction",
                   tr("Empty the selected channels, leaving them in place"), QKeySequence(),
                   &ChannelGrid::clearChannels);
     // The list keeps a null for the separator; hand it out as a real separator action.

@@ -4,6 +4,7 @@
 #include "editor/statusnote.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,8 +13,40 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+namespace {
+
+// Qt names a combo box on Linux by its text and leaves its label to a relation, which a box opened
+// in a grid cell has none of: this one is named as set ("Channel 12, CT/DCS Decode") and its
+// entry, so that a reader says both on every move.
+class ChoiceBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const ChoiceBox *>(widget());
+        const QString entry = box->lineEdit() ? box->lineEdit()->text() : box->currentText();
+        if (t == QAccessible::Value)
+            return entry;
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty())
+            return ChoiceBox::tr("%1, %2").arg(box->accessibleName(),
+                                               entry.trimmed().isEmpty() ? ChoiceBox::tr("empty") : entry);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *choiceBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChoiceBox") && object && object->isWidgetType())
+        return new ChoiceBoxAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(parent), m_entries(entries)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(choiceBoxAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // A completer would finish "1" as "100.0HZ": an entry the user did not name.

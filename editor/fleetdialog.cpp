@@ -46,8 +46,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     for (const QString &port : ports)
         addPortItem(m_ports, port)->setCheckState(Qt::Unchecked);
     m_ports->setMaximumHeight(120);
+    m_ports->setAccessibleName(tr("Tick the ports to program:"));
     m_portName->setObjectName(QStringLiteral("fleetPortName"));
     m_portName->setPlaceholderText(tr("A port that is not listed, by name"));
+    m_portName->setAccessibleName(m_portName->placeholderText());
     // Enter in the box adds the port; it must not start the run that the default button stands for.
     m_portName->installEventFilter(this);
     m_addPort->setObjectName(QStringLiteral("addPortButton"));
@@ -57,8 +59,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
                             "it, until Stop. Unplug a radio that is done and plug in the next."));
     m_log->setObjectName(QStringLiteral("fleetLog"));
     m_log->setPlaceholderText(tr("Log file (one CSV line per radio; optional)"));
+    m_log->setAccessibleName(m_log->placeholderText());
     m_table->setObjectName(QStringLiteral("fleetResults"));
     m_table->setHorizontalHeaderLabels({tr("Port"), tr("Progress"), tr("Radios"), tr("Result")});
+    m_table->setAccessibleName(tr("Result"));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -212,8 +216,7 @@ void FleetDialog::start()
     for (int row = 0; row < labels.size(); ++row) {
         m_table->setItem(row, PortColumn, new QTableWidgetItem(names.at(row)));
         auto *bar = new QProgressBar(m_table);
-        bar->setRange(0, 1);
-        bar->setValue(0);
+        TransferDialog::showBlocks(bar, 0, 1);
         m_table->setCellWidget(row, ProgressColumn, bar);
         m_table->setItem(row, RadiosColumn, new QTableWidgetItem(QStringLiteral("0")));
         m_table->setItem(row, ResultColumn, new QTableWidgetItem());
@@ -230,8 +233,7 @@ void FleetDialog::start()
             this,
             [this, port, done, total] {
                 if (auto *bar = qobject_cast<QProgressBar *>(m_table->cellWidget(port, ProgressColumn))) {
-                    bar->setMaximum(total);
-                    bar->setValue(done);
+                    TransferDialog::showBlocks(bar, done, total);
                 }
             },
             Qt::QueuedConnection);

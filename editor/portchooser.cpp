@@ -48,6 +48,8 @@ PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *pare
     m_selector->setObjectName(QStringLiteral("portSelector"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_selector->setEditable(true);
+    // The line inside the box has the keys; a reader names it as the box, not by its text.
+    m_selector->lineEdit()->setAccessibleName(tr("Port"));
     m_selector->setInsertPolicy(QComboBox::NoInsert);
     m_selector->setMinimumContentsLength(kNarrowestPortBox);
     m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

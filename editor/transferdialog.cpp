@@ -28,8 +28,7 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_port->setObjectName(QStringLiteral("portLabel"));
     m_port->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setRange(0, BlockMap::kBlockCount);
-    m_progress->setValue(0);
+    showBlocks(m_progress, 0, BlockMap::kBlockCount);
     m_sure->setObjectName(QStringLiteral("sureButton"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
@@ -164,8 +163,16 @@ void TransferDialog::setBusy(bool busy)
 
 void TransferDialog::setProgress(int done, int total)
 {
-    m_progress->setMaximum(total);
-    m_progress->setValue(done);
+    showBlocks(m_progress, done, total);
+}
+
+void TransferDialog::showBlocks(QProgressBar *bar, int done, int total)
+{
+    bar->setRange(0, total);
+    bar->setValue(done);
+    const QString text = tr("block %1 of %2").arg(done).arg(total);
+    bar->setFormat(text);
+    bar->setAccessibleName(text);
 }
 
 void TransferDialog::reject()
