@@ -177,6 +177,7 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     viewport()->stackUnder(m_numbers);
     placeNumberColumn();
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
+    connect(store, &DocumentStore::channelsChanged, this, &ChannelGrid::fitNameColumn);
 
     addEditAction(tr("Cu&t"), "cutAction", tr("Cut the selected cells"), QKeySequence::Cut,
                   &ChannelGrid::cut);
@@ -270,6 +271,20 @@ void ChannelGrid::sizeColumnsToContents()
         setColumnWidth(c, width);
     }
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);
+}
+
+void ChannelGrid::fitNameColumn()
+{
+    const int name = static_cast<int>(ChannelColumn::Name);
+    const QFontMetrics cells = fontMetrics();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    int widest = cells.averageCharWidth() * kChannelNameLength;
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        widest = std::max(
+            widest, cells.horizontalAdvance(m_store->document().channels.text(channel, ChannelColumn::Name)));
+    const int width = widest + 2 * cellMargins;
+    if (width > columnWidth(name))
+        setColumnWidth(name, width);
 }
 
 QSize ChannelGrid::sizeHint() const

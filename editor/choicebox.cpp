@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,6 +59,9 @@ ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(pa
     for (const QString &entry : entries)
         addItem(OptionLists::shownEntry(entry), entry);
     setMaxVisibleItems(20);
+    m_refusedMark = lineEdit()->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                          QLineEdit::TrailingPosition);
+    m_refusedMark->setVisible(false);
 
     // activated: a click on an entry of the open list, or Enter on the highlighted one.
     connect(this, &QComboBox::activated, this, &ChoiceBox::choose);
@@ -186,11 +190,13 @@ void ChoiceBox::showTypedMatch()
                                          ? QColor(Qt::red)
                                          : this->palette().color(QPalette::Text));
     lineEdit()->setPalette(palette);
+    m_refusedMark->setVisible(m_typing && named < 0 && !text.isEmpty());
     // The red says that something is wrong; the status bar says what, and what Enter will do.
     if (namesNothing()) {
         m_note = tr("\"%1\" is not in the list of %2 (%3): Enter leaves the cell as it was.")
                      .arg(text.trimmed(), m_caption, listHint(text.trimmed()));
         showStatusNote(this, m_note);
+        m_refusedMark->setToolTip(m_note);
     } else if (!m_note.isEmpty()) {
         clearStatusNote(this, std::exchange(m_note, QString()));
     }

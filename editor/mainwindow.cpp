@@ -53,6 +53,9 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     // A long account (a backup's path at its end) is cut off at the window's edge: it is there whole
     // under the mouse.
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
+    // The grip is for the mouse alone, and a screen reader finds no role for it: the window's edges
+    // resize it as well.
+    statusBar()->setSizeGripEnabled(false);
     // The account at the end of every command is said here. Qt before 6.8 has no announcement for
     // screen readers: the bar's name follows its message, and the name change is what they are sent.
     statusBar()->setAccessibleName(tr("Status"));
@@ -188,6 +191,9 @@ void MainWindow::createActions()
     const auto page = [this](int index) {
         return [this, index] {
             m_pages->setCurrentIndex(index);
+            // Ctrl+1 from the port box: the keys go on in the grid, as the command says.
+            if (index == 0)
+                m_grid->setFocus(Qt::ShortcutFocusReason);
         };
     };
     const auto flag = [this](bool on) {

@@ -1,9 +1,15 @@
 // What a screen reader and a keyboard-only user meet: the names of the controls as Qt's
 // accessibility interfaces hand them to the reader, the grid's cells read with their channel and
 // column, every command within reach of a key, and the dialogs' Enter and Escape.
+#include "access/aboutwindow.h"
+#include "access/closedialog.h"
+#include "access/helpwindow.h"
+#include "access/passwordform.h"
+#include "access/remarksform.h"
+#include "access/userguidewindow.h"
 #include "accessfixtures.h"
+#include "codec/radioimage.h"
 #include "documentfixtures.h"
-#include "gridfixture.h"
 #include "editor/bandmapdialog.h"
 #include "editor/channelgrid.h"
 #include "editor/channeltablemodel.h"
@@ -16,13 +22,7 @@
 #include "editor/problemspanel.h"
 #include "editor/promptdialog.h"
 #include "editor/transferdialog.h"
-#include "access/aboutwindow.h"
-#include "access/closedialog.h"
-#include "access/helpwindow.h"
-#include "access/passwordform.h"
-#include "access/remarksform.h"
-#include "access/userguidewindow.h"
-#include "codec/radioimage.h"
+#include "gridfixture.h"
 #include "translations/language.h"
 
 #include <QAccessible>
@@ -179,8 +179,8 @@ void TestAccessibility::gridCellsReadWithChannelAndColumn_data()
                                << QStringLiteral("Channel 12, Receiving frequency, 438.50000");
     QTest::newRow("list entry") << en << 12 << int(C::Power) << QStringLiteral("Channel 12, Powe, High");
     QTest::newRow("empty name") << en << 12 << int(C::Name) << QStringLiteral("Channel 12, Name, empty");
-    QTest::newRow("channel not in use") << en << 3 << int(C::Transmit)
-                                        << QStringLiteral("Channel 3, Transmitting frequency, empty");
+    QTest::newRow("channel not in use")
+        << en << 3 << int(C::Transmit) << QStringLiteral("Channel 3, Transmitting frequency, empty");
     // The header's line break and widening blanks are not read out.
     QTest::newRow("padded header") << en << 12 << int(C::SilentMode)
                                    << QStringLiteral("Channel 12, Silent mode, 0FF");
@@ -225,9 +225,9 @@ void TestAccessibility::openCellEditorIsNamedAfterItsCell()
     table.setText(5, C::Receive, QStringLiteral("145.50000"));
     table.setText(5, C::Transmit, QStringLiteral("145.50000"));
     GridFixture fixture(table);
-    for (const auto &[column, name] : {std::pair(C::Receive, "Channel 5, Receiving frequency"),
-                                       std::pair(C::Decode, "Channel 5, CT/DCS Decode, 0FF"),
-                                       std::pair(C::Name, "Channel 5, Name")}) {
+    for (const auto &[column, name] :
+         {std::pair(C::Receive, "Channel 5, Receiving frequency"),
+          std::pair(C::Decode, "Channel 5, CT/DCS Decode, 0FF"), std::pair(C::Name, "Channel 5, Name")}) {
         fixture.click(5, column);
         QWidget *editor = QApplication::focusWidget();
         QVERIFY(editor && fixture.grid.isAncestorOf(editor));
@@ -243,11 +243,11 @@ void TestAccessibility::openCellEditorIsNamedAfterItsCell()
 void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"main window: channels", "main window: function options",
-                             "main window: dual audio groups", "problems panel", "band map", "read dialog",
-                             "write dialog", "several radios", "licence profile", "dual audio group",
-                             "prompt", "login", "password", "remarks", "closing", "help", "about",
-                             "user guide"})
+    for (const char *name :
+         {"main window: channels", "main window: function options", "main window: dual audio groups",
+          "problems panel", "band map", "read dialog", "write dialog", "several radios", "licence profile",
+          "dual audio group", "prompt", "login", "password", "remarks", "closing", "help", "about",
+          "user guide"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -433,7 +433,8 @@ void TestAccessibility::dialogsTakeEnterAndEscape()
         // What the button then opens (a message that the name was kept) is answered.
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&d] {
-            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()); other && other != d.get())
+            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                other && other != d.get())
                 other->reject();
         });
         closer.start(10);
@@ -467,7 +468,8 @@ void TestAccessibility::statusMessagesReachTheReader()
     main.statusBar()->showMessage(QStringLiteral("Written to Virtual radio: 135 blocks in 12 s, checked."));
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(main.statusBar());
     QCOMPARE(bar->role(), QAccessible::StatusBar);
-    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Written to Virtual radio: 135 blocks in 12 s, checked."));
+    QCOMPARE(bar->text(QAccessible::Name),
+             QStringLiteral("Written to Virtual radio: 135 blocks in 12 s, checked."));
     main.statusBar()->clearMessage();
     QVERIFY(!bar->text(QAccessible::Name).isEmpty()); // still named when quiet
 }
