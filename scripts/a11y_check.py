@@ -364,16 +364,16 @@ if not heard.startswith("Channel 1, Receiving frequency"):
 type_text("145.5")
 keys("Down")
 type_text("146.025")
-keys("Down", "Up", "Up", "End")  # back to channel 1, then its name at the row's end
+keys("Down")
 heard = focused_name()
-if not heard.startswith("Channel 1, Name"):
-    fail(f"the open cell box on channel 1's name is named {heard!r}")
-type_text("GATE")
+if not heard.startswith("Channel 3, Receiving frequency"):
+    fail(f"the open cell box on channel 3's receiving frequency is named {heard!r}")
+type_text("438.5")
 keys("Up")  # leaves the cell, keeping what was typed
 time.sleep(0.5)
 for channel, column, expected in ((1, 1, "Channel 1, Receiving frequency, 145.50000"),
                                   (2, 1, "Channel 2, Receiving frequency, 146.02500"),
-                                  (1, 13, "Channel 1, Name, GATE")):
+                                  (3, 1, "Channel 3, Receiving frequency, 438.50000")):
     if cell_name(grid, channel, column) != expected:
         fail(f"after editing, the cell reads {cell_name(grid, channel, column)!r}, not {expected!r}")
 

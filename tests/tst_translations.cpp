@@ -2,6 +2,7 @@
 // as the system or the user says, and the windows and the command line speaking them.
 #include "access/passwordform.h"
 #include "access/userguidewindow.h"
+#include "editor/commandaction.h"
 #include "accessfixtures.h"
 #include "codec/imageencoder.h"
 #include "codec/tonetable.h"
@@ -294,11 +295,11 @@ void TestTranslations::laterWindowsSpeakTheLanguage()
 {
     useLanguage(Language::Choice::Chinese);
     MainWindow window;
-    QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频..."));
-    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(), QStringLiteral("与文件比较..."));
+    QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频(&V)..."));
+    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(), QStringLiteral("与文件比较(&C)..."));
     QMenu *sort = menuNamed(&window, QStringLiteral("sortMenu"));
     QVERIFY(sort);
-    QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率"));
+    QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率(&A)"));
     auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("channelGrid"));
     QVERIFY(grid);
     QCOMPARE(grid->model()->headerData(int(ChannelColumn::Name), Qt::Horizontal).toString().trimmed(),
@@ -670,7 +671,7 @@ void TestTranslations::languageMenuRemembersTheChoice()
     const auto pick = [languages](const QString &text) {
         QAction *action = nullptr;
         for (QAction *a : languages->actions()) {
-            if (a->text() == text)
+            if (withoutMnemonic(a->text()) == text)
                 action = a;
         }
         QVERIFY2(action, qPrintable(text));
