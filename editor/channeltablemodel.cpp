@@ -89,7 +89,10 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
         if (column == ChannelColumn::Number)
             return cellName(index);
         const QString shown = data(index, Qt::DisplayRole).toString();
-        return tr("%1, %2").arg(cellName(index), shown.trimmed().isEmpty() ? tr("empty") : shown);
+        return tr("Channel %1, %2, %3")
+            .arg(channelOf(index))
+            .arg(OptionLists::channelColumn(column).caption().simplified(),
+                 shown.trimmed().isEmpty() ? tr("empty") : shown);
     }
     case Qt::AccessibleDescriptionRole:
         if (const auto found = m_findings.constFind({index.row(), index.column()});
@@ -126,12 +129,13 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
 
 QString ChannelTableModel::cellName(const QModelIndex &index)
 {
-    const QString channel = tr("Channel %1").arg(channelOf(index));
     const ChannelColumn column = columnOf(index);
     if (column == ChannelColumn::Number)
-        return channel;
+        return tr("Channel %1").arg(channelOf(index));
     // The header's own line breaks and widening blanks are for the eye only.
-    return tr("%1, %2").arg(channel, OptionLists::channelColumn(column).caption().simplified());
+    return tr("Channel %1, %2")
+        .arg(channelOf(index))
+        .arg(OptionLists::channelColumn(column).caption().simplified());
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -17,8 +17,8 @@
 namespace {
 
 // Qt names a combo box on Linux by its text and leaves its label to a relation, which a box opened
-// in a grid cell has none of: this one is named as set ("Channel 12, CT/DCS Decode") and its
-// entry, so that a reader says both on every move.
+// in a grid cell has none of: this one takes the name set ("Channel 12, CT/DCS Decode, 0FF"), so
+// that a reader says where it is on every move; its entry stays its value.
 class ChoiceBoxAccessible : public QAccessibleWidget {
 public:
     explicit ChoiceBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -29,8 +29,7 @@ public:
         if (t == QAccessible::Value)
             return entry;
         if (t == QAccessible::Name && !box->accessibleName().isEmpty())
-            return ChoiceBox::tr("%1, %2").arg(box->accessibleName(),
-                                               entry.trimmed().isEmpty() ? ChoiceBox::tr("empty") : entry);
+            return box->accessibleName();
         return QAccessibleWidget::text(t);
     }
 };

@@ -2,12 +2,12 @@
 // as the system or the user says, and the windows and the command line speaking them.
 #include "access/passwordform.h"
 #include "access/userguidewindow.h"
-#include "editor/commandaction.h"
 #include "accessfixtures.h"
 #include "codec/imageencoder.h"
 #include "codec/tonetable.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
+#include "editor/commandaction.h"
 #include "editor/documentstore.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
@@ -296,7 +296,8 @@ void TestTranslations::laterWindowsSpeakTheLanguage()
     useLanguage(Language::Choice::Chinese);
     MainWindow window;
     QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频(&V)..."));
-    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(), QStringLiteral("与文件比较(&C)..."));
+    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(),
+             QStringLiteral("与文件比较(&C)..."));
     QMenu *sort = menuNamed(&window, QStringLiteral("sortMenu"));
     QVERIFY(sort);
     QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率(&A)"));

@@ -367,7 +367,7 @@ Save them first?</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Channels</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>The arrow keys move from cell to cell and open its box; Enter opens a list, Tab leaves the grid.</source>
@@ -444,16 +444,20 @@ Save them first?</translation>
 <context>
     <name>ChannelTableModel</name>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>empty</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished">Channel %1</translation>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2, %3</source>
+        <translation>Channel %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
     </message>
 </context>
 <context>
@@ -481,14 +485,6 @@ Save them first?</translation>
     <message>
         <source>; did you mean %1?</source>
         <translation>; did you mean %1?</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>empty</translation>
     </message>
 </context>
 <context>
@@ -2620,10 +2616,6 @@ Nothing is written to the radio.</translation>
     <message>
         <source>Radio&apos;s on/off fla&amp;g</source>
         <translation>Radio&apos;s on/off fla&amp;g</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished">Port</translation>
     </message>
 </context>
 <context>

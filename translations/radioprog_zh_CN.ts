@@ -444,16 +444,20 @@ Save them first?</source>
 <context>
     <name>ChannelTableModel</name>
     <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>空</translation>
     </message>
     <message>
         <source>Channel %1</source>
         <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2, %3</source>
+        <translation>信道 %1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
     </message>
 </context>
 <context>
@@ -481,14 +485,6 @@ Save them first?</source>
     <message>
         <source>; did you mean %1?</source>
         <translation>；您是指 %1吗？</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -2586,10 +2582,6 @@ Nothing is written to the radio.</source>
     <message>
         <source>Radio&apos;s on/off fla&amp;g</source>
         <translation>对讲机开关标志(&amp;G)</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished">端口</translation>
     </message>
 </context>
 <context>
