@@ -141,7 +141,8 @@ def find(root, test, depth=0):
 def keys(*sequence):
     for k in sequence:
         subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
-        time.sleep(0.12)
+        # A menu opened by its Alt key takes a moment to show on a busy machine.
+        time.sleep(0.6 if k.startswith("alt+") else 0.12)
 
 
 def type_text(text):
