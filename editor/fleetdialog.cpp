@@ -96,6 +96,11 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     options->addWidget(m_repeat, 1, 1);
     options->addWidget(m_backupRead, 2, 0);
     options->setColumnStretch(2, 1);
+    // Tab goes through the options row by row, as they stand.
+    setTabOrder(m_changedOnly, m_compatible);
+    setTabOrder(m_compatible, m_repeat);
+    setTabOrder(m_repeat, m_backupRead);
+    setTabOrder(m_backupRead, m_log);
     auto *log = new QHBoxLayout;
     log->addWidget(m_log);
     log->addWidget(m_browse);

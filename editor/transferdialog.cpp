@@ -37,6 +37,13 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
         m_verify = verifyBox(this);
         m_changedOnly = changedOnlyBox(this);
         m_backupRead = backupReadBox(this);
+        // Tab goes along the options as they stand, then to the buttons.
+        setTabOrder(m_verify, m_changedOnly);
+        setTabOrder(m_changedOnly, m_backupRead);
+        setTabOrder(m_backupRead, m_compatible);
+        setTabOrder(m_compatible, m_sure);
+        setTabOrder(m_sure, m_cancel);
+        m_verify->setFocus(); // where the keys start: the first option, top left
     }
 
     connect(m_sure, &QPushButton::clicked, this, [this] {

@@ -147,6 +147,10 @@ void useLanguage(Language::Choice choice)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
+private:
+    QWidget *openWindow(const QString &window, MainWindow &main, AccessFixtures::Folder &files,
+                        std::unique_ptr<QWidget> &shown);
+
 private slots:
     void initTestCase()
     {
@@ -161,6 +165,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void everyCommandHasAKey();
+    void tabOrderFollowsTheLayout_data() { everyControlIsNamed_data(); }
+    void tabOrderFollowsTheLayout();
     void dialogsTakeEnterAndEscape_data();
     void dialogsTakeEnterAndEscape();
     void progressReadsInBlocks();
@@ -251,13 +257,10 @@ void TestAccessibility::everyControlIsNamed_data()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void TestAccessibility::everyControlIsNamed()
+// The window of a row of everyControlIsNamed_data, shown; own holds it when the test owns it.
+QWidget *TestAccessibility::openWindow(const QString &window, MainWindow &main, AccessFixtures::Folder &files,
+                                       std::unique_ptr<QWidget> &shown)
 {
-    QFETCH(QString, window);
-    AccessFixtures::Folder files("123456", "Acme", {});
-    MainWindow main;
-    main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
-    std::unique_ptr<QWidget> shown;
     QWidget *checked = nullptr;
     const auto page = [&](int index) {
         showWindow(&main);
@@ -283,9 +286,9 @@ void TestAccessibility::everyControlIsNamed()
     } else if (window == QLatin1String("band map")) {
         showWindow(&main);
         main.planCommands()->showBandMap();
-        QVERIFY(main.planCommands()->bandMap());
         checked = main.planCommands()->bandMap();
-        QVERIFY(QTest::qWaitForWindowExposed(checked));
+        if (checked)
+            (void)QTest::qWaitForWindowExposed(checked);
     } else if (window == QLatin1String("read dialog"))
         own(new TransferDialog(TransferDialog::Kind::Read));
     else if (window == QLatin1String("write dialog"))
@@ -312,9 +315,74 @@ void TestAccessibility::everyControlIsNamed()
         own(new AboutWindow());
     else if (window == QLatin1String("user guide"))
         own(new UserGuideWindow());
+    return checked;
+}
+
+void TestAccessibility::everyControlIsNamed()
+{
+    QFETCH(QString, window);
+    AccessFixtures::Folder files("123456", "Acme", {});
+    MainWindow main;
+    main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
+    std::unique_ptr<QWidget> shown;
+    QWidget *checked = openWindow(window, main, files, shown);
     QVERIFY(checked);
     const QStringList unnamed = unnamedControls(checked);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+}
+
+// Tab goes through a window's controls as they are read: along a row to the right, then down, or
+// over to a column on the right; never back up and to the left.
+void TestAccessibility::tabOrderFollowsTheLayout()
+{
+    QFETCH(QString, window);
+    AccessFixtures::Folder files("123456", "Acme", {});
+    MainWindow main;
+    main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
+    std::unique_ptr<QWidget> shown;
+    QWidget *top = openWindow(window, main, files, shown);
+    QVERIFY(top);
+    QCoreApplication::processEvents();
+    const auto takesTab = [top](QWidget *w) {
+        return top->isAncestorOf(w) && w->isVisibleTo(top) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == top;
+    };
+    // From where the keys are when the window opens, once round.
+    QWidget *first = top->focusWidget() && takesTab(top->focusWidget()) ? top->focusWidget() : nullptr;
+    QList<QWidget *> chain;
+    int steps = 0; // the chain is a ring; a window with nothing to Tab to would go round for ever
+    for (QWidget *w = first ? first : top->nextInFocusChain(); w && ++steps < 5000;
+         w = w->nextInFocusChain()) {
+        if (!takesTab(w))
+            continue;
+        if (w == first && !chain.isEmpty())
+            break;
+        if (!first)
+            first = w;
+        chain << w;
+    }
+    const auto place = [](QWidget *w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    // The keys may start inside the window (the main window's grid); going round, they come back
+    // once to the control at the top left.
+    const auto topLeft = std::min_element(chain.cbegin(), chain.cend(), [&place](QWidget *x, QWidget *y) {
+        return std::pair(place(x).top(), place(x).left()) < std::pair(place(y).top(), place(y).left());
+    });
+    QStringList backwards;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        if (topLeft != chain.cend() && chain.at(i) == *topLeft)
+            continue;
+        const QRect a = place(chain.at(i - 1));
+        const QRect b = place(chain.at(i));
+        const bool sameRow = std::abs(b.center().y() - a.center().y()) < std::min(a.height(), b.height()) / 2;
+        const bool onward =
+            sameRow ? b.left() >= a.left() : (b.center().y() > a.center().y() || b.left() >= a.right());
+        if (!onward)
+            backwards
+                << QStringLiteral("%1 -> %2").arg(chain.at(i - 1)->objectName(), chain.at(i)->objectName());
+    }
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QStringLiteral("\n"))));
 }
 
 void TestAccessibility::everyCommandHasAKey()
