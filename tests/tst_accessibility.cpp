@@ -147,10 +147,6 @@ void useLanguage(Language::Choice choice)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
-private:
-    QWidget *openWindow(const QString &window, MainWindow &main, AccessFixtures::Folder &files,
-                        std::unique_ptr<QWidget> &shown);
-
 private slots:
     void initTestCase()
     {
@@ -257,9 +253,11 @@ void TestAccessibility::everyControlIsNamed_data()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
+namespace {
+
 // The window of a row of everyControlIsNamed_data, shown; own holds it when the test owns it.
-QWidget *TestAccessibility::openWindow(const QString &window, MainWindow &main, AccessFixtures::Folder &files,
-                                       std::unique_ptr<QWidget> &shown)
+QWidget *openWindow(const QString &window, MainWindow &main, AccessFixtures::Folder &files,
+                    std::unique_ptr<QWidget> &shown)
 {
     QWidget *checked = nullptr;
     const auto page = [&](int index) {
@@ -318,16 +316,28 @@ QWidget *TestAccessibility::openWindow(const QString &window, MainWindow &main, 
     return checked;
 }
 
+// One window of the program shown as the user meets it, over a plan with channels in use.
+struct ShownWindow {
+    AccessFixtures::Folder files{"123456", "Acme", {}};
+    MainWindow main;
+    std::unique_ptr<QWidget> owned;
+    QWidget *window = nullptr;
+
+    explicit ShownWindow(const QString &which)
+    {
+        main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
+        window = openWindow(which, main, files, owned);
+    }
+};
+
+} // namespace
+
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(QString, window);
-    AccessFixtures::Folder files("123456", "Acme", {});
-    MainWindow main;
-    main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
-    std::unique_ptr<QWidget> shown;
-    QWidget *checked = openWindow(window, main, files, shown);
-    QVERIFY(checked);
-    const QStringList unnamed = unnamedControls(checked);
+    const ShownWindow shown(window);
+    QVERIFY(shown.window);
+    const QStringList unnamed = unnamedControls(shown.window);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
 }
 
@@ -336,11 +346,8 @@ void TestAccessibility::everyControlIsNamed()
 void TestAccessibility::tabOrderFollowsTheLayout()
 {
     QFETCH(QString, window);
-    AccessFixtures::Folder files("123456", "Acme", {});
-    MainWindow main;
-    main.store()->replaceDocument(Fixtures::richDocument(), QStringLiteral("fixture"));
-    std::unique_ptr<QWidget> shown;
-    QWidget *top = openWindow(window, main, files, shown);
+    const ShownWindow shown(window);
+    QWidget *top = shown.window;
     QVERIFY(top);
     QCoreApplication::processEvents();
     const auto takesTab = [top](QWidget *w) {
