@@ -139,6 +139,14 @@ Save them first?</translation>
         <source>Channel %1: click to select it in the grid</source>
         <translation>Channel %1: click to select it in the grid</translation>
     </message>
+    <message>
+        <source>Band map: Down and Up go from channel to channel, Enter selects it in the grid</source>
+        <translation>Band map: Down and Up go from channel to channel, Enter selects it in the grid</translation>
+    </message>
+    <message>
+        <source>Band map: channel %1, %2 MHz</source>
+        <translation>Band map: channel %1, %2 MHz</translation>
+    </message>
 </context>
 <context>
     <name>ChannelEdits</name>

@@ -139,6 +139,14 @@ Save them first?</source>
         <source>Channel %1: click to select it in the grid</source>
         <translation>信道 %1：单击可在表格中选中它</translation>
     </message>
+    <message>
+        <source>Band map: Down and Up go from channel to channel, Enter selects it in the grid</source>
+        <translation>频段图：Down 和 Up 键在信道之间移动，回车键在表格中选中该信道</translation>
+    </message>
+    <message>
+        <source>Band map: channel %1, %2 MHz</source>
+        <translation>频段图：信道 %1，%2 MHz</translation>
+    </message>
 </context>
 <context>
     <name>ChannelEdits</name>
