@@ -30,7 +30,7 @@ def start(args, **kwargs):
     return process
 
 
-def finish(status):
+def finish(status, summary=True):
     for process in reversed(children):
         if process.poll() is None:
             process.terminate()
@@ -38,13 +38,14 @@ def finish(status):
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
-    note(f"{'passed' if status == 0 else 'FAILED'} in {time.monotonic() - START:.0f} s")
+    if summary:
+        note(f"{'passed' if status == 0 else 'FAILED'} in {time.monotonic() - START:.0f} s")
     sys.exit(status)
 
 
 def skip(why):
     print(f"a11y-check: SKIPPED the accessibility check: {why}", flush=True)
-    finish(0)
+    finish(0, summary=False)
 
 
 # The accessibility bus, as a desktop session starts it.
@@ -302,13 +303,34 @@ def answer_messages():
     return False
 
 
-def open_walk_close(what, key_sequence, title_pattern, close_keys=("Escape",)):
+def dialog_shown():
+    for w in windows():
+        if w is not None and showing(w) and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            return w
+    return None
+
+
+def open_walk_close(what, key_sequence, then=None):
+    """Opens a dialog by its keys, reads its tree, and closes it with Escape."""
     keys(*key_sequence)
-    window = wait_for(what, lambda: window_named(title_pattern), timeout=10)
+    window = wait_for(what, dialog_shown, timeout=10)
     time.sleep(0.3)
     walk(window, what)
-    keys(*close_keys)
-    wait_for(f"{what} to close", lambda: window_named(title_pattern) is None, timeout=10)
+    if then:
+        then(window)
+    keys("Escape")
+    wait_for(f"{what} to close", lambda: dialog_shown() is None, timeout=10)
+
+
+def band_map_by_keys(window):
+    view = find(window, lambda a: (a.name or "").startswith("Band map:"))
+    if view is None:
+        fail("the band map's view has no name")
+        return
+    keys("Down")
+    named = wait_for("the band map to name a channel", lambda: re.match(r"Band map: channel \d+, [\d.]+ MHz",
+                                                                   view.name or "") and view.name, timeout=5)
+    note(f"band map: {named}")
 
 
 # 1. The login window, read and answered by keys.
@@ -332,11 +354,20 @@ for key, page in (("ctrl+2", "function options"), ("ctrl+3", "dual audio groups"
     walk(main, f"main window, {page}")
 
 # 3. Dialogs opened by their keys, read, closed with Escape.
-open_walk_close("the Read dialog", ["ctrl+r"], r"^Read$")
-open_walk_close("the Write dialog", ["ctrl+w"], r"^Write$")
-open_walk_close("the several radios dialog", ["alt+e", "v"], r"^Program several radios$")
-open_walk_close("the password form", ["alt+h", "p"], r"assword")
-open_walk_close("the find dialog", ["ctrl+f"], r"^Find$")
+open_walk_close("the Read dialog", ["ctrl+r"])
+open_walk_close("the Write dialog", ["ctrl+w"])
+open_walk_close("the several radios dialog", ["alt+e", "v"])
+open_walk_close("the password form", ["alt+h", "p"])
+open_walk_close("the remarks form", ["alt+h", "r"])
+open_walk_close("the help window", ["alt+h", "h"])
+open_walk_close("the about window", ["alt+h", "a"])
+open_walk_close("the user guide", ["F1"])
+open_walk_close("the find dialog", ["ctrl+f"])
+open_walk_close("the licence profile", ["alt+k", "e"])
+open_walk_close("the band map", ["alt+k", "b"])
+keys("alt+k", "p")  # the problems panel, under the grid
+time.sleep(0.5)
+walk(main, "main window with the problems panel")
 
 # 4. A whole job by keys: the Virtual radio, Read, three cells, Save, Write.
 keys("alt+p")
@@ -377,6 +408,9 @@ for channel, column, expected in ((1, 1, "Channel 1, Receiving frequency, 145.50
                                   (3, 1, "Channel 3, Receiving frequency, 438.50000")):
     if cell_name(grid, channel, column) != expected:
         fail(f"after editing, the cell reads {cell_name(grid, channel, column)!r}, not {expected!r}")
+
+# The edited channels on the band map, reached by keys.
+open_walk_close("the band map with channels", ["alt+k", "b"], then=band_map_by_keys)
 
 # Save: the plan came from the radio, so Save asks for a name.
 saved = os.path.join(WORK, "plan.dat")
