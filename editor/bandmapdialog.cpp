@@ -21,6 +21,13 @@ BandMapView::BandMapView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(480, 240);
+    // The map is drawn in black as on its printed page: its ground stays white whatever the colours
+    // of the desktop, so that a dark high-contrast palette does not hide it.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    setPalette(paper);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     updateAccessibleName();

@@ -122,6 +122,9 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
         return OptionLists::channelColumn(column).entries;
     case Qt::BackgroundRole:
         return isMarked(index) ? QVariant(QColor(255, 214, 102)) : QVariant();
+    case Qt::ForegroundRole:
+        // Dark on the mark's light ground, also where the desktop's colours are light on dark.
+        return isMarked(index) ? QVariant(QColor(Qt::black)) : QVariant();
     default:
         return {};
     }

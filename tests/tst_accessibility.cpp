@@ -13,6 +13,7 @@
 #include "editor/bandmapdialog.h"
 #include "editor/channelgrid.h"
 #include "editor/channeltablemodel.h"
+#include "editor/choicebox.h"
 #include "editor/documentstore.h"
 #include "editor/dtmfgroupdialog.h"
 #include "editor/fleetdialog.h"
@@ -166,6 +167,7 @@ private slots:
     void dialogsTakeEnterAndEscape_data();
     void dialogsTakeEnterAndEscape();
     void progressReadsInBlocks();
+    void refusedEntryIsMarkedBesideItsColour();
     void statusMessagesReachTheReader();
 };
 
@@ -547,6 +549,27 @@ void TestAccessibility::statusMessagesReachTheReader()
              QStringLiteral("Written to Virtual radio: 135 blocks in 12 s, checked."));
     main.statusBar()->clearMessage();
     QVERIFY(!bar->text(QAccessible::Name).isEmpty()); // still named when quiet
+}
+
+// Red alone says nothing to a user who does not see it, or under a palette where it does not show.
+void TestAccessibility::refusedEntryIsMarkedBesideItsColour()
+{
+    ChoiceBox box({QStringLiteral("High"), QStringLiteral("Low")});
+    box.setCaption(QStringLiteral("Powe"));
+    showWindow(&box);
+    box.showEntry(QStringLiteral("High"));
+    const auto marked = [&box] {
+        const QList<QAction *> actions = box.lineEdit()->actions();
+        return std::any_of(actions.cbegin(), actions.cend(), [](QAction *a) { return a->isVisible(); });
+    };
+    QVERIFY(!marked());
+    for (const char *typed : {"Lox", "Low"}) {
+        box.lineEdit()->selectAll();
+        QTest::keyClicks(box.lineEdit(), QString::fromLatin1(typed));
+        const bool refused = QByteArray(typed) == "Lox";
+        QCOMPARE(marked(), refused);
+        QCOMPARE(box.lineEdit()->palette().color(QPalette::Text) == QColor(Qt::red), refused);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)
