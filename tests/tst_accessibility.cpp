@@ -28,6 +28,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -166,6 +167,8 @@ private slots:
     void tabOrderFollowsTheLayout();
     void dialogsTakeEnterAndEscape_data();
     void dialogsTakeEnterAndEscape();
+    void columnsHoldTheirTexts_data();
+    void columnsHoldTheirTexts();
     void progressReadsInBlocks();
     void refusedEntryIsMarkedBesideItsColour();
     void statusMessagesReachTheReader();
@@ -549,6 +552,46 @@ void TestAccessibility::statusMessagesReachTheReader()
              QStringLiteral("Written to Virtual radio: 135 blocks in 12 s, checked."));
     main.statusBar()->clearMessage();
     QVERIFY(!bar->text(QAccessible::Name).isEmpty()); // still named when quiet
+}
+
+void TestAccessibility::columnsHoldTheirTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << int(Language::Choice::English) << QStringLiteral("Gate 2 north side");
+    QTest::newRow("Chinese") << int(Language::Choice::Chinese)
+                             << QStringLiteral("北门保安对讲中继台北门保安对讲中继");
+}
+
+// No header, entry or name is cut: every column is as wide as its widest text, in either language.
+void TestAccessibility::columnsHoldTheirTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    useLanguage(Language::Choice(language));
+    ChannelTable table;
+    table.setText(4, C::Receive, QStringLiteral("438.50000"));
+    DocumentStore store;
+    store.changeChannels(table, QStringLiteral("fixture"));
+    ChannelGrid grid(&store);
+    grid.resize(600, 400); // narrower than the columns: the grid scrolls rather than cutting
+    showWindow(&grid);
+    table.setText(4, C::Name, name);
+    store.changeChannels(table, QStringLiteral("name"));
+    const QFontMetrics cells = grid.fontMetrics();
+    const QFontMetrics headers = grid.horizontalHeader()->fontMetrics();
+    for (int c = 1; c < kChannelColumnCount; ++c) {
+        const FieldInfo &info = OptionLists::channelColumn(ChannelColumn(c));
+        int widest = 0;
+        for (const QString &entry : OptionLists::shownEntries(info.entries))
+            widest = std::max(widest, cells.horizontalAdvance(entry));
+        // A header may take two lines, broken between words; no word is cut.
+        for (const QString &word : info.caption().simplified().split(QLatin1Char(' ')))
+            widest = std::max(widest, headers.horizontalAdvance(word));
+        QVERIFY2(grid.columnWidth(c) >= widest, qPrintable(info.caption()));
+    }
+    QVERIFY2(grid.columnWidth(int(C::Name)) > cells.horizontalAdvance(name),
+             qPrintable(QString::number(grid.columnWidth(int(C::Name)))));
 }
 
 // Red alone says nothing to a user who does not see it, or under a palette where it does not show.
