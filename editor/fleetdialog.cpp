@@ -221,7 +221,9 @@ void FleetDialog::start()
     for (int row = 0; row < labels.size(); ++row) {
         m_table->setItem(row, PortColumn, new QTableWidgetItem(names.at(row)));
         auto *bar = new QProgressBar(m_table);
-        TransferDialog::showBlocks(bar, 0, 1);
+        bar->setRange(0, 1);
+        bar->setValue(0);
+        bar->setAccessibleName(tr("Progress")); // until its first block says "block 1 of 135"
         m_table->setCellWidget(row, ProgressColumn, bar);
         m_table->setItem(row, RadiosColumn, new QTableWidgetItem(QStringLiteral("0")));
         m_table->setItem(row, ResultColumn, new QTableWidgetItem());
