@@ -3,6 +3,7 @@
 #include "codec/frequencytext.h"
 #include "editor/commandaction.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,13 +21,25 @@ BandMapView::BandMapView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(480, 240);
+    // The map is drawn in black as on its printed page: its ground stays white whatever the colours
+    // of the desktop, so that a dark high-contrast palette does not hide it.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    setPalette(paper);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    updateAccessibleName();
 }
 
 void BandMapView::setPlan(const BandMap::Plan &plan)
 {
     m_plan = plan;
+    if (std::none_of(plan.channels.cbegin(), plan.channels.cend(),
+                     [this](const BandMap::Channel &c) { return c.number == m_current; }))
+        m_current = 0;
+    updateAccessibleName();
     // A zoomed view stays where it is as the plan changes, unless nothing of the plan is in it.
     const BandMap::Range all = BandMap::fullRange(plan);
     if (!m_view.isEmpty() && (all.isEmpty() || m_view.to < all.from || m_view.from > all.to))
@@ -90,6 +103,51 @@ void BandMapView::showAll()
     setVisibleRange({});
 }
 
+void BandMapView::stepChannel(int step)
+{
+    QList<BandMap::Channel> order = m_plan.channels;
+    if (order.isEmpty())
+        return;
+    std::stable_sort(order.begin(), order.end(), [](const BandMap::Channel &a, const BandMap::Channel &b) {
+        return std::pair(a.position(), a.number) < std::pair(b.position(), b.number);
+    });
+    const auto at = std::find_if(order.cbegin(), order.cend(),
+                                 [this](const BandMap::Channel &c) { return c.number == m_current; });
+    const qsizetype next = at == order.cend()
+                               ? (step > 0 ? 0 : order.size() - 1)
+                               : std::clamp<qsizetype>(at - order.cbegin() + step, 0, order.size() - 1);
+    const BandMap::Channel &chosen = order.at(next);
+    m_current = chosen.number;
+    // Off the view: the view moves to it, as wide as it was.
+    const BandMap::Range now = visibleRange();
+    const BandMap::Range all = BandMap::fullRange(m_plan);
+    if (!now.isEmpty() && (chosen.position() < now.from || chosen.position() > now.to)) {
+        const qint64 from = std::clamp<qint64>(qint64(chosen.position()) - qint64(now.span() / 2),
+                                               qint64(all.from), qint64(all.to - now.span()));
+        setVisibleRange({quint64(from), quint64(from) + now.span()});
+    }
+    updateAccessibleName();
+    update();
+}
+
+void BandMapView::updateAccessibleName()
+{
+    const auto current = std::find_if(m_plan.channels.cbegin(), m_plan.channels.cend(),
+                                      [this](const BandMap::Channel &c) { return c.number == m_current; });
+    const QString name =
+        current == m_plan.channels.cend()
+            ? tr("Band map: Down and Up go from channel to channel, Enter selects it in the grid")
+            : tr("Band map: channel %1, %2 MHz")
+                  .arg(current->number)
+                  .arg(Frequency::shortestMHz(current->position()));
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    // The keys are here: a reader says the new channel at once.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 QRectF BandMapView::mapArea() const
 {
     const int margin = fontMetrics().height() / 2;
@@ -126,6 +184,13 @@ void BandMapView::paintEvent(QPaintEvent *)
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The channel the keys are on, framed as a focused control is.
+        for (const BandMap::Tick &tick : currentLayout().ticks) {
+            if (tick.channel == m_current) {
+                focus.rect = tick.hit.toAlignedRect().adjusted(-2, -2, 2, 2);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            }
+        }
     }
 }
 
@@ -184,6 +249,21 @@ void BandMapView::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Right:
         pan(0.25);
+        return;
+    case Qt::Key_Down:
+        stepChannel(+1);
+        return;
+    case Qt::Key_Up:
+        stepChannel(-1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_current > 0) {
+            emit channelClicked(m_current);
+            return;
+        }
+        QWidget::keyPressEvent(event); // no channel yet: the dialog's own Enter
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -9,7 +9,9 @@ class QLabel;
 class QPushButton;
 
 // The band map on screen: paints BandMap over the whole widget, zooms with Ctrl and the wheel (about
-// the mouse) or the + and - keys (about the middle), and hands a clicked channel on.
+// the mouse) or the + and - keys (about the middle), and hands a clicked channel on. From the keys,
+// Down and Up go from channel to channel in frequency order and Enter hands the channel on, as a
+// click does.
 class BandMapView : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,10 @@ public:
     int channelAt(const QPointF &point) const;
     // Where the strips and ticks are drawn now.
     BandMap::Layout currentLayout() const;
+    // The channel the keys are on, 0 for none; step goes that many channels on in frequency order,
+    // bringing it into view.
+    int currentChannel() const { return m_current; }
+    void stepChannel(int step);
 
     static constexpr double kZoomStep = 2.0;
 
@@ -47,8 +53,12 @@ private:
     // The frequency under x in the strip under y, if any, and the strip's range.
     std::optional<std::pair<quint64, BandMap::Range>> frequencyAt(const QPointF &point) const;
 
+    // What a screen reader names the map: the channel the keys are on, with its frequency.
+    void updateAccessibleName();
+
     BandMap::Plan m_plan;
     BandMap::Range m_view; // empty: all of the plan
+    int m_current = 0;
 };
 
 // The band map's window (bandMapDialog), beside the main window: the map, the zoom buttons and

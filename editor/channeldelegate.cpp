@@ -121,6 +121,14 @@ QWidget *ChannelDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 void ChannelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     const QString text = index.data(Qt::EditRole).toString();
+    // The open box is what has the keys: it is what a screen reader names on every move. A text
+    // box is read with its text; a list is named with its entry, as the cell reads.
+    editor->setAccessibleName(qobject_cast<ChoiceBox *>(editor)
+                                  ? index.data(Qt::AccessibleTextRole).toString()
+                                  : ChannelTableModel::cellName(index));
+    editor->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
+    if (auto *box = qobject_cast<QComboBox *>(editor); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(ChannelTableModel::cellName(index));
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(text);
         return;

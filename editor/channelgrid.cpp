@@ -96,6 +96,7 @@ public:
     explicit NumberColumn(QTableView *grid) : QTableView(grid), m_grid(grid)
     {
         setObjectName(QStringLiteral("ChannelNumbers"));
+        setAccessibleName(ChannelGrid::tr("Channel numbers"));
         verticalHeader()->hide(); // before the model, so that its 128 rows are never measured
         setModel(grid->model());
         setSelectionModel(grid->selectionModel());
@@ -142,6 +143,9 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     : QTableView(parent), m_store(store), m_model(new ChannelTableModel(store, this))
 {
     setObjectName(QStringLiteral("channelGrid"));
+    setAccessibleName(tr("Channels"));
+    setAccessibleDescription(tr("The arrow keys move from cell to cell and open its box; Enter opens a "
+                                "list, Tab leaves the grid."));
     // Column 0 carries the channel numbers. Hidden before the model comes, so that the header's 128
     // rows are never measured for a size it will not show.
     verticalHeader()->hide();
@@ -173,6 +177,7 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     viewport()->stackUnder(m_numbers);
     placeNumberColumn();
     connect(store, &DocumentStore::aboutToReplace, this, &ChannelGrid::discardOpenEditor);
+    connect(store, &DocumentStore::channelsChanged, this, &ChannelGrid::fitNameColumn);
 
     addEditAction(tr("Cu&t"), "cutAction", tr("Cut the selected cells"), QKeySequence::Cut,
                   &ChannelGrid::cut);
@@ -198,7 +203,7 @@ ChannelGrid::ChannelGrid(DocumentStore *store, QWidget *parent)
     addEditAction(tr("Move channels down"), "moveChannelsDownAction",
                   tr("Move the selected channels down by one"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                   &ChannelGrid::moveChannelsDown);
-    addEditAction(tr("Clear channels"), "clearChannelsAction",
+    addEditAction(tr("Clear c&hannels"), "clearChannelsAction",
                   tr("Empty the selected channels, leaving them in place"), QKeySequence(),
                   &ChannelGrid::clearChannels);
     // The list keeps a null for the separator; hand it out as a real separator action.
@@ -266,6 +271,20 @@ void ChannelGrid::sizeColumnsToContents()
         setColumnWidth(c, width);
     }
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);
+}
+
+void ChannelGrid::fitNameColumn()
+{
+    const int name = static_cast<int>(ChannelColumn::Name);
+    const QFontMetrics cells = fontMetrics();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    int widest = cells.averageCharWidth() * kChannelNameLength;
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        widest = std::max(
+            widest, cells.horizontalAdvance(m_store->document().channels.text(channel, ChannelColumn::Name)));
+    const int width = widest + 2 * cellMargins;
+    if (width > columnWidth(name))
+        setColumnWidth(name, width);
 }
 
 QSize ChannelGrid::sizeHint() const

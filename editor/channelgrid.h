@@ -101,6 +101,9 @@ private:
     QAction *addEditAction(const QString &text, const char *name, const QString &toolTip,
                            const QKeySequence &shortcut, void (ChannelGrid::*slot)());
     void sizeColumnsToContents();
+    // The name column as wide as the widest name the plan holds (Chinese names are wider than the
+    // sixteen average characters it starts with).
+    void fitNameColumn();
     void placeNumberColumn();
 
     DocumentStore *m_store;

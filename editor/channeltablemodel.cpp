@@ -83,6 +83,22 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
                                       m_store->document().channels.text(channelOf(index), column));
     case Qt::EditRole:
         return m_store->document().channels.text(channelOf(index), column);
+    case Qt::AccessibleTextRole: {
+        // The row's channel and the column's header with the value, as the grid shows neither
+        // header beside the cell a screen reader is on; an empty cell says so rather than nothing.
+        if (column == ChannelColumn::Number)
+            return cellName(index);
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        return tr("Channel %1, %2, %3")
+            .arg(channelOf(index))
+            .arg(OptionLists::channelColumn(column).caption().simplified(),
+                 shown.trimmed().isEmpty() ? tr("empty") : shown);
+    }
+    case Qt::AccessibleDescriptionRole:
+        if (const auto found = m_findings.constFind({index.row(), index.column()});
+            found != m_findings.cend())
+            return found->texts.join(QLatin1Char('\n'));
+        return {};
     case Qt::TextAlignmentRole:
         return column == ChannelColumn::Number ? QVariant(Qt::AlignCenter)
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,9 +122,23 @@ QVariant ChannelTableModel::data(const QModelIndex &index, int role) const
         return OptionLists::channelColumn(column).entries;
     case Qt::BackgroundRole:
         return isMarked(index) ? QVariant(QColor(255, 214, 102)) : QVariant();
+    case Qt::ForegroundRole:
+        // Dark on the mark's light ground, also where the desktop's colours are light on dark.
+        return isMarked(index) ? QVariant(QColor(Qt::black)) : QVariant();
     default:
         return {};
     }
+}
+
+QString ChannelTableModel::cellName(const QModelIndex &index)
+{
+    const ChannelColumn column = columnOf(index);
+    if (column == ChannelColumn::Number)
+        return tr("Channel %1").arg(channelOf(index));
+    // The header's own line breaks and widening blanks are for the eye only.
+    return tr("Channel %1, %2")
+        .arg(channelOf(index))
+        .arg(OptionLists::channelColumn(column).caption().simplified());
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -35,6 +35,9 @@ public:
     }
     // Channel row (1..128) of a model row.
     static int channelOf(const QModelIndex &index) { return index.row() + 1; }
+    // What a screen reader says of a cell before its value: "Channel 12, Receiving frequency"; the
+    // cell's editor carries it as its name, so that moving through the grid says where the keys are.
+    static QString cellName(const QModelIndex &index);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

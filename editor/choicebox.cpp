@@ -4,6 +4,8 @@
 #include "editor/statusnote.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,8 +14,39 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+namespace {
+
+// Qt names a combo box on Linux by its text and leaves its label to a relation, which a box opened
+// in a grid cell has none of: this one takes the name set ("Channel 12, CT/DCS Decode, 0FF"), so
+// that a reader says where it is on every move; its entry stays its value.
+class ChoiceBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const ChoiceBox *>(widget());
+        const QString entry = box->lineEdit() ? box->lineEdit()->text() : box->currentText();
+        if (t == QAccessible::Value)
+            return entry;
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty())
+            return box->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *choiceBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChoiceBox") && object && object->isWidgetType())
+        return new ChoiceBoxAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(parent), m_entries(entries)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(choiceBoxAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // A completer would finish "1" as "100.0HZ": an entry the user did not name.
@@ -25,6 +58,9 @@ ChoiceBox::ChoiceBox(const QStringList &entries, QWidget *parent) : QComboBox(pa
     for (const QString &entry : entries)
         addItem(OptionLists::shownEntry(entry), entry);
     setMaxVisibleItems(20);
+    m_refusedMark = lineEdit()->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                          QLineEdit::TrailingPosition);
+    m_refusedMark->setVisible(false);
 
     // activated: a click on an entry of the open list, or Enter on the highlighted one.
     connect(this, &QComboBox::activated, this, &ChoiceBox::choose);
@@ -153,11 +189,13 @@ void ChoiceBox::showTypedMatch()
                                          ? QColor(Qt::red)
                                          : this->palette().color(QPalette::Text));
     lineEdit()->setPalette(palette);
+    m_refusedMark->setVisible(m_typing && named < 0 && !text.isEmpty());
     // The red says that something is wrong; the status bar says what, and what Enter will do.
     if (namesNothing()) {
         m_note = tr("\"%1\" is not in the list of %2 (%3): Enter leaves the cell as it was.")
                      .arg(text.trimmed(), m_caption, listHint(text.trimmed()));
         showStatusNote(this, m_note);
+        m_refusedMark->setToolTip(m_note);
     } else if (!m_note.isEmpty()) {
         clearStatusNote(this, std::exchange(m_note, QString()));
     }

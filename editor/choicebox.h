@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+class QAction;
+
 // A list cell's editor: a drop-down list whose line shows what the user types. The list shows the
 // entries in the program's language and hands out the entries themselves. Typing opens the
 // list on the entry the typed text names (none while it names none); Enter or a click chooses. An
@@ -59,8 +61,9 @@ private:
     QStringList m_entries;
     QString m_stored; // the cell's text, which stays when nothing is chosen
     QString m_caption;
-    QString m_note;       // the note shown about the red text, taken back once it names an entry
-    int m_textWidth = -1; // -1: measured from the entries
+    QString m_note;         // the note shown about the red text, taken back once it names an entry
+    QAction *m_refusedMark; // beside the red text: a mark that is no colour, for every palette
+    int m_textWidth = -1;   // -1: measured from the entries
     int m_chosen = -1;
     bool m_typing = false;
     bool m_passing = false; // a key handed back to the open list by eventFilter itself

@@ -51,8 +51,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     for (const QString &port : ports)
         addPortItem(m_ports, port)->setCheckState(Qt::Unchecked);
     m_ports->setMaximumHeight(120);
+    m_ports->setAccessibleName(tr("Tick the ports to program:"));
     m_portName->setObjectName(QStringLiteral("fleetPortName"));
     m_portName->setPlaceholderText(tr("A port that is not listed, by name"));
+    m_portName->setAccessibleName(m_portName->placeholderText());
     // Enter in the box adds the port; it must not start the run that the default button stands for.
     m_portName->installEventFilter(this);
     m_addPort->setObjectName(QStringLiteral("addPortButton"));
@@ -73,8 +75,10 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
                             "it, until Stop. Unplug a radio that is done and plug in the next."));
     m_log->setObjectName(QStringLiteral("fleetLog"));
     m_log->setPlaceholderText(tr("Job log file (one line per radio; optional)"));
+    m_log->setAccessibleName(tr("Job log file"));
     m_table->setObjectName(QStringLiteral("fleetResults"));
     m_table->setHorizontalHeaderLabels({tr("Port"), tr("Progress"), tr("Radios"), tr("Result")});
+    m_table->setAccessibleName(tr("Result"));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,6 +112,11 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     options->addWidget(m_repeat, 1, 1);
     options->addWidget(m_backupRead, 2, 0);
     options->setColumnStretch(2, 1);
+    // Tab goes through the options row by row, as they stand.
+    setTabOrder(m_changedOnly, m_compatible);
+    setTabOrder(m_compatible, m_repeat);
+    setTabOrder(m_repeat, m_backupRead);
+    setTabOrder(m_backupRead, m_log);
     auto *log = new QHBoxLayout;
     log->addWidget(m_log);
     log->addWidget(m_browse);
@@ -280,6 +289,7 @@ void FleetDialog::start()
         auto *bar = new QProgressBar(m_table);
         bar->setRange(0, 1);
         bar->setValue(0);
+        bar->setAccessibleName(tr("Progress")); // until its first block says "block 1 of 135"
         m_table->setCellWidget(row, ProgressColumn, bar);
         m_table->setItem(row, RadiosColumn, new QTableWidgetItem(QStringLiteral("0")));
         m_table->setItem(row, ResultColumn, new QTableWidgetItem());
@@ -303,8 +313,7 @@ void FleetDialog::start()
                     return;
                 }
                 if (auto *bar = qobject_cast<QProgressBar *>(m_table->cellWidget(port, ProgressColumn))) {
-                    bar->setMaximum(total);
-                    bar->setValue(done);
+                    TransferDialog::showBlocks(bar, done, total);
                 }
             },
             Qt::QueuedConnection);

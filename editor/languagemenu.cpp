@@ -1,5 +1,6 @@
 #include "editor/languagemenu.h"
 
+#include "editor/commandaction.h"
 #include "translations/language.h"
 
 #include <QActionGroup>
@@ -9,7 +10,7 @@
 
 QMenu *addLanguageMenu(QMenu *parentMenu, QWidget *messageParent)
 {
-    QMenu *menu = parentMenu->addMenu(QCoreApplication::translate("MainWindow", "Language"));
+    QMenu *menu = parentMenu->addMenu(QCoreApplication::translate("MainWindow", "&Language"));
     menu->setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(menu);
     // Each language is named in itself, so that a user who cannot read the current one finds theirs.
@@ -39,5 +40,6 @@ QMenu *addLanguageMenu(QMenu *parentMenu, QWidget *messageParent)
             box.exec();
         });
     }
+    addMnemonics(menu);
     return menu;
 }

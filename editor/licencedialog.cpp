@@ -1,6 +1,7 @@
 #include "editor/licencedialog.h"
 
 #include "codec/frequencytext.h"
+#include "editor/commandaction.h"
 #include "editor/usermessage.h"
 #include "files/licencefile.h"
 
@@ -74,6 +75,7 @@ LicenceDialog::LicenceDialog(const LicenceProfile &licence, QWidget *parent)
         this);
     rangesLabel->setWordWrap(true);
     rangesLabel->setBuddy(m_ranges);
+    m_ranges->setAccessibleName(withoutMnemonic(rangesLabel->text()));
     auto *add = new QPushButton(tr("&Add range"), this);
     add->setObjectName(QStringLiteral("addRangeButton"));
     auto *remove = new QPushButton(tr("&Remove range"), this);

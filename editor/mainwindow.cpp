@@ -17,6 +17,7 @@
 #include "files/displaytext.h"
 #include "link/serialports.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -54,6 +55,17 @@ MainWindow::MainWindow(std::unique_ptr<PortProvider> extraPorts, QWidget *parent
     // A long account (a backup's path at its end) is cut off at the window's edge: it is there whole
     // under the mouse.
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
+    // The grip is for the mouse alone, and a screen reader finds no role for it: the window's edges
+    // resize it as well.
+    statusBar()->setSizeGripEnabled(false);
+    // The account at the end of every command is said here. Qt before 6.8 has no announcement for
+    // screen readers: the bar's name follows its message, and the name change is what they are sent.
+    statusBar()->setAccessibleName(tr("Status"));
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), [this](const QString &message) {
+        statusBar()->setAccessibleName(message.isEmpty() ? tr("Status") : message);
+        QAccessibleEvent changed(statusBar(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 
     // Start-up order: the panels come up on their defaults (the store starts so), the grid numbers
     // its rows, no cell editor is open, then the ports are listed.
@@ -184,6 +196,9 @@ void MainWindow::createActions()
     const auto page = [this](int index) {
         return [this, index] {
             m_pages->setCurrentIndex(index);
+            // Ctrl+1 from the port box: the keys go on in the grid, as the command says.
+            if (index == 0)
+                m_grid->setFocus(Qt::ShortcutFocusReason);
         };
     };
     const auto flag = [this](bool on) {
@@ -216,7 +231,7 @@ void MainWindow::createActions()
          QT_TR_NOOP("Save the channel plan under a new name"),
          [this] { m_files->saveAs(); },
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {Command::Exit, QT_TR_NOOP("Exit"), "exitAction", QT_TR_NOOP("Close the program"),
+        {Command::Exit, QT_TR_NOOP("E&xit"), "exitAction", QT_TR_NOOP("Close the program"),
          [this] {
              exitProgram();
          }},
@@ -232,30 +247,44 @@ void MainWindow::createActions()
          QT_TR_NOOP("Write the channel plan to the radio"),
          [this] { m_radio->write(); },
          {QKeySequence(Qt::CTRL | Qt::Key_W)}},
-        {Command::ChannelPage, QT_TR_NOOP("Channel editor"), "channelPageAction",
-         QT_TR_NOOP("Show the channel editor"), page(0)},
-        {Command::FunctionPage, QT_TR_NOOP("Function option"), "functionPageAction",
-         QT_TR_NOOP("Show the function options"), page(1)},
-        {Command::DtmfPage, QT_TR_NOOP("Dual audio group"), "dualAudioPageAction",
-         QT_TR_NOOP("Show the dual audio groups"), page(2)},
-        {Command::Help, QT_TR_NOOP("Help"), "helpAction", QT_TR_NOOP("Show the help"),
+        // Ctrl and the page's place: the tabs' own Alt keys are the pages' mnemonics already.
+        {Command::ChannelPage,
+         QT_TR_NOOP("Channel editor"),
+         "channelPageAction",
+         QT_TR_NOOP("Show the channel editor"),
+         page(0),
+         {QKeySequence(Qt::CTRL | Qt::Key_1)}},
+        {Command::FunctionPage,
+         QT_TR_NOOP("Function option"),
+         "functionPageAction",
+         QT_TR_NOOP("Show the function options"),
+         page(1),
+         {QKeySequence(Qt::CTRL | Qt::Key_2)}},
+        {Command::DtmfPage,
+         QT_TR_NOOP("Dual audio group"),
+         "dualAudioPageAction",
+         QT_TR_NOOP("Show the dual audio groups"),
+         page(2),
+         {QKeySequence(Qt::CTRL | Qt::Key_3)}},
+        {Command::Help, QT_TR_NOOP("&Help"), "helpAction", QT_TR_NOOP("Show the help"),
          [this] {
              emit helpRequested();
          }},
-        {Command::About, QT_TR_NOOP("About"), "aboutAction", QT_TR_NOOP("About this program"),
+        {Command::About, QT_TR_NOOP("&About"), "aboutAction", QT_TR_NOOP("About this program"),
          [this] {
              emit aboutRequested();
          }},
-        {Command::Remarks, QT_TR_NOOP("Remarks"), "remarksAction",
+        {Command::Remarks, QT_TR_NOOP("&Remarks"), "remarksAction",
          QT_TR_NOOP("Set the company name shown in the captions"),
          [this] {
              emit remarksRequested();
          }},
-        {Command::FlagOn, QT_TR_NOOP("On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On"),
+        {Command::FlagOn, QT_TR_NOOP("&On"), "flagOnAction", QT_TR_NOOP("Set the radio's on/off flag to On"),
          flag(true)},
-        {Command::FlagOff, QT_TR_NOOP("OFF"), "flagOffAction",
+        {Command::FlagOff, QT_TR_NOOP("O&FF"), "flagOffAction",
          QT_TR_NOOP("Set the radio's on/off flag to OFF"), flag(false)},
-        {Command::Password, QT_TR_NOOP("Password"), "passwordAction", QT_TR_NOOP("Change the login password"),
+        {Command::Password, QT_TR_NOOP("&Password"), "passwordAction",
+         QT_TR_NOOP("Change the login password"),
          [this] {
              emit passwordRequested();
          }},
@@ -263,7 +292,7 @@ void MainWindow::createActions()
          [this] {
              exitProgram();
          }},
-        {Command::SortByReceive, QT_TR_NOOP("Sort by receive frequency"), "sortByReceiveAction",
+        {Command::SortByReceive, QT_TR_NOOP("&Sort by receive frequency"), "sortByReceiveAction",
          QT_TR_NOOP("Sort the selected channels, or all of them, by receiving frequency"),
          [this] {
              m_grid->sortChannels(ChannelColumn::Receive);
@@ -280,12 +309,12 @@ void MainWindow::createActions()
          QT_TR_NOOP("Find the next channel with the same frequency or name"),
          [this] { findNext(); },
          {QKeySequence::FindNext}},
-        {Command::Import, QT_TR_NOOP("Import..."), "importAction",
+        {Command::Import, QT_TR_NOOP("&Import..."), "importAction",
          QT_TR_NOOP("Take channels from a CSV channel table"),
          [this] {
              m_files->importChannels();
          }},
-        {Command::Export, QT_TR_NOOP("Export..."), "exportAction",
+        {Command::Export, QT_TR_NOOP("&Export..."), "exportAction",
          QT_TR_NOOP("Save the channels as a CSV channel table"),
          [this] {
              m_files->exportChannels();
@@ -296,22 +325,22 @@ void MainWindow::createActions()
          QT_TR_NOOP("Print the channel sheet, with a preview"),
          [this] { m_files->printSheet(); },
          {QKeySequence::Print}},
-        {Command::ExportPdf, QT_TR_NOOP("Export PDF..."), "exportPdfAction",
+        {Command::ExportPdf, QT_TR_NOOP("Export P&DF..."), "exportPdfAction",
          QT_TR_NOOP("Save the channel sheet as a PDF file"),
          [this] {
              m_files->exportPdfAs();
          }},
-        {Command::CompareWithFile, QT_TR_NOOP("Compare with file..."), "compareWithFileAction",
+        {Command::CompareWithFile, QT_TR_NOOP("&Compare with file..."), "compareWithFileAction",
          QT_TR_NOOP("List what differs between the channel plan and a file"),
          [this] {
              m_files->compareWithChosenFile();
          }},
-        {Command::CompareWithRadio, QT_TR_NOOP("Compare with radio..."), "compareWithRadioAction",
+        {Command::CompareWithRadio, QT_TR_NOOP("Compare with &radio..."), "compareWithRadioAction",
          QT_TR_NOOP("Read the radio and list what differs from the channel plan"),
          [this] {
              compareWithRadio();
          }},
-        {Command::ProgramSeveral, QT_TR_NOOP("Program several radios..."), "programSeveralAction",
+        {Command::ProgramSeveral, QT_TR_NOOP("Program se&veral radios..."), "programSeveralAction",
          QT_TR_NOOP("Write the channel plan to the radios on several ports, or to one radio after another"),
          [this] {
              m_radio->programSeveral();
@@ -334,7 +363,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addActions({action(Command::Import), action(Command::Export)});
     file->addSeparator();
-    QMenu *recent = file->addMenu(tr("Recent files"));
+    QMenu *recent = file->addMenu(tr("Recent &files"));
     recent->setObjectName(QStringLiteral("recentFiles"));
     m_files->setRecentFilesMenu(recent);
     file->addSeparator();
@@ -356,7 +385,7 @@ void MainWindow::createMenus()
     edit->addActions(m_grid->editActions());
     edit->addSeparator();
     edit->addAction(action(Command::SortByReceive));
-    QMenu *sortMenu = edit->addMenu(tr("Sort by column"));
+    QMenu *sortMenu = edit->addMenu(tr("Sort by col&umn"));
     sortMenu->setObjectName(QStringLiteral("sortMenu"));
     for (int c = 1; c < kChannelColumnCount; ++c) {
         const auto column = static_cast<ChannelColumn>(c);
@@ -367,10 +396,15 @@ void MainWindow::createMenus()
         connect(a, &QAction::triggered, this, [this, column] { m_grid->sortChannels(column); });
         sortMenu->addAction(a);
     }
+    addMnemonics(sortMenu);
     edit->addActions({action(Command::Find), action(Command::FindNext)});
     edit->addSeparator();
     edit->addActions({action(Command::Read), action(Command::Write), action(Command::CompareWithRadio),
                       action(Command::ProgramSeveral)});
+    // The toolbar's flag buttons take no focus: the menu is their way in from the keys.
+    QMenu *flagMenu = edit->addMenu(tr("Radio's on/off fla&g"));
+    flagMenu->setObjectName(QStringLiteral("flagMenu"));
+    flagMenu->addActions({action(Command::FlagOn), action(Command::FlagOff)});
     edit->addSeparator();
     edit->addActions(
         {action(Command::ChannelPage), action(Command::FunctionPage), action(Command::DtmfPage)});
@@ -395,7 +429,8 @@ void MainWindow::createMenus()
 
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    help->addActions({action(Command::Help), action(Command::About), action(Command::Remarks)});
+    help->addActions(
+        {action(Command::Help), action(Command::About), action(Command::Remarks), action(Command::Password)});
     help->addSeparator();
     QAction *guide = makeCommandAction(this, tr("User guide"), "userGuideAction", tr("Show the user guide"),
                                        {QKeySequence::HelpContents});
@@ -421,6 +456,8 @@ void MainWindow::createMenus()
     };
     for (const auto &[command, icon] : buttons) {
         action(command)->setIcon(style()->standardIcon(icon));
+        // The button's text as the radio's software showed it; the mnemonic is the menu's.
+        action(command)->setIconText(withoutMnemonic(action(command)->text()));
         toolbar->addAction(action(command));
     }
 }

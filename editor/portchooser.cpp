@@ -1,5 +1,6 @@
 #include "editor/portchooser.h"
 
+#include "editor/commandaction.h"
 #include "editor/promptdialog.h"
 #include "editor/usermessage.h"
 #include "link/radiolink.h"
@@ -50,6 +51,8 @@ PortChooser::PortChooser(std::unique_ptr<PortProvider> extraPorts, QWidget *pare
     m_selector->setObjectName(QStringLiteral("portSelector"));
     // Editable: a pseudo-terminal or a /dev/serial/by-id link may not be listed.
     m_selector->setEditable(true);
+    // The line inside the box has the keys; a reader names it as the box, not by its text.
+    m_selector->lineEdit()->setAccessibleName(withoutMnemonic(tr("&Port:")));
     m_selector->setInsertPolicy(QComboBox::NoInsert);
     m_selector->setMinimumContentsLength(kNarrowestPortBox);
     m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -34,6 +34,7 @@ ProblemsPanel::ProblemsPanel(QMainWindow *window, GoTo goTo)
     m_summary->setWordWrap(true);
     m_list = new QTreeWidget(holder);
     m_list->setObjectName(QStringLiteral("problemsList"));
+    m_list->setAccessibleName(tr("Plan check"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({tr("Severity"), tr("Channel"), tr("Column"), tr("What to do")});

@@ -28,8 +28,7 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
     m_port->setObjectName(QStringLiteral("portLabel"));
     m_port->setWordWrap(true);
     m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setRange(0, BlockMap::kBlockCount);
-    m_progress->setValue(0);
+    showBlocks(m_progress, 0, BlockMap::kBlockCount);
     m_sure->setObjectName(QStringLiteral("sureButton"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_sure->setDefault(true);
@@ -38,6 +37,13 @@ TransferDialog::TransferDialog(Kind kind, QWidget *parent)
         m_verify = verifyBox(this);
         m_changedOnly = changedOnlyBox(this);
         m_backupRead = backupReadBox(this);
+        // Tab goes along the options as they stand, then to the buttons.
+        setTabOrder(m_verify, m_changedOnly);
+        setTabOrder(m_changedOnly, m_backupRead);
+        setTabOrder(m_backupRead, m_compatible);
+        setTabOrder(m_compatible, m_sure);
+        setTabOrder(m_sure, m_cancel);
+        m_verify->setFocus(); // where the keys start: the first option, top left
     }
 
     connect(m_sure, &QPushButton::clicked, this, [this] {
@@ -164,8 +170,16 @@ void TransferDialog::setBusy(bool busy)
 
 void TransferDialog::setProgress(int done, int total)
 {
-    m_progress->setMaximum(total);
-    m_progress->setValue(done);
+    showBlocks(m_progress, done, total);
+}
+
+void TransferDialog::showBlocks(QProgressBar *bar, int done, int total)
+{
+    bar->setRange(0, total);
+    bar->setValue(done);
+    const QString text = tr("block %1 of %2").arg(done).arg(total);
+    bar->setFormat(text);
+    bar->setAccessibleName(text);
 }
 
 void TransferDialog::reject()

@@ -44,6 +44,8 @@ public:
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }
     void setProgress(int done, int total);
+    // A bar that counts blocks says so, in its text and to a screen reader: "block 40 of 135".
+    static void showBlocks(QProgressBar *bar, int done, int total);
 
     // While busy, asks the transfer to stop instead of closing.
     void reject() override;

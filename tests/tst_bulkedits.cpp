@@ -4,6 +4,7 @@
 #include "codec/documentrules.h"
 #include "editor/channeledits.h"
 #include "editor/channelgrid.h"
+#include "editor/commandaction.h"
 #include "editor/documentstore.h"
 #include "editor/mainwindow.h"
 #include "gridfixture.h"
@@ -499,7 +500,7 @@ private slots:
         QVERIFY(sortMenu);
         QAction *byPower = nullptr;
         for (QAction *a : sortMenu->actions()) {
-            if (a->text() == QStringLiteral("Powe"))
+            if (withoutMnemonic(a->text()) == QStringLiteral("Powe"))
                 byPower = a;
         }
         QVERIFY(byPower);

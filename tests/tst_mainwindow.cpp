@@ -236,7 +236,10 @@ private slots:
         QStringList captions;
         for (QAction *a : toolbar->actions()) {
             names << a->objectName();
-            captions << a->text();
+            // What the button shows: the menu's mnemonic is not part of it.
+            auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(a));
+            QVERIFY(button);
+            captions << button->text();
             QVERIFY(!a->icon().isNull());
             QVERIFY(!a->isIconVisibleInMenu());
             QVERIFY(a->toolTip() != a->text()); // a description, not the caption again

@@ -605,6 +605,45 @@ private slots:
         QTest::keyClick(view, Qt::Key_0);
         QCOMPARE(view->visibleRange(), BandMap::fullRange(BandMap::planOf(doc, nullptr, {})));
     }
+
+    // Down and Up go through the channels in frequency order, bringing each into view and naming it
+    // for a screen reader; Enter selects it in the grid, as a click does.
+    void bandMapByKeys()
+    {
+        PlanWindow pw(Plan::Error);
+        RadioDocument doc = pw.window.store()->document();
+        setChannel(doc, 7, QStringLiteral("145.50000"), QStringLiteral("145.50000"));
+        pw.window.store()->replaceDocument(doc, QStringLiteral("fixture"));
+        pw.plan()->showBandMap();
+        BandMapView *view = pw.plan()->bandMap()->view();
+        QVERIFY(QTest::qWaitForWindowExposed(pw.plan()->bandMap()));
+        QList<BandMap::Channel> order = BandMap::planOf(doc, nullptr, {}).channels;
+        QVERIFY(order.size() >= 3);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const BandMap::Channel &a, const BandMap::Channel &b) {
+                             return std::pair(a.position(), a.number) < std::pair(b.position(), b.number);
+                         });
+        QCOMPARE(view->currentChannel(), 0);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentChannel(), order.first().number);
+        QVERIFY2(view->accessibleName().contains(QStringLiteral("channel %1,").arg(order.first().number)),
+                 qPrintable(view->accessibleName()));
+        QTest::keyClick(view, Qt::Key_Up); // stays at the lowest
+        QCOMPARE(view->currentChannel(), order.first().number);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(pw.window.grid()->currentIndex().row(), order.first().number - 1);
+        // Zoomed in on the lowest, the highest is brought into view when the keys reach it.
+        view->setFocus();
+        view->setVisibleRange({order.first().position() - 5000, order.first().position() + 5000});
+        QVERIFY(order.last().position() > view->visibleRange().to);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentChannel(), order.last().number);
+        QVERIFY(view->visibleRange().from <= order.last().position() &&
+                order.last().position() <= view->visibleRange().to);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(pw.window.grid()->currentIndex().row(), order.last().number - 1);
+    }
 };
 
 QTEST_MAIN(TestPlanWindow)

@@ -7,6 +7,7 @@
 #include "codec/tonetable.h"
 #include "editor/channeltablemodel.h"
 #include "editor/choicebox.h"
+#include "editor/commandaction.h"
 #include "editor/documentstore.h"
 #include "editor/fleetdialog.h"
 #include "editor/mainwindow.h"
@@ -294,11 +295,12 @@ void TestTranslations::laterWindowsSpeakTheLanguage()
 {
     useLanguage(Language::Choice::Chinese);
     MainWindow window;
-    QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频..."));
-    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(), QStringLiteral("与文件比较..."));
+    QCOMPARE(window.action(MainWindow::Command::ProgramSeveral)->text(), QStringLiteral("批量写频(&V)..."));
+    QCOMPARE(window.action(MainWindow::Command::CompareWithFile)->text(),
+             QStringLiteral("与文件比较(&C)..."));
     QMenu *sort = menuNamed(&window, QStringLiteral("sortMenu"));
     QVERIFY(sort);
-    QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率"));
+    QCOMPARE(sort->actions().first()->text(), QStringLiteral("接收频率(&A)"));
     auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("channelGrid"));
     QVERIFY(grid);
     QCOMPARE(grid->model()->headerData(int(ChannelColumn::Name), Qt::Horizontal).toString().trimmed(),
@@ -670,7 +672,7 @@ void TestTranslations::languageMenuRemembersTheChoice()
     const auto pick = [languages](const QString &text) {
         QAction *action = nullptr;
         for (QAction *a : languages->actions()) {
-            if (a->text() == text)
+            if (withoutMnemonic(a->text()) == text)
                 action = a;
         }
         QVERIFY2(action, qPrintable(text));

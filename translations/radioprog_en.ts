@@ -139,6 +139,14 @@ Save them first?</translation>
         <source>Channel %1: click to select it in the grid</source>
         <translation>Channel %1: click to select it in the grid</translation>
     </message>
+    <message>
+        <source>Band map: Down and Up go from channel to channel, Enter selects it in the grid</source>
+        <translation>Band map: Down and Up go from channel to channel, Enter selects it in the grid</translation>
+    </message>
+    <message>
+        <source>Band map: channel %1, %2 MHz</source>
+        <translation>Band map: channel %1, %2 MHz</translation>
+    </message>
 </context>
 <context>
     <name>ChannelEdits</name>
@@ -361,6 +369,22 @@ Save them first?</translation>
         <source>Empty the selected channels, leaving them in place</source>
         <translation>Empty the selected channels, leaving them in place</translation>
     </message>
+    <message>
+        <source>Channel numbers</source>
+        <translation>Channel numbers</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>The arrow keys move from cell to cell and open its box; Enter opens a list, Tab leaves the grid.</source>
+        <translation>The arrow keys move from cell to cell and open its box; Enter opens a list, Tab leaves the grid.</translation>
+    </message>
+    <message>
+        <source>Clear c&amp;hannels</source>
+        <translation>Clear c&amp;hannels</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -423,6 +447,25 @@ Save them first?</translation>
     <message>
         <source>Band map</source>
         <translation>Band map</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTableModel</name>
+    <message>
+        <source>Channel %1, %2, %3</source>
+        <translation>Channel %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>Channel %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1627,10 @@ The log line could not be added: %1</translation>
         <source>Job log: %1 in the data folder, unless another file is named</source>
         <translation>Job log: %1 in the data folder, unless another file is named</translation>
     </message>
+    <message>
+        <source>Job log file</source>
+        <translation>Job log file</translation>
+    </message>
 </context>
 <context>
     <name>Frequency</name>
@@ -2305,10 +2352,6 @@ radioprog-cli reads, writes and converts without a window.
         <translation>Save the channel plan under a new name</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Close the program</source>
         <translation>Close the program</translation>
     </message>
@@ -2345,48 +2388,24 @@ radioprog-cli reads, writes and converts without a window.
         <translation>Show the dual audio groups</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Show the help</source>
         <translation>Show the help</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>About this program</source>
         <translation>About this program</translation>
     </message>
     <message>
-        <source>Remarks</source>
-        <translation>Remarks</translation>
-    </message>
-    <message>
         <source>Set the company name shown in the captions</source>
         <translation>Set the company name shown in the captions</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>On</translation>
     </message>
     <message>
         <source>Set the radio&apos;s on/off flag to On</source>
         <translation>Set the radio&apos;s on/off flag to On</translation>
     </message>
     <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
         <source>Set the radio&apos;s on/off flag to OFF</source>
         <translation>Set the radio&apos;s on/off flag to OFF</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
     </message>
     <message>
         <source>Change the login password</source>
@@ -2399,10 +2418,6 @@ radioprog-cli reads, writes and converts without a window.
     <message>
         <source>File(&amp;F)</source>
         <translation>File(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Recent files</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
@@ -2433,10 +2448,6 @@ radioprog-cli reads, writes and converts without a window.
         <translation>CSV channel tables (*.csv)</translation>
     </message>
     <message>
-        <source>Sort by receive frequency</source>
-        <translation>Sort by receive frequency</translation>
-    </message>
-    <message>
         <source>Sort the selected channels, or all of them, by receiving frequency</source>
         <translation>Sort the selected channels, or all of them, by receiving frequency</translation>
     </message>
@@ -2457,16 +2468,8 @@ radioprog-cli reads, writes and converts without a window.
         <translation>Find the next channel with the same frequency or name</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
         <source>Take channels from a CSV channel table</source>
         <translation>Take channels from a CSV channel table</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Export...</translation>
     </message>
     <message>
         <source>Save the channels as a CSV channel table</source>
@@ -2481,40 +2484,20 @@ radioprog-cli reads, writes and converts without a window.
         <translation>Print the channel sheet, with a preview</translation>
     </message>
     <message>
-        <source>Export PDF...</source>
-        <translation>Export PDF...</translation>
-    </message>
-    <message>
         <source>Save the channel sheet as a PDF file</source>
         <translation>Save the channel sheet as a PDF file</translation>
-    </message>
-    <message>
-        <source>Compare with file...</source>
-        <translation>Compare with file...</translation>
     </message>
     <message>
         <source>List what differs between the channel plan and a file</source>
         <translation>List what differs between the channel plan and a file</translation>
     </message>
     <message>
-        <source>Compare with radio...</source>
-        <translation>Compare with radio...</translation>
-    </message>
-    <message>
         <source>Read the radio and list what differs from the channel plan</source>
         <translation>Read the radio and list what differs from the channel plan</translation>
     </message>
     <message>
-        <source>Program several radios...</source>
-        <translation>Program several radios...</translation>
-    </message>
-    <message>
         <source>Write the channel plan to the radios on several ports, or to one radio after another</source>
         <translation>Write the channel plan to the radios on several ports, or to one radio after another</translation>
-    </message>
-    <message>
-        <source>Sort by column</source>
-        <translation>Sort by column</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2999,6 +2982,82 @@ Nothing was written to the radio.</translation>
     <message>
         <source>What the radio to copy holds is against the licence:</source>
         <translation>What the radio to copy holds is against the licence:</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Remarks</source>
+        <translation>&amp;Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;On</translation>
+    </message>
+    <message>
+        <source>O&amp;FF</source>
+        <translation>O&amp;FF</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by receive frequency</source>
+        <translation>&amp;Sort by receive frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with file...</source>
+        <translation>&amp;Compare with file...</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;radio...</source>
+        <translation>Compare with &amp;radio...</translation>
+    </message>
+    <message>
+        <source>Program se&amp;veral radios...</source>
+        <translation>Program se&amp;veral radios...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>Sort by col&amp;umn</source>
+        <translation>Sort by col&amp;umn</translation>
+    </message>
+    <message>
+        <source>Radio&apos;s on/off fla&amp;g</source>
+        <translation>Radio&apos;s on/off fla&amp;g</translation>
     </message>
 </context>
 <context>
@@ -3665,6 +3724,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</source>
         <translation>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</translation>
+    </message>
+    <message>
+        <source>block %1 of %2</source>
+        <translation>block %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,14 @@ Save them first?</source>
         <source>Channel %1: click to select it in the grid</source>
         <translation>信道 %1：单击可在表格中选中它</translation>
     </message>
+    <message>
+        <source>Band map: Down and Up go from channel to channel, Enter selects it in the grid</source>
+        <translation>频段图：Down 和 Up 键在信道之间移动，回车键在表格中选中该信道</translation>
+    </message>
+    <message>
+        <source>Band map: channel %1, %2 MHz</source>
+        <translation>频段图：信道 %1，%2 MHz</translation>
+    </message>
 </context>
 <context>
     <name>ChannelEdits</name>
@@ -361,6 +369,22 @@ Save them first?</source>
         <source>Empty the selected channels, leaving them in place</source>
         <translation>清空选中的信道，位置不变</translation>
     </message>
+    <message>
+        <source>Channel numbers</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>The arrow keys move from cell to cell and open its box; Enter opens a list, Tab leaves the grid.</source>
+        <translation>方向键在单元格之间移动并打开其输入框；回车打开列表，Tab 键离开表格。</translation>
+    </message>
+    <message>
+        <source>Clear c&amp;hannels</source>
+        <translation>清空信道(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelSheet</name>
@@ -423,6 +447,25 @@ Save them first?</source>
     <message>
         <source>Band map</source>
         <translation>频段图</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTableModel</name>
+    <message>
+        <source>Channel %1, %2, %3</source>
+        <translation>信道 %1，%2，%3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1597,10 @@ The log line could not be added: %1</source>
         <source>Job log: %1 in the data folder, unless another file is named</source>
         <translation>写频记录：数据文件夹中的 %1（除非在此另填一个文件）</translation>
     </message>
+    <message>
+        <source>Job log file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Frequency</name>
@@ -2263,10 +2310,6 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>以新名称保存信道资料</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
         <source>Close the program</source>
         <translation>关闭程序</translation>
     </message>
@@ -2303,48 +2346,24 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>显示双音组</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
         <source>Show the help</source>
         <translation>显示帮助</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
     </message>
     <message>
         <source>About this program</source>
         <translation>关于本程序</translation>
     </message>
     <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
         <source>Set the company name shown in the captions</source>
         <translation>设置标题栏中显示的公司名称</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>开</translation>
     </message>
     <message>
         <source>Set the radio&apos;s on/off flag to On</source>
         <translation>把对讲机的开/关标志设为开</translation>
     </message>
     <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Set the radio&apos;s on/off flag to OFF</source>
         <translation>把对讲机的开/关标志设为关</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
     </message>
     <message>
         <source>Change the login password</source>
@@ -2357,10 +2376,6 @@ radioprog-cli 不用窗口即可读频、写频和转换。
     <message>
         <source>File(&amp;F)</source>
         <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>最近的文件</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
@@ -2391,10 +2406,6 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>CSV 信道表 (*.csv)</translation>
     </message>
     <message>
-        <source>Sort by receive frequency</source>
-        <translation>按接收频率排序</translation>
-    </message>
-    <message>
         <source>Sort the selected channels, or all of them, by receiving frequency</source>
         <translation>按接收频率排序所选信道（未选时排序全部信道）</translation>
     </message>
@@ -2415,16 +2426,8 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>查找频率或名称相同的下一个信道</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>导入...</translation>
-    </message>
-    <message>
         <source>Take channels from a CSV channel table</source>
         <translation>从 CSV 信道表导入信道</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>导出...</translation>
     </message>
     <message>
         <source>Save the channels as a CSV channel table</source>
@@ -2439,40 +2442,20 @@ radioprog-cli 不用窗口即可读频、写频和转换。
         <translation>打印信道表（带预览）</translation>
     </message>
     <message>
-        <source>Export PDF...</source>
-        <translation>导出 PDF...</translation>
-    </message>
-    <message>
         <source>Save the channel sheet as a PDF file</source>
         <translation>把信道表保存为 PDF 文件</translation>
-    </message>
-    <message>
-        <source>Compare with file...</source>
-        <translation>与文件比较...</translation>
     </message>
     <message>
         <source>List what differs between the channel plan and a file</source>
         <translation>列出信道资料与文件之间的不同之处</translation>
     </message>
     <message>
-        <source>Compare with radio...</source>
-        <translation>与对讲机比较...</translation>
-    </message>
-    <message>
         <source>Read the radio and list what differs from the channel plan</source>
         <translation>读取对讲机，列出与信道资料的不同之处</translation>
     </message>
     <message>
-        <source>Program several radios...</source>
-        <translation>批量写频...</translation>
-    </message>
-    <message>
         <source>Write the channel plan to the radios on several ports, or to one radio after another</source>
         <translation>把信道资料写入多个端口上的对讲机，或者一台接一台地写频</translation>
-    </message>
-    <message>
-        <source>Sort by column</source>
-        <translation>按列排序</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2957,6 +2940,82 @@ Nothing was written to the radio.</source>
     <message>
         <source>What the radio to copy holds is against the licence:</source>
         <translation>要复制的对讲机中的内容违反执照：</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remarks</source>
+        <translation>备注(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>O&amp;FF</source>
+        <translation>关(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>密码(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by receive frequency</source>
+        <translation>按接收频率排序(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>导出 PDF(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with file...</source>
+        <translation>与文件比较(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;radio...</source>
+        <translation>与对讲机比较(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Program se&amp;veral radios...</source>
+        <translation>批量写频(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sort by col&amp;umn</source>
+        <translation>按列排序(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Radio&apos;s on/off fla&amp;g</source>
+        <translation>对讲机开关标志(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -3620,6 +3679,10 @@ Do you want to replace it?</source>
     <message>
         <source>Reads the radio before writing and keeps what it held as a backup, so that a wrong write can be undone. Untick it only where the time counts: the read takes about half as long as a checked write. &quot;Only changed blocks&quot; reads the radio anyway.</source>
         <translation>写频前先读取对讲机，把原有数据保存为备份，以便撤销错误的写频。只有在时间要紧时才取消勾选：这次读取约需带校验写频一半的时间。勾选“只写有改动的数据块”时无论如何都会读取对讲机。</translation>
+    </message>
+    <message>
+        <source>block %1 of %2</source>
+        <translation>第 %1 块，共 %2 块</translation>
     </message>
 </context>
 <context>
