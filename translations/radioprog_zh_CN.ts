@@ -1599,7 +1599,7 @@ The log line could not be added: %1</source>
     </message>
     <message>
         <source>Job log file</source>
-        <translation type="unfinished"></translation>
+        <translation>写频记录文件</translation>
     </message>
 </context>
 <context>
