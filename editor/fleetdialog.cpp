@@ -68,6 +68,7 @@ FleetDialog::FleetDialog(const QStringList &ports, const RadioImage &image, QWid
     m_master->setCurrentIndex(-1);
     m_master->setEnabled(false);
     m_master->setAccessibleName(tr("The radio to copy"));
+    m_master->lineEdit()->setAccessibleName(m_master->accessibleName());
     connect(m_cloneBox, &QCheckBox::toggled, m_master, &QWidget::setEnabled);
     m_addPort->setAutoDefault(false);
     m_repeat->setObjectName(QStringLiteral("repeat"));
