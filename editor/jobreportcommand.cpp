@@ -105,7 +105,7 @@ public:
         std::sort(customers.begin(), customers.end(),
                   [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
 
-        m_since = new QCheckBox(Text::tr("Only radios written since"), this);
+        m_since = new QCheckBox(Text::tr("&Only radios written since"), this);
         m_since->setObjectName(QStringLiteral("sinceBox"));
         m_date = new QDateEdit(first, this);
         m_date->setObjectName(QStringLiteral("sinceDate"));
@@ -127,7 +127,7 @@ public:
         sinceRow->addWidget(m_since);
         sinceRow->addWidget(m_date, 1);
         form->addRow(sinceRow);
-        form->addRow(Text::tr("Customer:"), m_customer);
+        form->addRow(Text::tr("C&ustomer:"), m_customer);
         auto *layout = new QVBoxLayout(this);
         QStringList names;
         for (const QString &path : logs.paths)
@@ -149,10 +149,10 @@ public:
         layout->addLayout(form);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
         QPushButton *save =
-            buttons->addButton(Text::tr("Save as PDF or HTML..."), QDialogButtonBox::AcceptRole);
+            buttons->addButton(Text::tr("&Save as PDF or HTML..."), QDialogButtonBox::AcceptRole);
         save->setObjectName(QStringLiteral("saveButton"));
         save->setDefault(true);
-        QPushButton *print = buttons->addButton(Text::tr("Print..."), QDialogButtonBox::AcceptRole);
+        QPushButton *print = buttons->addButton(Text::tr("&Print..."), QDialogButtonBox::AcceptRole);
         print->setObjectName(QStringLiteral("printButton"));
         connect(save, &QPushButton::clicked, this, [this] { choose(Output::Save); });
         connect(print, &QPushButton::clicked, this, [this] { choose(Output::Print); });

@@ -2021,20 +2021,12 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>Job report</translation>
     </message>
     <message>
-        <source>Only radios written since</source>
-        <translation>Only radios written since</translation>
-    </message>
-    <message>
         <source>The first day (UTC)</source>
         <translation>The first day (UTC)</translation>
     </message>
     <message>
         <source>All customers</source>
         <translation>All customers</translation>
-    </message>
-    <message>
-        <source>Customer:</source>
-        <translation>Customer:</translation>
     </message>
     <message>
         <source>From: %1</source>
@@ -2049,14 +2041,6 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %1</source>
         <translation>Left out, not records of a job log:
 %1</translation>
-    </message>
-    <message>
-        <source>Save as PDF or HTML...</source>
-        <translation>Save as PDF or HTML...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Print...</translation>
     </message>
     <message>
         <source>No job passes these choices. Choose an earlier day or another customer.</source>
@@ -2103,6 +2087,22 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Job logs (*.csv)</source>
         <translation>Job logs (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Only radios written since</source>
+        <translation>&amp;Only radios written since</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>C&amp;ustomer:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF or HTML...</source>
+        <translation>&amp;Save as PDF or HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
     </message>
 </context>
 <context>

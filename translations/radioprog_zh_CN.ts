@@ -1979,20 +1979,12 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
         <translation>写频报告</translation>
     </message>
     <message>
-        <source>Only radios written since</source>
-        <translation>只包括此日期以来写频的对讲机</translation>
-    </message>
-    <message>
         <source>The first day (UTC)</source>
         <translation>起始日期（UTC）</translation>
     </message>
     <message>
         <source>All customers</source>
         <translation>所有客户</translation>
-    </message>
-    <message>
-        <source>Customer:</source>
-        <translation>客户：</translation>
     </message>
     <message>
         <source>From: %1</source>
@@ -2007,14 +1999,6 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
 %1</source>
         <translation>已略去以下不是写频记录的行：
 %1</translation>
-    </message>
-    <message>
-        <source>Save as PDF or HTML...</source>
-        <translation>另存为 PDF 或 HTML...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>打印...</translation>
     </message>
     <message>
         <source>No job passes these choices. Choose an earlier day or another customer.</source>
@@ -2061,6 +2045,22 @@ The password cannot be checked, so nobody can log in. Make it a readable passwor
     <message>
         <source>Job logs (*.csv)</source>
         <translation>写频记录 (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Only radios written since</source>
+        <translation>只包括此日期以来写频的对讲机(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>客户(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF or HTML...</source>
+        <translation>另存为 PDF 或 HTML(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
     </message>
 </context>
 <context>
