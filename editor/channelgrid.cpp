@@ -354,6 +354,16 @@ void ChannelGrid::keyPressEvent(QKeyEvent *event)
 
 void ChannelGrid::focusInEvent(QFocusEvent *event)
 {
+    // Keys that come to a grid with no current cell start at channel 1's frequency, the first cell
+    // that takes typing (Qt would take the channel number under the frozen column). Its box opens
+    // at the first key, not now: a box open from the start would commit its text at the first command.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && m_model->rowCount() > 0) {
+        const EditTriggers triggers = editTriggers();
+        setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
+        selectionModel()->setCurrentIndex(m_model->index(0, int(ChannelColumn::Receive)),
+                                          QItemSelectionModel::NoUpdate);
+        setEditTriggers(triggers);
+    }
     QTableView::focusInEvent(event);
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab && state() != QAbstractItemView::EditingState && currentIndex().isValid())

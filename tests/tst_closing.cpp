@@ -82,6 +82,8 @@ void typeIntoChannelOne(MainWindow *main, const QString &text)
     ChannelGrid *grid = main->grid();
     const QModelIndex cell = grid->model()->index(0, 1);
     grid->setCurrentIndex(cell);
+    if (!grid->isEditing()) // the grid starts on that cell, its box closed until a key comes
+        grid->edit(cell);
     auto *box = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
     QVERIFY(box);
     QTest::keyClicks(box, text);

@@ -309,6 +309,23 @@ private slots:
         QTest::newRow("Alt+O, then Alt+C back to the grid")
             << K{Qt::ALT | Qt::Key_O, Qt::ALT | Qt::Key_C} << 0 << grid;
     }
+    // Keys typed as soon as the window is there go into channel 1's receiving frequency, not to the
+    // channel number under the frozen column.
+    void typingAtOnceFillsTheFirstFrequency()
+    {
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(w.grid()->hasFocus());
+        QCOMPARE(w.grid()->currentIndex(), w.grid()->model()->index(0, int(C::Receive)));
+        // No box is open before the first key, so that the first command commits nothing.
+        QVERIFY(!w.grid()->isEditing());
+        for (const QChar key : QStringLiteral("145.5"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(w.store()->document().channels.text(1, C::Receive), QStringLiteral("145.50000"));
+    }
     void keysReachEveryPart()
     {
         QFETCH(QList<QKeyCombination>, keys);
@@ -322,7 +339,9 @@ private slots:
         doc.channels.setText(1, C::Receive, QStringLiteral("145.50000"));
         w.store()->replaceDocument(doc, QStringLiteral("fixture"));
         w.grid()->setFocus();
-        w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive))); // its box opens
+        // Moving onto a cell opens its box (the grid starts on channel 1's frequency already).
+        w.grid()->setCurrentIndex(w.grid()->model()->index(1, int(C::Receive)));
+        w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive)));
         QVERIFY(w.grid()->isEditing());
         for (const QKeyCombination key : keys) {
             QWidget *target = QApplication::focusWidget();
@@ -351,6 +370,8 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.grid()->setFocus();
+        // Moving onto a cell opens its box (the grid starts on channel 1's frequency already).
+        w.grid()->setCurrentIndex(w.grid()->model()->index(1, int(C::Receive)));
         w.grid()->setCurrentIndex(w.grid()->model()->index(0, int(C::Receive)));
         QVERIFY(w.grid()->isEditing());
         const QList<AccessFixtures::Met> met =
