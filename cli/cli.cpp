@@ -205,13 +205,10 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     }
     const QString &in = args.at(0);
     const QString &out = args.at(1);
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    const bool pdf = suffix == QStringLiteral("pdf");
-    if (!pdf && suffix != QStringLiteral("html") && suffix != QStringLiteral("htm")) {
-        err << kProgram << ": " << displayPath(out) << ": "
-            << Text::tr("unknown sheet type; use a .pdf or .html file") << "\n";
+    const std::optional<bool> pdf =
+        isPdfOutput(out, Text::tr("unknown sheet type; use a .pdf or .html file"), err);
+    if (!pdf)
         return UsageError;
-    }
     RadioDocument document;
     if (const int loaded = loadDocument(in, document, err); loaded != Success)
         return loaded;
@@ -220,14 +217,10 @@ int print(const QStringList &arguments, QTextStream &, QTextStream &err)
     if (const int loaded = loadLicence(in, licencePath, licence, err); loaded != Success)
         return loaded;
     heading.licence = licence.value_or(LicenceProfile{});
-    // Laying out a PDF measures text with fonts, which only a QGuiApplication offers (main() makes
-    // one for this verb).
-    if (pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << kProgram << ": " << Text::tr("the PDF cannot be made without fonts") << "\n";
+    if (*pdf && !canLayOutPdf(err))
         return FileError;
-    }
-    const Status written = pdf ? ChannelSheet::writePdf(out, document, heading)
-                               : ChannelSheet::writeHtml(out, document, heading);
+    const Status written = *pdf ? ChannelSheet::writePdf(out, document, heading)
+                                : ChannelSheet::writeHtml(out, document, heading);
     if (!written.ok()) {
         err << kProgram << ": " << displayPath(out) << ": " << written.error << "\n";
         return FileError;
@@ -472,6 +465,25 @@ bool knownFileType(const QString &path, QTextStream &err)
         return true;
     err << kProgram << ": " << displayPath(path) << ": "
         << Text::tr("unknown file type; use a .dat, .json or .csv file") << "\n";
+    return false;
+}
+
+std::optional<bool> isPdfOutput(const QString &out, const QString &unknownType, QTextStream &err)
+{
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix == QStringLiteral("pdf"))
+        return true;
+    if (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"))
+        return false;
+    err << kProgram << ": " << displayPath(out) << ": " << unknownType << "\n";
+    return std::nullopt;
+}
+
+bool canLayOutPdf(QTextStream &err)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return true;
+    err << kProgram << ": " << Text::tr("the PDF cannot be made without fonts") << "\n";
     return false;
 }
 

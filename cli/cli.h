@@ -49,6 +49,14 @@ int loadLicence(const QString &planPath, const QString &licencePath, std::option
 // Prints findings one a line, "Channel 12, Transmitting frequency: error: ...", in the user's language.
 void printFindings(const QList<PlanCheck::Finding> &findings, QTextStream &stream);
 
+// Whether out names a PDF (true) or an HTML page (false, also for .htm); nullopt with the reason
+// on err for any other name. unknownType: the words for that ("unknown sheet type; use a .pdf or
+// .html file").
+std::optional<bool> isPdfOutput(const QString &out, const QString &unknownType, QTextStream &err);
+// Whether a PDF can be laid out here: that measures text with fonts, which only a QGuiApplication
+// offers (main() makes one for the verbs that write pages). False with the reason on err.
+bool canLayOutPdf(QTextStream &err);
+
 // Prints rows as columns padded to their widest text; the first column is right-aligned.
 void printTable(const QList<QStringList> &rows, QTextStream &out);
 

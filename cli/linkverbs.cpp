@@ -577,9 +577,9 @@ int checkLicence(const QString &planPath, const RadioDocument &document, LinkArg
         parsed.job.customer = licence->customer;
         parsed.job.licence = licence->number;
     }
-    QList<PlanCheck::Finding> errors =
-        PlanCheck::check(document, licence ? &*licence : nullptr, QDate::currentDate());
-    errors.removeIf([](const PlanCheck::Finding &f) { return f.severity != PlanCheck::Severity::Error; });
+    const QList<PlanCheck::Finding> errors =
+        PlanCheck::ofSeverity(PlanCheck::check(document, licence ? &*licence : nullptr, QDate::currentDate()),
+                              PlanCheck::Severity::Error);
     if (errors.isEmpty()) {
         if (!parsed.write.overrideReason.isEmpty())
             err << kProgram << ": " << Text::tr("the plan is within its licence; --override is not needed")

@@ -7,7 +7,6 @@
 #include "sheet/jobreport.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace Cli {
 
@@ -72,13 +71,10 @@ int report(const QStringList &arguments, QTextStream &, QTextStream &err)
     }
     const QString &log = args.at(0);
     const QString &out = args.at(1);
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    const bool pdf = suffix == QStringLiteral("pdf");
-    if (!pdf && suffix != QStringLiteral("html") && suffix != QStringLiteral("htm")) {
-        err << kProgram << ": " << displayPath(out) << ": "
-            << Text::tr("unknown report type; use a .pdf or .html file") << "\n";
+    const std::optional<bool> pdf =
+        isPdfOutput(out, Text::tr("unknown report type; use a .pdf or .html file"), err);
+    if (!pdf)
         return UsageError;
-    }
     if (sameFile(log, out)) {
         err << kProgram << ": " << displayPath(out) << ": "
             << Text::tr("this is the log itself; the report goes to another file") << "\n";
@@ -100,14 +96,10 @@ int report(const QStringList &arguments, QTextStream &, QTextStream &err)
         return ReportEmpty;
     }
     heading.logName = QFileInfo(log).fileName();
-    // Laying out a PDF measures text with fonts, which only a QGuiApplication offers (main() makes
-    // one for this verb).
-    if (pdf && !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << kProgram << ": " << Text::tr("the PDF cannot be made without fonts") << "\n";
+    if (*pdf && !canLayOutPdf(err))
         return FileError;
-    }
-    const Status written = pdf ? JobReport::writePdf(out, read.value.entries, heading)
-                               : JobReport::writeHtml(out, read.value.entries, heading);
+    const Status written = *pdf ? JobReport::writePdf(out, read.value.entries, heading)
+                                : JobReport::writeHtml(out, read.value.entries, heading);
     if (!written.ok()) {
         err << kProgram << ": " << displayPath(out) << ": " << written.error << "\n";
         return FileError;

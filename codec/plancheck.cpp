@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace PlanCheck {
@@ -354,6 +355,14 @@ bool hasErrors(const QList<Finding> &findings)
 {
     return std::any_of(findings.begin(), findings.end(),
                        [](const Finding &f) { return f.severity == Severity::Error; });
+}
+
+QList<Finding> ofSeverity(const QList<Finding> &findings, Severity severity)
+{
+    QList<Finding> some;
+    std::copy_if(findings.begin(), findings.end(), std::back_inserter(some),
+                 [severity](const Finding &f) { return f.severity == severity; });
+    return some;
 }
 
 bool hasWarnings(const QList<Finding> &findings)

@@ -61,6 +61,8 @@ QList<Finding> check(const RadioDocument &document, const LicenceProfile *licenc
 // Whether any finding is an error, which stops a write until the user gives a reason.
 bool hasErrors(const QList<Finding> &findings);
 bool hasWarnings(const QList<Finding> &findings);
+// The findings of one severity, in their order.
+QList<Finding> ofSeverity(const QList<Finding> &findings, Severity severity);
 
 // "error", "warning", "note", in the user's language.
 QString severityText(Severity severity);

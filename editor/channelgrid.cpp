@@ -273,13 +273,13 @@ void ChannelGrid::sizeColumnsToContents()
     horizontalHeader()->setMinimumHeight(2 * headers.lineSpacing() + headerMargins + 2);
 }
 
-void ChannelGrid::fitNameColumn()
+void ChannelGrid::fitNameColumn(int firstRow, int lastRow)
 {
     const int name = static_cast<int>(ChannelColumn::Name);
     const QFontMetrics cells = fontMetrics();
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     int widest = cells.averageCharWidth() * kChannelNameLength;
-    for (int channel = 1; channel <= kChannelCount; ++channel)
+    for (int channel = firstRow; channel <= lastRow; ++channel)
         widest = std::max(
             widest, cells.horizontalAdvance(m_store->document().channels.text(channel, ChannelColumn::Name)));
     const int width = widest + 2 * cellMargins;

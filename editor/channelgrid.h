@@ -102,8 +102,9 @@ private:
                            const QKeySequence &shortcut, void (ChannelGrid::*slot)());
     void sizeColumnsToContents();
     // The name column as wide as the widest name the plan holds (Chinese names are wider than the
-    // sixteen average characters it starts with).
-    void fitNameColumn();
+    // sixteen average characters it starts with). It only ever widens, so the channels that changed
+    // are all there is to measure.
+    void fitNameColumn(int firstRow, int lastRow);
     void placeNumberColumn();
 
     DocumentStore *m_store;

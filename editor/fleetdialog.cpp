@@ -175,6 +175,15 @@ void FleetDialog::setJobLog(const QString &defaultPath, const JobLog::Job &job)
     m_log->setToolTip(displayPath(defaultPath));
 }
 
+std::optional<QString> FleetDialog::deviceOf(const QString &label)
+{
+    const Result<QString> device = m_resolve ? m_resolve(label) : Result<QString>{label};
+    if (device.ok() && !device.value.isEmpty())
+        return device.value;
+    m_status->setText(tr("%1 could not be had: %2").arg(label, device.error));
+    return std::nullopt;
+}
+
 bool FleetDialog::chooseMaster(const QStringList &devices, FleetOptions &options)
 {
     const QString label = m_master->currentText().trimmed();
@@ -182,20 +191,18 @@ bool FleetDialog::chooseMaster(const QStringList &devices, FleetOptions &options
         m_status->setText(tr("Please choose the port of the radio to copy."));
         return false;
     }
-    const Result<QString> device = m_resolve ? m_resolve(label) : Result<QString>{label};
-    if (!device.ok() || device.value.isEmpty()) {
-        m_status->setText(tr("%1 could not be had: %2").arg(label, device.error));
+    const std::optional<QString> device = deviceOf(label);
+    if (!device)
         return false;
-    }
     for (const QString &written : devices) {
-        if (SerialPorts::sameDevice(written, device.value)) {
+        if (SerialPorts::sameDevice(written, *device)) {
             m_status->setText(
                 tr("%1 is the radio to copy: it is only read, never written. Untick it.").arg(label));
             return false;
         }
     }
-    options.masterPort = device.value;
-    options.masterLabel = m_describe ? m_describe(label) : label;
+    options.masterPort = *device;
+    options.masterLabel = describe(label);
     options.job.plan = JobLog::kFromPort + label;
     options.checkMaster = m_masterCheck;
     return true;
@@ -244,13 +251,11 @@ void FleetDialog::start()
     QStringList devices;
     QStringList names;
     for (const QString &label : labels) {
-        const Result<QString> device = m_resolve ? m_resolve(label) : Result<QString>{label};
-        if (!device.ok() || device.value.isEmpty()) {
-            m_status->setText(tr("%1 could not be had: %2").arg(label, device.error));
+        const std::optional<QString> device = deviceOf(label);
+        if (!device)
             return;
-        }
-        devices << device.value;
-        names << (m_describe ? m_describe(label) : label);
+        devices << *device;
+        names << describe(label);
     }
     qsizetype earlier = -1;
     if (const qsizetype repeated = SerialPorts::repeatedDevice(devices, &earlier); repeated >= 0) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +94,10 @@ private:
     void stop();
     void runEndedOnAllPorts();
     void showRadio(const RadioDone &done);
+    // The device behind a port's label, or nothing having said why it could not be had.
+    std::optional<QString> deviceOf(const QString &label);
+    // The port as messages name it.
+    QString describe(const QString &label) const { return m_describe ? m_describe(label) : label; }
     // The clone's master: its device and label into options, or false having said why not.
     bool chooseMaster(const QStringList &devices, FleetOptions &options);
     void setBusy(bool busy);

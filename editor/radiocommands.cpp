@@ -302,15 +302,7 @@ bool RadioCommands::planCheckAllows(QString *reason)
 {
     const QList<PlanCheck::Finding> all =
         m_window.findings ? m_window.findings() : QList<PlanCheck::Finding>{};
-    const auto only = [&all](PlanCheck::Severity severity) {
-        QList<PlanCheck::Finding> some;
-        for (const PlanCheck::Finding &f : all) {
-            if (f.severity == severity)
-                some << f;
-        }
-        return some;
-    };
-    const QList<PlanCheck::Finding> errors = only(PlanCheck::Severity::Error);
+    const QList<PlanCheck::Finding> errors = PlanCheck::ofSeverity(all, PlanCheck::Severity::Error);
     if (!errors.isEmpty()) {
         const QString found =
             errors.size() == 1 ? tr("The plan check found 1 error against the licence:")
@@ -321,7 +313,7 @@ bool RadioCommands::planCheckAllows(QString *reason)
         *reason = dialog.reason();
         return true;
     }
-    const QList<PlanCheck::Finding> warnings = only(PlanCheck::Severity::Warning);
+    const QList<PlanCheck::Finding> warnings = PlanCheck::ofSeverity(all, PlanCheck::Severity::Warning);
     if (warnings.isEmpty())
         return true;
     const QString found = warnings.size() == 1 ? tr("The plan check found 1 warning:")
@@ -398,9 +390,8 @@ void RadioCommands::programSeveral()
         dialog.setMasterCheck([licence = m_window.store->licence()](const RadioImage &held) {
             RadioDocument document = RadioDocument::startup();
             decodeImage(held, document);
-            QList<PlanCheck::Finding> errors = PlanCheck::check(document, &licence, QDate::currentDate());
-            errors.removeIf(
-                [](const PlanCheck::Finding &f) { return f.severity != PlanCheck::Severity::Error; });
+            const QList<PlanCheck::Finding> errors = PlanCheck::ofSeverity(
+                PlanCheck::check(document, &licence, QDate::currentDate()), PlanCheck::Severity::Error);
             if (errors.isEmpty())
                 return QString();
             return tr("What the radio to copy holds is against the licence:") + QLatin1Char('\n') +
